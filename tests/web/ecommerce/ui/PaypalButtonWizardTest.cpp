@@ -721,3 +721,68 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "0");
 }
+
+// What a loaded link shows (a lower-case currency is not found, a unit
+// other than "kgs" is pounds), and the limits of the question and of the
+// page style.
+TEST(PaypalButtonWizard, LoadedValuesShowAndTheTextLimitsHold)
+{
+    struct Row
+    {
+        QString question;
+        QString pageStyle;
+        UINT refusedOn;
+    };
+    const std::vector<Row> rows{
+        {QString(40, u'q'), QString(30, u's'), 0},
+        {QString(41, u'q'), QString(), W::ExtraInfoPage},
+        {QString(), QString(31, u's'), W::PaymentPage},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.refusedOn);
+        Site site;
+        W wizard(&site.Document(), nullptr, true, false);
+        NameValueList values;
+        values.SetValue(u"item_name", u"Mug");
+        values.SetValue(u"amount", u"9.99");
+        values.SetValue(u"currency_code", u"gbp");
+        values.SetValue(u"weight", u"2.00");
+        values.SetValue(u"weight_unit", u"stone");
+        values.SetValue(u"lc", u"GB");
+        ECommActionInfo action;
+        action.m_nButtonType = K::BuyNowLink;
+        wizard.LoadFromLinkAction(values, action);
+        ScriptedMessageBoxes boxes;
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            W& shown = Shown(window);
+            shown.PressButton(PSBTN_NEXT);
+            PaypalButtonWizItem& item = shown.GetItemPage();
+            EXPECT_EQ(item.GetCurrencyBox()->currentIndex(), 0);
+            EXPECT_EQ(item.GetUnitBox()->currentText(), QStringLiteral("lb"));
+            EXPECT_EQ(item.GetWeightBox()->currentText(), QStringLiteral("2.00"));
+            shown.PressButton(PSBTN_NEXT);
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetExtraInfoPage());
+            shown.GetExtraInfoPage().GetQuestionBox()->setCurrentText(row.question);
+            shown.PressButton(PSBTN_NEXT);
+            if (row.refusedOn == W::ExtraInfoPage) {
+                EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraInfoPage());
+                return;
+            }
+            PaypalButtonWizPaymentPages& payment = shown.GetPaymentPage();
+            ASSERT_EQ(shown.GetActivePage(), &payment);
+            EXPECT_EQ(payment.GetCountryBox()->currentData().toString(), QStringLiteral("GB"));
+            EXPECT_EQ(payment.GetCountryBox()->itemText(0), QStringLiteral("(Default)"));
+            EXPECT_EQ(payment.GetCountryBox()->count(), 46);
+            payment.GetPageStyleBox()->setCurrentText(row.pageStyle);
+            shown.PressButton(PSBTN_FINISH);
+            EXPECT_EQ(shown.IsEnded(), row.refusedOn == 0);
+        });
+        EXPECT_EQ(wizard.DoModal(), row.refusedOn ? IDCANCEL : ID_WIZFINISH);
+        if (row.refusedOn)
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommOptionText::IDS_TOO_LONG});
+        else
+            EXPECT_TRUE(boxes.GetShown().empty());
+    }
+}
