@@ -10,6 +10,7 @@
 #include "model/Selection.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/webinfo/UniqueAnchorName.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ECommCurrencyTable.h"
@@ -331,6 +332,7 @@ DrawObject* PaypalButtonWizard::CreateObject()
     case K::RepeatingBuyNowForm:
     case K::RepeatingCartForm: {
         auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
+        form->SetAnchorName(MakeUniqueAnchorName(GetDocument()));
         PaypalFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields,
                                            ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
                                            true);

@@ -702,6 +702,7 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
                                                         {"no_shipping", "0"},
                                                         {"no_note", "1"}}));
     EXPECT_EQ(Str(form->m_strCurrency), "USD");
+    EXPECT_EQ(Str(form->GetAnchorName()), "Anchor_1");
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
 
     const int steps = document.GetCmdStack()->UndoSize();
