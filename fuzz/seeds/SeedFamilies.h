@@ -74,6 +74,7 @@ void PdfImportSeeds();
 void HostingStatusSeeds();
 void SiteListSeeds();
 void ECommerceSeeds();
+void PaypalSeeds();
 void NavMenuSettingsSeeds();
 void WebFormSeeds();
 void WebObjectSeeds();

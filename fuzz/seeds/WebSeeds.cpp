@@ -65,6 +65,7 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/PaypalButtonFields.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/navbars/WebNavMenuProperties.h"
@@ -197,6 +198,59 @@ void ECommerceSeeds()
         Seed("ecommerce", name, ArchiveObject(object), 5);
         Seed("ecommerce", (std::string(name) + ".xml").c_str(), PropertiesObject(*object), 6);
     }
+}
+
+namespace {
+
+// "name=value" lines of a list.
+QByteArray PairLines(const NameValueList& values)
+{
+    QByteArray lines;
+    for (const auto& [name, value] : values.GetPairs())
+        lines += name.ToUtf8() + '=' + value.ToUtf8() + '\n';
+    return lines;
+}
+
+} // namespace
+
+void PaypalSeeds()
+{
+    Seed("paypal_code", "encrypted",
+         QByteArray("<form action=\"https://www.example.com/cgi-bin/webscr\" method=\"post\">\n"
+                    "<input type=\"hidden\" name=\"cmd\" value=\"_s-xclick\">\n"
+                    "<input type=\"image\" src=\"https://www.example.com/en_US/i/btn/btn_buynow_LG.gif\" "
+                    "border=\"0\" name=\"submit\">\n"
+                    "<input type=\"hidden\" name=\"encrypted\" value=\"-----BEGIN PKCS7-----MIIH+/=\">\n"
+                    "</form>\n"));
+    PaypalButtonFields fields;
+    fields.m_Start.m_strAccount = u"shop@example.com";
+    fields.m_Start.m_bUseSiteDefault = false;
+    fields.m_Item.m_strName = u"Mug";
+    fields.m_Item.m_strPrice = u"9.99";
+    fields.m_Item.m_bOverrideTax = true;
+    fields.m_Item.m_strTax = u"0.50";
+    fields.m_Quantity.m_Handling = 1.0;
+    fields.m_ExtraInfo.m_strQuestion = u"Note?";
+    fields.m_Payment.m_strSuccessUrl = u"https://example.com/ok";
+    fields.m_Payment.m_strContinueText = u"Back";
+    fields.m_Subscription.m_FirstTrial = {true, u"0.00", 7, PaypalSubscriptionFields::Days};
+    fields.m_Subscription.m_Regular = {true, u"5.00", 1, PaypalSubscriptionFields::Months};
+    for (const auto& [name, kind] : {std::pair{"buy-now-link", 1}, std::pair{"subscription-link", 8},
+                                     std::pair{"cancel-link", 9}}) {
+        fields.m_Start.m_nKind = kind;
+        NameValueList values;
+        ECommActionInfo action;
+        fields.WriteLinkFields(values, action);
+        // The selector names the kind: (selector / 2) % 19 - 1.
+        Seed("paypal_fields", name, PairLines(values), (kind + 1) * 2);
+    }
+    fields.m_Options.m_InUse[0] = true;
+    fields.m_Options.m_Options[0].m_nType = ECommOptionInfo::Fixed;
+    fields.m_Options.m_Options[0].m_strName = u"Colour";
+    fields.m_Options.m_Options[0].m_strFixedValue = u"Red";
+    NameValueList record;
+    fields.SaveToRecord(record);
+    Seed("paypal_fields", "record", PairLines(record), 1);
 }
 
 // Navigation-menu settings in both forms: with colours and a font, with

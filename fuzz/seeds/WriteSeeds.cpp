@@ -96,6 +96,7 @@ int main(int argc, char** argv)
     SwfHeaderSeeds();
     PVRolloverSeeds();
     ECommerceSeeds();
+    PaypalSeeds();
     PaletteFileSeeds();
     FillGallerySeeds();
     GalleryArchiveSeeds();

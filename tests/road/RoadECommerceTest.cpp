@@ -28,6 +28,7 @@
 namespace {
 
 using road::OpenSite;
+using road::PublishInto;
 using road::SettledView;
 
 constexpr unsigned kECommerceManager = 35244;
@@ -39,6 +40,9 @@ constexpr unsigned kWizardNext = 0x3024;
 constexpr unsigned kWizardFinish = 0x3025;
 constexpr unsigned kPageCombo = 25965;
 constexpr unsigned kItemList = 25969;
+constexpr unsigned kInsertECommObject = 34205;
+constexpr unsigned kPaypalItemName = 26220;
+constexpr unsigned kPaypalItemPrice = 26223;
 
 bool WriteShop(const QString& path)
 {
@@ -66,6 +70,16 @@ bool WriteShop(const QString& path)
     button->SetHyperlink(link);
     button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
     home->GetNextLayer()->AddObject(button, true);
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+bool WritePaypalSite(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    document.GetECommConfig()->m_nProvider = ECommActionInfo::PayPal;
+    document.GetECommConfig()->m_strPaypalEmail = CString(u"shop@example.com");
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }
@@ -223,5 +237,64 @@ TEST(Road, TheECommerceManagerListsTheShopsFormAndButton)
 
     ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$"))) << "Escape closes it";
+    Quit(program, window);
+}
+
+TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/paypal.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    ASSERT_TRUE(WritePaypalSite(site));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    const QString window = OpenSite(program, site, QStringLiteral("paypal"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+
+    program.GrabView();
+    const QRect flyout = program.ButtonRect(kECommerceFlyout);
+    ASSERT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
+    ASSERT_TRUE(program.Click(QPoint(flyout.right() - 3, flyout.center().y())));
+    SettledView(program);
+    const QRect row = program.ButtonRect(kInsertECommObject);
+    ASSERT_FALSE(row.isEmpty()) << "the flyout offers the e-commerce object";
+    ASSERT_TRUE(program.Click(row.center()));
+    const QString wizard = program.WaitForWindow(QStringLiteral("^PayPal Button Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    program.GrabView();
+    // A first run starts on Buy Now Form.
+    ASSERT_TRUE(program.ClickControl(kWizardNext));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kPaypalItemName)) << "Next shows the item page";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Mug"), {}));
+    ASSERT_TRUE(program.ClickControl(kPaypalItemPrice));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("9.99"), {}));
+    // Quantity, customer information, then the payment page finishes.
+    for (int page = 0; page < 3; ++page) {
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kWizardNext)) << "page " << page;
+    }
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kWizardFinish));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
+    ASSERT_TRUE(program.ClickInView(QPoint(200, 150)));
+    SettledView(program);
+
+    const QString folder = dir.File(QStringLiteral("published"));
+    PublishInto(program, window, folder);
+    QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(pages.isEmpty());
+    QFile page(QDir(folder).filePath(pages.first()));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("/cgi-bin/webscr")) << "the form posts to the checkout";
+    for (const char* field : {"name=\"bn\" value=\"Vorel.Tessary\"", "name=\"cmd\" value=\"_xclick\"",
+                              "name=\"business\" value=\"shop@example.com\"", "name=\"item_name\" value=\"Mug\"",
+                              "name=\"amount\" value=\"9.99\"", "name=\"quantity\" value=\"1\""})
+        EXPECT_TRUE(html.contains(field)) << field;
     Quit(program, window);
 }

@@ -12,6 +12,21 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/ui/services/DialogText.h"
 
+namespace {
+
+WebHyperlinkSetupEComm::WizardRunner& Runner()
+{
+    static WebHyperlinkSetupEComm::WizardRunner runner;
+    return runner;
+}
+
+} // namespace
+
+void WebHyperlinkSetupEComm::SetWizardRunner(WizardRunner runner)
+{
+    Runner() = std::move(runner);
+}
+
 WebHyperlinkSetupEComm::WebHyperlinkSetupEComm(DornelDoc* document, WebHyperlinkSetup* dialog, Spread* sourceSpread)
     : WebHyperlinkSetupPage(document, IDD, dialog), m_pSourceSpread(sourceSpread),
       m_pValues(std::make_unique<NameValueList>()), m_pAction(std::make_unique<ECommActionInfo>())
@@ -40,11 +55,24 @@ void WebHyperlinkSetupEComm::OnInitPage()
     m_pCart->setText(m_pAction->m_strDescription.ToQString());
     fields->addRow(DialogText(IDC_CART), m_pCart);
     m_pWizard = Named(new QPushButton(DialogText(IDC_WIZARD), box), IDC_WIZARD);
-    // The provider's button wizards are not part of the program yet.
-    m_pWizard->setEnabled(false);
+    m_pWizard->setEnabled(static_cast<bool>(Runner()));
+    connect(m_pWizard, &QPushButton::clicked, this, [this] { OnWizard(); });
     fields->addRow(m_pWizard);
     layout->addWidget(box);
     layout->addStretch();
+}
+
+void WebHyperlinkSetupEComm::OnWizard()
+{
+    if (!Runner())
+        return;
+    NameValueList values(*m_pValues);
+    ECommActionInfo action(*m_pAction);
+    if (!Runner()(GetDocument(), m_pSourceSpread, values, action, this))
+        return;
+    *m_pValues = values;
+    *m_pAction = action;
+    m_pCart->setText(m_pAction->m_strDescription.ToQString());
 }
 
 void WebHyperlinkSetupEComm::LoadLink(const Hyperlink* link)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "dialogs/hyperlink/WebHyperlinkSetupPage.h"
@@ -11,9 +12,9 @@ class QPushButton;
 class Spread;
 
 // A shopping cart button of the site's e-commerce provider. Its settings
-// are made by the provider's button wizard, which this program does not
-// have yet: "Wizard..." stays disabled and an existing action is kept as it
-// was read.
+// are made by the provider's button wizard, which "Wizard..." runs through
+// the runner the e-commerce windows install at start-up; without one the
+// button stays disabled and an existing action is kept as it was read.
 class WebHyperlinkSetupEComm : public WebHyperlinkSetupPage
 {
     Q_OBJECT
@@ -38,6 +39,12 @@ public:
     int GetLinkType() override { return 8; }
     bool AllowsTarget() override { return false; }
 
+    // (document, container, the page's list and action, parent): true when
+    // the wizard finished and wrote the list and the action.
+    using WizardRunner =
+        std::function<bool(DornelDoc*, Spread*, NameValueList&, ECommActionInfo&, QWidget*)>;
+    static void SetWizardRunner(WizardRunner runner);
+
     static CString ProviderName(int provider);
     const ECommActionInfo& GetAction() const { return *m_pAction; }
 
@@ -47,6 +54,8 @@ protected:
     void OnInitPage() override;
 
 private:
+    void OnWizard();
+
     Spread* m_pSourceSpread;
     std::unique_ptr<NameValueList> m_pValues;
     std::unique_ptr<ECommActionInfo> m_pAction;

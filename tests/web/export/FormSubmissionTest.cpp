@@ -24,6 +24,10 @@
 #include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/PaypalButtonFields.h"
+#include "web/ecommerce/PaypalFormBuilder.h"
+#include "model/Hyperlink.h"
+#include "model/links/ECommActionInfo.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormComboboxObject.h"
@@ -52,11 +56,16 @@ public:
             m_method = request.method;
             m_path = request.path;
             m_orderedNames.clear();
-            for (std::size_t start = 0; start < request.body.size();) {
-                std::size_t end = request.body.find('&', start);
+            // A followed link's fields are its query.
+            const std::size_t query = request.target.find('?');
+            const std::string fields = request.method == "GET" && query != std::string::npos
+                                           ? request.target.substr(query + 1)
+                                           : request.body;
+            for (std::size_t start = 0; start < fields.size();) {
+                std::size_t end = fields.find('&', start);
                 if (end == std::string::npos)
-                    end = request.body.size();
-                const std::string pair = request.body.substr(start, end - start);
+                    end = fields.size();
+                const std::string pair = fields.substr(start, end - start);
                 m_orderedNames.push_back(pair.substr(0, pair.find('=')));
                 start = end + 1;
             }
@@ -87,6 +96,7 @@ public:
         m_server.Post("/form.php", record);
         // The carts' scripts.
         m_server.Post("/cgi-bin/webscr", record);
+        m_server.Get("/cgi-bin/webscr", record);
         m_server.Post("/cart.asp", record);
         m_server.Post("/cf/addmulti.cfm", record);
         m_port = m_server.bind_to_any_port("127.0.0.1");
@@ -639,5 +649,255 @@ TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
         const std::multimap<std::string, std::string> expected = {
             {"business", bytes}, {bytes + "!", bytes}, {"custom", bytes}, {"go", "Buy"}};
         EXPECT_EQ(server.Params(), expected);
+    }
+}
+
+namespace {
+
+// The first run's values of a PayPal button for a mug at 9.99.
+PaypalButtonFields PaypalMug(int kind)
+{
+    PaypalButtonFields fields;
+    fields.m_Start.m_nKind = kind;
+    fields.m_Item.m_strName = u"Mug";
+    fields.m_Item.m_strPrice = u"9.99";
+    fields.m_Subscription.m_strName = u"Club";
+    fields.m_Subscription.m_Regular = {true, u"5.00", 1, PaypalSubscriptionFields::Months};
+    return fields;
+}
+
+ECommOptionInfo PaypalChoices(int type, bool priceChange)
+{
+    ECommOptionInfo option;
+    option.m_nType = type;
+    option.m_strName = u"Colour";
+    option.m_strPrompt = u"Colour:";
+    option.m_bPriceChange = priceChange;
+    for (const char16_t* value : {u"Red:1.00", u"Blue:2.50"}) {
+        WebFormComboItem item;
+        item.m_strName = priceChange ? CString(value) : CString(value).Left(CString(value).Find(u':'));
+        item.m_strValue = item.m_strName;
+        option.m_Items.push_back(item);
+    }
+    return option;
+}
+
+} // namespace
+
+// Each PayPal form kind as the wizard builds it, published on a PayPal site
+// with the checkout hosts pointing here, posts exactly PayPal's fields in
+// their order, with a chosen option, a typed quantity and a radio choice;
+// with the site's sandbox on, the same goes to the sandbox host.
+TEST(FormSubmission, PaypalFormsPostTheFieldsOfTheirKind)
+{
+    using Sent = std::multimap<std::string, std::string>;
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::function<void(PaypalButtonFields&)> change;
+        QString choose;
+        std::vector<std::string> names;
+        Sent sent;
+    };
+    const std::vector<Case> cases{
+        {"buy-now form, typed quantity and a radio choice", 0,
+         [](PaypalButtonFields& f) {
+             f.m_Quantity.m_bEditBoxOnPage = true;
+             f.m_Options.m_InUse[0] = true;
+             f.m_Options.m_Options[0] = PaypalChoices(ECommOptionInfo::Radio, false);
+         },
+         QStringLiteral("f.elements['quantity'].value = '3'; f.elements['os0'][1].checked = true;"),
+         {"bn", "cmd", "business", "item_name", "currency_code", "amount", "undefined_quantity", "no_shipping",
+          "no_note", "on0", "os0", "quantity", "go"},
+         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
+          {"currency_code", "USD"}, {"amount", "9.99"}, {"undefined_quantity", "1"}, {"no_shipping", "0"},
+          {"no_note", "1"}, {"on0", "Colour"}, {"os0", "Blue"}, {"quantity", "3"}, {"go", "Buy"}}},
+        {"add-to-cart form, a price-changing list", 2,
+         [](PaypalButtonFields& f) {
+             f.m_Options.m_InUse[0] = true;
+             f.m_Options.m_Options[0] = PaypalChoices(ECommOptionInfo::Combo, true);
+         },
+         QStringLiteral("f.elements['os0'].selectedIndex = 1;"),
+         {"bn", "cmd", "business", "item_name", "currency_code", "amount", "add", "quantity", "no_shipping",
+          "no_note", "on0", "option_select0", "option_amount0", "option_select1", "option_amount1",
+          "option_index", "handling_cart", "os0", "go"},
+         {{"bn", "Vorel.Tessary"}, {"cmd", "_cart"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
+          {"currency_code", "USD"}, {"amount", "9.99"}, {"add", "1"}, {"quantity", "1"}, {"no_shipping", "0"},
+          {"no_note", "1"}, {"on0", "Colour"}, {"option_select0", "Red"}, {"option_amount0", "1.00"},
+          {"option_select1", "Blue"}, {"option_amount1", "2.50"}, {"option_index", "0"},
+          {"handling_cart", "1.50"}, {"os0", "Blue"}, {"go", "Buy"}}},
+        {"donation form", 5, {}, QString(),
+         {"bn", "cmd", "business", "item_name", "currency_code", "amount", "no_shipping", "no_note", "go"},
+         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"},
+          {"currency_code", "USD"}, {"amount", "9.99"}, {"no_shipping", "0"}, {"no_note", "1"}, {"go", "Buy"}}},
+        {"subscription form", 7, {}, QString(),
+         {"bn", "cmd", "business", "item_name", "currency_code", "a3", "p3", "t3", "src", "sra", "no_shipping",
+          "no_note", "go"},
+         {{"bn", "Vorel.Tessary"}, {"cmd", "_xclick-subscriptions"}, {"business", "shop@example.com"},
+          {"item_name", "Club"}, {"currency_code", "USD"}, {"a3", "5.00"}, {"p3", "1"}, {"t3", "M"}, {"src", "1"},
+          {"sra", "1"}, {"no_shipping", "0"}, {"no_note", "1"}, {"go", "Buy"}}},
+        {"encrypted button", 10, [](PaypalButtonFields& f) { f.m_strEncrypted = u"-----BEGIN PKCS7-----+/="; },
+         QString(), {"bn", "encrypted", "go"},
+         {{"bn", "Vorel.Tessary"}, {"encrypted", "-----BEGIN PKCS7-----+/="}, {"go", "Buy"}}},
+    };
+    for (const bool sandbox : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.what) + (sandbox ? " (sandbox)" : ""));
+            TextExportFixture page;
+            FormServer server(page.out.Path());
+            FormServer sandboxServer(page.out.Path());
+            LocalCarts carts(server.Port());
+            ECommProviderHosts::SetPaypalSandbox(CString(QStringLiteral("http://127.0.0.1:%1").arg(sandboxServer.Port())));
+            DornelDoc& document = page.fixture.GetDocument();
+            ECommConfigInfo& config = *document.GetECommConfig();
+            config.m_nProvider = ECommActionInfo::PayPal;
+            config.m_strPaypalEmail = u"shop@example.com";
+            config.m_dPaypalCartHandling = 1.5;
+            config.m_bSandbox = sandbox;
+            PaypalButtonFields fields = PaypalMug(test.kind);
+            if (test.change)
+                test.change(fields);
+            auto* form = new ECommFormObject;
+            form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+            document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+            auto* layer = new Layer;
+            form->AppendChild(layer);
+            PaypalFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+            auto* send = new WebFormButtonObject;
+            send->SetButtonType(WebFormButtonType::Submit);
+            send->SetName(CString(u"go"));
+            send->SetButtonLabel(CString(u"Buy"));
+            Place(layer, send, 9);
+            HTMLExportVisitor visitor(&page.exporter, 1);
+            form->Accept(&visitor);
+            page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n") +
+                              test.choose + QStringLiteral("\r\nf.elements['go'].click();\r\n</script>\r\n");
+            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+            ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+            const FormServer& reached = sandbox ? sandboxServer : server;
+            EXPECT_EQ((sandbox ? server : sandboxServer).Requests(), 0);
+            ASSERT_EQ(reached.Requests(), 1);
+            EXPECT_EQ(reached.Method(), "POST");
+            EXPECT_EQ(reached.Path(), "/cgi-bin/webscr");
+            EXPECT_EQ(reached.OrderedNames(), test.names);
+            EXPECT_EQ(reached.Params(), test.sent);
+        }
+    }
+}
+
+// Every PayPal link kind, followed from a published page, carries its
+// fields in order to the checkout script, and no "bn".
+TEST(FormSubmission, PaypalLinksCarryTheFieldsOfTheirKind)
+{
+    struct Case
+    {
+        int kind;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases{
+        {1, {"cmd", "business", "item_name", "currency_code", "amount", "quantity", "undefined_quantity",
+             "no_shipping", "no_note"}},
+        {3, {"cmd", "business", "item_name", "currency_code", "amount", "add", "quantity", "no_shipping", "no_note",
+             "handling_cart"}},
+        {4, {"cmd", "display", "business"}},
+        {6, {"cmd", "business", "item_name", "currency_code", "amount", "no_shipping", "no_note"}},
+        {8, {"cmd", "business", "item_name", "currency_code", "a3", "p3", "t3", "src", "sra", "no_shipping",
+             "no_note"}},
+        {9, {"cmd", "alias"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::PayPal;
+        config.m_strPaypalEmail = u"shop@example.com";
+        config.m_dPaypalCartHandling = 1.5;
+        NameValueList values;
+        ECommActionInfo action;
+        PaypalMug(test.kind).WriteLinkFields(values, action);
+        Hyperlink link;
+        link.SetECommAction(&values, &action);
+        CString target;
+        const CString url = action.BuildLinkUrl(&document, link, target);
+        page.body.Text += QStringLiteral("<a id=\"go\" href=\"%1\">Buy</a>\r\n"
+                                         "<script type=\"text/javascript\">\r\n"
+                                         "document.getElementById('go').click();\r\n</script>\r\n")
+                              .arg(url.ToQString().toHtmlEscaped());
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("link.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/link.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "GET");
+        EXPECT_EQ(server.Path(), "/cgi-bin/webscr");
+        EXPECT_EQ(server.OrderedNames(), test.names);
+        const auto params = server.Params();
+        EXPECT_EQ(params.count("bn"), 0u);
+        const auto account = params.find(test.kind == 9 ? "alias" : "business");
+        ASSERT_NE(account, params.end());
+        EXPECT_EQ(account->second, "shop@example.com");
+    }
+}
+
+// Every attack text in each PayPal field a user types reaches the checkout
+// byte for byte, from a page that validates.
+TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        document.GetECommConfig()->m_nProvider = ECommActionInfo::PayPal;
+        const CString text(line);
+        PaypalButtonFields fields = PaypalMug(0);
+        fields.m_Start.m_bUseSiteDefault = false;
+        fields.m_Start.m_strAccount = text;
+        fields.m_Item.m_strName = text;
+        fields.m_Item.m_strId = text;
+        fields.m_ExtraInfo.m_strQuestion = text;
+        fields.m_Payment.m_strPageStyle = text;
+        fields.m_Payment.m_strSuccessUrl = text;
+        fields.m_Payment.m_strContinueText = text;
+        fields.m_Payment.m_strCancelUrl = text;
+        fields.m_Payment.m_Advanced.SetValue(u"custom", text);
+        fields.m_Options.m_InUse[1] = true;
+        fields.m_Options.m_Options[1].m_nType = ECommOptionInfo::Fixed;
+        fields.m_Options.m_Options[1].m_strName = text;
+        fields.m_Options.m_Options[1].m_strFixedValue = text;
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        PaypalFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 9);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        const std::string bytes = line.toStdString();
+        const auto params = server.Params();
+        for (const char* name : {"business", "item_name", "item_number", "cn", "page_style", "return", "cbt",
+                                 "cancel_return", "custom", "on1", "os1"}) {
+            const auto found = params.find(name);
+            ASSERT_NE(found, params.end()) << name;
+            EXPECT_EQ(found->second, bytes) << name;
+        }
     }
 }

@@ -41,6 +41,19 @@ void ECommButtonWizard::LoadFromButton(const ObjectLocation& location)
     m_pBuiltButton = location.GetDrawObject();
 }
 
+void ECommButtonWizard::LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action)
+{
+    (void)values;
+    (void)action;
+    m_bCreating = false;
+}
+
+void ECommButtonWizard::SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const
+{
+    (void)values;
+    (void)action;
+}
+
 DrawObject* ECommButtonWizard::UpdateButton(CmdTransaction& transaction)
 {
     (void)transaction;

@@ -10,7 +10,9 @@ class DornelDoc;
 class DrawObject;
 class ECommFormObject;
 class ECommMergeForm;
+class ECommActionInfo;
 class ECommObjectVisitor;
+class NameValueList;
 
 // The sheet every provider's button wizard is built on: the context it
 // works in, the slots of what it builds, the parts of the form it edits, and
@@ -54,6 +56,10 @@ public:
     virtual void LoadFromForm(ECommFormObject& form);
     virtual void LoadFromMergeForm(ECommMergeForm& form);
     virtual void LoadFromButton(const ObjectLocation& location);
+    // The hyperlink dialog's list and action record, before the wizard runs
+    // (link only) and after Finish.
+    virtual void LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action);
+    virtual void SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const;
     // The provider's changes after Finish, all inside the transaction; the
     // button's answer is the object that now stands for it.
     virtual void UpdateForm(CmdTransaction& transaction) { (void)transaction; }

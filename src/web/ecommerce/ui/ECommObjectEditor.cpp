@@ -137,3 +137,26 @@ DrawObject* ECommObjectEditor::EditECommButton(const ObjectLocation& location, Q
                  [&](CmdTransaction& transaction) { result = wizard->UpdateButton(transaction); });
     return result;
 }
+
+bool ECommObjectEditor::EditLinkAction(DornelDoc* document, Spread* container, NameValueList& values,
+                                       ECommActionInfo& action, QWidget* parent)
+{
+    (void)parent;
+    if (!document || !document->GetECommConfig())
+        return false;
+    if (action.m_nProvider == ECommActionInfo::NotSpecified) {
+        if (document->GetECommConfig()->m_nProvider == ECommActionInfo::NotSpecified &&
+            ECommConfigWizard::RunECommConfigWizard(document) != ID_WIZFINISH)
+            return false;
+        action.m_nProvider = document->GetECommConfig()->m_nProvider;
+    }
+    std::unique_ptr<ECommButtonWizard> wizard =
+        ECommButtonWizardRegistry::Create(action.m_nProvider, document, container, true, false);
+    if (!wizard)
+        return false;
+    wizard->LoadFromLinkAction(values, action);
+    if (wizard->DoModal() != ID_WIZFINISH)
+        return false;
+    wizard->SaveToLinkAction(values, action);
+    return true;
+}

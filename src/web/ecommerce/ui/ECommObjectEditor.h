@@ -1,6 +1,10 @@
 #pragma once
 
+class DornelDoc;
 class DrawObject;
+class ECommActionInfo;
+class NameValueList;
+class Spread;
 class ECommFormObject;
 class ECommMergeForm;
 class ObjectLocation;
@@ -26,4 +30,10 @@ public:
     // same one otherwise; null when the location holds no e-commerce button
     // or its provider has no wizard.
     static DrawObject* EditECommButton(const ObjectLocation& location, QWidget* parent = nullptr);
+    // The hyperlink dialog's "Wizard...": a site without a cart is set up
+    // first (nothing more unless that finishes), then the provider's wizard
+    // runs link only on the list and the action; true when it finished and
+    // wrote them.
+    static bool EditLinkAction(DornelDoc* document, Spread* container, NameValueList& values,
+                               ECommActionInfo& action, QWidget* parent = nullptr);
 };

@@ -19,5 +19,6 @@ public:
 
     // The box's text trimmed; false, with the limit reported at the box,
     // when it is longer than the limit.
-    static bool ReadLimited(QComboBox* box, CString& text);
+    static bool ReadLimited(QComboBox* box, CString& text) { return ReadLimited(box, text, kMaxLength); }
+    static bool ReadLimited(QComboBox* box, CString& text, int limit);
 };

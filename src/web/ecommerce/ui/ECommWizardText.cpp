@@ -6,6 +6,7 @@
 #include <QComboBox>
 
 #include "platform/ui/VUIDlgUtils.h"
+#include "web/ecommerce/ECommNumberText.h"
 
 void ECommWizardText::FillHistoryAround(QComboBox* box, const CString& section, const CString& nameFormat,
                                         const CString& current)
@@ -17,20 +18,23 @@ void ECommWizardText::FillHistoryAround(QComboBox* box, const CString& section, 
         box->setCurrentIndex(0);
 }
 
+QComboBox* ECommWizardText::MakeHistoryBox(QWidget* parent, const CString& section, const CString& nameFormat,
+                                           const CString& current)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    VUIDlgUtils::FillHistory(box, section, nameFormat);
+    box->setCurrentText(current.ToQString());
+    return box;
+}
+
 bool ECommWizardText::ReadAmount(const QString& text, double& amount)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         amount = 0.0;
         return true;
     }
-    bool ok = false;
-    // Locale-independent, and without group separators.
-    const double value = trimmed.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return false;
-    amount = value;
-    return true;
+    return ECommNumberText::ReadNumber(text, amount);
 }
 
 int ECommWizardText::ReadLeadingNumber(const QString& text)

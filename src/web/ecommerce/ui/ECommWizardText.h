@@ -5,6 +5,7 @@
 #include "platform/mfc/CString.h"
 
 class QComboBox;
+class QWidget;
 
 // What the e-commerce wizard pages share in reading and showing texts.
 class ECommWizardText
@@ -14,6 +15,9 @@ public:
     // text shows the newest entry.
     static void FillHistoryAround(QComboBox* box, const CString& section, const CString& nameFormat,
                                   const CString& current);
+    // An editable box of the history showing the current text as it is.
+    static QComboBox* MakeHistoryBox(QWidget* parent, const CString& section, const CString& nameFormat,
+                                     const CString& current);
     // An amount of money as typed: empty is 0; otherwise the whole trimmed
     // text must be a plain number with "." for decimals ("2,50" is not).
     static bool ReadAmount(const QString& text, double& amount);

@@ -169,7 +169,7 @@ TEST(ECommObjectEditor, ARepeatingFormOnASiteWithoutTheCartAsksForTheConfigurati
     EXPECT_TRUE(row.log.loadedMergeForm);
 }
 
-TEST(ECommObjectEditor, APayPalFormNeedsTheSitesAddressAndAProviderWithoutAWizardStops)
+TEST(ECommObjectEditor, APayPalFormNeedsTheSitesAddressBeforeItsWizardOpens)
 {
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
@@ -181,13 +181,16 @@ TEST(ECommObjectEditor, APayPalFormNeedsTheSitesAddressAndAProviderWithoutAWizar
         EXPECT_FALSE(ECommObjectEditor::EditECommForm(*form));
         EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommObjectEditor::IDS_CONFIGURE_PAYPAL});
     }
-    // With the address set, PayPal has no wizard row yet: nothing changes.
+    // With the address set, the PayPal wizard opens; Cancel changes nothing.
     document.GetECommConfig()->m_strPaypalEmail = u"shop@example.com";
+    const int steps = document.GetCmdStack()->UndoSize();
     ScriptedMessageBoxes none;
     ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
     EXPECT_FALSE(ECommObjectEditor::EditECommForm(*form));
     EXPECT_TRUE(none.GetShown().empty());
-    EXPECT_TRUE(dialogs.GetShown().empty());
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("PaypalButtonWizard")});
+    EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps);
 }
 
 TEST(ECommObjectEditor, AButtonIsTheNewObjectOnFinishAndTheSameOneWhenCancelled)
