@@ -51,8 +51,8 @@ TEST(CaptionMatchers, MatchAndReplaceByTheirRules)
              Case{&caseFull, u"Sea", u"Sea", u"Ocean", true, u"Ocean"},
              Case{&noCasePart, u"Sea view", u"SEA", u"Lake", true, u"Lake view"},
          }) {
-        const std::string label = QString::fromUtf16(c.caption).toStdString() + " / " +
-                                  QString::fromUtf16(c.text).toStdString();
+        const std::string label =
+            QString::fromUtf16(c.caption).toStdString() + " / " + QString::fromUtf16(c.text).toStdString();
         EXPECT_EQ(c.matcher->Matches(CString(c.caption), CString(c.text)), c.matches) << label;
         if (c.replaced) {
             CString caption(c.caption);

@@ -8,8 +8,8 @@
 
 #include "gallery/ui/dialogs/CGalleryFlyout.h"
 #include "gallery/ui/dialogs/CGalleryFlyoutButton.h"
-#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
 
 namespace {
@@ -17,7 +17,8 @@ namespace {
 void Click(QWidget* widget, const QPoint& at)
 {
     const QPointF global = widget->mapToGlobal(QPointF(at));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
@@ -33,8 +34,9 @@ TEST(GalleryFlyout, ItScrollsToTheChoiceAndAPickSetsTheButtonAndCloses)
         names << QStringLiteral("Set %1").arg(i);
     button->Setup(names, 0, 32, 8, QStringLiteral("VorelTzGallery_ChangePhotoButtonsMsg"));
     std::vector<std::pair<QString, int>> notices;
-    QObject::connect(button, &CGalleryFlyoutButton::CurrentChanged,
-                     [&](const QString& message, int index) { notices.push_back({message, index}); });
+    QObject::connect(button, &CGalleryFlyoutButton::CurrentChanged, [&](const QString& message, int index) {
+        notices.push_back({message, index});
+    });
     button->SetCurrent(5);
     EXPECT_EQ(button->text(), QStringLiteral("Set 6"));
     page.show();

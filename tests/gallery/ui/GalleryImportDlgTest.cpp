@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
-#include <QSlider>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -100,8 +100,9 @@ TEST_F(GalleryImportDlgTest, AtTheLimitOneOfThreeFilesIsAddedAndTheAddButtonsGoG
     EXPECT_EQ(gallery->GetImageCount(), 2000);
     EXPECT_EQ(page->GetList()->GetImageRowCount(), 2000);
     ASSERT_EQ(boxes.GetShownIds(), std::vector<UINT>{7102});
-    EXPECT_EQ(boxes.GetShown()[0].text.ToQString(),
-              QStringLiteral("The gallery has reached the 2000 image maximum limit. No more images may be added."));
+    EXPECT_EQ(
+        boxes.GetShown()[0].text.ToQString(),
+        QStringLiteral("The gallery has reached the 2000 image maximum limit. No more images may be added."));
     for (UINT id : {CGalleryImportDlg::IDC_ADD_FILES, CGalleryImportDlg::IDC_ADD_FOLDER,
                     CGalleryImportDlg::IDC_ADD_TWAIN})
         EXPECT_FALSE(page->GetButton(id)->isEnabled()) << id;
@@ -155,7 +156,8 @@ TEST_F(GalleryImportDlgTest, TheZoomAndTheThumbnailColumnFollowEachOther)
         page->OnZoomEndTrack();
         EXPECT_EQ(page->GetList()->columnWidth(0), width) << position;
     }
-    for (auto [width, position] : {std::pair{72, 0}, std::pair{73, 0}, std::pair{161, 49}, std::pair{300, 100}}) {
+    for (auto [width, position] :
+         {std::pair{72, 0}, std::pair{73, 0}, std::pair{161, 49}, std::pair{300, 100}}) {
         page->SetZoomFromThumbSize(width);
         EXPECT_EQ(page->GetZoom()->value(), position) << width;
     }
@@ -173,7 +175,8 @@ TEST_F(GalleryImportDlgTest, AScannedPictureWithoutAResolutionIsKeptAt96DpiInThe
     ASSERT_EQ(gallery->GetImageCount(), 1);
     const QString path = gallery->GetImage(0)->GetFileName().ToQString();
     EXPECT_EQ(QFileInfo(path).absolutePath(), scans);
-    EXPECT_TRUE(QFileInfo(path).fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{4}\\.jpg$"))))
+    EXPECT_TRUE(
+        QFileInfo(path).fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{4}\\.jpg$"))))
         << path.toStdString();
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));

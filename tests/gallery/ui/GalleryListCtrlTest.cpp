@@ -145,12 +145,13 @@ TEST(GalleryListCtrl, TypingABrightnessAppliesWhatItCanAndTidiesTheText)
         const char16_t* shown;
         int applied;
     };
-    for (const Case& c : {Case{u"-", u"-", 0}, Case{u"-0", u"0", 0}, Case{u"007", u"7", 7}, Case{u"150", u"7", 7},
-                          Case{u"-45", u"-45", -45}, Case{u"pasted", u"0", 0}}) {
+    for (const Case& c : {Case{u"-", u"-", 0}, Case{u"-0", u"0", 0}, Case{u"007", u"7", 7},
+                          Case{u"150", u"7", 7}, Case{u"-45", u"-45", -45}, Case{u"pasted", u"0", 0}}) {
         edit->setText(QString::fromUtf16(c.typed));
         list.OnEditTextChanged(0, CGalleryListCtrl::ColBrightness, CString(c.typed));
         EXPECT_EQ(edit->text(), QString::fromUtf16(c.shown)) << QString::fromUtf16(c.typed).toStdString();
-        EXPECT_EQ(gallery->GetImage(0)->GetBrightness(), c.applied) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(gallery->GetImage(0)->GetBrightness(), c.applied)
+            << QString::fromUtf16(c.typed).toStdString();
     }
     // A commit out of range is refused and the cell keeps its value.
     edit->setText(QStringLiteral("-101"));
@@ -374,8 +375,8 @@ TEST(GalleryMoveToDlg, TheTargetAndTheRefusals)
         int target;
         std::vector<UINT> shown;
     };
-    for (const Case& c : {Case{u"9", 8, {}}, Case{u"2", 2, {}}, Case{u"0", -1, {2769}}, Case{u"11", -1, {2769}},
-                          Case{u"", -1, {2768}}}) {
+    for (const Case& c : {Case{u"9", 8, {}}, Case{u"2", 2, {}}, Case{u"0", -1, {2769}},
+                          Case{u"11", -1, {2769}}, Case{u"", -1, {2768}}}) {
         CGalleryMoveToDlg dialog(10, 3);
         ScriptedMessageBoxes boxes;
         ScriptedDialogs dialogs;
@@ -388,7 +389,8 @@ TEST(GalleryMoveToDlg, TheTargetAndTheRefusals)
             EXPECT_EQ(boxes.GetShownIds(), c.shown);
         }
         if (c.shown == std::vector<UINT>{2769})
-            EXPECT_EQ(boxes.GetShown()[0].text.ToQString(), QStringLiteral("Please select a line in the range 1 to 10"));
+            EXPECT_EQ(boxes.GetShown()[0].text.ToQString(),
+                      QStringLiteral("Please select a line in the range 1 to 10"));
     }
 }
 

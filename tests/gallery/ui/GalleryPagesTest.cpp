@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QMouseEvent>
 
 #include <string>
 #include <vector>
@@ -56,7 +56,10 @@ class RecordingPreviewPage : public CGalleryPreviewDlg
 {
 public:
     RecordingPreviewPage() : CGalleryPreviewDlg(20162, nullptr) {}
-    void BuildPreview(bool forPreview) override { calls.push_back(forPreview ? "build for preview" : "build"); }
+    void BuildPreview(bool forPreview) override
+    {
+        calls.push_back(forPreview ? "build for preview" : "build");
+    }
     void LayoutPage() override { calls.push_back("layout"); }
     void ClearPreview() override { calls.push_back("clear"); }
     std::vector<std::string> calls;

@@ -42,7 +42,13 @@ TEST(TagFormatCombo, APlaceholderIsOneCharacterToTheCaretAndTheDeletingKeys)
              Case{open, Qt::Key_Delete, {}, {}, QStringLiteral("Hi !"), open, "Delete before it"},
              Case{past, Qt::Key_Left, {}, {}, format, open, "Left over it"},
              Case{open, Qt::Key_Right, {}, {}, format, past, "Right over it"},
-             Case{2, Qt::Key_Backspace, {}, {}, QStringLiteral("H <|Exif.Image.XPTitle|>!"), 1, "Backspace of a letter"},
+             Case{2,
+                  Qt::Key_Backspace,
+                  {},
+                  {},
+                  QStringLiteral("H <|Exif.Image.XPTitle|>!"),
+                  1,
+                  "Backspace of a letter"},
              Case{0, Qt::Key_Left, {}, {}, format, 0, "Left at the start"},
              Case{int(format.size()), Qt::Key_Right, {}, {}, format, int(format.size()), "Right at the end"},
              Case{open, Qt::Key_Bar, {}, QStringLiteral("|"), format, open, "a typed bar"},
@@ -85,8 +91,8 @@ TEST(GalleryTagDlg, ThePreviewExpandsTheExamplesTags)
     tags.Add(u"xmp", u"");
     tags.Add(u"xmp", u"");
     CImageTagList none;
-    for (auto [list, expected] : {std::pair{&tags, QStringLiteral("Taken: Beach")},
-                                  std::pair{&none, QStringLiteral("Taken: ")}}) {
+    for (auto [list, expected] :
+         {std::pair{&tags, QStringLiteral("Taken: Beach")}, std::pair{&none, QStringLiteral("Taken: ")}}) {
         CGalleryTagDlg dialog(list);
         dialog.InitDialog();
         dialog.GetFormatBox()->setEditText(QStringLiteral("Taken: <|Exif.Image.XPTitle|>"));

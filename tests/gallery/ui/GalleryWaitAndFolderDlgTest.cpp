@@ -21,7 +21,8 @@ namespace {
 class CountedWait : public CGalleryWaitDlg
 {
 public:
-    CountedWait(int steps, int remaining) : CGalleryWaitDlg(nullptr, steps, QStringLiteral("Waiting")), left(remaining)
+    CountedWait(int steps, int remaining)
+        : CGalleryWaitDlg(nullptr, steps, QStringLiteral("Waiting")), left(remaining)
     {
     }
     int GetRemaining() const override { return left; }
@@ -105,7 +106,8 @@ TEST(GalleryFolderDlg, AChosenFolderIsMadeAndGoesToTheSet)
     CGalleryTwainExportDlg dialog(&imageSet);
     ScriptedDialogs dialogs;
     dialogs.AnswerOK([&](QWidget&) { dialog.OnBrowse(); });
-    dialogs.AnswerOK([&](QWidget& window) { static_cast<VUIBrowseForFolder&>(window).SetFolder(CString(scans)); });
+    dialogs.AnswerOK(
+        [&](QWidget& window) { static_cast<VUIBrowseForFolder&>(window).SetFolder(CString(scans)); });
     ASSERT_EQ(DialogService::RunModal(dialog), IDOK);
     EXPECT_TRUE(QDir(scans).exists());
     EXPECT_EQ(imageSet.GetTwainExportDir().ToQString(), scans + u'/');

@@ -12,5 +12,6 @@ bool CFindCasePartWord::Matches(const CString& caption, const CString& text) con
 
 void CFindCasePartWord::Replace(CString& caption, const CString& text, const CString& replacement) const
 {
-    caption = CString(QString(caption.ToQString()).replace(text.ToQString(), replacement.ToQString(), Qt::CaseSensitive));
+    caption = CString(
+        QString(caption.ToQString()).replace(text.ToQString(), replacement.ToQString(), Qt::CaseSensitive));
 }

@@ -12,5 +12,6 @@ bool CFindNoCasePartWord::Matches(const CString& caption, const CString& text) c
 
 void CFindNoCasePartWord::Replace(CString& caption, const CString& text, const CString& replacement) const
 {
-    caption = CString(QString(caption.ToQString()).replace(text.ToQString(), replacement.ToQString(), Qt::CaseInsensitive));
+    caption = CString(
+        QString(caption.ToQString()).replace(text.ToQString(), replacement.ToQString(), Qt::CaseInsensitive));
 }

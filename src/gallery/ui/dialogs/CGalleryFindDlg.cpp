@@ -199,8 +199,10 @@ std::unique_ptr<CBaseFind> CGalleryFindDlg::MakeMatcher() const
     const bool matchCase = m_pMatchCase->isChecked();
     const bool whole = m_pWhole->isChecked();
     if (matchCase)
-        return whole ? std::unique_ptr<CBaseFind>(new CFindCaseFullWord) : std::make_unique<CFindCasePartWord>();
-    return whole ? std::unique_ptr<CBaseFind>(new CFindNoCaseFullWord) : std::make_unique<CFindNoCasePartWord>();
+        return whole ? std::unique_ptr<CBaseFind>(new CFindCaseFullWord)
+                     : std::make_unique<CFindCasePartWord>();
+    return whole ? std::unique_ptr<CBaseFind>(new CFindNoCaseFullWord)
+                 : std::make_unique<CFindNoCasePartWord>();
 }
 
 void CGalleryFindDlg::AddToHistory(QComboBox& box, const QString& text)

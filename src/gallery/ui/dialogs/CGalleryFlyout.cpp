@@ -36,7 +36,8 @@ bool CGalleryFlyout::OnInitFlyout()
         const int range = bar->maximum() - bar->minimum();
         bar->setValue(bar->minimum() + (current + 2) * range / m_nCount);
     }
-    m_pGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl& grid, const VorelUiGdi::CGridCtrl::Notify& notify) {
+    m_pGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl& grid,
+                                     const VorelUiGdi::CGridCtrl::Notify& notify) {
         if (notify.code == VorelUiGdi::CGridCtrl::GN_SELCHANGE && m_pButton && grid.GetCurrentItem() >= 0) {
             m_pButton->SetCurrent(grid.GetCurrentItem());
             EndFlyout(true);

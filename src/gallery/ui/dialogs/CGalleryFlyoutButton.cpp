@@ -1,6 +1,8 @@
 #include "gallery/ui/dialogs/CGalleryFlyoutButton.h"
 
-CGalleryFlyoutButton::CGalleryFlyoutButton(QWidget* parent) : QPushButton(parent) {}
+CGalleryFlyoutButton::CGalleryFlyoutButton(QWidget* parent) : QPushButton(parent)
+{
+}
 
 void CGalleryFlyoutButton::Setup(const QStringList& names, UINT stripId, int cellSize, int count,
                                  const QString& message)

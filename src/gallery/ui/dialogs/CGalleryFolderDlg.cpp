@@ -68,7 +68,8 @@ BOOL CGalleryFolderDlg::OnInitDialog()
 void CGalleryFolderDlg::OnBrowse()
 {
     CString chosen;
-    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_SELECT_FOLDER), kBrowseFlags, BrowseStart(), chosen, this))
+    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_SELECT_FOLDER), kBrowseFlags, BrowseStart(), chosen,
+                                    this))
         return;
     m_strFolder = chosen;
     m_pFolderEdit->setText(chosen.ToQString());

@@ -29,8 +29,9 @@ public:
 protected:
     // The explanation is a string number; emptyId and failedId the warnings.
     // With an OK text the dialog has that one button and no Cancel.
-    CGalleryFolderDlg(UINT templateId, UINT explanationId, UINT emptyId, UINT failedId, CGalleryObject* imageSet,
-                      const CString& folder, const QString& okText, QWidget* parent);
+    CGalleryFolderDlg(UINT templateId, UINT explanationId, UINT emptyId, UINT failedId,
+                      CGalleryObject* imageSet, const CString& folder, const QString& okText,
+                      QWidget* parent);
 
     BOOL OnInitDialog() override;
     void OnOK() override;

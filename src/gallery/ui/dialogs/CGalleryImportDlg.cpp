@@ -24,8 +24,6 @@
 #include "gallery/ui/dialogs/CGalleryTwainExportDlg.h"
 #include "gallery/ui/dialogs/GalleryListText.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/FlexiDlgButton.h"
@@ -41,18 +39,11 @@ enum : UINT
 {
     IDS_INSUFFICIENT_MEMORY = 2335,
     IDS_SELECT_IMAGE_FOLDER = 2728,
-    IDS_SELECT_FOLDER = 5411,
     IDS_IMAGE_LIMIT = 7102,
 };
 
 constexpr int kProgressMs = 333;
 constexpr UINT kFolderBrowseFlags = 624;
-
-VCRegistry* UserSettings()
-{
-    VCAppRegistry* app = VCAppRegistry::Instance();
-    return app ? app->GetRegistry(0) : nullptr;
-}
 
 // The picture filters of the file dialog without Photo CD, which the
 // gallery does not take.
@@ -64,7 +55,8 @@ CString FiltersWithoutPhotoCd(const CString& filters)
         if (parts[at].isEmpty())
             break;
         QStringList patterns = parts[at + 1].split(u';');
-        patterns.removeIf([](const QString& pattern) { return pattern.compare(u"*.pcd", Qt::CaseInsensitive) == 0; });
+        patterns.removeIf(
+            [](const QString& pattern) { return pattern.compare(u"*.pcd", Qt::CaseInsensitive) == 0; });
         if (patterns.isEmpty())
             continue;
         kept << parts[at] << patterns.join(u';');
@@ -222,21 +214,6 @@ void CGalleryImportDlg::OnProgressTimer()
         m_pProgress->hide();
 }
 
-CString CGalleryImportDlg::ImportFolder() const
-{
-    VCRegistry* settings = UserSettings();
-    return settings ? settings->GetString(LoadResString(GalleryListText::IDS_IMPORT_EXPORT_SECTION),
-                                          CString(GalleryListText::kImportDirKey))
-                    : CString();
-}
-
-void CGalleryImportDlg::StoreImportFolder(const CString& folder) const
-{
-    if (VCRegistry* settings = UserSettings())
-        settings->Set(LoadResString(GalleryListText::IDS_IMPORT_EXPORT_SECTION),
-                      CString(GalleryListText::kImportDirKey), CString(QDir::cleanPath(folder.ToQString())));
-}
-
 void CGalleryImportDlg::AfterAdding()
 {
     m_pList->UpdateTickCount(true);
@@ -257,14 +234,14 @@ void CGalleryImportDlg::OnAddFiles()
     if (const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance())
         dialog.AddFormattedFilterString(FiltersWithoutPhotoCd(filters->GetImportFilter(CString())));
     dialog.SetSelectedFilter(int(dialog.GetFilters().size()) - 1);
-    if (const CString folder = ImportFolder(); !folder.IsEmpty())
+    if (const CString folder = GalleryListText::GetImportFolder(); !folder.IsEmpty())
         dialog.SetInitialDir(folder);
     if (dialog.DoModal() != IDOK)
         return;
     const std::vector<CString> paths = dialog.GetResults();
     if (paths.empty())
         return;
-    StoreImportFolder(CString(QFileInfo(paths.front().ToQString()).absolutePath()));
+    GalleryListText::SetImportFolder(CString(QFileInfo(paths.front().ToQString()).absolutePath()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const CString& path : paths) {
         m_pList->AddRow(path);
@@ -279,19 +256,19 @@ void CGalleryImportDlg::OnAddFolder()
     if (!CanAddImages(true))
         return;
     CString folder;
-    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_SELECT_IMAGE_FOLDER), kFolderBrowseFlags, ImportFolder(),
-                                    folder, this) ||
+    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_SELECT_IMAGE_FOLDER), kFolderBrowseFlags,
+                                    GalleryListText::GetImportFolder(), folder, this) ||
         folder.IsEmpty())
         return;
-    StoreImportFolder(folder);
+    GalleryListText::SetImportFolder(folder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDir dir(folder.ToQString());
     bool full = false;
     if (const VorelGDI::FilterManager* filters = VorelGDI::FilterManager::GetInstance())
         for (const VorelGDI::ImportFilter& filter : filters->GetImportFilters()) {
             for (const QString& extension : filter.GetExtensions()) {
-                for (const QFileInfo& file :
-                     dir.entryInfoList({QStringLiteral("*.") + extension}, QDir::Files | QDir::Hidden, QDir::Name)) {
+                for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.") + extension},
+                                                               QDir::Files | QDir::Hidden, QDir::Name)) {
                     m_pList->AddRow(CString(file.absoluteFilePath()));
                     if (!CanAddImages(true)) {
                         full = true;

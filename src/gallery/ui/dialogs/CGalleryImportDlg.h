@@ -87,8 +87,6 @@ protected:
 
 private:
     void AfterAdding();
-    CString ImportFolder() const;
-    void StoreImportFolder(const CString& folder) const;
 
     DornelDoc* m_pDocument;
     CGalleryObject* m_pImageSet;

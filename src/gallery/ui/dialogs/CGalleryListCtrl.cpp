@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogs/PictureImportDlg.h"
 #include "gallery/albums/CImageTagList.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
@@ -22,9 +23,6 @@
 #include "gallery/ui/dialogs/GalleryListText.h"
 #include "gallery/ui/dialogs/IGalleryListPage.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
-#include "dialogs/PictureImportDlg.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
@@ -184,7 +182,8 @@ void CGalleryListCtrl::FillAlbumCombos()
 void CGalleryListCtrl::LimitAlbumIds()
 {
     for (int row = 0; row < m_nImageRows; ++row)
-        if (CGalleryImage* image = GetRowImage(row); image && image->GetAlbumId() >= m_pGallery->GetNumAlbums())
+        if (CGalleryImage* image = GetRowImage(row);
+            image && image->GetAlbumId() >= m_pGallery->GetNumAlbums())
             image->SetAlbumId(0);
 }
 
@@ -305,7 +304,8 @@ void CGalleryListCtrl::MeasureRows()
     m_nThumbHeight = std::max(half <= 124 ? half - 25 : 100, m_nMinRowHeight);
     m_nRowSpacing = std::max(m_nThumbHeight / 4, m_nMinSpacing);
     doItemsLayout();
-    QMetaObject::invokeMethod(this, [this, firstVisible] { ScrollToRowNow(firstVisible); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, firstVisible] { ScrollToRowNow(firstVisible); }, Qt::QueuedConnection);
     setUpdatesEnabled(true);
 }
 
@@ -319,7 +319,8 @@ void CGalleryListCtrl::ScrollToRow(int row, int column, bool focus)
     CommitEditors();
     verticalScrollBar()->setValue(0);
     if (row > 0)
-        QMetaObject::invokeMethod(this, [this, row] { ScrollToRowNow(row - 1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, row] { ScrollToRowNow(row - 1); }, Qt::QueuedConnection);
     if (focus)
         SelectCell(row, column);
 }
@@ -560,7 +561,8 @@ bool CGalleryListCtrl::CanEditCell(int row, int column)
         }
     }
     if (column == ColCaption)
-        if (CGalleryImage* image = GetRowImage(row); image && !image->IsCached() && image->IsCaptionPending()) {
+        if (CGalleryImage* image = GetRowImage(row);
+            image && !image->IsCached() && image->IsCaptionPending()) {
             MessageBoxService::Show(IDS_WAIT_FOR_CAPTION, MB_OK | MB_ICONWARNING, this);
             return false;
         }
@@ -580,7 +582,8 @@ bool CGalleryListCtrl::OnInPlaceComboSelChange(int, int selection)
     return true;
 }
 
-bool CGalleryListCtrl::CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter, QComboBox* combo)
+bool CGalleryListCtrl::CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter,
+                                           QComboBox* combo)
 {
     CGalleryImage* image = GetRowImage(row);
     if (!image)
@@ -930,26 +933,20 @@ void CGalleryListCtrl::ReplaceContextImage()
     CGalleryImage* old = GetRowImage(row);
     if (!old || !m_pGallery)
         return;
-    VCAppRegistry* app = VCAppRegistry::Instance();
-    VCRegistry* settings = app ? app->GetRegistry(0) : nullptr;
-    const CString section = LoadResString(GalleryListText::IDS_IMPORT_EXPORT_SECTION);
     PictureImportDlg dialog(true, CString(), CString(), OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, true,
                             PictureImportDlg::HideEmbed | PictureImportDlg::HideResolution |
                                 PictureImportDlg::HideRaster,
                             CString(u"Photo Gallery Import Type"));
     dialog.SetSelectedFilter(int(dialog.GetFilters().size()) - 1);
-    if (settings)
-        if (const CString folder = settings->GetString(section, CString(GalleryListText::kImportDirKey));
-            !folder.IsEmpty())
-            dialog.SetInitialDir(folder);
+    if (const CString folder = GalleryListText::GetImportFolder(); !folder.IsEmpty())
+        dialog.SetInitialDir(folder);
     if (dialog.DoModal() != IDOK || dialog.GetResults().empty())
         return;
     const CString path = dialog.GetResults().front();
     const QFileInfo file(path.ToQString());
     if (!file.isFile())
         return;
-    if (settings)
-        settings->Set(section, CString(GalleryListText::kImportDirKey), CString(file.absolutePath()));
+    GalleryListText::SetImportFolder(CString(file.absolutePath()));
     CommitEditors();
     const int position = old->GetPosition();
     m_pGallery->MoveImages({old}, kPastTheEnd, false);

@@ -66,7 +66,8 @@ public:
         QRect thumbRect;
     };
 
-    CGalleryListCtrl(CGalleryObject* gallery, IGalleryListPage* page, DornelDoc* document, QWidget* parent = nullptr);
+    CGalleryListCtrl(CGalleryObject* gallery, IGalleryListPage* page, DornelDoc* document,
+                     QWidget* parent = nullptr);
     ~CGalleryListCtrl() override;
 
     // Sets the list up and fills it from the image set.
@@ -120,15 +121,17 @@ public:
     // The overridden hooks of the base list.
     void SortByColumn(int column, bool ascending) override;
     CellState* GetRowCells(int row) const override;
-    void DrawFirstColumnCell(int row, int column, QPainter& dc, const QColor& textColour, const QColor& backColour,
-                             const QRect& rect, int value) override;
+    void DrawFirstColumnCell(int row, int column, QPainter& dc, const QColor& textColour,
+                             const QColor& backColour, const QRect& rect, int value) override;
     void CreateColumns() override;
     bool ValidateText1(CString& text) override;
     bool ValidateText2(CString& text) override;
     bool ValidateText3(CString& text) override;
     bool OnInPlaceComboSelChange(int slot, int selection) override;
-    bool CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter, QComboBox* combo) override;
-    void OnCheckChanged(int row, int column, CellState* cells, int value, bool fromFooter, bool first) override;
+    bool CanApplyComboChange(int row, int column, CellState* cells, bool fromFooter,
+                             QComboBox* combo) override;
+    void OnCheckChanged(int row, int column, CellState* cells, int value, bool fromFooter,
+                        bool first) override;
     bool CanApplyFooterText(int row, int column, CellState* cells, const CString& text) override;
     void OnEditTextChanged(int row, int column, const CString& text) override;
     bool CanEditCell(int row, int column) override;

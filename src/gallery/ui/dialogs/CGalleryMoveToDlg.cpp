@@ -29,7 +29,8 @@ CGalleryMoveToDlg::CGalleryMoveToDlg(int rowCount, int markedCount, QWidget* par
     auto* form = new QFormLayout;
     m_pLine = new QLineEdit(this);
     m_pLine->setObjectName(QString::number(IDC_LINE));
-    m_pLine->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pLine));
+    m_pLine->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pLine));
     form->addRow(DialogText(IDC_LINE), m_pLine);
     layout->addLayout(form);
     layout->addWidget(MakeOkCancelButtons(*this));
@@ -46,10 +47,10 @@ void CGalleryMoveToDlg::OnOK()
     const qlonglong n = typed.toLongLong(&ok);
     m_nTarget = ok && n <= m_nRowCount ? int(n) : -1;
     if (!ok || n <= 0 || n > m_nRowCount) {
-        MessageBoxService::ShowText(IDS_LINE_OUT_OF_RANGE,
-                                    CString(LoadResString(IDS_LINE_OUT_OF_RANGE).ToQString() + u' ' +
-                                            QString::number(m_nRowCount)),
-                                    MB_OK | MB_ICONWARNING, this);
+        MessageBoxService::ShowText(
+            IDS_LINE_OUT_OF_RANGE,
+            CString(LoadResString(IDS_LINE_OUT_OF_RANGE).ToQString() + u' ' + QString::number(m_nRowCount)),
+            MB_OK | MB_ICONWARNING, this);
         return;
     }
     if (m_nTarget + m_nMarkedCount > m_nRowCount)

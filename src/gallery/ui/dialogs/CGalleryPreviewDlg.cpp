@@ -17,8 +17,9 @@ QGroupBox* Frame(QWidget* parent, UINT id)
 } // namespace
 
 CGalleryPreviewDlg::CGalleryPreviewDlg(UINT templateId, void* galleryData, QWidget* parent)
-    : VUIPageDlg(templateId, parent), m_pGalleryData(galleryData), m_pStyleFrame(Frame(this, IDC_STYLE_FRAME)),
-      m_pPreviewFrame(Frame(this, IDC_PREVIEW_FRAME)), m_pSettingsFrame(Frame(this, IDC_SETTINGS_FRAME))
+    : VUIPageDlg(templateId, parent), m_pGalleryData(galleryData),
+      m_pStyleFrame(Frame(this, IDC_STYLE_FRAME)), m_pPreviewFrame(Frame(this, IDC_PREVIEW_FRAME)),
+      m_pSettingsFrame(Frame(this, IDC_SETTINGS_FRAME))
 {
     // The style strip stretches across the top, the preview takes what
     // grows, the settings keep their width at the right.

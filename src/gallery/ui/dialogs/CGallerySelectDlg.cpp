@@ -1,8 +1,8 @@
 #include "gallery/ui/dialogs/CGallerySelectDlg.h"
 
 #include <QGroupBox>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,22 +65,23 @@ BOOL CGallerySelectDlg::OnInitDialog()
     m_pGrid->setParent(m_pTypeFrame);
     m_pGrid->SetCellWidth(kCellSize, false);
     m_pGrid->SetCellHeight(kCellSize, false);
-    m_pGrid->AddItem(new CGalleryPreviewGridCell(CString(folder), CString(u"FlashPhotoGallery"), IDS_SELECTS_FLASH,
-                                                 m_pGrid));
+    m_pGrid->AddItem(new CGalleryPreviewGridCell(CString(folder), CString(u"FlashPhotoGallery"),
+                                                 IDS_SELECTS_FLASH, m_pGrid));
     m_pGrid->AddItem(new CGalleryPreviewGridCell(CString(folder), CString(u"JScriptPhotoGallery"),
                                                  IDS_SELECTS_JAVASCRIPT, m_pGrid));
     m_pGrid->SetRowsCols(1, m_pGrid->GetItemCount());
-    m_pGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl& grid, const VorelUiGdi::CGridCtrl::Notify& notify) {
-        if (notify.code == VorelUiGdi::CGridCtrl::GN_SELCHANGE) {
-            const int current = grid.GetCurrentItem();
-            if (current == 0)
-                m_nGalleryType = TypeFlash;
-            else if (current == 1)
-                m_nGalleryType = TypeJavaScript;
-            m_pPictureFrame->update();
-        }
-        return 0L;
-    });
+    m_pGrid->SetNotifyHandler(
+        [this](VorelUiGdi::CGridCtrl& grid, const VorelUiGdi::CGridCtrl::Notify& notify) {
+            if (notify.code == VorelUiGdi::CGridCtrl::GN_SELCHANGE) {
+                const int current = grid.GetCurrentItem();
+                if (current == 0)
+                    m_nGalleryType = TypeFlash;
+                else if (current == 1)
+                    m_nGalleryType = TypeJavaScript;
+                m_pPictureFrame->update();
+            }
+            return 0L;
+        });
     m_pGrid->show();
     m_bGridReady = true;
     LayoutGrid();

@@ -30,10 +30,18 @@ enum : UINT
 constexpr const char16_t* kTagHistory = u"GalleryTags%d";
 
 constexpr std::array<const char16_t*, 13> kStandardKeys{
-    u"Exif.Image.ImageDescription", u"Exif.Image.XPComment",        u"Exif.Image.XPKeywords",
-    u"Exif.Image.XPSubject",        u"Exif.Image.XPTitle",          u"Exif.Photo.UserComment",
-    u"Iptc.Application2.Caption",   u"Iptc.Application2.Category",  u"Iptc.Application2.Headline",
-    u"Iptc.Application2.Keywords",  u"Iptc.Application2.LocationName", u"Iptc.Application2.RasterizedCaption",
+    u"Exif.Image.ImageDescription",
+    u"Exif.Image.XPComment",
+    u"Exif.Image.XPKeywords",
+    u"Exif.Image.XPSubject",
+    u"Exif.Image.XPTitle",
+    u"Exif.Photo.UserComment",
+    u"Iptc.Application2.Caption",
+    u"Iptc.Application2.Category",
+    u"Iptc.Application2.Headline",
+    u"Iptc.Application2.Keywords",
+    u"Iptc.Application2.LocationName",
+    u"Iptc.Application2.RasterizedCaption",
     u"Iptc.Application2.Subject",
 };
 

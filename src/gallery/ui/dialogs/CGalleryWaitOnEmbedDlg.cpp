@@ -15,7 +15,8 @@ enum : UINT
 
 CGalleryWaitOnEmbedDlg::CGalleryWaitOnEmbedDlg(CGalleryObject* imageSet, int steps, QWidget* parent)
     : CGalleryWaitDlg(imageSet, steps,
-                      LoadResString(imageSet && imageSet->IsEmbedded() ? IDS_EMBEDDING_ALL : IDS_LINKING_ALL).ToQString() +
+                      LoadResString(imageSet && imageSet->IsEmbedded() ? IDS_EMBEDDING_ALL : IDS_LINKING_ALL)
+                              .ToQString() +
                           QStringLiteral("..."),
                       parent)
 {

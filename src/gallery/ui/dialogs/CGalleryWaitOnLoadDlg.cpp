@@ -3,7 +3,8 @@
 #include "gallery/objects/CGalleryObject.h"
 #include "platform/common/ResourceStrings.h"
 
-CGalleryWaitOnLoadDlg::CGalleryWaitOnLoadDlg(CGalleryObject* imageSet, int steps, UINT messageId, QWidget* parent)
+CGalleryWaitOnLoadDlg::CGalleryWaitOnLoadDlg(CGalleryObject* imageSet, int steps, UINT messageId,
+                                             QWidget* parent)
     : CGalleryWaitDlg(imageSet, steps, LoadResString(messageId).ToQString(), parent)
 {
     setObjectName(QStringLiteral("CGalleryWaitOnLoadDlg"));

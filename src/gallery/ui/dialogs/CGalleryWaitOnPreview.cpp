@@ -3,7 +3,8 @@
 #include "gallery/objects/CGalleryObject.h"
 #include "platform/common/ResourceStrings.h"
 
-CGalleryWaitOnPreview::CGalleryWaitOnPreview(CGalleryObject* imageSet, int steps, UINT messageId, QWidget* parent)
+CGalleryWaitOnPreview::CGalleryWaitOnPreview(CGalleryObject* imageSet, int steps, UINT messageId,
+                                             QWidget* parent)
     : CGalleryWaitDlg(imageSet, steps, LoadResString(messageId).ToQString(), parent)
 {
     setObjectName(QStringLiteral("CGalleryWaitOnPreview"));

@@ -1,13 +1,40 @@
 #include "gallery/ui/dialogs/GalleryListText.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <array>
 #include <limits>
 
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 
 namespace GalleryListText {
+
+namespace {
+
+VCRegistry* UserSettings()
+{
+    VCAppRegistry* app = VCAppRegistry::Instance();
+    return app ? app->GetRegistry(0) : nullptr;
+}
+
+} // namespace
+
+CString GetImportFolder()
+{
+    VCRegistry* settings = UserSettings();
+    return settings ? settings->GetString(LoadResString(IDS_IMPORT_EXPORT_SECTION), CString(kImportDirKey))
+                    : CString();
+}
+
+void SetImportFolder(const CString& folder)
+{
+    if (VCRegistry* settings = UserSettings())
+        settings->Set(LoadResString(IDS_IMPORT_EXPORT_SECTION), CString(kImportDirKey),
+                      CString(QDir::cleanPath(folder.ToQString())));
+}
 
 CString RotationText(int rotation)
 {

@@ -13,6 +13,11 @@ enum : UINT
 // The folder pictures were last added from, under 4886's section.
 inline constexpr const char16_t* kImportDirKey = u"PhotoGalleryImportDir";
 
+// The folder pictures were last added from ("PhotoGalleryImportDir"),
+// empty when never set, and storing it.
+CString GetImportFolder();
+void SetImportFolder(const CString& folder);
+
 // "0°", "90°", "180°" or "270°" for a rotation of 0 to 3 quarter turns.
 CString RotationText(int rotation);
 // The caption without the tag placeholders' marks "<|" and "|>".
