@@ -241,7 +241,6 @@ void CGalleryFindDlg::ReplaceInRow(int row, const CBaseFind& matcher)
     image->SetCaption(caption);
     // The hit's own row: the list may be sorted by any column.
     m_pList->SetItemText(row, CGalleryListCtrl::ColCaption, caption);
-    m_pList->RedrawRow(row);
 }
 
 void CGalleryFindDlg::FindOne(bool replacing)
@@ -274,8 +273,10 @@ void CGalleryFindDlg::FindOne(bool replacing)
         first = false;
         CGalleryImage* image = m_pList->GetRowImage(at);
         if (image && matcher->Matches(image->GetCaption(), text)) {
-            if (replacing && !same)
+            if (replacing && !same) {
                 ReplaceInRow(at, *matcher);
+                m_pList->RedrawRow(at);
+            }
             m_pResults->AddResult(image->GetPosition(), image->GetCaption().ToQString());
             m_pList->ScrollToRow(at, CGalleryListCtrl::ColCaption, true);
             return;
@@ -292,16 +293,18 @@ void CGalleryFindDlg::FindEvery(bool replacing)
     const std::unique_ptr<CBaseFind> matcher = MakeMatcher();
     const CString text(m_pFind->currentText());
     const bool same = replacing && matcher->IsSame(text, CString(m_pReplace->currentText()));
-    bool found = false;
+    std::vector<std::pair<int, QString>> hits;
     for (int row = 0; row < m_pList->GetImageRowCount(); ++row) {
         CGalleryImage* image = m_pList->GetRowImage(row);
         if (!image || !matcher->Matches(image->GetCaption(), text))
             continue;
-        found = true;
         if (replacing && !same)
             ReplaceInRow(row, *matcher);
-        m_pResults->AddResult(image->GetPosition(), image->GetCaption().ToQString());
+        hits.emplace_back(image->GetPosition(), image->GetCaption().ToQString());
     }
+    const bool found = !hits.empty();
+    m_pResults->AddResults(hits);
+    m_pList->viewport()->update();
     SetStatus(!found ? StatusNotFound : AnyImageNotLoaded() ? StatusNotAllLoaded : StatusNone);
 }
 

@@ -22,6 +22,18 @@ void CGalleryFindListCtrl::AddResult(int position, const QString& caption)
     item->setData(0, Qt::UserRole, position);
 }
 
+void CGalleryFindListCtrl::AddResults(const std::vector<std::pair<int, QString>>& results)
+{
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(results.size()));
+    for (const auto& [position, caption] : results) {
+        auto* item = new QTreeWidgetItem({QString::number(position), caption});
+        item->setData(0, Qt::UserRole, position);
+        items.push_back(item);
+    }
+    addTopLevelItems(items);
+}
+
 int CGalleryFindListCtrl::GetResultPosition(int index) const
 {
     const QTreeWidgetItem* item = topLevelItem(index);

@@ -2,6 +2,9 @@
 
 #include <QTreeWidget>
 
+#include <utility>
+#include <vector>
+
 class CGalleryListCtrl;
 
 // The hits of the caption search: the image's position and caption. A
@@ -14,6 +17,8 @@ public:
     explicit CGalleryFindListCtrl(CGalleryListCtrl* list, QWidget* parent = nullptr);
 
     void AddResult(int position, const QString& caption);
+    // Many hits in one insertion.
+    void AddResults(const std::vector<std::pair<int, QString>>& results);
     int GetResultPosition(int index) const;
     // Shows the gallery list's row of the result's image.
     void OnResultClicked(int index);
