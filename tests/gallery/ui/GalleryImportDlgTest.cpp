@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSlider>
@@ -21,6 +22,7 @@
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/ui/dialogs/CGalleryImportDlg.h"
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
+#include "gallery/ui/dialogs/CGalleryTwainExportDlg.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/ui/FlexiDlgButton.h"
@@ -183,6 +185,44 @@ TEST_F(GalleryImportDlgTest, AScannedPictureWithoutAResolutionIsKeptAt96DpiInThe
     const QImage read = reader.read();
     EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 96);
     EXPECT_EQ(qRound(read.dotsPerMeterY() * 0.0254), 96);
+}
+
+TEST_F(GalleryImportDlgTest, AScanFromTheTestDeviceIsKeptAsAJpegAtItsResolutionInTheScanFolder)
+{
+    // The scanner library reads its settings folder once a process.
+    static QTemporaryDir config;
+    qputenv("SANE_CONFIG_DIR", config.path().toLocal8Bit());
+    for (auto [name, text] :
+         {std::pair{"dll.conf", QByteArray("test\n")},
+          std::pair{"test.conf", QByteArray("number_of_devices 1\nresolution 96.0\nbr_x 20.0\n"
+                                            "br_y 20.0\nmode Color\n")}}) {
+        QFile file(config.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const QString scans = dir.filePath("scanned");
+    Open();
+    ScriptedMessageBoxes boxes;
+    ScriptedDialogs dialogs;
+    // No scan folder yet: it is asked for first.
+    dialogs.AnswerOK([&](QWidget& window) {
+        auto& folder = static_cast<CGalleryTwainExportDlg&>(window);
+        ScriptedDialogs browse;
+        browse.AnswerOK(
+            [&](QWidget& browser) { static_cast<VUIBrowseForFolder&>(browser).SetFolder(CString(scans)); });
+        folder.OnBrowse();
+    });
+    ASSERT_TRUE(page->IsTwainCommandEnabled(CGalleryImportDlg::ID_TWAIN_ACQUIRE));
+    page->OnTwainCommand(CGalleryImportDlg::ID_TWAIN_ACQUIRE);
+    EXPECT_TRUE(boxes.GetShown().empty());
+    ASSERT_EQ(gallery->GetImageCount(), 1);
+    const QString path = gallery->GetImage(0)->GetFileName().ToQString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), scans);
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QImage read = reader.read();
+    EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 96);
+    EXPECT_EQ(read.size(), QSize(75, 75)) << "the test device's 20 mm at 96 dpi";
 }
 
 TEST_F(GalleryImportDlgTest, TheScanningIdentity)

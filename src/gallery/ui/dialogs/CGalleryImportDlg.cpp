@@ -359,7 +359,8 @@ bool CGalleryImportDlg::IsTwainCommandEnabled(UINT command) const
     case ID_TWAIN_EXPORT_FOLDER:
         return true;
     case ID_TWAIN_ACQUIRE:
-        return IsValidDriver() && HasSource();
+        // Without a source chosen the first device attached scans.
+        return IsValidDriver();
     default:
         return false;
     }
