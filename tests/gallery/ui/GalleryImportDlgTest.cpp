@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
 
@@ -223,6 +226,26 @@ TEST_F(GalleryImportDlgTest, AScanFromTheTestDeviceIsKeptAsAJpegAtItsResolutionI
     const QImage read = reader.read();
     EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 96);
     EXPECT_EQ(read.size(), QSize(75, 75)) << "the test device's 20 mm at 96 dpi";
+}
+
+TEST_F(GalleryImportDlgTest, EnterCommitsACaptionButDoesNothingElsewhereOnThePage)
+{
+    Fill(2);
+    Open();
+    page->show();
+    CGalleryListCtrl& list = *page->GetList();
+    list.OpenCellEditor(0, CGalleryListCtrl::ColCaption);
+    QLineEdit* edit = list.GetInPlaceEdit();
+    edit->setText(QStringLiteral("Harbour at dusk"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(gallery->GetImage(0)->GetCaption().ToQString(), QStringLiteral("Harbour at dusk"));
+
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(page.get(), &again);
+    EXPECT_TRUE(again.isAccepted());
+    EXPECT_FALSE(page->IsEnded());
+    EXPECT_TRUE(page->isVisible());
 }
 
 TEST_F(GalleryImportDlgTest, TheScanningIdentity)
