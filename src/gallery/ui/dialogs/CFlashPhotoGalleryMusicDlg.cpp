@@ -37,11 +37,12 @@ VCRegistry* UserSettings()
 
 } // namespace
 
-CFlashPhotoGalleryMusicDlg::CFlashPhotoGalleryMusicDlg(const CString& musicFile, QWidget* parent)
-    : VCResourceDialog(IDD, parent), m_strMusicFile(musicFile)
+CFlashPhotoGalleryMusicDlg::CFlashPhotoGalleryMusicDlg(const CString& musicFile, QWidget* parent,
+                                                       UINT templateId)
+    : VCResourceDialog(templateId, parent), m_strMusicFile(musicFile)
 {
     setObjectName(QStringLiteral("CFlashPhotoGalleryMusicDlg"));
-    setWindowTitle(DialogText(IDD));
+    setWindowTitle(DialogText(templateId));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(DialogText(IDC_EXPLANATION), this));
     m_pAddMusic = new QCheckBox(DialogText(IDC_ADD_MUSIC), this);
@@ -101,15 +102,27 @@ void CFlashPhotoGalleryMusicDlg::OnBrowse()
     UpdateControls();
 }
 
-void CFlashPhotoGalleryMusicDlg::OnOK()
+bool CFlashPhotoGalleryMusicDlg::AcceptMusicFile()
 {
     m_strMusicFile = m_pAddMusic->isChecked() ? CString(m_pFile->text()) : CString();
     if (!m_strMusicFile.IsEmpty() && !QFileInfo(m_strMusicFile.ToQString()).isFile()) {
         CString text;
         text.Format(LoadResString(IDS_MUSIC_MISSING), m_strMusicFile);
         if (MessageBoxService::ShowText(IDS_MUSIC_MISSING, text, MB_OKCANCEL | MB_ICONWARNING, this) != IDOK)
-            return;
+            return false;
         m_strMusicFile.Empty();
     }
-    VCResourceDialog::OnOK();
+    return true;
+}
+
+void CFlashPhotoGalleryMusicDlg::AddRow(QLayout* row)
+{
+    auto* body = static_cast<QVBoxLayout*>(layout());
+    body->insertLayout(body->count() - 1, row);
+}
+
+void CFlashPhotoGalleryMusicDlg::OnOK()
+{
+    if (AcceptMusicFile())
+        VCResourceDialog::OnOK();
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/services/VCResourceDialog.h"
 
 class QCheckBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -22,11 +23,12 @@ public:
         IDC_EXPLANATION = 24868,
     };
 
-    explicit CFlashPhotoGalleryMusicDlg(const CString& musicFile, QWidget* parent = nullptr);
+    explicit CFlashPhotoGalleryMusicDlg(const CString& musicFile, QWidget* parent = nullptr,
+                                        UINT templateId = IDD);
 
     const CString& GetMusicFile() const { return m_strMusicFile; }
     void OnBrowse();
-    void UpdateControls();
+    virtual void UpdateControls();
 
     QCheckBox* GetAddMusicBox() const { return m_pAddMusic; }
     QLineEdit* GetFileEdit() const { return m_pFile; }
@@ -35,6 +37,12 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Takes the file from the box (none while unticked); a file that does
+    // not exist is dropped on OK to the question, kept open on Cancel
+    // (false).
+    bool AcceptMusicFile();
+    // Below the file box, above OK and Cancel.
+    void AddRow(QLayout* row);
 
 private:
     CString m_strMusicFile;
