@@ -19,15 +19,14 @@
 #include "gallery/ui/dialogs/CFindNoCasePartWord.h"
 #include "gallery/ui/dialogs/CGalleryFindListCtrl.h"
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
+#include "gallery/ui/dialogs/GalleryHistoryBoxes.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/services/DialogText.h"
 
 namespace {
 
 enum : UINT
 {
-    IDS_WEB_SECTION = 4880,
     IDS_NOT_ALL_LOADED = 2731,
     IDS_NOT_FOUND = 2754,
 };
@@ -41,29 +40,12 @@ std::array<int, 2>& ResultWidths()
     return widths;
 }
 
-QComboBox* HistoryBox(QWidget* parent, UINT id)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::number(id));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
-}
-
 QCheckBox* OptionBox(QWidget* parent, UINT id, bool on)
 {
     auto* box = new QCheckBox(DialogText(id), parent);
     box->setObjectName(QString::number(id));
     box->setChecked(on);
     return box;
-}
-
-void SaveBoxHistory(const QComboBox& box, const CString& name)
-{
-    // Saved oldest first, so that the top of the box stays the newest.
-    const CString section = LoadResString(IDS_WEB_SECTION);
-    for (int entry = box.count() - 1; entry >= 0; --entry)
-        VUIDlgUtils::SaveHistory(CString(box.itemText(entry)), section, name, CGalleryFindDlg::kHistory);
 }
 
 } // namespace
@@ -82,8 +64,8 @@ CGalleryFindDlg::CGalleryFindDlg(CGalleryObject* imageSet, CGalleryListCtrl* lis
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     auto* boxes = new QGridLayout;
-    m_pFind = HistoryBox(this, IDC_FIND);
-    m_pReplace = HistoryBox(this, IDC_REPLACE);
+    m_pFind = GalleryHistoryBoxes::Make(this, IDC_FIND);
+    m_pReplace = GalleryHistoryBoxes::Make(this, IDC_REPLACE);
     boxes->addWidget(new QLabel(DialogText(IDC_FIND), this), 0, 0);
     boxes->addWidget(m_pFind, 0, 1);
     boxes->addWidget(new QLabel(DialogText(IDC_REPLACE), this), 1, 0);
@@ -130,15 +112,14 @@ CGalleryFindDlg::CGalleryFindDlg(CGalleryObject* imageSet, CGalleryListCtrl* lis
 CGalleryFindDlg::~CGalleryFindDlg()
 {
     ResultWidths() = {m_pResults->columnWidth(0), m_pResults->columnWidth(1)};
-    SaveBoxHistory(*m_pFind, CString(kFindHistory));
-    SaveBoxHistory(*m_pReplace, CString(kReplaceHistory));
+    GalleryHistoryBoxes::Save(*m_pFind, CString(kFindHistory), kHistory);
+    GalleryHistoryBoxes::Save(*m_pReplace, CString(kReplaceHistory), kHistory);
 }
 
 BOOL CGalleryFindDlg::OnInitDialog()
 {
-    const CString section = LoadResString(IDS_WEB_SECTION);
-    VUIDlgUtils::FillHistory(m_pFind, section, CString(kFindHistory), kHistory);
-    VUIDlgUtils::FillHistory(m_pReplace, section, CString(kReplaceHistory), kHistory);
+    GalleryHistoryBoxes::Fill(*m_pFind, CString(kFindHistory), kHistory);
+    GalleryHistoryBoxes::Fill(*m_pReplace, CString(kReplaceHistory), kHistory);
     m_pResults->setColumnWidth(0, ResultWidths()[0]);
     m_pResults->setColumnWidth(1, ResultWidths()[1]);
     SetStatus(StatusNone);

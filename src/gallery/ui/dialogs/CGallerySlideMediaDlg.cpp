@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 
+#include "gallery/ui/dialogs/GalleryHistoryBoxes.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/services/DialogText.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -19,31 +19,12 @@ namespace {
 
 enum : UINT
 {
-    IDS_WEB_SECTION = 4880,
     IDS_ADD_DIRECTOR_URL = 2779,
     IDS_ADD_RSS_URL = 2780,
 };
 
 constexpr const char16_t* kRssHistory = u"GalleryMediaRss%d";
 constexpr const char16_t* kDirectorHistory = u"GalleryMediaDirector%d";
-
-QComboBox* UrlBox(QWidget* parent, UINT id)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::number(id));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    return box;
-}
-
-// The entries saved oldest first, so that the first stays first.
-void SaveUrls(const QComboBox& box, const char16_t* name)
-{
-    const CString section = LoadResString(IDS_WEB_SECTION);
-    for (int entry = std::min(box.count(), CGallerySlideMediaDlg::kHistory) - 1; entry >= 0; --entry)
-        VUIDlgUtils::SaveHistory(CString(box.itemText(entry)), section, CString(name),
-                                 CGallerySlideMediaDlg::kHistory);
-}
 
 } // namespace
 
@@ -65,9 +46,9 @@ CGallerySlideMediaDlg::CGallerySlideMediaDlg(int mediaType, const CString& url, 
         connect(m_pChoices[choice], &QRadioButton::clicked, this, &CGallerySlideMediaDlg::UpdateUrlControls);
     }
     m_pRssLabel = new QLabel(DialogText(IDC_RSS_LABEL), this);
-    m_pRssBox = UrlBox(this, IDC_RSS_URL);
+    m_pRssBox = GalleryHistoryBoxes::Make(this, IDC_RSS_URL);
     m_pDirectorLabel = new QLabel(DialogText(IDC_DIRECTOR_LABEL), this);
-    m_pDirectorBox = UrlBox(this, IDC_DIRECTOR_URL);
+    m_pDirectorBox = GalleryHistoryBoxes::Make(this, IDC_DIRECTOR_URL);
     grid->addWidget(m_pRssLabel, 3, 0);
     grid->addWidget(m_pRssBox, 3, 1);
     grid->addWidget(m_pDirectorLabel, 4, 0);
@@ -86,9 +67,8 @@ QRadioButton* CGallerySlideMediaDlg::GetChoice(int mediaType) const
 
 BOOL CGallerySlideMediaDlg::OnInitDialog()
 {
-    const CString section = LoadResString(IDS_WEB_SECTION);
-    VUIDlgUtils::FillHistory(m_pRssBox, section, CString(kRssHistory), kHistory);
-    VUIDlgUtils::FillHistory(m_pDirectorBox, section, CString(kDirectorHistory), kHistory);
+    GalleryHistoryBoxes::Fill(*m_pRssBox, CString(kRssHistory), kHistory);
+    GalleryHistoryBoxes::Fill(*m_pDirectorBox, CString(kDirectorHistory), kHistory);
     m_pRssBox->setCurrentIndex(-1);
     m_pDirectorBox->setCurrentIndex(-1);
     const int type = m_nMediaType == RssMedia || m_nMediaType == Director ? m_nMediaType : LocalImages;
@@ -136,7 +116,7 @@ void CGallerySlideMediaDlg::OnOK()
     }
     m_nMediaType = type;
     m_strUrl = CString(url);
-    SaveUrls(*m_pRssBox, kRssHistory);
-    SaveUrls(*m_pDirectorBox, kDirectorHistory);
+    GalleryHistoryBoxes::Save(*m_pRssBox, CString(kRssHistory), kHistory);
+    GalleryHistoryBoxes::Save(*m_pDirectorBox, CString(kDirectorHistory), kHistory);
     VCResourceDialog::OnOK();
 }
