@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -73,20 +74,18 @@ PhotoGalleryPositionDlg::PhotoGalleryPositionDlg(DornelDoc* document, IDornelVie
         const CRect pixels = m_pGallery->GetStyle()->GetGalleryRect();
         m_pGallery->FitToRect(
             CRect(pixels.left * 750, pixels.top * 750, pixels.right * 750, pixels.bottom * 750), false);
-        m_pGallery->RefreshCachedBitmap([this] {
-            if (m_pPreview)
-                m_pPreview->update();
-        });
     }
     m_pPreview = new PhotoGalleryPreviewWnd(document, view, page, gallery, this);
     m_pPreview->SetOwner(this);
+    // The capture may end after the dialog has gone.
+    if (m_pGallery)
+        m_pGallery->RefreshCachedBitmap([preview = QPointer<PhotoGalleryPreviewWnd>(m_pPreview)] {
+            if (preview)
+                preview->update();
+        });
 }
 
-PhotoGalleryPositionDlg::~PhotoGalleryPositionDlg()
-{
-    // The capture may end later: it must not reach a gone preview.
-    m_pPreview = nullptr;
-}
+PhotoGalleryPositionDlg::~PhotoGalleryPositionDlg() = default;
 
 BOOL PhotoGalleryPositionDlg::OnInitDialog()
 {
