@@ -1,5 +1,6 @@
 #include "gallery/objects/CGalleryObject.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include "gallery/caches/GalleryIconPlaceholders.h"
 #include "gallery/objects/CGalleryCacheEmbedThread.h"
 #include "gallery/objects/CGalleryCacheLoadThread.h"
+#include "gallery/objects/IGalleryImageList.h"
 #include "gallery/objects/CGalleryCachePreviewThread.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/GalleryPropertyRows.h"
@@ -620,6 +622,29 @@ void CGalleryObject::OnImageCached(CGalleryImage& image, std::uint32_t cacheId, 
 {
     image.SetCacheId(cacheId);
     image.ExpandCaptionTags(tags);
+    std::lock_guard<std::mutex> lock(m_imageListLock);
+    if (m_pImageList)
+        m_pImageList->OnImageReady(image.GetRuntimeId(), image.GetCaption());
+}
+
+CGalleryImage* CGalleryObject::AddImage(std::unique_ptr<CGalleryImage> image, bool manageFile)
+{
+    CGalleryImage* added = image.get();
+    InsertImage(std::move(image));
+    EnqueueLoad(added, manageFile);
+    return added;
+}
+
+void CGalleryObject::SetImageList(IGalleryImageList* list)
+{
+    std::lock_guard<std::mutex> lock(m_imageListLock);
+    m_pImageList = list;
+}
+
+IGalleryImageList* CGalleryObject::GetImageList() const
+{
+    std::lock_guard<std::mutex> lock(m_imageListLock);
+    return m_pImageList;
 }
 
 QImage CGalleryObject::GetImageIcon(CGalleryImage& image)
@@ -654,4 +679,17 @@ void CGalleryObject::GetImageTags(CGalleryImage& image, CImageTagList& tags)
         image.SetCacheId(CGalleryImage::kNotCached);
         image.SetRegenFlags(image.GetRegenFlags() | CGalleryImage::kBuildRecord);
     }
+}
+
+CString CGalleryObject::MakeUniqueName(const CString& folder, const CString& extension)
+{
+    const QDir dir(folder.ToQString());
+    const unsigned start = unsigned(QDateTime::currentMSecsSinceEpoch());
+    for (unsigned step = 0; step <= 0xFFFF; ++step) {
+        const QString name =
+            QStringLiteral("%1").arg((start + step) & 0xFFFF, 4, 16, QLatin1Char('0')) + extension.ToQString();
+        if (!dir.exists(name))
+            return CString(name);
+    }
+    return CString();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "document/gallery/CGalleryManager.h"
@@ -20,6 +21,7 @@ class CGalleryCacheEmbedThread;
 class CGalleryCachePreviewThread;
 class CGalleryImage;
 class CImageTagList;
+class IGalleryImageList;
 class IImageTagList;
 class QImage;
 class CGalleryManager;
@@ -55,6 +57,9 @@ public:
 
     // The folder every export folder lies directly below.
     static CString GetGalleryCacheRoot();
+    // Four hexadecimal digits from the tick count and the extension (".jpg"):
+    // the first such name no file in the folder has.
+    static CString MakeUniqueName(const CString& folder, const CString& extension);
     // Whether the user asked for the gallery files to go with the document.
     static bool DeletesCacheFiles();
 
@@ -67,6 +72,12 @@ public:
     void SetDocument(DornelDoc* document) override { m_pDocument = document; }
 
     void InsertImage(std::unique_ptr<CGalleryImage> image);
+    // Inserts the image and queues it for caching; the image as held.
+    CGalleryImage* AddImage(std::unique_ptr<CGalleryImage> image, bool manageFile);
+    // The list told as images become ready; null for none. Once it is
+    // cleared no call to the old list is under way.
+    void SetImageList(IGalleryImageList* list);
+    IGalleryImageList* GetImageList() const;
     // Moves the image to the removed ones; its files go with the set.
     void RemoveImage(CGalleryImage* image);
     int GetImageCount() const { return int(m_images.size()); }
@@ -222,4 +233,6 @@ private:
     bool m_bSavedInDocument = false;
     GuardedValue<bool> m_exportDirty{false};
     bool m_bHasStockImages = false;
+    mutable std::mutex m_imageListLock;
+    IGalleryImageList* m_pImageList = nullptr;
 };

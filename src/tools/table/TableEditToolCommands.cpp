@@ -54,7 +54,7 @@ const Table::CRange kSelected(-1, -1, -1, -1);
 
 constexpr UINT IDS_REMOVE_TABLE_HTML = 1736;
 constexpr UINT IDS_SET_TABLE_HTML = 1737;
-constexpr UINT IDS_TABLE_HTML_ONLY_OBJECTS = 6216;
+constexpr UINT IDS_TABLE_HTML_ONLY_OBJECTS = 6233;
 
 } // namespace
 

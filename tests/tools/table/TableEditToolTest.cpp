@@ -789,7 +789,7 @@ TEST_F(TableEditToolTest, HtmlCompatibilityIsOneStepAndADeclinedWarningRecordsNo
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDCANCEL);
         ASSERT_TRUE(View().OnCmdMsg(35096, CN_COMMAND, nullptr, nullptr));
-        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{6216});
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{6233});
     }
     Harness().Settle();
     EXPECT_TRUE(m_table->IsHtmlTable());

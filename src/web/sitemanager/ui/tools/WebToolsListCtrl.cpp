@@ -38,7 +38,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return QSize(20, WebToolsListCtrl::kRowHeight);
+        return QSize(20, m_pList->GetRowHeight());
     }
 
 private:
@@ -924,7 +924,7 @@ int WebToolsListCtrl::GetStringWidth(const CString& text) const
 
 void WebToolsListCtrl::ScrollRows(int rows)
 {
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + rows * kRowHeight);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + rows * GetRowHeight());
 }
 
 void WebToolsListCtrl::RedrawRow(int row)

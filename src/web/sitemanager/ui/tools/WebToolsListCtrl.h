@@ -195,6 +195,9 @@ public:
     virtual void CreateRowImages();
     virtual QRect GetCheckRect(const QPoint& cellOrigin) const;
     virtual bool CentresEditors() const { return false; }
+    // The height of every row; a list whose rows change height lays its
+    // items out again (doItemsLayout) after a change.
+    virtual int GetRowHeight() const { return kRowHeight; }
     virtual bool HitCheckBox(const QRect& rect, const QPoint& point, int row) const;
     virtual void OnRowDoubleClicked(int row);
     virtual void AfterColumnCheck() {}

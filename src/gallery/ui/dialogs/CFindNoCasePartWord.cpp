@@ -1,0 +1,17 @@
+#include "gallery/ui/dialogs/CFindNoCasePartWord.h"
+
+bool CFindNoCasePartWord::IsSame(const CString& a, const CString& b) const
+{
+    return a.ToQString().compare(b.ToQString(), Qt::CaseInsensitive) == 0;
+}
+
+bool CFindNoCasePartWord::Matches(const CString& caption, const CString& text) const
+{
+    return caption.ToQString().toLower().contains(text.ToQString().toLower());
+}
+
+void CFindNoCasePartWord::Replace(CString& caption, const CString& text, const CString& replacement) const
+{
+    caption = CString(
+        QString(caption.ToQString()).replace(text.ToQString(), replacement.ToQString(), Qt::CaseInsensitive));
+}
