@@ -95,11 +95,6 @@ COldDocuments::~COldDocuments()
     GetIdMaps().Clear();
 }
 
-void COldDocuments::NotReadYet(const char* what)
-{
-    throw CInvalidArgException(CString(QString::fromLatin1("old documents' %1 are not read yet").arg(what)));
-}
-
 void COldDocuments::BeginDocument(const OldRecord& document)
 {
     m_bMirroredMargins = document.Int32(20) & 0x4;
