@@ -56,18 +56,22 @@ constexpr int kLinkPage = 300;
 constexpr int kLinkKind = 304;
 constexpr int kPageLinkKind = 2;
 
-void Merge(Kernel::CPtr<Story::CGlyphAttsDelta>& into, const Story::CGlyphAttsDelta& delta)
+template <typename DeltaT> void Merge(Kernel::CPtr<DeltaT>& into, const DeltaT& delta)
 {
     if (!into)
-        into = new Story::CGlyphAttsDelta;
+        into = new DeltaT;
     into->Merge(delta);
 }
 
-void Merge(Kernel::CPtr<Story::CParaAttsDelta>& into, const Story::CParaAttsDelta& delta)
+// A change outside running text goes to the style being defined or to the
+// defaults, by the mode; other modes drop it.
+template <typename DeltaT>
+void Keep(int mode, const DeltaT& delta, Kernel::CPtr<DeltaT>& style, Kernel::CPtr<DeltaT>& defaults)
 {
-    if (!into)
-        into = new Story::CParaAttsDelta;
-    into->Merge(delta);
+    if (mode == COldText::StyleAttributes || mode == COldText::BaseStyle)
+        Merge(style, delta);
+    else if (mode == COldText::DefaultAttributes)
+        Merge(defaults, delta);
 }
 
 } // namespace
@@ -111,54 +115,32 @@ void COldText::RunAtCaret(Story::CCmd& command)
 void COldText::Route(const Story::CGlyphAttsDelta& delta)
 {
     InsertPendingBreak();
-    switch (m_nMode) {
-    case StoryText:
-    case BlockText: {
-        if (!m_pCaret)
-            return;
-        Kernel::CPtr<Story::CCmdApplyGlyphDelta> apply(new Story::CCmdApplyGlyphDelta(&delta));
-        RunAtCaret(*apply);
-        Merge(m_pCaretGlyphs, delta);
+    if (!IsRunningText()) {
+        Keep(m_nMode, delta, m_pStyleGlyphs, m_pDefaultGlyphs);
         return;
     }
-    case StyleAttributes:
-    case BaseStyle:
-        Merge(m_pStyleGlyphs, delta);
+    if (!m_pCaret)
         return;
-    case DefaultAttributes:
-        Merge(m_pDefaultGlyphs, delta);
-        return;
-    default:
-        return;
-    }
+    Kernel::CPtr<Story::CCmdApplyGlyphDelta> apply(new Story::CCmdApplyGlyphDelta(&delta));
+    RunAtCaret(*apply);
+    Merge(m_pCaretGlyphs, delta);
 }
 
 void COldText::Route(const Story::CParaAttsDelta& delta)
 {
     InsertPendingBreak();
-    switch (m_nMode) {
-    case StoryText:
-    case BlockText: {
-        if (!m_pCaret)
-            return;
-        if (m_bTextSeen) {
-            Merge(m_pDeferredPara, delta);
-            return;
-        }
-        Kernel::CPtr<Story::CCmdApplyParaDelta> apply(new Story::CCmdApplyParaDelta(&delta));
-        RunAtCaret(*apply);
+    if (!IsRunningText()) {
+        Keep(m_nMode, delta, m_pStylePara, m_pDefaultPara);
         return;
     }
-    case StyleAttributes:
-    case BaseStyle:
-        Merge(m_pStylePara, delta);
+    if (!m_pCaret)
         return;
-    case DefaultAttributes:
-        Merge(m_pDefaultPara, delta);
-        return;
-    default:
+    if (m_bTextSeen) {
+        Merge(m_pDeferredPara, delta);
         return;
     }
+    Kernel::CPtr<Story::CCmdApplyParaDelta> apply(new Story::CCmdApplyParaDelta(&delta));
+    RunAtCaret(*apply);
 }
 
 void COldText::InsertPendingBreak()

@@ -179,7 +179,7 @@ void COldText::SetFontSize(int size)
     snapshot.fontSize = size;
     if (snapshot.spaceBeforePercent)
         SetSpaceBefore(snapshot.spaceBefore, 1);
-    if (snapshot.spaceAfterRelative)
+    if (snapshot.spaceAfterRelative && snapshot.spaceAfter != kUnset)
         SetSpaceAfterPercent(snapshot.spaceAfter);
 }
 
