@@ -241,9 +241,13 @@ TEST(OldDocumentText, SpaceBeforeInPercentWaitsForTheFontSize)
     TextFixture f;
     f.text->BeginText(kStory, 0, COldText::StoryText);
     f.text->BeginParagraph(Paragraph({}, 0, 150, true));
+    f.text->SetSpaceAfterPercent(50);
+    f.text->SetSpaceAfterRelative(1);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::SpaceBefore), 0);
+    EXPECT_EQ(f.Para(0).Get(Story::ParaInt::SpaceAfter), 0);
     f.text->SetFontSize(240);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::SpaceBefore), 18000);
+    EXPECT_EQ(f.Para(0).Get(Story::ParaInt::SpaceAfter), 6000);
     f.text->InsertText("Sized");
     f.text->EndText();
 }
