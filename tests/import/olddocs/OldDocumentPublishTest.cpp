@@ -77,6 +77,17 @@ TEST(OldDocumentPublish, AttackTextsInRecordsPublishAsPlainText)
             marquee.SetText(28 + 16, 300, CString(attacks[i])).SetText(28 + 316, 300, CString(attacks[i]));
             marquee.Reserve(28 + 3 * 654);
             ASSERT_EQ(importer.AddMarquee(i + 1, 1000 + i, marquee), 1);
+            // An applet whose main class, parameter name and value are the
+            // line.
+            OldRecord applet;
+            applet.SetInt32(0, 2000).SetInt32(4, 2000).SetInt32(8, 4000).SetInt32(12, 3000);
+            applet.SetPointerText(20, CString(attacks[i])).SetInt32(36, 1);
+            OldRecord names;
+            names.SetPointerText(0, CString(attacks[i]));
+            OldRecord values;
+            values.SetPointerText(0, CString(attacks[i]));
+            applet.SetBlock(40, values).SetBlock(44, names).Reserve(48);
+            ASSERT_EQ(importer.AddJavaApplet(i + 1, 3000 + i, applet), 1);
             // A story of its own in a frame on the page, with the line as
             // its text run.
             importer.AddStory(i + 1, OldRecord::Encode(CString(attacks[i])));
