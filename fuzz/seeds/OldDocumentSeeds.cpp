@@ -194,6 +194,73 @@ QByteArray OldHostileScript()
     return script.GetBytes();
 }
 
+// Defaults, a style, a story over two frames and a text block, with
+// lists, a drop cap, tab stops, fields and a link.
+QByteArray OldTextScript()
+{
+    using namespace OldDocumentScript;
+    Writer script;
+    const OldRecord document = OldDocumentRecord();
+    script.Call(Document, 1, {}, {&document});
+    const OldRecord pages = OldPagesRecord(2);
+    script.Call(Document, 2, {}, {&pages});
+    const OldRecord name = Writer::TextRecord("Harbour news");
+    script.Call(Document, 10, {1}, {&name});
+    OldRecord geometry;
+    geometry.SetInt32(0, -4000).SetInt32(4, -6000).SetInt32(8, 4000).SetInt32(12, 0).SetInt32(16, 100);
+    geometry.SetInt32(24, 200).SetInt32(28, 2).SetInt32(32, 3800).SetInt32(44, 3800).SetInt32(48, 100);
+    geometry.Reserve(56);
+    const OldRecord attributes = OldShapeRecord(0, 0, 0, 0, 10);
+    script.Call(Document, 14, {1, 1, 5, 0, 0}, {&geometry, &attributes});
+    script.Call(Document, 14, {2, 1, 6, 410, 0}, {&geometry, &attributes});
+    script.Call(Document, 11, {1});
+    OldRecord block;
+    block.SetInt32(0, -2000).SetInt32(4, 3000).SetInt32(8, 2000).SetInt32(12, 3000).SetInt32(20, 3000);
+    script.Call(Document, 15, {1, 7}, {&block});
+    script.Call(Document, 16, {1, 2, 450, 0, 3000});
+
+    const OldRecord face = Writer::TextRecord("DejaVu Sans");
+    script.Call(Text, 0, {0, 0, 4}).Call(Text, 35, {}, {&face}).Call(Text, 32, {200}).Call(Text, 24, {30});
+    script.Call(Text, 1);
+    const OldRecord heading = Writer::TextRecord("Heading");
+    OldRecord paragraph;
+    paragraph.Reserve(36);
+    script.Call(Text, 2, {}, {&heading}).Call(Text, 0, {0, 0, 3}).Call(Text, 3, {}, {&paragraph});
+    script.Call(Text, 32, {360}).Call(Text, 33, {0x18}).Call(Text, 36, {6}).Call(Text, 1);
+
+    OldRecord headingParagraph;
+    headingParagraph.SetChars(0, 25, "Heading").SetInt32(30, 150).SetByte(34, 1).Reserve(36);
+    const OldRecord words = Writer::TextRecord("  Boats come in");
+    const OldRecord more = Writer::TextRecord("on the tide");
+    script.Call(Text, 0, {1, 0, 1}).Call(Text, 3, {}, {&headingParagraph}).Call(Text, 7, {}, {&words});
+    script.Call(Text, 37, {0x00804020}).Call(Text, 39, {40}).Call(Text, 8, {2}).Call(Text, 7, {}, {&more});
+    script.Call(Text, 8, {1});
+    OldRecord list;
+    list.SetInt32(0, 0x52).SetInt32(4, '.').SetInt32(44, 360).Reserve(52);
+    OldRecord drop;
+    drop.SetInt32(0, 3).SetInt32(4, 100).SetByte(8, 1).SetChars(10, 32, "DejaVu Serif").Reserve(42);
+    OldRecord tab;
+    tab.SetInt32(0, 1440).SetInt32(4, 2).SetByte(8, '.');
+    script.Call(Text, 3, {}, {&paragraph}).Call(Text, 20, {}, {&list}).Call(Text, 21, {}, {&drop});
+    script.Call(Text, 18, {}, {&tab}).Call(Text, 54).Call(Text, 11, {1, 0}).Call(Text, 9, {4});
+    OldRecord link;
+    link.SetText(0, 300, CString(u"https://example.org/tides")).SetInt16(304, 1).Reserve(566);
+    const OldRecord tides = Writer::TextRecord("tides");
+    const OldRecord merge = Writer::TextRecord("Skipper");
+    script.Call(Text, 17, {0}, {&link}).Call(Text, 7, {}, {&tides}).Call(Text, 16, {0});
+    script.Call(Text, 13, {0}, {&merge}).Call(Text, 12, {0, 33}).Call(Text, 10, {0});
+    OldRecord slant;
+    slant.SetFloat32(0, 12.5f);
+    script.Call(Text, 41, {}, {&slant}).Call(Text, 22, {2, 200}).Call(Text, 8, {1}).Call(Text, 1);
+
+    const OldRecord caption = Writer::TextRecord("Open all week");
+    script.Call(Text, 0, {1, 0, 2}).Call(Text, 3, {}, {&paragraph}).Call(Text, 34, {1000});
+    script.Call(Text, 32, {240}).Call(Text, 36, {6}).Call(Text, 7, {}, {&caption}).Call(Text, 54);
+    script.Call(Text, 8, {1}).Call(Text, 1);
+    script.Call(Document, 0);
+    return script.GetBytes();
+}
+
 } // namespace
 
 void OldDocumentSeeds()
@@ -208,7 +275,5 @@ void OldDocumentSeeds()
     pages.SetInt32(0, 2000000000);
     tooMany.Call(Document, 1, {}, {&document}).Call(Document, 2, {}, {&pages});
     RefusedSeed("old_document", "too_many_pages", tooMany.GetBytes(), 0);
-    Writer unread;
-    unread.Call(Document, 1, {}, {&document}).Call(Text, 0, {1, 0, 1});
-    RefusedSeed("old_document", "text_not_read_yet", unread.GetBytes(), 0);
+    Seed("old_document", "stories_and_text", OldTextScript(), 0);
 }

@@ -31,6 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     if (!played)
         return 0;
+    // Saving and opening take time by the page: under the fuzzer's
+    // instrumentation the thousands of pages a record may ask for take far
+    // past its timeout. A site of more pages than this was played whole
+    // (its pages put in and named, as the unit tests do at full size) and is
+    // not saved.
+    constexpr int kMaxSavedPages = 200;
+    if (document.GetNumPages() > kMaxSavedPages)
+        return 0;
     // What was built saves, and what was saved opens.
     const QString path = Fuzz::TempFilePath(QStringLiteral("old-document.tsy"));
     QFile::remove(path);

@@ -18,6 +18,7 @@ class FrameLayout;
 class QuickShape;
 class PictureObject;
 class Spread;
+class V2DPolyCurve;
 class V2DQuickShape;
 
 namespace Story {
@@ -181,9 +182,10 @@ private:
     void SetSchemeBackground(const CString& path, bool searchWebImages);
     void SetSchemeColour(unsigned slot, std::int32_t ref);
     std::unique_ptr<VorelGDI::CFill> PaletteFill(const VorelGDI::CColour& colour);
-    // The callbacks of what this importer does not build yet fail the
-    // import rather than lose what they carry.
-    [[noreturn]] static void NotReadYet(const char* what);
+    // A clip area of the one rectangle.
+    static V2DPolyCurve RectangleCurve(const CRect& rect);
+    // The text frames of the story's layout; none for an unknown story.
+    static std::vector<Frame*> StoryFrames(int storyId);
     // Fills, line and no transparencies from an attributes record.
     void ApplyStandardAttributes(DrawObject& object, const OldRecord& attributes);
     // A picture's brush: the record's colour at its shade.

@@ -97,7 +97,9 @@ CRect ParentBox(DrawObject& object)
     return object.GetViewBBox(nullptr);
 }
 
-V2DPolyCurve RectangleCurve(const CRect& rect)
+} // namespace
+
+V2DPolyCurve COldDocuments::RectangleCurve(const CRect& rect)
 {
     V2DCurve curve;
     curve.AddRect(rect);
@@ -105,8 +107,6 @@ V2DPolyCurve RectangleCurve(const CRect& rect)
     curves.AddCurve(curve);
     return curves;
 }
-
-} // namespace
 
 V2DQuickShape* COldDocuments::QuickShapeFromCode(int code, CRect& rect, int& kind)
 {

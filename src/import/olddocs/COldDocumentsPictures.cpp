@@ -17,6 +17,8 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
+#include "platform/gdi/bitmaps/CCMYKBitmap.h"
+#include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/metafiles/EPSResource.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -102,14 +104,17 @@ int ScaledAdjustment(int value, double factor)
 constexpr int kPaletteDepth = 8;
 
 // A palette picture keys the colour's entry, and nothing when the palette
-// lacks it; any other picture keys the colour.
+// lacks it; a CMYK picture keys the colour's inks (white, no ink, as 0);
+// any other picture keys the colour.
 void SetBitmapTransparency(BitmapObject& picture, DWORD colour)
 {
     VorelGDI::CTransparencyAttributes transparency;
     VorelGDI::BitmapResource* resource = picture.GetBitmapResource();
     const Kernel::CPtr<VorelGDI::CBitmap> pixels = resource ? resource->GetBitmap(true) : Kernel::CPtr<VorelGDI::CBitmap>();
     const auto* raster = dynamic_cast<const VorelGDI::CLtBitmap*>(pixels.get());
-    if (raster && raster->GetBitsPerPixel() <= kPaletteDepth) {
+    if (dynamic_cast<const VorelGDI::CCMYKBitmap*>(raster)) {
+        transparency.SetTransparencyColour(colour == 0xFFFFFF ? 0 : VorelGDI::CCMYK_Mapper::Instance().RGBToCMYK(colour));
+    } else if (raster && raster->GetBitsPerPixel() <= kPaletteDepth) {
         // The nearest entry is not enough: only the colour itself counts.
         const int index = raster->GetColourIndex(colour);
         const QVector<QRgb> palette = raster->GetPalette();

@@ -95,11 +95,6 @@ COldDocuments::~COldDocuments()
     GetIdMaps().Clear();
 }
 
-void COldDocuments::NotReadYet(const char* what)
-{
-    throw CInvalidArgException(CString(QString::fromLatin1("old documents' %1 are not read yet").arg(what)));
-}
-
 void COldDocuments::BeginDocument(const OldRecord& document)
 {
     m_bMirroredMargins = document.Int32(20) & 0x4;
@@ -283,19 +278,20 @@ void COldDocuments::SetPages(const OldRecord& pages)
     DocModel* model = m_document.GetDocModel();
     if (!model)
         AfxThrowInvalidArgException();
-    while (m_document.GetNumPages() < count) {
-        const int before = m_document.GetNumPages();
-        model->InsertPage(-1, nullptr, nullptr);
-        if (m_document.GetNumPages() == before)
-            AfxThrowInvalidArgException();
+    // The pages go in as one batch, named once at its end: named one by
+    // one, each new page would work out the names of all the others.
+    const int present = m_document.GetNumPages();
+    if (present < count) {
+        DocModel::PageInsertBatch batch(*model);
+        for (int page = present; page < count; ++page)
+            model->InsertPage(-1, nullptr, nullptr);
     }
-    while (m_document.GetNumPages() > count && m_document.GetNumPages() > 0) {
-        const int before = m_document.GetNumPages();
-        PagePosition removed = model->DeletePage(before - 1, nullptr);
+    for (int page = present; page > count; --page) {
+        PagePosition removed = model->DeletePage(page - 1, nullptr);
         removed.DeleteContents();
-        if (m_document.GetNumPages() == before)
-            AfxThrowInvalidArgException();
     }
+    if (m_document.GetNumPages() != count)
+        AfxThrowInvalidArgException();
     const CPoint topLeft = ConvertPoint(CPoint(pages.Int32(4), pages.Int32(8)), -200);
     const CPoint bottomRight = ConvertPoint(CPoint(pages.Int32(12), pages.Int32(16)), -200);
     Spread* first = m_document.GetSpreadCount() > 0 ? m_document.GetSpread(0) : nullptr;

@@ -14,6 +14,9 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/EPSObject.h"
 #include "model/pictures/MetaFileObject.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CCMYKBitmap.h"
+#include "platform/gdi/colour/CCMYK_Mapper.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CColourMapper.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
@@ -129,6 +132,34 @@ TEST_F(OldPictures, APaletteBitmapKeysTheColoursEntry)
         EXPECT_EQ(transparency != nullptr && transparency->HasTransparencyColour(), c.keyed) << c.colour;
         if (c.keyed && transparency)
             EXPECT_EQ(transparency->GetTransparencyIndex(), 1);
+        ++id;
+    }
+}
+
+// A CMYK picture keys inks: white (no ink) as 0, any other colour as the
+// inks the program's mapper gives it.
+TEST_F(OldPictures, ACmykBitmapKeysTheColoursInks)
+{
+    const QString png = WriteFile(dir, QStringLiteral("inks.png"),
+                                  TestPictures::Encode(TestPictures::Quadrants(40, 30, false), "PNG"));
+    const QString jpeg = dir.File(QStringLiteral("inks.jpg"));
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), {png, QStringLiteral("-colorspace"), QStringLiteral("CMYK"), jpeg});
+    ASSERT_TRUE(convert.waitForFinished(30000));
+    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    const std::pair<int, DWORD> cases[] = {{0x2, 0}, {0x1, VorelGDI::CCMYK_Mapper::Instance().RGBToCMYK(0x0000FF)}};
+    int id = 1;
+    for (const auto& [flags, key] : cases) {
+        OldRecord record = PictureRecord(jpeg, QString(), flags);
+        record.SetInt32(538, 0x0000FF);
+        ASSERT_EQ(importer.AddBitmap(1, id, record), 1);
+        auto* bitmap = dynamic_cast<BitmapObject*>(importer.FindObject(id));
+        ASSERT_NE(bitmap, nullptr);
+        ASSERT_NE(dynamic_cast<const VorelGDI::CCMYKBitmap*>(bitmap->GetBitmapResource()->GetBitmap(true).get()),
+                  nullptr);
+        const VorelGDI::CTransparencyAttributes* transparency = bitmap->GetTransparencyAttributes();
+        ASSERT_TRUE(transparency && transparency->HasTransparencyColour()) << flags;
+        EXPECT_EQ(transparency->GetTransparencyColour(), key) << flags;
         ++id;
     }
 }

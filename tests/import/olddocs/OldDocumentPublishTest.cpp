@@ -49,6 +49,7 @@ TEST(OldDocumentPublish, AttackTextsInRecordsPublishAsPlainText)
     document.OnNewDocument();
     {
         COldDocuments importer(document);
+        COldText text(importer);
         OldRecord record = OldRecords::Document(12240, 15840);
         record.SetInt32(12, 19);
         importer.BeginDocument(record);
@@ -76,6 +77,33 @@ TEST(OldDocumentPublish, AttackTextsInRecordsPublishAsPlainText)
             marquee.SetText(28 + 16, 300, CString(attacks[i])).SetText(28 + 316, 300, CString(attacks[i]));
             marquee.Reserve(28 + 3 * 654);
             ASSERT_EQ(importer.AddMarquee(i + 1, 1000 + i, marquee), 1);
+            // An applet whose main class, parameter name and value are the
+            // line.
+            OldRecord applet;
+            applet.SetInt32(0, 2000).SetInt32(4, 2000).SetInt32(8, 4000).SetInt32(12, 3000);
+            applet.SetPointerText(20, CString(attacks[i])).SetInt32(36, 1);
+            OldRecord names;
+            names.SetPointerText(0, CString(attacks[i]));
+            OldRecord values;
+            values.SetPointerText(0, CString(attacks[i]));
+            applet.SetBlock(40, values).SetBlock(44, names).Reserve(48);
+            ASSERT_EQ(importer.AddJavaApplet(i + 1, 3000 + i, applet), 1);
+            // A story of its own in a frame on the page, with the line as
+            // its text run.
+            importer.AddStory(i + 1, OldRecord::Encode(CString(attacks[i])));
+            OldRecord geometry;
+            geometry.SetInt32(0, -4000).SetInt32(4, -6000).SetInt32(8, 4000).SetInt32(12, -2000);
+            geometry.SetInt32(28, 1).SetInt32(32, 8000).Reserve(44);
+            OldRecord attributes;
+            attributes.Reserve(56);
+            ASSERT_EQ(importer.AddTextFrame(i + 1, i + 1, 2000 + i, 0, geometry, attributes, 0), 1);
+            text.BeginText(i + 1, 0, COldText::StoryText);
+            OldRecord paragraph;
+            paragraph.Reserve(36);
+            text.BeginParagraph(paragraph);
+            text.InsertText(OldRecord::Encode(CString(attacks[i])));
+            text.EndParagraph(1);
+            text.EndText();
         }
         importer.EndDocument();
     }

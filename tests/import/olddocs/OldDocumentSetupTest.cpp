@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "OldRecords.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -242,6 +244,46 @@ TEST(OldDocumentSetup, PagesAndTheirMargins)
     EXPECT_EQ(layout.m_ColGap, 14400);
     importer.SetPages(OldRecords::Pages(2));
     EXPECT_EQ(document.GetNumPages(), 2);
+}
+
+namespace {
+
+// Counts how often the site's page names are worked out: each time reads
+// every page of the site.
+class NamingCountedDoc : public DornelDoc
+{
+public:
+    void EnsurePageNames(bool makeSite) override
+    {
+        ++namings;
+        DornelDoc::EnsurePageNames(makeSite);
+    }
+    int namings = 0;
+};
+
+} // namespace
+
+// The pages a record asks for are named once, not once a page (which made
+// a few thousand pages take minutes), and each page still gets its own
+// file name.
+TEST(OldDocumentSetup, ManyPagesAreNamedOnce)
+{
+    NamingCountedDoc document;
+    document.SetQuiet(true);
+    document.OnNewDocument();
+    COldDocuments importer(document);
+    importer.BeginDocument(OldRecords::Document());
+    document.namings = 0;
+    importer.SetPages(OldRecords::Pages(300));
+    EXPECT_EQ(document.GetNumPages(), 300);
+    EXPECT_LE(document.namings, 1);
+    std::set<QString> names;
+    for (int i = 0; i < document.GetSpreadCount(); ++i)
+        names.insert(document.GetSpread(i)->GetPageProperties()->GetFileName().ToQString().toLower());
+    EXPECT_EQ(names.size(), 300u);
+    EXPECT_EQ(names.count(QString()), 0u);
+    importer.SetPages(OldRecords::Pages(3));
+    EXPECT_EQ(document.GetNumPages(), 3);
 }
 
 // A record may ask for any number of pages: more than a document holds
