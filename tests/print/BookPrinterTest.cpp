@@ -13,7 +13,7 @@
 #include "document/book/Chapter.h"
 #include "document/print/IPrintBook.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/services/VCPrintDialog.h"
+#include "support/PrintSheetAnswer.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -95,24 +95,7 @@ public:
 };
 
 // The print dialog answers with these choices and keeps what it was asked.
-struct DialogAnswer
-{
-    explicit DialogAnswer(VCPrintChoices answer)
-    {
-        VCPrintDialog::SetRunner(
-            [this, answer](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
-                asked.push_back(request);
-                choices = answer;
-                if (choices.rangeType == VCPrintChoices::RangeChosen)
-                    for (const auto& [first, last] : request.bookRanges)
-                        for (int page = first; page <= last; ++page)
-                            choices.range.push_back(page);
-                return IDOK;
-            });
-    }
-    ~DialogAnswer() { VCPrintDialog::SetRunner({}); }
-    std::vector<VCPrintDialog::Request> asked;
-};
+using DialogAnswer = PrintSheetAnswer;
 
 int PdfPages(const QString& file)
 {
@@ -178,8 +161,8 @@ TEST(BookPrinter, EachChapterPrintsToItsOwnFileWithTheBlankPageAfterIt)
     printer.PrintBook();
 
     ASSERT_EQ(dialog.asked.size(), 1u);
-    EXPECT_EQ(dialog.asked[0].pageCount, 8);
-    EXPECT_EQ(dialog.asked[0].bookRanges, (std::vector<std::pair<int, int>>{{1, 3}, {5, 8}}));
+    EXPECT_EQ(dialog.asked[0].numPages, 8);
+    EXPECT_EQ(dialog.asked[0].ranges, (std::vector<std::pair<int, int>>{{1, 3}, {5, 8}}));
 
     const QString first = folder.Path() + QStringLiteral("/Book final old-c1.pdf");
     const QString second = folder.Path() + QStringLiteral("/Book final old-c2.pdf");
@@ -292,7 +275,7 @@ TEST(BookPrinter, ChaptersOfThreeAndFourPagesWithBlanksPrintEight)
     BookPrinter printer(book, {0, 1});
     printer.PrintBook();
     ASSERT_EQ(dialog.asked.size(), 1u);
-    EXPECT_EQ(dialog.asked[0].pageCount, 8);
+    EXPECT_EQ(dialog.asked[0].numPages, 8);
     EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/Book-c1.pdf")) +
                   PdfPages(folder.Path() + QStringLiteral("/Book-c2.pdf")),
               8);
