@@ -14,6 +14,7 @@
 #include "document/print/IPrintBook.h"
 #include "platform/mfc/DialogResults.h"
 #include "support/PrintSheetAnswer.h"
+#include "support/web/AttackStrings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -110,7 +111,7 @@ constexpr DWORD kWhite = 0xFFFFFF;
 // A chapter file of that many pages of coloured squares.
 QString WriteChapter(const TempDir& folder, const char* name, int pages)
 {
-    const QString path = folder.Path() + QLatin1Char('/') + QLatin1String(name);
+    const QString path = folder.Path() + QLatin1Char('/') + QString::fromUtf8(name);
     SquaresDocument document(pages);
     EXPECT_TRUE(document.doc.OnSaveDocument(CString(path))) << name;
     return path;
@@ -301,4 +302,31 @@ TEST(BookPrinter, BookPagesThirteenToFifteenAreTheSecondChaptersThirdToFifth)
     ASSERT_EQ(colours.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(NearlyTheColour(colours[i], kColours[i + 2])) << i;
+}
+
+// Chapters named by the attack strings (a slash stands in as a look-alike,
+// a file name cannot hold one) print to the files the chosen name gives, in
+// the chosen folder, whatever their names.
+TEST(BookPrinter, ChapterNamesNeverReachTheFilesPrinted)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    for (const QString& attack : attacks) {
+        TempDir folder;
+        QString name = attack;
+        name.replace(QLatin1Char('/'), QChar(0x2215));
+        name += QStringLiteral(".tsy");
+        Book book;
+        book.AddChapter(std::make_unique<Chapter>(CString(WriteChapter(folder, "one.tsy", 1))));
+        book.AddChapter(
+            std::make_unique<Chapter>(CString(WriteChapter(folder, name.toUtf8().constData(), 1))));
+        ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("out")));
+        DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/out/Book.pdf")));
+        BookPrinter printer(book, {0, 1});
+        printer.PrintBook();
+        EXPECT_EQ(QDir(folder.Path() + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("Book-c1.pdf"), QStringLiteral("Book-c2.pdf")}))
+            << attack.toStdString();
+        EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/out/Book-c2.pdf")), 1) << attack.toStdString();
+    }
 }
