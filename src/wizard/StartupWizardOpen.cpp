@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QBitmap>
+#include <QCursor>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -25,7 +26,12 @@
 
 #include <algorithm>
 
+#include "dialogs/print/PrintPropertySheet.h"
+#include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/printing/VCPrinter.h"
+#include "platform/ui/services/VCQtPrintDevice.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCVersionString.h"
 #include "platform/mfc/CRecentFileList.h"
@@ -295,8 +301,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     m_pToolbarFilter = makeButton(IDC_TOOLBAR_FILTER, kFilterTip, frame(4));
     m_pToolbarFilter->setText(Text(kFilterTip));
     m_pToolbarFilter->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // Printing a chosen site waits for the print engine; publishing to PDF
-    // is never offered here.
+    // Publishing to PDF is never offered here.
     m_pToolbarPrint->setEnabled(false);
     m_pToolbarPdf->setEnabled(false);
     m_pToolbarPdf->hide();
@@ -329,6 +334,7 @@ BOOL StartupWizardOpen::OnInitDialog()
     connect(m_pZoomOut, &QToolButton::clicked, this, [this] { ZoomOut(); });
     connect(m_pSlider, &QSlider::valueChanged, this, [this](int value) { ApplyZoom(value); });
     connect(m_pToolbarOpen, &QToolButton::clicked, this, [this] { OnOpen(true); });
+    connect(m_pToolbarPrint, &QToolButton::clicked, this, [this] { OnPrint(); });
     connect(m_pToolbarOpen, &QToolButton::triggered, this, [this](QAction* action) {
         m_bOpenAsUntitled = action->data().toUInt() == ID_OPEN_UNTITLED;
         OnOpen(false);
@@ -595,11 +601,16 @@ void StartupWizardOpen::ShowContextMenu(const QPoint& global)
     filter->setParent(&menu, Qt::Popup);
     filter->setTitle(ContextSubMenu("Filter") ? ContextSubMenu("Filter")->m_strText : QStringLiteral("Filter"));
     menu.addMenu(filter);
+    menu.addSeparator();
+    CommandAction(menu, ID_PRINT, LoadResString(ID_PRINT).ToQString().section(QLatin1Char('\n'), -1))
+        ->setEnabled(m_pToolbarPrint->isEnabled());
     QAction* chosen = menu.exec(global);
     if (!chosen)
         return;
     const UINT id = chosen->data().toUInt();
-    if (id == ID_OPEN || id == ID_OPEN_UNTITLED) {
+    if (id == ID_PRINT) {
+        OnPrint();
+    } else if (id == ID_OPEN || id == ID_OPEN_UNTITLED) {
         m_bOpenAsUntitled = id == ID_OPEN_UNTITLED;
         OnOpen(false);
     } else if (id >= ID_FILTER_DOCUMENTS && id <= ID_FILTER_TEMPLATES) {
@@ -616,6 +627,42 @@ void StartupWizardOpen::OnSelectionChanged()
     const bool exists = !file.isEmpty() && QFileInfo(file).isFile();
     m_pOpen->setEnabled(exists);
     m_pToolbarOpen->setEnabled(exists);
+    m_pToolbarPrint->setEnabled(exists && VCSystemPrinters::GetCurrentPrinter().has_value());
+}
+
+DornelDoc* StartupWizardOpen::GetPrintDocument()
+{
+    return m_pPrintDocument.get();
+}
+
+std::unique_ptr<VCPrintDevice> StartupWizardOpen::CreatePrintDevice(const VCPrintChoices& choices)
+{
+    return std::make_unique<VCQtPrintDevice>(choices.printerName);
+}
+
+void StartupWizardOpen::OnPrint()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const QString file = SelectedFile();
+    if (m_pPrintDocument &&
+        (m_pPrintDocument->GetPathName().IsEmpty() || m_pPrintDocument->GetPathName().ToQString() != file))
+        m_pPrintDocument.reset();
+    if (!m_pPrintDocument && !file.isEmpty()) {
+        auto document = std::make_unique<DornelDoc>();
+        if (document->OnOpenDocument(CString(file))) {
+            document->SetPathName(CString(file), false);
+            m_pPrintDocument = std::move(document);
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!m_pPrintDocument)
+        return;
+    PrintPropertySheet sheet(m_pPrintDocument.get(), true, false, this);
+    sheet.SetCurrentPage(1);
+    sheet.SetNumPages(m_pPrintDocument->GetPageCount());
+    sheet.SetDocumentName(m_pPrintDocument->GetTitle());
+    if (sheet.DoModal() == IDOK && sheet.GetCurrentPrinter())
+        Print(sheet.GetChoices(), *sheet.GetCurrentPrinter());
 }
 
 void StartupWizardOpen::OnOpen(bool templateCheck)

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "platform/mfc/CString.h"
+#include "print/PrintEngine.h"
 #include "platform/ui/AlbumWnd.h"
 #include "wizard/CPreviewDialogBase.h"
 #include "wizard/OpenSiteHistory.h"
 
+class DornelDoc;
 class WizardStatusBarCtrl;
 class QLabel;
 class QMenu;
@@ -30,7 +32,8 @@ class QTreeWidgetItem;
 // folder or history group on the right as thumbnails or details, with a
 // sort order, a file-type filter and zoom. It answers the chosen path and
 // whether the site is to open as a new untitled one; the caller opens it.
-class StartupWizardOpen : public CPreviewDialogBase
+// It prints a chosen site itself, through the print dialog.
+class StartupWizardOpen : public CPreviewDialogBase, public PrintEngine
 {
     Q_OBJECT
 
@@ -117,6 +120,8 @@ public:
     // The handlers of the page's commands (the buttons and menus reach
     // them).
     void OnOpen(bool templateCheck);
+    // Prints the chosen site, opened once and kept for the next print.
+    void OnPrint();
     void OnClearHistory();
     void OnTabChange();
     void ShowFolder(const QString& folder);
@@ -130,8 +135,11 @@ public:
     std::unique_ptr<QMenu> MakeFilterMenu();
     std::unique_ptr<QMenu> MakeOpenMenu();
 
+    DornelDoc* GetPrintDocument() override;
+
 protected:
     BOOL OnInitDialog() override;
+    std::unique_ptr<VCPrintDevice> CreatePrintDevice(const VCPrintChoices& choices) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -149,6 +157,8 @@ private:
 
     CString m_strPath;
     bool m_bOpenAsUntitled = false;
+    // The site last printed from here.
+    std::unique_ptr<DornelDoc> m_pPrintDocument;
     int m_nFilterIndex = 0;
     QString m_strFilterPattern;
     int m_nLevelOfDetail = kThumbnails;

@@ -13,7 +13,8 @@
 #include "document/book/Chapter.h"
 #include "document/print/IPrintBook.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/services/VCPrintDialog.h"
+#include "support/PrintSheetAnswer.h"
+#include "support/web/AttackStrings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -95,24 +96,7 @@ public:
 };
 
 // The print dialog answers with these choices and keeps what it was asked.
-struct DialogAnswer
-{
-    explicit DialogAnswer(VCPrintChoices answer)
-    {
-        VCPrintDialog::SetRunner(
-            [this, answer](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
-                asked.push_back(request);
-                choices = answer;
-                if (choices.rangeType == VCPrintChoices::RangeChosen)
-                    for (const auto& [first, last] : request.bookRanges)
-                        for (int page = first; page <= last; ++page)
-                            choices.range.push_back(page);
-                return IDOK;
-            });
-    }
-    ~DialogAnswer() { VCPrintDialog::SetRunner({}); }
-    std::vector<VCPrintDialog::Request> asked;
-};
+using DialogAnswer = PrintSheetAnswer;
 
 int PdfPages(const QString& file)
 {
@@ -127,7 +111,7 @@ constexpr DWORD kWhite = 0xFFFFFF;
 // A chapter file of that many pages of coloured squares.
 QString WriteChapter(const TempDir& folder, const char* name, int pages)
 {
-    const QString path = folder.Path() + QLatin1Char('/') + QLatin1String(name);
+    const QString path = folder.Path() + QLatin1Char('/') + QString::fromUtf8(name);
     SquaresDocument document(pages);
     EXPECT_TRUE(document.doc.OnSaveDocument(CString(path))) << name;
     return path;
@@ -178,8 +162,8 @@ TEST(BookPrinter, EachChapterPrintsToItsOwnFileWithTheBlankPageAfterIt)
     printer.PrintBook();
 
     ASSERT_EQ(dialog.asked.size(), 1u);
-    EXPECT_EQ(dialog.asked[0].pageCount, 8);
-    EXPECT_EQ(dialog.asked[0].bookRanges, (std::vector<std::pair<int, int>>{{1, 3}, {5, 8}}));
+    EXPECT_EQ(dialog.asked[0].numPages, 8);
+    EXPECT_EQ(dialog.asked[0].ranges, (std::vector<std::pair<int, int>>{{1, 3}, {5, 8}}));
 
     const QString first = folder.Path() + QStringLiteral("/Book final old-c1.pdf");
     const QString second = folder.Path() + QStringLiteral("/Book final old-c2.pdf");
@@ -292,7 +276,7 @@ TEST(BookPrinter, ChaptersOfThreeAndFourPagesWithBlanksPrintEight)
     BookPrinter printer(book, {0, 1});
     printer.PrintBook();
     ASSERT_EQ(dialog.asked.size(), 1u);
-    EXPECT_EQ(dialog.asked[0].pageCount, 8);
+    EXPECT_EQ(dialog.asked[0].numPages, 8);
     EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/Book-c1.pdf")) +
                   PdfPages(folder.Path() + QStringLiteral("/Book-c2.pdf")),
               8);
@@ -318,4 +302,31 @@ TEST(BookPrinter, BookPagesThirteenToFifteenAreTheSecondChaptersThirdToFifth)
     ASSERT_EQ(colours.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(NearlyTheColour(colours[i], kColours[i + 2])) << i;
+}
+
+// Chapters named by the attack strings (a slash stands in as a look-alike,
+// a file name cannot hold one) print to the files the chosen name gives, in
+// the chosen folder, whatever their names.
+TEST(BookPrinter, ChapterNamesNeverReachTheFilesPrinted)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    for (const QString& attack : attacks) {
+        TempDir folder;
+        QString name = attack;
+        name.replace(QLatin1Char('/'), QChar(0x2215));
+        name += QStringLiteral(".tsy");
+        Book book;
+        book.AddChapter(std::make_unique<Chapter>(CString(WriteChapter(folder, "one.tsy", 1))));
+        book.AddChapter(
+            std::make_unique<Chapter>(CString(WriteChapter(folder, name.toUtf8().constData(), 1))));
+        ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("out")));
+        DialogAnswer dialog(ToPdf(folder.Path() + QStringLiteral("/out/Book.pdf")));
+        BookPrinter printer(book, {0, 1});
+        printer.PrintBook();
+        EXPECT_EQ(QDir(folder.Path() + QStringLiteral("/out")).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("Book-c1.pdf"), QStringLiteral("Book-c2.pdf")}))
+            << attack.toStdString();
+        EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/out/Book-c2.pdf")), 1) << attack.toStdString();
+    }
 }

@@ -16,7 +16,7 @@
 #include "app/print/AppManualDuplexUI.h"
 #include "app/print/CManualDuplexAsk.h"
 #include "app/print/CManualDuplexPrompt.h"
-#include "app/print/CPrintDlgDuplex.h"
+#include "dialogs/print/CPrintDlgDuplex.h"
 #include "app/print/ManualDuplexWizard.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"

@@ -100,13 +100,13 @@ void PrintPreviewPagesThroughStep(RoadProgram& program, const QString& window)
     EXPECT_LT(ChangedPixels(closed, page), 200) << "the page shows as it did";
 }
 
-// Ctrl+P opens the print dialog; with no printer on the display's desktop
-// it prints to a PDF file named after the site, which Return accepts: the
-// file holds the site's three pages.
+// Ctrl+P opens the program's print dialog; with no printer on the
+// display's desktop it prints to a PDF file named after the site, which
+// Return accepts: the file holds the site's three pages.
 void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& home)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+p")}));
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Print"));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Print$"));
     ASSERT_FALSE(dialog.isEmpty()) << "Ctrl+P opens the print dialog\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Print"), 60000));
@@ -163,8 +163,12 @@ void ManualDuplexPrintStep(RoadProgram& program, const QString& window, const QS
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+p")}));
     const QString dialog = program.WaitForWindow(QStringLiteral("^Print"));
     ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("alt+o"), QStringLiteral("alt+d"), QStringLiteral("alt+h"),
-                                      QStringLiteral("alt+p")}));
+    // The Duplex page is the sheet's seventh.
+    QStringList keys;
+    for (int i = 0; i < 6; ++i)
+        keys << QStringLiteral("ctrl+Tab");
+    keys << QStringLiteral("alt+h") << QStringLiteral("Return");
+    ASSERT_TRUE(program.Keys(dialog, keys));
     const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
     ASSERT_FALSE(question.isEmpty()) << "a printer without a record is offered the setup\n"
                                      << program.VisibleWindows().toStdString();

@@ -31,23 +31,8 @@ const std::vector<Row>& Rows()
              return !w.Frame().IsInPreviewMode() && !dynamic_cast<DornelPrintPreviewView*>(child->GetActiveView());
          }),
          true, false},
-        // Print asks the print dialog first; cancelled, nothing prints.
-        {57607, "Print asks the print dialog",
-         [](Walk&) {
-             static bool asked;
-             asked = false;
-             VCPrintDialog::SetRunner([](VCPrintChoices&, const VCPrintDialog::Request& request) {
-                 asked = request.pageCount > 0;
-                 return int(IDCANCEL);
-             });
-             PrintDialogAsked() = &asked;
-         },
-         Own("the print dialog was asked for the site's pages",
-             [](Walk&) {
-                 VCPrintDialog::SetRunner({});
-                 return PrintDialogAsked() && *PrintDialogAsked();
-             }),
-         true, false},
+        // Print asks the program's print dialog first; cancelled, nothing prints.
+        {57607, "Print asks the print dialog", {}, DialogOf("PrintPropertySheet")},
         {34807, "Set Up Manual Duplex shows the setup wizard", {}, DialogOf("ManualDuplexWizard")},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},

@@ -55,7 +55,6 @@
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCAppUserFile.h"
-#include "platform/ui/services/VCPrintDialog.h"
 #include "app/view/DornelPrintPreviewView.h"
 #include "app/view/DornelView.h"
 #include "platform/ui/CMDIChildWnd.h"
@@ -742,12 +741,6 @@ struct Row
 };
 
 // Where the print row's runner records that it was asked.
-inline bool*& PrintDialogAsked()
-{
-    static bool* asked = nullptr;
-    return asked;
-}
-
 // The last step's description.
 inline CString LastStep(Walk& w)
 {

@@ -8,16 +8,16 @@
 #include "app/CMainFrame.h"
 #include "app/CPrintingDialog.h"
 #include "app/DornelApp.h"
-#include "app/print/CPrintDlgDuplex.h"
+#include "dialogs/print/PrintPropertySheet.h"
 #include "commands/pages/InsertPageCmd.h"
 #include "document/DornelDoc.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "document/print/IPrintBook.h"
 #include "platform/common/printing/VCPrinter.h"
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/services/VCPrintDialog.h"
 #include "platform/ui/services/VCQtPrintDevice.h"
 #include "platform/ui/services/VCSystemPrinters.h"
 
@@ -161,45 +161,49 @@ void BookPrinter::PrintBook()
         return;
 
     const BookPages pages = BuildBookPages(m_rBook, m_ChosenChapters);
-    VCPrintChoices choices;
-    if (const std::optional<VCSystemPrinters::Printer> desktop = VCSystemPrinters::GetCurrentPrinter())
-        choices.printerName = desktop->name;
-    VCPrintDialog::Request request;
-    request.pageCount = pages.pageCount;
-    request.documentName = m_rBook.GetChapterTitle(first);
-    request.bookRanges = pages.ranges;
-    request.parent = MainWindow();
-    CPrintDlgDuplex duplexPage;
-    duplexPage.AddTo(request);
-    if (VCPrintDialog::DoModal(choices, request) == IDOK) {
-        const std::unique_ptr<VCPrinter> printer = VCPrintDialog::CreateChosenPrinter(choices);
-        bool go = true;
-        m_strBookFileName.Empty();
-        if (choices.printTo != VCPrintChoices::ToPrinter) {
-            m_strBookFileName = choices.outputFile;
-            if (m_strBookFileName.IsEmpty())
-                go = ChooseOutputFile(m_strBookFileName, false, false);
+    // The sheet goes before the chapter it shows.
+    {
+        PrintPropertySheet sheet(firstDocument, true, true, MainWindow());
+        sheet.SetSelectedPageRanges(pages.ranges);
+        sheet.SetNumPages(pages.pageCount);
+        sheet.SetDocumentName(m_rBook.GetChapterTitle(first));
+        const INT_PTR answer = sheet.DoModal();
+        if (answer == PrintPropertySheet::kSaveSettings) {
+            if (DNDocPrintInfo* printInfo = firstDocument->GetPrintInfo())
+                sheet.SetDPI(*printInfo);
+            firstDocument->UpdateAllViews(nullptr, kHintPrinted, nullptr);
         }
-        m_nPageOffset = 0;
-        m_nChapterIndex = 0;
-        const int chapters = m_rBook.GetChapterCount();
-        for (int i = 0; go && i < chapters; ++i) {
-            const bool blankAfter = Contains(pages.blankAfter, i);
-            int count = m_rBook.GetChapterPageCount(i);
-            if (choices.rangeType != VCPrintChoices::RangeChosen || Contains(m_ChosenChapters, i)) {
-                bool opened = false;
-                DornelDoc* document = i == first ? firstDocument : AcquireChapter(i, opened);
-                if (!document)
-                    break;
-                m_pChapterDocument = document;
-                PrintChapter(blankAfter, choices, *printer);
-                count = document->GetPageCount();
-                m_pChapterDocument = nullptr;
-                if (opened)
-                    m_rBook.CloseChapter(document);
+        if (answer == IDOK && sheet.GetCurrentPrinter()) {
+            const VCPrintChoices choices = sheet.GetChoices();
+            VCPrinter* printer = sheet.GetCurrentPrinter();
+            bool go = true;
+            m_strBookFileName.Empty();
+            if (choices.printTo != VCPrintChoices::ToPrinter) {
+                m_strBookFileName = choices.outputFile;
+                if (m_strBookFileName.IsEmpty())
+                    go = ChooseOutputFile(m_strBookFileName, printer->IsPostscript(), false);
             }
-            m_nPageOffset += std::max(count, 0) + (blankAfter ? 1 : 0);
-            ++m_nChapterIndex;
+            m_nPageOffset = 0;
+            m_nChapterIndex = 0;
+            const int chapters = m_rBook.GetChapterCount();
+            for (int i = 0; go && i < chapters; ++i) {
+                const bool blankAfter = Contains(pages.blankAfter, i);
+                int count = m_rBook.GetChapterPageCount(i);
+                if (choices.rangeType != VCPrintChoices::RangeChosen || Contains(m_ChosenChapters, i)) {
+                    bool opened = false;
+                    DornelDoc* document = i == first ? firstDocument : AcquireChapter(i, opened);
+                    if (!document)
+                        break;
+                    m_pChapterDocument = document;
+                    PrintChapter(blankAfter, choices, *printer);
+                    count = document->GetPageCount();
+                    m_pChapterDocument = nullptr;
+                    if (opened)
+                        m_rBook.CloseChapter(document);
+                }
+                m_nPageOffset += std::max(count, 0) + (blankAfter ? 1 : 0);
+                ++m_nChapterIndex;
+            }
         }
     }
     if (firstOpened)

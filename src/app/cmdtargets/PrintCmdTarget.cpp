@@ -6,8 +6,10 @@
 #include "app/CMainFrame.h"
 #include "app/CPrintingDialog.h"
 #include "app/DornelApp.h"
-#include "app/print/CPrintDlgDuplex.h"
+#include "dialogs/print/CPrintDlgDuplex.h"
 #include "app/print/ManualDuplexWizard.h"
+#include "dialogs/print/PrintPropertySheet.h"
+#include "document/print/DNDocPrintInfo.h"
 #include "app/view/DornelView.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -18,7 +20,6 @@
 #include "platform/common/printing/VCPrinter.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
-#include "platform/ui/services/VCPrintDialog.h"
 #include "platform/ui/services/VCQtPrintDevice.h"
 #include "platform/ui/services/VCSystemPrinters.h"
 
@@ -91,33 +92,34 @@ void PrintCmdTarget::OnFilePrint()
     if (!document)
         return;
     document->SuspendBackgroundWork(true, true, false);
-    const std::optional<VCSystemPrinters::Printer> desktop = VCSystemPrinters::GetCurrentPrinter();
-    VCPrintChoices choices;
-    if (desktop)
-        choices.printerName = desktop->name;
-    VCPrintDialog::Request request;
-    request.pageCount = document->GetPageCount();
-    request.currentPage = GetCurrentPageNumber();
+    CMainFrame* frame = GetMainFrame();
+    PrintPropertySheet sheet(document, true, false, frame ? frame->GetWidget() : nullptr);
     const Selection* selection = GetSelection();
-    request.hasSelection = selection && !selection->IsEmpty();
-    request.documentName = document->GetTitle();
-    if (CMainFrame* frame = GetMainFrame())
-        request.parent = frame->GetWidget();
-    CPrintDlgDuplex duplexPage;
-    duplexPage.AddTo(request);
-    bool printed = false;
-    while (VCPrintDialog::DoModal(choices, request) == IDOK) {
-        const std::unique_ptr<VCPrinter> printer = VCPrintDialog::CreateChosenPrinter(choices);
-        const int result = Print(choices, *printer);
+    sheet.SetSelection(selection && !selection->IsEmpty());
+    sheet.SetCurrentPage(GetCurrentPageNumber());
+    sheet.SetNumPages(document->GetPageCount());
+    sheet.SetDocumentName(document->GetTitle());
+    bool update = false;
+    for (;;) {
+        const INT_PTR answer = sheet.DoModal();
+        if (answer == PrintPropertySheet::kSaveSettings) {
+            if (DNDocPrintInfo* printInfo = document->GetPrintInfo())
+                sheet.SetDPI(*printInfo);
+            update = true;
+            break;
+        }
+        if (answer != IDOK || !sheet.GetCurrentPrinter())
+            break;
+        const int result = Print(sheet.GetChoices(), *sheet.GetCurrentPrinter());
         if (result == Done) {
-            printed = true;
+            update = true;
             document->GetSummary().GetSummaryInfo().SetPrintTime(COleDateTime::GetCurrentTime());
             break;
         }
         if (result == Cancelled)
             break;
     }
-    if (printed) {
+    if (update) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         document->UpdateAllViews(nullptr, kHintPrinted, nullptr);
         QGuiApplication::restoreOverrideCursor();

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "document/DocSummary.h"
 #include "document/DornelDoc.h"
 #include "document/book/Chapter.h"
 #include "model/resources/ResourcePrompts.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr UINT kChapterMissing = 1476;
 constexpr UINT kSaveFailed = 2394;
+constexpr LONG kHintPageNumbers = 34;
 constexpr int kSchema = 1;
 const char16_t* const kDocumentFork = u"document";
 const char16_t* const kItem = u"_item";
@@ -67,25 +69,14 @@ int Book::GetChapterPageCount(int chapter) const
 DornelDoc* Book::FindOpenChapter(int chapter)
 {
     const Chapter* found = GetChapter(chapter);
-    CWinApp* app = CWinApp::Get();
-    if (!found || !app || !app->GetDocManager())
-        return nullptr;
-    for (const auto& docTemplate : app->GetDocManager()->GetTemplates())
-        for (CDocument* document : docTemplate->GetDocuments())
-            if (auto* site = dynamic_cast<DornelDoc*>(document);
-                site && !site->GetPathName().IsEmpty() && VCFileName::IsSameFile(site->GetPathName(), found->GetPath()))
-                return site;
-    return nullptr;
+    return found ? found->FindOpenDocument() : nullptr;
 }
 
 DornelDoc* Book::OpenChapter(int chapter)
 {
     const Chapter* found = GetChapter(chapter);
-    if (!found || found->IsMissing())
-        return nullptr;
-    auto document = std::make_unique<DornelDoc>();
-    document->SetQuiet(true);
-    if (!document->OnOpenDocument(found->GetPath()))
+    std::unique_ptr<DornelDoc> document = found ? found->LoadDocument() : nullptr;
+    if (!document)
         return nullptr;
     m_hiddenDocuments.push_back(std::move(document));
     return m_hiddenDocuments.back().get();
@@ -194,6 +185,13 @@ void Book::SetContinuePageNumbering(int mode)
     SetModifiedFlag(true);
 }
 
+void Book::SetSyncChoices(bool allChapters, UINT flags)
+{
+    m_bSyncAllChapters = allChapters;
+    m_nSyncFlags = flags;
+    SetModifiedFlag(true);
+}
+
 void Book::SetInsertBlankPage(bool insert)
 {
     m_bInsertBlankPage = insert;
@@ -216,8 +214,15 @@ bool Book::UpdatePageNumbers(bool writeFiles)
             next = format.m_nFirst;
         if (format.m_nFirst != next) {
             format.m_nFirst = next;
-            if (read && writeFiles)
+            if (DornelDoc* open = chapter->FindOpenDocument()) {
+                // The open document numbers its pages anew; saving it
+                // writes its summary.
+                open->GetSummary().GetPageNumberFormat().m_nFirst = next;
+                open->SetModifiedFlag(true);
+                open->UpdateAllViews(nullptr, kHintPageNumbers, nullptr);
+            } else if (read && writeFiles) {
                 chapter->WriteSummary();
+            }
         }
         next += std::max(chapter->m_nPageCount, 0);
         if ((m_nContinuePageNumbering == kEven && next % 2 != 0) ||

@@ -50,6 +50,8 @@ public:
     void SetInsertBlankPage(bool insert);
     bool GetSyncAllChapters() const { return m_bSyncAllChapters; }
     UINT GetSyncFlags() const { return m_nSyncFlags; }
+    // What the last synchronisation covered, offered again the next time.
+    void SetSyncChoices(bool allChapters, UINT flags);
     bool GetChaptersFound() const { return m_bChaptersFound; }
     qint64 GetLastRenumberTime() const { return m_LastRenumberTime; }
 

@@ -5,6 +5,8 @@
 
 #include <exception>
 
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
 #include "document/DornelSummaryInfo.h"
 #include "platform/common/files/VCCompressionArchive.h"
 #include "platform/common/files/VCFFStorage.h"
@@ -20,7 +22,10 @@
 #include "model/AttributeRows.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CDocManager.h"
+#include "platform/mfc/CDocTemplate.h"
 #include "platform/mfc/CException.h"
+#include "platform/mfc/CWinApp.h"
 
 IMPLEMENT_SERIAL(Chapter, VCObject, VERSIONABLE_SCHEMA | 0)
 
@@ -103,7 +108,55 @@ qint64 Chapter::GetFileTime() const
 
 bool Chapter::ReadSummary()
 {
-    return IsPlainFile() && (ReadPackageSummary() || ReadCompoundSummary());
+    if (!IsPlainFile())
+        return false;
+    if (ReadPackageSummary() || ReadCompoundSummary())
+        return true;
+    const std::unique_ptr<DornelDoc> document = LoadDocument();
+    if (!document)
+        return false;
+    TakeFromDocument(*document);
+    return true;
+}
+
+bool Chapter::Refresh()
+{
+    if (DornelDoc* open = FindOpenDocument()) {
+        TakeFromDocument(*open);
+        return true;
+    }
+    return ReadSummary();
+}
+
+void Chapter::TakeFromDocument(DornelDoc& document)
+{
+    m_nPageCount = document.GetPageCount();
+    m_PageNumberFormat = document.GetSummary().GetPageNumberFormat();
+}
+
+DornelDoc* Chapter::FindOpenDocument() const
+{
+    CWinApp* app = CWinApp::Get();
+    CDocManager* manager = app && app->GetDocManager() ? app->GetDocManager() : CDocManager::Get();
+    if (m_strPath.IsEmpty() || !manager)
+        return nullptr;
+    for (const auto& docTemplate : manager->GetTemplates())
+        for (CDocument* document : docTemplate->GetDocuments())
+            if (auto* site = dynamic_cast<DornelDoc*>(document);
+                site && !site->GetPathName().IsEmpty() && VCFileName::IsSameFile(site->GetPathName(), m_strPath))
+                return site;
+    return nullptr;
+}
+
+std::unique_ptr<DornelDoc> Chapter::LoadDocument() const
+{
+    if (!IsPlainFile())
+        return nullptr;
+    auto document = std::make_unique<DornelDoc>();
+    document->SetQuiet(true);
+    if (!document->OnOpenDocument(m_strPath))
+        return nullptr;
+    return document;
 }
 
 bool Chapter::WriteSummary() const
@@ -232,17 +285,20 @@ CString Chapter::StoredPath() const
         return m_strPath;
     const QString relative = QDir(m_strBaseFolder.ToQString()).relativeFilePath(m_strPath.ToQString());
     // Another drive or root gives no relative form.
-    return QDir::isRelativePath(relative) ? CString(relative) : m_strPath;
+    return relative.startsWith(QLatin1Char('/')) ? m_strPath : CString(relative);
 }
 
 void Chapter::ResolveAgainst(const CString& folder)
 {
     m_strBaseFolder = folder;
     const QString path = m_strPath.ToQString();
-    // Cleaned, so that the path stored again reads back the same.
-    if (QDir::isRelativePath(path) && !folder.IsEmpty())
-        m_strPath = CString(QDir::cleanPath(QDir(folder.ToQString()).absoluteFilePath(path)));
-    else if (!QDir::isRelativePath(path))
+    // A chapter is a file on disk: only a leading slash makes its path
+    // absolute (Qt would take ":name" for one of its resources and leave it
+    // unjoined). Cleaned, so that the path stored again reads back the same.
+    const bool relative = !path.startsWith(QLatin1Char('/'));
+    if (relative && !folder.IsEmpty())
+        m_strPath = CString(QDir::cleanPath(folder.ToQString() + QLatin1Char('/') + path));
+    else if (!relative)
         m_strPath = CString(QDir::cleanPath(path));
     CheckModifiedExternally();
 }

@@ -10,6 +10,7 @@
 #include "platform/mfc/CString.h"
 
 class CArchive;
+class DornelDoc;
 class PropertyExchange;
 
 // One site-document file of a book, with what the book needs of it: its
@@ -37,10 +38,17 @@ public:
     qint64 GetFileTime() const;
 
     // Page count and page-number format from the file's summary (a
-    // package's or a compound file's), without loading the document;
-    // false when the file has none that reads.
+    // package's or a compound file's), else from the document loaded
+    // hidden; false when none of them reads.
     bool ReadSummary();
-    bool Refresh() { return ReadSummary(); }
+    // From the open document when there is one, else ReadSummary.
+    bool Refresh();
+    void TakeFromDocument(DornelDoc& document);
+    // The chapter's document among the open ones; null when it is not open.
+    DornelDoc* FindOpenDocument() const;
+    // The file loaded into a new document no window shows; null when it
+    // does not exist or does not open.
+    std::unique_ptr<DornelDoc> LoadDocument() const;
     // The page count and page-number format back into the file's summary.
     bool WriteSummary() const;
     void CheckModifiedExternally();

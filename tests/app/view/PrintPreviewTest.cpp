@@ -30,8 +30,8 @@
 #include "platform/ui/commandbars/CXTPCommandBar.h"
 #include "platform/ui/services/VCSystemPrinters.h"
 #include "platform/ui/services/DialogService.h"
-#include "platform/ui/services/VCPrintDialog.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
+#include "support/PrintSheetAnswer.h"
 #include "support/TempDir.h"
 #include "ui/DNPrintLayoutFlyout.h"
 
@@ -234,17 +234,20 @@ TEST(PrintPreview, PrintPublicationPrintsTheSiteToThePdfFileChosen)
     const double never = summary.GetPrintTime().GetDate();
     for (const bool accept : {false, true}) {
         int asked = 0;
-        VCPrintDialog::SetRunner([&](VCPrintChoices& choices, const VCPrintDialog::Request& request) {
-            ++asked;
-            EXPECT_EQ(request.pageCount, 3);
-            choices.printerName.Empty();
+        {
+            // The PDF printer, on Letter paper.
+            VCPrintChoices choices;
             choices.printTo = VCPrintChoices::ToFile;
             choices.outputFile = CString(file);
-            return accept ? int(IDOK) : int(IDCANCEL);
-        });
-        ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_PRINT));
-        PreviewProgram::Settle();
-        VCPrintDialog::SetRunner({});
+            choices.paperWidth = 612;
+            choices.paperHeight = 792;
+            PrintSheetAnswer answer(choices, accept ? int(IDOK) : int(IDCANCEL));
+            ASSERT_TRUE(program.Run(DornelPrintPreviewView::ID_PREVIEW_PRINT));
+            PreviewProgram::Settle();
+            asked = int(answer.asked.size());
+            if (asked == 1)
+                EXPECT_EQ(answer.asked[0].numPages, 3);
+        }
         EXPECT_EQ(asked, 1);
         EXPECT_NE(program.Preview(), nullptr) << "the preview stays";
         QFile pdf(file);
@@ -261,7 +264,7 @@ TEST(PrintPreview, PrintPublicationPrintsTheSiteToThePdfFileChosen)
         const std::unique_ptr<PdfDocument> document = PdfDocument::Open(pdf.readAll(), error);
         ASSERT_NE(document, nullptr) << error.toStdString();
         EXPECT_EQ(document->GetPageCount(), 3);
-        // On the printer's Letter paper.
+        // On the Letter paper chosen.
         EXPECT_NEAR(document->GetPageBox(1).width(), 612, 1);
         EXPECT_NEAR(document->GetPageBox(1).height(), 792, 1);
     }

@@ -13,7 +13,13 @@
 #include <sys/stat.h>
 
 #include "../DocumentFileTestSupport.h"
+#include "document/DNDocManager.h"
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
 #include "document/DornelSummaryInfo.h"
+#include "document/MultiDocTemplate.h"
+#include "model/docmodel/DocModelMultiple.h"
+#include "model/settings/PageSize.h"
 #include "document/PageNumberFormat.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
@@ -399,3 +405,122 @@ TEST_F(BookTest, ASaveKeepsTheSynchronisationTimesOfTheSavedFile)
 }
 
 } // namespace
+
+// Paths as an archive book may hold them, stored again in the package and
+// the archive form: each reads back as it was read.
+TEST_F(BookTest, AnArchivePathStoredAgainReadsTheSame)
+{
+    const QString folder = m_dir.path();
+    const QString cases[] = {
+        QStringLiteral("plain.dnd"),
+        QStringLiteral("tab\there.dnd"),
+        QStringLiteral("line\nbreak.dnd"),
+        QStringLiteral(" spaced .dnd"),
+        QString::fromUtf16(u"unit\u001Fseparator.dnd"),
+        QString::fromUtf16(u"bad\uFFFFchar.dnd"),
+        QStringLiteral("amp&lt;.dnd"),
+    };
+    for (const QString& name : cases) {
+        Book book;
+        {
+            auto chapter = std::make_unique<Chapter>();
+            chapter->SetPath(CString(QString(folder + QLatin1Char('/') + name)));
+            book.AddChapter(std::move(chapter));
+        }
+        const CString archivePath(Path("archive.dnb"));
+        {
+            CFile file;
+            ASSERT_TRUE(file.Open(archivePath, CFile::modeCreate | CFile::modeWrite));
+            CArchive ar(&file, CArchive::store);
+            book.Serialize(ar);
+            ar.Close();
+        }
+        Book read;
+        ASSERT_TRUE(read.LoadBookFile(archivePath)) << name.toStdString();
+        ASSERT_EQ(read.GetChapterCount(), 1) << name.toStdString();
+        const CString path = read.GetChapter(0)->GetPath();
+        ASSERT_TRUE(read.SaveBookFile(CString(Path("package.dnb"))));
+        Book again;
+        ASSERT_TRUE(again.LoadBookFile(CString(Path("package.dnb")))) << name.toStdString();
+        ASSERT_EQ(again.GetChapterCount(), 1) << name.toStdString();
+        EXPECT_EQ(again.GetChapter(0)->GetPath().ToQString().toStdString(), path.ToQString().toStdString());
+    }
+}
+
+// A chapter whose document is open is read from it and renumbered in it:
+// its First changes there, the document is marked modified and its file is
+// left for its own save.
+TEST_F(BookTest, AnOpenChaptersDocumentIsReadAndRenumberedInPlace)
+{
+    WriteChapterFile(Path("a.dnd"), 3);
+    WriteChapterFile(Path("b.dnd"), 2, 1);
+    const QByteArray before = [&] {
+        QFile file(Path("b.dnd"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    DNDocManager manager;
+    auto owned = std::make_unique<MultiDocTemplate>(101, RUNTIME_CLASS(DornelDoc));
+    MultiDocTemplate* sites = owned.get();
+    manager.AddDocTemplate(std::move(owned));
+    auto open = std::make_unique<DornelDoc>();
+    {
+        auto model = std::make_unique<DocModelMultiple>();
+        open->SetDocModel(std::move(model));
+        DocModel& m = *open->GetDocModel();
+        m.SetPageSize(PageSize(CString(u"Test"), 612000, 792000), true, true);
+        m.CreateDefaultSpreads();
+        while (m.GetDocumentLastPageIndex(false) + 1 < 4)
+            m.InsertPage(-1, nullptr, nullptr);
+    }
+    const int openPages = open->GetPageCount();
+    ASSERT_EQ(openPages, 4);
+    open->SetPathName(CString(Path("b.dnd")), false);
+    open->SetModifiedFlag(false);
+    sites->AddDocument(open.get());
+
+    Book book;
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("a.dnd"))));
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("b.dnd"))));
+    EXPECT_EQ(book.GetChapter(1)->m_nPageCount, openPages) << "the open document's pages, not the file's";
+    ASSERT_TRUE(book.UpdatePageNumbers(true));
+    EXPECT_EQ(open->GetSummary().GetPageNumberFormat().m_nFirst, 4);
+    EXPECT_TRUE(open->IsModified());
+    QFile file(Path("b.dnd"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "the file is the open document's to save";
+    sites->RemoveDocument(open.get());
+}
+
+// A stored name that begins with a colon is a file beside the book, in
+// both forms (Qt alone would take it for one of its resources), and reads
+// the same once stored again.
+TEST_F(BookTest, AStoredNameBeginningWithAColonIsAFileBesideTheBook)
+{
+    // Joined by hand: QDir would keep the name as it is.
+    const QString colon = m_dir.path() + QStringLiteral("/:colon.dnd");
+    WriteChapterFile(colon, 3);
+    WriteBookPackage(Path("package.dnb"), "Previous", false, ":colon.dnd");
+    {
+        Book archived;
+        auto chapter = std::make_unique<Chapter>();
+        chapter->SetPath(CString(u":colon.dnd"));
+        archived.AddChapter(std::move(chapter));
+        CFile file;
+        ASSERT_TRUE(file.Open(CString(Path("archive.dnb")), CFile::modeCreate | CFile::modeWrite));
+        CArchive ar(&file, CArchive::store);
+        archived.Serialize(ar);
+        ar.Close();
+    }
+    for (const char* name : {"package.dnb", "archive.dnb"}) {
+        Book book;
+        ASSERT_TRUE(book.LoadBookFile(CString(Path(name)))) << name;
+        ASSERT_EQ(book.GetChapterCount(), 1) << name;
+        EXPECT_EQ(book.GetChapter(0)->GetPath(), CString(colon)) << name;
+        EXPECT_EQ(book.GetChapter(0)->m_nPageCount, 3) << name;
+        ASSERT_TRUE(book.SaveBookFile(CString(Path("again.dnb"))));
+        Book again;
+        ASSERT_TRUE(again.LoadBookFile(CString(Path("again.dnb"))));
+        ASSERT_EQ(again.GetChapterCount(), 1);
+        EXPECT_EQ(again.GetChapter(0)->GetPath(), CString(colon)) << name;
+    }
+}

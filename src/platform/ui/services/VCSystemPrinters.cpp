@@ -15,9 +15,8 @@ namespace {
 std::mutex g_lock;
 VCSystemPrinters::Source g_source;
 
-std::optional<VCSystemPrinters::Printer> DesktopPrinter()
+std::optional<VCSystemPrinters::Printer> DesktopPrinter(const QPrinterInfo& info)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return std::nullopt;
     VCSystemPrinters::Printer printer;
@@ -67,7 +66,23 @@ std::optional<VCSystemPrinters::Printer> VCSystemPrinters::GetCurrentPrinter()
         const std::lock_guard<std::mutex> hold(g_lock);
         source = g_source;
     }
-    return source ? source() : DesktopPrinter();
+    return source ? source() : DesktopPrinter(QPrinterInfo::defaultPrinter());
+}
+
+std::optional<VCSystemPrinters::Printer> VCSystemPrinters::FindPrinter(const CString& name)
+{
+    Source source;
+    {
+        const std::lock_guard<std::mutex> hold(g_lock);
+        source = g_source;
+    }
+    if (source) {
+        std::optional<Printer> printer = source();
+        if (printer && printer->name == name)
+            return printer;
+        return std::nullopt;
+    }
+    return name.IsEmpty() ? std::nullopt : DesktopPrinter(QPrinterInfo::printerInfo(name.ToQString()));
 }
 
 std::vector<CString> VCSystemPrinters::GetPrinterNames()

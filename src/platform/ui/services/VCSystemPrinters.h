@@ -45,6 +45,8 @@ public:
 
     // None when the desktop has no printer.
     static std::optional<Printer> GetCurrentPrinter();
+    // The printer of that name; none when there is no such printer.
+    static std::optional<Printer> FindPrinter(const CString& name);
     // The names of every printer of the desktop (a test's source gives its
     // one printer); Qt's PDF printer, which prints to a file, is not one.
     static std::vector<CString> GetPrinterNames();

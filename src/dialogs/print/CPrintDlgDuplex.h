@@ -4,7 +4,6 @@
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/CPropertyPage.h"
-#include "platform/ui/services/VCPrintDialog.h"
 
 class CManualDuplexPrinterSettings;
 class QCheckBox;
@@ -41,9 +40,7 @@ public:
     void SetPrinter(const CString& deviceName);
     const CString& GetPrinter() const { return m_strPrinter; }
     BOOL OnSetActive() override;
-    // Shown among the print dialog's options, following its printer; with
-    // manual duplex chosen the job prints both sides by hand.
-    void AddTo(VCPrintDialog::Request& request);
+    // With manual duplex chosen the job prints both sides by hand.
     bool IsManualDuplexChosen() const;
 
     // The record shown; null when the printer has none.

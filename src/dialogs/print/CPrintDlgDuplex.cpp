@@ -1,4 +1,4 @@
-#include "app/print/CPrintDlgDuplex.h"
+#include "dialogs/print/CPrintDlgDuplex.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,12 +7,17 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/print/ManualDuplexWizard.h"
 #include "print/CManualDuplexPrinterSettings.h"
 #include "print/CManualDuplexPrinterStore.h"
+#include "print/IManualDuplexUI.h"
 
-CPrintDlgDuplex::CPrintDlgDuplex() : CPropertyPage(IDD), m_runWizard(&RunManualDuplexWizard)
+CPrintDlgDuplex::CPrintDlgDuplex() : CPropertyPage(IDD)
 {
+    // The program's setup wizard, through the windows it installed.
+    m_runWizard = [](const CString& printerName, QWidget*) {
+        IManualDuplexUI* ui = IManualDuplexUI::Get();
+        return ui && ui->RunSetupWizard(printerName);
+    };
     m_psp.dwFlags |= PSP_USETITLE;
     m_psp.pszTitle = CString(u"Duplex");
     // The title names its tab among the print dialog's options, with an
@@ -67,16 +72,6 @@ void CPrintDlgDuplex::SetPrinter(const CString& deviceName)
 {
     m_strPrinter = deviceName;
     OnSetActive();
-}
-
-void CPrintDlgDuplex::AddTo(VCPrintDialog::Request& request)
-{
-    request.optionTabs.push_back(this);
-    request.printerShown = [this](const CString& deviceName) { SetPrinter(deviceName); };
-    request.applyOptions = [this](VCPrintChoices& choices) {
-        if (IsManualDuplexChosen())
-            choices.duplexMode = VCPrintChoices::DuplexManual;
-    };
 }
 
 bool CPrintDlgDuplex::IsManualDuplexChosen() const

@@ -1,0 +1,355 @@
+#include "app/book/BookView.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/book/BookPrinter.h"
+#include "dialogs/document/BookPageNumberDlg.h"
+#include "document/book/Book.h"
+#include "document/book/Chapter.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/mfc/CCmdUI.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/text/CNumberFormatter.h"
+#include "platform/ui/services/MessageBoxService.h"
+
+namespace {
+
+constexpr UINT kIdsMissing = 3773;
+constexpr UINT kIdsModifiedExternally = 3823;
+constexpr UINT kIdsKilobytes = 2670;
+constexpr UINT kIdsPageNumbersDoubtful = 1334;
+
+const char16_t* const kHeaders[] = {u"Chapter", u"#", u"Pages", u"Status", u"Modified", u"Synchronized", u"Size",
+                                    u"Location"};
+const int kWidths[] = {140, 30, 54, 140, 125, 125, 54, 300};
+// The sort key of each column.
+const int kColumnKeys[] = {1, 0, 0, 2, 3, 4, 5, 6};
+
+QString TimeText(qint64 seconds)
+{
+    if (seconds <= 0)
+        return QStringLiteral("Unknown");
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds);
+    if (!time.isValid())
+        return QStringLiteral("Unknown");
+    const QLocale locale;
+    return locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(time.time(), QLocale::ShortFormat);
+}
+
+qint64 FileSize(const Chapter& chapter)
+{
+    return QFileInfo(chapter.GetPath().ToQString()).size();
+}
+
+CString StatusText(const Chapter& chapter)
+{
+    if (chapter.IsMissing())
+        return LoadResString(kIdsMissing);
+    if (chapter.FindOpenDocument())
+        return CString(u"Open");
+    if (chapter.m_bModifiedExternally)
+        return LoadResString(kIdsModifiedExternally);
+    return CString();
+}
+
+} // namespace
+
+BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
+{
+    m_pWidget->setObjectName(QStringLiteral("BookView"));
+    auto* layout = new QVBoxLayout(m_pWidget.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pList = new QTreeWidget(m_pWidget.get());
+    m_pList->setRootIsDecorated(false);
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pList->setColumnCount(kColumns);
+    QStringList headers;
+    for (const char16_t* header : kHeaders)
+        headers << QString::fromUtf16(header);
+    m_pList->setHeaderLabels(headers);
+    for (int column = 0; column < kColumns; ++column)
+        m_pList->setColumnWidth(column, kWidths[column]);
+    // "#" shows first.
+    m_pList->header()->moveSection(kNumber, 0);
+    m_pList->header()->setSectionsClickable(true);
+    QObject::connect(m_pList->header(), &QHeaderView::sectionClicked, m_pList,
+                     [this](int column) { SortByColumn(column); });
+    layout->addWidget(m_pList);
+
+    CMessageMap& map = GetMessageMap();
+    const auto selected = [this] { return int(GetSelectedChapters().size()); };
+    map.OnUpdate(ID_BOOK_PDF, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnUpdate(ID_BOOK_PAGE_NUMBERS, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_BOOK_PAGE_NUMBERS, [this] {
+        Book* book = GetBook();
+        if (!book)
+            return;
+        BookPageNumberDlg dialog(*book, GetWidget());
+        if (dialog.DoModal() != IDOK)
+            return;
+        book->SetContinuePageNumbering(dialog.GetContinuation());
+        book->SetInsertBlankPage(dialog.GetInsertBlank());
+        book->UpdatePageNumbers(true);
+        Refresh();
+    });
+    map.OnUpdate(ID_BOOK_PRINT, [this](CCmdUI* ui) { ui->Enable(GetBook() && GetBook()->GetChapterCount() > 0); });
+    map.OnCommand(ID_BOOK_PRINT, [this] {
+        Book* book = GetBook();
+        if (!book || book->GetChapterCount() == 0)
+            return;
+        const bool read = book->UpdatePageNumbers(false);
+        Refresh();
+        if (!read && MessageBoxService::Show(kIdsPageNumbersDoubtful, MB_YESNO | MB_ICONWARNING, GetWidget()) != IDYES)
+            return;
+        const std::vector<int> chosen = GetSelectedChapters();
+        book->SetCurrentChapter(chosen.empty() ? 0 : chosen.front());
+        BookPrinter printer(*book, chosen);
+        printer.PrintBook();
+    });
+    map.OnUpdate(ID_BOOK_RENUMBER, [this](CCmdUI* ui) { ui->Enable(m_pList->topLevelItemCount() > 1); });
+    map.OnCommand(ID_BOOK_RENUMBER, [this] {
+        if (Book* book = GetBook())
+            book->UpdatePageNumbers(true);
+        Refresh();
+    });
+    map.OnUpdate(ID_BOOK_MOVE_UP, [this, selected](CCmdUI* ui) {
+        ui->Enable(selected() == 1 && GetSelectedChapters().front() > 0);
+    });
+    map.OnCommand(ID_BOOK_MOVE_UP, [this] { MoveSelected(-1); });
+    map.OnUpdate(ID_BOOK_MOVE_DOWN, [this, selected](CCmdUI* ui) {
+        ui->Enable(selected() == 1 && GetBook() && GetSelectedChapters().front() + 1 < GetBook()->GetChapterCount());
+    });
+    map.OnCommand(ID_BOOK_MOVE_DOWN, [this] { MoveSelected(1); });
+    map.OnUpdate(ID_BOOK_REMOVE, [selected](CCmdUI* ui) { ui->Enable(selected() > 0); });
+    map.OnCommand(ID_BOOK_REMOVE, [this] {
+        Book* book = GetBook();
+        std::vector<int> chosen = GetSelectedChapters();
+        if (!book)
+            return;
+        // The one latest in the book first.
+        std::sort(chosen.rbegin(), chosen.rend());
+        for (int chapter : chosen)
+            book->RemoveChapter(chapter);
+        Refresh();
+    });
+    map.OnUpdate(ID_BOOK_STYLE_SOURCE, [selected](CCmdUI* ui) { ui->Enable(selected() == 1); });
+    map.OnCommand(ID_BOOK_STYLE_SOURCE, [this] {
+        Book* book = GetBook();
+        const std::vector<int> chosen = GetSelectedChapters();
+        if (!book || chosen.size() != 1)
+            return;
+        book->SetStyleSource(book->GetChapter(chosen.front()));
+        Refresh();
+    });
+}
+
+BookView::~BookView() = default;
+
+QWidget* BookView::GetWidget()
+{
+    return m_pWidget.get();
+}
+
+Book* BookView::GetBook() const
+{
+    return dynamic_cast<Book*>(GetDocument());
+}
+
+void BookView::OnInitialUpdate()
+{
+    Refresh();
+}
+
+void BookView::OnUpdate(CView*, LONG hint, CObject* hintObject)
+{
+    if (hint == kHintRefresh ||
+        (hint == kHintBookChanged && static_cast<const void*>(hintObject) == static_cast<const void*>(GetBook())))
+        Refresh();
+}
+
+CString BookView::RowText(const Book& book, int index, int column)
+{
+    const Chapter* chapter = book.GetChapter(index);
+    if (!chapter)
+        return CString();
+    switch (column) {
+    case kChapter:
+        return chapter->GetTitle();
+    case kNumber:
+        return CString(QString::number(index + 1));
+    case kPages: {
+        if (chapter->m_nPageCount <= 0)
+            return CString(u"?");
+        const PageNumberFormat& format = chapter->m_PageNumberFormat;
+        const int digits = format.m_bPad ? format.m_nPadDigits : 1;
+        return Story::CNumberFormatter::Get(format.m_nFormat, format.m_nFirst, digits) + CString(u" - ") +
+               Story::CNumberFormatter::Get(format.m_nFormat, format.m_nFirst + chapter->m_nPageCount - 1, digits);
+    }
+    case kStatus:
+        return StatusText(*chapter);
+    case kModified:
+        return CString(TimeText(chapter->GetFileTime()));
+    case kSynchronized:
+        if (book.GetStyleSource() == chapter)
+            return CString(u"style source");
+        if (chapter->m_SynchronizedTime == 0)
+            return CString(u"unsynchronized");
+        return CString(TimeText(chapter->m_SynchronizedTime));
+    case kSize: {
+        const qint64 size = FileSize(*chapter);
+        if (size == 0)
+            return CString(u"Unknown");
+        return CString(FormatChecked(LoadResStringWithPlaceholders(kIdsKilobytes), {int((size + 512) / 1024)}));
+    }
+    case kLocation:
+        return CString(QFileInfo(chapter->GetPath().ToQString()).absolutePath());
+    default:
+        return CString();
+    }
+}
+
+std::vector<int> BookView::GetSelectedChapters() const
+{
+    std::vector<int> chapters;
+    for (QTreeWidgetItem* item : m_pList->selectedItems())
+        chapters.push_back(item->data(0, Qt::UserRole).toInt());
+    std::sort(chapters.begin(), chapters.end());
+    return chapters;
+}
+
+void BookView::SelectChapters(const std::vector<int>& chapters)
+{
+    m_pList->clearSelection();
+    QTreeWidgetItem* first = nullptr;
+    for (int row = 0; row < m_pList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_pList->topLevelItem(row);
+        if (std::find(chapters.begin(), chapters.end(), item->data(0, Qt::UserRole).toInt()) != chapters.end()) {
+            item->setSelected(true);
+            if (!first)
+                first = item;
+        }
+    }
+    if (first)
+        m_pList->setCurrentItem(first, 0, QItemSelectionModel::NoUpdate);
+}
+
+void BookView::Refresh()
+{
+    const std::vector<int> selected = GetSelectedChapters();
+    m_pList->clear();
+    const Book* book = GetBook();
+    if (!book)
+        return;
+    for (int i = 0; i < book->GetChapterCount(); ++i) {
+        auto* item = new QTreeWidgetItem(m_pList);
+        item->setData(0, Qt::UserRole, i);
+        for (int column = 0; column < kColumns; ++column)
+            item->setText(column, RowText(*book, i, column).ToQString());
+        item->setTextAlignment(kNumber, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    Sort();
+    SelectChapters(selected);
+}
+
+void BookView::SortByColumn(int column)
+{
+    if (column < 0 || column >= kColumns)
+        return;
+    const int key = kColumnKeys[column];
+    m_bDescending = key == m_nSortKey ? !m_bDescending : false;
+    m_nSortKey = key;
+    const std::vector<int> selected = GetSelectedChapters();
+    Sort();
+    SelectChapters(selected);
+}
+
+void BookView::Sort()
+{
+    const Book* book = GetBook();
+    if (!book)
+        return;
+    std::vector<int> order(size_t(book->GetChapterCount()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto less = [this, book](int a, int b) {
+        const Chapter& x = *book->GetChapter(a);
+        const Chapter& y = *book->GetChapter(b);
+        switch (m_nSortKey) {
+        case 1:
+            return x.GetTitle().ToQString().compare(y.GetTitle().ToQString(), Qt::CaseInsensitive) < 0;
+        case 2: {
+            const QString s = StatusText(x).ToQString();
+            const QString t = StatusText(y).ToQString();
+            // An empty status after a non-empty one.
+            if (s.isEmpty() != t.isEmpty())
+                return t.isEmpty();
+            return s < t;
+        }
+        case 3:
+            return x.GetFileTime() < y.GetFileTime();
+        case 4: {
+            const bool xs = book->GetStyleSource() == &x;
+            const bool ys = book->GetStyleSource() == &y;
+            if (xs != ys)
+                return xs;
+            return x.m_SynchronizedTime < y.m_SynchronizedTime;
+        }
+        case 5:
+            return FileSize(x) < FileSize(y);
+        case 6:
+            return x.GetPath().ToQString().compare(y.GetPath().ToQString(), Qt::CaseInsensitive) < 0;
+        default:
+            return false;
+        }
+    };
+    // Equal rows keep book order, in the same direction.
+    std::stable_sort(order.begin(), order.end(), less);
+    if (m_bDescending)
+        std::reverse(order.begin(), order.end());
+    std::vector<QTreeWidgetItem*> items;
+    while (m_pList->topLevelItemCount() > 0)
+        items.push_back(m_pList->takeTopLevelItem(0));
+    std::sort(items.begin(), items.end(), [](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return a->data(0, Qt::UserRole).toInt() < b->data(0, Qt::UserRole).toInt();
+    });
+    for (int chapter : order)
+        m_pList->addTopLevelItem(items[size_t(chapter)]);
+}
+
+void BookView::MoveSelected(int by)
+{
+    Book* book = GetBook();
+    const std::vector<int> chosen = GetSelectedChapters();
+    if (!book || chosen.size() != 1)
+        return;
+    const int chapter = chosen.front();
+    // Down goes before the chapter two places further; up before the
+    // previous one.
+    const int position = by > 0 ? chapter + 2 : chapter - 1;
+    if (position < 0 || position > book->GetChapterCount())
+        return;
+    book->MoveChapters({chapter}, position);
+    Refresh();
+    SelectChapters({chapter + by});
+}
+
+void BookView::DropOnRow(int row, bool upperHalf, const std::vector<int>& chapters)
+{
+    Book* book = GetBook();
+    QTreeWidgetItem* item = m_pList->topLevelItem(row);
+    if (!book || !item || chapters.empty())
+        return;
+    const int target = item->data(0, Qt::UserRole).toInt();
+    book->MoveChapters(chapters, upperHalf ? target : target + 1);
+    Refresh();
+}

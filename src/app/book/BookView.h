@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "platform/mfc/CString.h"
+#include "platform/ui/CView.h"
+
+class Book;
+class Chapter;
+class QTreeWidget;
+
+// The book window's one view: a report list of the book's chapters, one
+// row each, and the book commands that act on the chapters of the
+// selected rows whatever the sort order.
+class BookView : public CView
+{
+public:
+    enum Column { kChapter, kNumber, kPages, kStatus, kModified, kSynchronized, kSize, kLocation, kColumns };
+    enum : UINT
+    {
+        ID_BOOK_PAGE_NUMBERS = 34073,
+        ID_BOOK_PRINT = 34074,
+        ID_BOOK_PDF = 34075,
+        ID_BOOK_RENUMBER = 34076,
+        ID_BOOK_MOVE_DOWN = 34096,
+        ID_BOOK_REMOVE = 34099,
+        ID_BOOK_STYLE_SOURCE = 34101,
+        ID_BOOK_MOVE_UP = 34102,
+    };
+    static constexpr LONG kHintRefresh = 55;
+    static constexpr LONG kHintBookChanged = 56;
+
+    BookView();
+    ~BookView() override;
+
+    QWidget* GetWidget() override;
+    QTreeWidget* GetList() const { return m_pList; }
+    Book* GetBook() const;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* sender, LONG hint, CObject* hintObject) override;
+
+    // Rebuilds the rows in book order, selects the chapters selected before
+    // and sorts as before.
+    void Refresh();
+    // The header click: the key of the column; again flips the direction.
+    void SortByColumn(int column);
+    int GetSortKey() const { return m_nSortKey; }
+    bool IsSortDescending() const { return m_bDescending; }
+    // The chapters of the selected rows, in book order.
+    std::vector<int> GetSelectedChapters() const;
+    void SelectChapters(const std::vector<int>& chapters);
+    // The dragged chapters dropped on the row: before it in its upper
+    // half, after it in its lower half.
+    void DropOnRow(int row, bool upperHalf, const std::vector<int>& chapters);
+
+    static CString RowText(const Book& book, int chapter, int column);
+
+private:
+    void Sort();
+    void MoveSelected(int by);
+
+    std::unique_ptr<QWidget> m_pWidget;
+    QTreeWidget* m_pList = nullptr;
+    int m_nSortKey = 0;
+    bool m_bDescending = false;
+};
