@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -24,6 +25,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
 #include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
 #include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
@@ -106,6 +108,35 @@ TEST(GalleryListCtrl, RowHeightsFollowTheThumbnailColumn)
         EXPECT_EQ(list.GetRowSpacing(), c.spacing) << c.width;
         EXPECT_EQ(list.GetCellRect(1, 0).height(), c.thumb + c.spacing) << "rows laid out again, " << c.width;
     }
+}
+
+TEST(GalleryListCtrl, TheThumbnailStandsTenPixelsRightOfTheMarkAtTheThumbnailHeight)
+{
+    auto gallery = GalleryOf(1);
+    gallery->GetImage(0)->SetRotation(1);
+    ShownGalleryList shown(*gallery);
+    CGalleryListCtrl& list = *shown.list;
+    list.SetThumbColumnWidth(150);
+    const QRect cell = list.GetCellRect(0, 0);
+    QImage drawn(cell.right() + 20, cell.bottom() + 20, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    {
+        QPainter painter(&drawn);
+        list.DrawFirstColumnCell(0, 0, painter, Qt::black, Qt::white, cell, 1);
+    }
+    const QRect mark = list.GetCheckRect(cell.topLeft());
+    EXPECT_EQ(mark.center().y(), cell.center().y()) << "the mark is centred in the row";
+    const QRect thumb = list.GetRowState(0)->thumbRect;
+    QImage icon = gallery->GetImageIcon(*gallery->GetImage(0));
+    gallery->GetImage(0)->ApplyAdjustments(icon);
+    EXPECT_EQ(thumb.left(), mark.right() + 1 + 10);
+    EXPECT_EQ(thumb.height(), list.GetThumbHeight());
+    EXPECT_EQ(thumb.width(), list.GetThumbHeight() * icon.width() / icon.height());
+    EXPECT_EQ(thumb.center().y(), cell.center().y());
+    // The frame a pixel round the picture is button face; a click there toggles the mark.
+    EXPECT_EQ(drawn.pixelColor(thumb.left() - 1, thumb.center().y()), WebToolsCellPainter::ButtonFace());
+    EXPECT_TRUE(list.HitCheckBox(mark, thumb.center(), 0));
+    EXPECT_FALSE(list.HitCheckBox(mark, QPoint(thumb.right() + 5, thumb.center().y()), 0));
 }
 
 TEST(GalleryListCtrl, SortingByTheMarksPutsMarkedRowsFirstAndPadRowsLast)
