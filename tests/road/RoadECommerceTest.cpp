@@ -271,13 +271,10 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Mug"), {}));
     ASSERT_TRUE(program.ClickControl(kPaypalItemPrice));
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("9.99"), {}));
-    // Quantity, customer information, then the payment page finishes.
-    for (int page = 0; page < 3; ++page) {
-        program.GrabView();
-        ASSERT_TRUE(program.ClickControl(kWizardNext)) << "page " << page;
-    }
-    program.GrabView();
-    ASSERT_TRUE(program.ClickControl(kWizardFinish));
+    // Quantity, customer information, then the payment page finishes:
+    // Return presses the sheet's default button, Next, and at last Finish.
+    for (int page = 0; page < 4; ++page)
+        ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
     SettledView(program);
     EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
