@@ -15,6 +15,7 @@
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
+#include "import/DNFilterManager.h"
 #include "model/CFillBitmapThumbnail.h"
 #include "model/Hyperlink.h"
 #include "model/shapes/ArcObject.h"
@@ -837,6 +838,9 @@ TEST(KeptStoredForms, BitmapFillThumbnail)
     picture.fill(qRgba(200, 150, 30, 255));
     const QString path = folder.filePath(QStringLiteral("tile.png"));
     ASSERT_TRUE(picture.save(path, "PNG"));
+    // Pictures are read through a filter manager, whether or not another
+    // test left one behind.
+    DNFilterManager filters;
     CFillBitmapThumbnail entry(2, false, VCFileName(CString(folder.path())), VCFileName());
     entry.SetRelativeFileName(CString(path), CString(folder.path()));
     ExpectKeptForms("fill-bitmap-thumbnail", entry);

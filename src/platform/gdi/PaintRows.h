@@ -61,6 +61,23 @@ template <typename T, int Min, int Max> struct Ranged : Attr::PlainValue<T>
     T Other(const T& def, int seed) const { return T(def < Max - 10 ? def + 3 + seed % 5 : Min); }
 };
 
+// A flag: a bool property and a bool in the archive.
+struct Flag : Attr::PlainValue<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        return Props::Exchange(ex, key, value, def);
+    }
+    void Serialize(CArchive& ar, bool& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    bool Other(const bool& def, int) const { return !def; }
+};
+
 struct Octet : Attr::PlainValue<BYTE>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, BYTE& value, const BYTE& def) const

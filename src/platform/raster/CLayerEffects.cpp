@@ -89,13 +89,6 @@ struct WholeSetFlag : EffectRows::Flag
         value = read;
         return true;
     }
-    void Serialize(CArchive& ar, bool& value) const
-    {
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    }
 };
 
 // The effect in one place: a child object of the place's key when there is

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/CGradientSolid.h"
@@ -26,10 +27,7 @@ template <typename T> struct Number : Attr::PlainValue<T>
     void Serialize(CArchive& ar, T& value) const { VCFF::Serialize(ar, value); }
 };
 
-struct Flag : Number<bool>
-{
-    bool Other(const bool& def, int) const { return !def; }
-};
+using Flag = VorelGDI::PaintRows::Flag;
 
 struct Opacity : Number<BYTE>
 {

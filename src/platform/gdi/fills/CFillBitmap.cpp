@@ -22,22 +22,6 @@ namespace {
 constexpr BYTE kBitmapPartVersion = 1;
 constexpr int kDefaultSide = 72000;
 
-struct Tiling : Attr::PlainValue<bool>
-{
-    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
-    {
-        return Props::Exchange(ex, key, value, def);
-    }
-    void Serialize(CArchive& ar, bool& value) const
-    {
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    }
-    bool Other(const bool& def, int) const { return !def; }
-};
-
 } // namespace
 
 const AttributeTable<CFillBitmap>& CFillBitmap::GetAttributeTable()
@@ -48,7 +32,7 @@ const AttributeTable<CFillBitmap>& CFillBitmap::GetAttributeTable()
         RUNTIME_CLASS(CFillBitmap), &CFillGradient::GetAttributeTable(),
         Step<Self>(u"BitmapPartVersion", 0, &PaintRows::PartVersion<Self, kBitmapPartVersion>),
         Field(&Self::m_Third, u"Third", PaintRows::Point{}, CPoint(0, 0), Stored),
-        Field(&Self::m_bTiled, u"Tiled", Tiling{}, false, Stored),
+        Field(&Self::m_bTiled, u"Tiled", PaintRows::Flag{}, false, Stored),
         Field(&Self::m_bitmap, u"Bitmap", BitmapRows::SharedPicture<CBitmap>{}, Kernel::CPtr<CBitmap>(), Stored));
     return table;
 }
