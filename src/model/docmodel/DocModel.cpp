@@ -654,6 +654,9 @@ void DocModel::PlaceObject(DrawObject* object, Layer* layer, Spread* spread, con
 
 void DocModel::RestorePageContents(CapturedPages& pages, bool master)
 {
+    // The pages put back are named once at the end: named one by one, each
+    // would work out the names of all the others.
+    const PageInsertBatch naming(*this);
     Spread* previousSpread = nullptr;
     int restored = 0;
     for (std::size_t n = 0; n < pages.size(); ++n) {

@@ -282,6 +282,13 @@ TEST(OldDocumentSetup, ManyPagesAreNamedOnce)
         names.insert(document.GetSpread(i)->GetPageProperties()->GetFileName().ToQString().toLower());
     EXPECT_EQ(names.size(), 300u);
     EXPECT_EQ(names.count(QString()), 0u);
+    // A later document record sets the publication up again: the pages
+    // put back are named once too, not once a page.
+    document.namings = 0;
+    importer.BeginDocument(OldRecords::Document());
+    EXPECT_EQ(document.GetNumPages(), 300);
+    // Once for the master pages, once for the pages.
+    EXPECT_LE(document.namings, 2);
     importer.SetPages(OldRecords::Pages(3));
     EXPECT_EQ(document.GetNumPages(), 3);
 }
