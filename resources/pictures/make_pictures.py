@@ -175,6 +175,21 @@ def photo():
     return c
 
 
+def tuning_picture():
+    # The photo wizard's picture: one landscape in three strips, darker to
+    # lighter, as the variants the wizard offers.
+    c = Canvas(110, 170, WHITE)
+    for strip, (sky, hill, ground) in enumerate(((GREY, DARK, BLACK), (LIGHT, GREY, DARK), (WHITE, LIGHT, GREY))):
+        top = 8 + strip * 52
+        c.rect(8, top, 102, top + 48, sky)
+        for i in range(30):
+            c.rect(20 + i, top + 40 - i, 80 - i, top + 41 - i, hill)
+        c.rect(8, top + 40, 102, top + 48, ground)
+        c.frame(8, top, 102, top + 48, BLACK)
+    c.disc(86, 22, 6, BLUE)
+    return c
+
+
 def remote_picture():
     # A picture kept on the web: a framed landscape with a globe in its corner.
     c = Canvas(96, 64, WHITE)
@@ -597,6 +612,7 @@ PICTURES = {
     "15411.png": png(player(BLUE)),
     "15412.png": png(globe(True)),
     "15390.png": png(photo()),
+    "20019.png": png(tuning_picture()),
     "15481.png": png(remote_picture()),
     "15472.png": png(editor_marker()),
     "15076.png": png(row_image("site")),

@@ -113,7 +113,8 @@ namespace {
 
 // Insert > Picture > From File with a small picture's path typed: Embed
 // Picture shows unticked, and the picture placed is linked, as the status
-// bar says, not embedded behind the user's back.
+// bar says, not embedded behind the user's back; the dialog's texts show
+// whole.
 void PictureImportedUntickedStep(RoadProgram& program, const QString& window, TempDir& dir)
 {
     QImage image(40, 30, QImage::Format_RGB32);
@@ -128,6 +129,8 @@ void PictureImportedUntickedStep(RoadProgram& program, const QString& window, Te
         << "the status bar says: " << program.StatusText().toStdString();
     EXPECT_FALSE(program.StatusText().contains(QStringLiteral("Emb.")))
         << "the status bar says: " << program.StatusText().toStdString();
+    // The file dialog's texts, its type combo's among them, show whole.
+    EXPECT_TRUE(program.LabelFindings().isEmpty()) << Findings(program);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -144,10 +148,10 @@ TEST(FileDialog, FilterTextsBecomeQtFilters)
         QStringList expected;
     };
     const Case cases[] = {
-        {u"PNG files (*.png)|*.png||", {"PNG files (*.png)"}},
-        // The description's own list is replaced by the real patterns.
-        {u"Pictures (*.png)|*.png;*.gif||", {"Pictures (*.png *.gif)"}},
-        {u"All Pictures|*.png; *.jpg|All Files (*.*)|*.*||", {"All Pictures (*.png *.jpg)", "All Files (*)"}},
+        // The description stands whole before the real patterns.
+        {u"PNG files (*.png)|*.png||", {"PNG files (*.png) (*.png)"}},
+        {u"Pictures (*.png)|*.png;*.gif||", {"Pictures (*.png) (*.png *.gif)"}},
+        {u"All Pictures|*.png; *.jpg|All Files (*.*)|*.*||", {"All Pictures (*.png *.jpg)", "All Files (*.*) (*)"}},
         // Reading stops at the empty description; a lone text is dropped.
         {u"Text|*.txt||Later|*.later||", {"Text (*.txt)"}},
         {u"Dangling", {}},
@@ -191,7 +195,73 @@ TEST(FileDialog, TheWindowIsSetUpFromTheDialog)
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Select file name"));
         EXPECT_EQ(window.directory().absolutePath(), QDir(dir.Path()).absolutePath());
         EXPECT_EQ(window.nameFilters().size(), 3);
-        EXPECT_EQ(window.selectedNameFilter(), QStringLiteral("All Files (*)"));
+        EXPECT_EQ(window.selectedNameFilter(), QStringLiteral("All Files (*.*)"));
+    }
+}
+
+// The type box shows each description as the caller wrote it, whole, and
+// chooses files by the real patterns: a filter of many patterns, or a long
+// description, is not cut by the box.
+TEST(FileDialog, TheTypeBoxShowsTheDescriptionsWhole)
+{
+    TempDir dir;
+    MakeFile(dir, QStringLiteral("a.png"));
+    MakeFile(dir, QStringLiteral("b.gif"));
+    MakeFile(dir, QStringLiteral("c.txt"));
+    const CString filter(u"PNG files (*.png)|*.png|"
+                         u"All Pictures|*.png;*.jpg;*.jpeg;*.jpe;*.jfif;*.gif;*.bmp;*.dib;*.tif;*.tiff;*.ico;*.webp;"
+                         u"*.tga;*.wmf;*.emf;*.pcd|"
+                         u"Pictures in every format the program reads, placed as they are on the page|*.gif|"
+                         u"All Files (*.*)|*.*||");
+    const QStringList shown = {"PNG files (*.png)", "All Pictures",
+                               "Pictures in every format the program reads, placed as they are on the page",
+                               "All Files (*.*)"};
+    VCFileDialog dialog(true, CString(u"png"), CString(), OFN_FILEMUSTEXIST, filter);
+    dialog.SetInitialDir(CString(dir.Path()));
+    dialog.SetCheckBox(CString(u"Embed Picture"), false);
+    for (int selected = 0; selected < int(shown.size()); ++selected) {
+        SCOPED_TRACE(selected);
+        dialog.SetSelectedFilter(selected);
+        QFileDialog window;
+        FileDialogService::Configure(window, dialog);
+        window.show();
+        QCoreApplication::processEvents();
+        auto* types = window.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        QStringList items;
+        for (int i = 0; i < types->count(); ++i)
+            items << types->itemText(i);
+        EXPECT_EQ(items, shown);
+        EXPECT_EQ(types->currentText(), shown[selected]);
+        EXPECT_EQ(types->currentIndex(), selected);
+        QStyleOptionComboBox option;
+        option.initFrom(types);
+        option.editable = types->isEditable();
+        option.frame = types->hasFrame();
+        const QRect field =
+            types->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, types);
+        EXPECT_GE(field.width(), types->fontMetrics().horizontalAdvance(types->currentText()))
+            << types->currentText().toStdString();
+    }
+    // The files listed follow the chosen type's real patterns.
+    const std::pair<int, QStringList> listed[] = {{0, {"a.png"}}, {1, {"a.png", "b.gif"}}, {2, {"b.gif"}},
+                                                  {3, {"a.png", "b.gif", "c.txt"}}};
+    for (const auto& [selected, files] : listed) {
+        SCOPED_TRACE(selected);
+        dialog.SetSelectedFilter(selected);
+        QFileDialog window;
+        FileDialogService::Configure(window, dialog);
+        auto* model = window.findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const auto names = [&] {
+            QStringList names;
+            const QModelIndex folder = model->index(dir.Path());
+            for (int row = 0; row < model->rowCount(folder); ++row)
+                names << model->index(row, 0, folder).data().toString();
+            names.sort();
+            return names;
+        };
+        EXPECT_TRUE(WaitFor([&] { return names() == files; })) << names().join(u' ').toStdString();
     }
 }
 
@@ -372,7 +442,11 @@ TEST(FileDialog, ATypeChangeShowsTheNameAndFolderTheDialogAnswers)
     QTimer::singleShot(0, [&] {
         auto* window = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
-        emit window->filterSelected(window->nameFilters().at(2));
+        // Qt names the filter chosen in the box by the text the box shows.
+        auto* types = window->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(2);
+        emit window->filterSelected(types->currentText());
         if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             nameShown = name->text();
         folderShown = window->directory().absolutePath();

@@ -20,21 +20,27 @@ unsigned int PagePicturePixel(int shade, int x, int y)
     return qRgb(x * 2, y * 4, shade);
 }
 
-BitmapObject* AddPagePicture(Spread* spread, int shade, int left, int top)
+std::unique_ptr<BitmapObject> MakePictureObject(const QImage& image, const CString& fileName)
 {
-    QImage image(90, 60, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, PagePicturePixel(shade, x, y));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
     resource->Create(bytes.constData(), bytes.size(), nullptr);
-    resource->SetFileName(CString(QStringLiteral("photo%1.png").arg(shade)));
-    auto* picture = new BitmapObject(resource.get());
+    resource->SetFileName(fileName);
+    auto picture = std::make_unique<BitmapObject>(resource.get());
     picture->ApplyScale(V2DLtScale(kPx, kPx));
+    return picture;
+}
+
+BitmapObject* AddPagePicture(Spread* spread, int shade, int left, int top)
+{
+    QImage image(90, 60, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, PagePicturePixel(shade, x, y));
+    BitmapObject* picture = MakePictureObject(image, CString(QStringLiteral("photo%1.png").arg(shade))).release();
     picture->SetTransform(V2DLtGeneral(V2DLtTranslate(left, top)));
     spread->GetNextLayer()->AddObject(picture, true);
     return picture;

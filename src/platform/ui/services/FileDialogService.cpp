@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <memory>
 #include <stdexcept>
@@ -46,11 +46,22 @@ bool UserState(const QCheckBox& box)
     return !box.isEnabled() && kept.isValid() ? kept.toBool() : box.isChecked();
 }
 
+// The filter's place in the window's list. With the details hidden, Qt
+// names a filter by the text its box shows.
+int FilterIndex(const QFileDialog& window, const QString& filter)
+{
+    if (const qsizetype index = window.nameFilters().indexOf(filter); index >= 0)
+        return static_cast<int>(index);
+    const auto* types = window.findChild<const QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (!types)
+        return -1;
+    return types->currentText() == filter ? types->currentIndex() : types->findText(filter, Qt::MatchExactly);
+}
+
 } // namespace
 
 QStringList FileDialogService::NameFilters(const VCFileDialog& dialog)
 {
-    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     QStringList filters;
     for (const VCFileDialog::Filter& filter : dialog.GetFilters()) {
         QStringList patterns = filter.patterns.ToQString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -60,11 +71,11 @@ QStringList FileDialogService::NameFilters(const VCFileDialog& dialog)
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        // Qt reads the patterns from the parentheses at the end of the text,
-        // so the text's own list is replaced by the real one.
-        QString description = filter.description.ToQString();
-        description.remove(trailingPatterns);
-        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+        // Qt reads the patterns from the parentheses at the end of the text
+        // and, with the details hidden, shows what stands before them: the
+        // description as the caller wrote it.
+        filters << filter.description.ToQString().trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
     }
     return filters;
 }
@@ -87,12 +98,21 @@ void FileDialogService::Configure(QFileDialog& window, const VCFileDialog& dialo
     if (!dialog.GetTitle().IsEmpty())
         window.setWindowTitle(dialog.GetTitle().ToQString());
 
+    // The type box shows the descriptions only: a list of every picture
+    // format's patterns is wider than any dialog.
+    window.setOption(QFileDialog::HideNameFilterDetails, true);
     const QStringList filters = NameFilters(dialog);
     if (!filters.isEmpty()) {
         window.setNameFilters(filters);
         const int selected = dialog.GetSelectedFilterIndex();
         if (selected >= 0 && selected < filters.size())
             window.selectNameFilter(filters[selected]);
+    }
+    // A long description widens the box, and so the window, rather than
+    // being cut: the box is at least as wide as its widest text needs.
+    if (auto* types = window.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        types->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        types->setMinimumWidth(types->sizeHint().width());
     }
     if (!dialog.GetInitialDir().IsEmpty())
         window.setDirectory(dialog.GetInitialDir().ToQString());
@@ -130,7 +150,7 @@ void FileDialogService::AddExtras(QFileDialog& window, const VCFileDialog& dialo
     if (!ruled.empty()) {
         auto* name = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const auto refresh = [&window, name, ruled] {
-            const int filter = static_cast<int>(window.nameFilters().indexOf(window.selectedNameFilter()));
+            const int filter = FilterIndex(window, window.selectedNameFilter());
             const CString typed(name ? name->text() : QString());
             for (const RuledBox& each : ruled)
                 Refresh(*each.box, each.rule(typed, filter), each.whileDisabled);
@@ -177,7 +197,7 @@ void FileDialogService::ConnectHooks(QFileDialog& window, VCFileDialog& dialog)
             told([&dialog, checked] { dialog.OnCheckBoxClicked(checked); });
         });
     QObject::connect(&window, &QFileDialog::filterSelected, &window, [&window, &dialog, told](const QString& filter) {
-        const int index = static_cast<int>(window.nameFilters().indexOf(filter));
+        const int index = FilterIndex(window, filter);
         if (index < 0)
             return;
         auto* nameEdit = window.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -205,7 +225,7 @@ int FileDialogService::Run(VCFileDialog& dialog)
     // file: picking it ends the dialog with OK and no path.
     int blankChosen = -1;
     QObject::connect(&window, &QFileDialog::filterSelected, &window, [&](const QString& filter) {
-        const int index = static_cast<int>(window.nameFilters().indexOf(filter));
+        const int index = FilterIndex(window, filter);
         if (index >= 0 && index < int(dialog.GetFilters().size()) &&
             dialog.GetFilters()[size_t(index)].patterns.ToQString().trimmed().isEmpty()) {
             blankChosen = index;
@@ -222,7 +242,7 @@ int FileDialogService::Run(VCFileDialog& dialog)
     std::vector<CString> paths;
     for (const QString& path : window.selectedFiles())
         paths.emplace_back(path);
-    const int selected = static_cast<int>(window.nameFilters().indexOf(window.selectedNameFilter()));
+    const int selected = FilterIndex(window, window.selectedNameFilter());
     if (selected >= 0)
         dialog.SetSelectedFilter(selected);
     if (const auto* box = window.findChild<QCheckBox*>(kCheckBoxName))
