@@ -198,7 +198,7 @@ TEST(MainFrameSession, TheFramesMenuOpensOutsideTheBarsAndNotInPrintPreview)
             EXPECT_TRUE(action->isEnabled()) << id;
         }
     EXPECT_EQ(tabs, (std::vector<UINT>{38003, 38004, 38010, 38020, 38011, 38019, 38006, 38018, 38015, 38000, 38001,
-                                       38002, 38007, 38022, 38005}));
+                                       38002, 38007, 38022, 38005, 38013, 38014}));
     EXPECT_EQ(commands, std::vector<UINT>{35311}) << "Rulers, then the popups";
     ASSERT_NE(toolbars, nullptr);
     QToolBar* standard = frame->GetCommandBars()->GetToolBar(CMainFrame::kStandardBar);

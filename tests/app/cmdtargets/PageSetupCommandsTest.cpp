@@ -69,28 +69,43 @@ public:
 };
 IMPLEMENT_DYNCREATE(ScriptedPageSetupDialog, CObject)
 
-void RegisterScriptedDialogs()
+// The scripted dialogs stand in for the real ones while a test runs and
+// give their names back after it: later tests of the program open the
+// real dialogs.
+class ScriptedDialogsRegistration
 {
-    static const std::vector<CRuntimeClass> classes = [] {
-        std::vector<CRuntimeClass> named{*RUNTIME_CLASS(ScriptedWebPageSetup), *RUNTIME_CLASS(ScriptedPageSetupDialog)};
-        named[0].m_lpszClassName = "WebPageSetup";
-        named[1].m_lpszClassName = "PageSetupDialog";
-        for (const CRuntimeClass& cls : named)
+public:
+    ScriptedDialogsRegistration()
+    {
+        static const std::vector<CRuntimeClass> classes = [] {
+            std::vector<CRuntimeClass> named{*RUNTIME_CLASS(ScriptedWebPageSetup),
+                                             *RUNTIME_CLASS(ScriptedPageSetupDialog)};
+            named[0].m_lpszClassName = "WebPageSetup";
+            named[1].m_lpszClassName = "PageSetupDialog";
+            return named;
+        }();
+        for (const CRuntimeClass& cls : classes) {
+            m_originals.push_back(CRuntimeClass::FromName(cls.m_lpszClassName));
             CRuntimeClass::Register(&cls);
-        return named;
-    }();
-}
+        }
+    }
+    ~ScriptedDialogsRegistration()
+    {
+        for (const CRuntimeClass* original : m_originals)
+            CRuntimeClass::Register(original);
+    }
+
+private:
+    std::vector<const CRuntimeClass*> m_originals;
+};
 
 class PageSetup : public PageSetupCommandsTest
 {
 protected:
-    PageSetup()
-    {
-        RegisterScriptedDialogs();
-        g_setup = PageSetupScript();
-    }
+    PageSetup() { g_setup = PageSetupScript(); }
     CSize FirstPage(int spread) { return c.Doc().GetSpread(spread)->GetPageRect(0).Size(); }
 
+    ScriptedDialogsRegistration m_scripted;
     Commands c;
 };
 
