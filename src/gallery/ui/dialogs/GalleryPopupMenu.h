@@ -9,7 +9,11 @@ class QMenu;
 namespace GalleryPopupMenu {
 
 // The editor's pop-ups are sub-menus of the context-menu table.
-enum Popup { Twain = 22, ImageList = 24 };
+enum Popup
+{
+    Twain = 22,
+    ImageList = 24
+};
 
 // Fills menu with that pop-up's items; each carries its command id as data,
 // is enabled as isEnabled says and runs run when chosen. False when the
