@@ -24,6 +24,17 @@ int VUIImageList::AddFromResource(unsigned resourceId)
     return Add(image);
 }
 
+int VUIImageList::AddStripFromResource(unsigned resourceId)
+{
+    const QImage strip(QStringLiteral(":/pictures/%1.png").arg(resourceId));
+    if (strip.isNull() || m_nWidth <= 0)
+        return 0;
+    const int count = strip.width() / m_nWidth;
+    for (int index = 0; index < count; ++index)
+        Add(strip.copy(index * m_nWidth, 0, m_nWidth, strip.height()));
+    return count;
+}
+
 int VUIImageList::Add(const QImage& source)
 {
     QImage image = source.convertToFormat(QImage::Format_ARGB32);

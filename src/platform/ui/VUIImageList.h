@@ -21,6 +21,9 @@ public:
     // Adds the picture by resource number, scaled to the list's size;
     // answers its index, or -1 when the picture is not there.
     int AddFromResource(unsigned resourceId);
+    // Adds each cell of a strip picture, cells as wide as the list's
+    // images; answers how many were added (0 when the picture is not there).
+    int AddStripFromResource(unsigned resourceId);
     int Add(const QImage& image);
 
     int GetImageCount() const { return static_cast<int>(m_Images.size()); }

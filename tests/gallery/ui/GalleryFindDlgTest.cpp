@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -146,10 +148,20 @@ TEST_F(GalleryFindDlgTest, TheWholeListCommandsReportWhatTheyFound)
     gallery.GetImage(3)->SetCacheId(CGalleryImage::kNotCached);
     dialog->OnFindAll();
     EXPECT_EQ(dialog->GetStatus(), CGalleryFindDlg::StatusNotAllLoaded);
+    // Each status shows its own picture.
+    const auto shows = [this](UINT label, int picture) {
+        const auto* shown = dialog->findChild<QLabel*>(QString::number(label));
+        const QImage expected = QImage(QStringLiteral(":/pictures/%1.png").arg(picture));
+        return shown && !expected.isNull() &&
+               shown->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+                   expected.convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_TRUE(shows(CGalleryFindDlg::IDC_STATUS_WARNING, 20029));
 
     Search(QStringLiteral("zzz"), QStringLiteral("y"));
     dialog->OnReplaceAll();
     EXPECT_EQ(dialog->GetStatus(), CGalleryFindDlg::StatusNotFound);
+    EXPECT_TRUE(shows(CGalleryFindDlg::IDC_STATUS_NOT_FOUND, 20030));
 
     Search(QString());
     dialog->OnFindAll();

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -27,6 +29,7 @@
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
 #include "web/sitemanager/ui/tools/WebToolsFooterCtrl.h"
+#include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 #include "web/sitemanager/ui/tools/WebToolsListEditors.h"
 
 namespace {
@@ -159,6 +162,55 @@ TEST(GalleryListCtrl, SortingByTheMarksPutsMarkedRowsFirstAndPadRowsLast)
     const Names byCaption = shown.Names();
     EXPECT_EQ((Names{byCaption[3], byCaption[4]}), (Names{"2", "1"})) << "empty captions first, then a and b";
     EXPECT_TRUE(list.GetRowState(6)->padRow);
+}
+
+// Where the sorted column's heading shows the mark of that direction,
+// found as its opaque pixels laid over the heading.
+int SortMarkLeft(QHeaderView& header, int column, const QImage& mark)
+{
+    const QImage shot = header.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int left = header.sectionViewportPosition(column);
+    for (int x = left; x + mark.width() <= left + header.sectionSize(column); ++x) {
+        bool same = true;
+        for (int y = 0; y < mark.height() && same; ++y)
+            for (int i = 0; i < mark.width() && same; ++i)
+                if (qAlpha(mark.pixel(i, y)) == 255)
+                    same = shot.pixel(x + i, y) == mark.pixel(i, y);
+        if (same)
+            return x;
+    }
+    return -1;
+}
+
+TEST(GalleryListCtrl, TheSortedHeadingShowsTheGallerysMarkForItsDirection)
+{
+    const QImage strip =
+        QImage(QStringLiteral(":/pictures/15050.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(strip.size(), QSize(32, 16));
+    const QImage descending = strip.copy(0, 0, 16, 16);
+    const QImage ascending = strip.copy(16, 0, 16, 16);
+    auto gallery = GalleryOf(3);
+    ShownGalleryList shown(*gallery);
+    CGalleryListCtrl& list = *shown.list;
+    WebToolsHeaderCtrl& header = *list.GetHeader();
+    // The first click on a heading sorts up, the next down.
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up);
+        const int column = CGalleryListCtrl::ColCaption;
+        const QPointF at(header.sectionViewportPosition(column) + header.sectionSize(column) / 2.0,
+                         header.height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, header.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(header.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, header.viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header.viewport(), &release);
+        QApplication::processEvents();
+        ASSERT_EQ(header.GetSortColumn(), column);
+        ASSERT_EQ(header.GetSortAscending(), up);
+        EXPECT_GE(SortMarkLeft(header, CGalleryListCtrl::ColCaption, up ? ascending : descending), 0);
+        EXPECT_LT(SortMarkLeft(header, CGalleryListCtrl::ColCaption, up ? descending : ascending), 0);
+    }
 }
 
 TEST(GalleryListCtrl, TypingABrightnessAppliesWhatItCanAndTidiesTheText)

@@ -1,12 +1,14 @@
 // The gallery position dialog: the accepted sizes, the aspect link, the
-// arrow keys and Cancel.
+// arrow keys, the preview buttons' pictures and Cancel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 
@@ -97,6 +99,24 @@ TEST_F(PhotoGalleryPositionDlgTest, ArrowKeysInANumberBoxGoToThePreview)
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(top, &left);
     EXPECT_EQ(dialog->focusWidget(), dialog->GetPreview());
+}
+
+TEST_F(PhotoGalleryPositionDlgTest, ThePreviewButtonsShowTheirPictures)
+{
+    auto gallery = GalleryOfWidth(400);
+    auto dialog = Open(*gallery);
+    dialog->InitDialog();
+    for (const auto& [button, picture] : {std::pair{PhotoGalleryPositionDlg::IDC_ZOOM_IN, 19440},
+                                          std::pair{PhotoGalleryPositionDlg::IDC_ZOOM_OUT, 19441},
+                                          std::pair{PhotoGalleryPositionDlg::IDC_HIGHLIGHT, 19061}}) {
+        SCOPED_TRACE(picture);
+        const auto* shown = dialog->findChild<QPushButton*>(QString::number(button));
+        ASSERT_NE(shown, nullptr);
+        const QImage expected =
+            QImage(QStringLiteral(":/pictures/%1.png").arg(picture)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(shown->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
 }
 
 TEST_F(PhotoGalleryPositionDlgTest, CancelLeavesTheGalleryRect)

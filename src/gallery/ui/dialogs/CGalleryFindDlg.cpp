@@ -5,7 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,6 +31,8 @@ enum : UINT
     IDS_NOT_FOUND = 2754,
 };
 
+constexpr int kNotAllLoadedPicture = 20029;
+constexpr int kNotFoundPicture = 20030;
 constexpr const char16_t* kFindHistory = u"GalleryFind%d";
 constexpr const char16_t* kReplaceHistory = u"GalleryReplace%d";
 
@@ -165,11 +167,11 @@ void CGalleryFindDlg::SetStatus(int status)
     if (status == StatusNotAllLoaded) {
         m_pStatusText->setText(LoadResString(IDS_NOT_ALL_LOADED).ToQString());
         m_pStatusPicture->setObjectName(QString::number(IDC_STATUS_WARNING));
-        m_pStatusPicture->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-warning")).pixmap(16, 16));
+        m_pStatusPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(kNotAllLoadedPicture)));
     } else if (status == StatusNotFound) {
         m_pStatusText->setText(LoadResString(IDS_NOT_FOUND).ToQString());
         m_pStatusPicture->setObjectName(QString::number(IDC_STATUS_NOT_FOUND));
-        m_pStatusPicture->setPixmap(QIcon::fromTheme(QStringLiteral("dialog-information")).pixmap(16, 16));
+        m_pStatusPicture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(kNotFoundPicture)));
     }
     m_pStatusText->setVisible(status != StatusNone);
     m_pStatusPicture->setVisible(status != StatusNone);

@@ -23,6 +23,7 @@
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
 #include "gallery/ui/dialogs/CGalleryTwainExportDlg.h"
 #include "gallery/ui/dialogs/GalleryListText.h"
+#include "gallery/ui/dialogs/GalleryPopupMenu.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
 #include "platform/mfc/StringFormat.h"
@@ -392,16 +393,9 @@ void CGalleryImportDlg::OnAddTwain()
         return;
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("TessaryPhotoGalleryTwainPopup"));
-    static constexpr std::array<std::pair<UINT, const char16_t*>, 3> kItems{{
-        {ID_TWAIN_SELECT_SOURCE, u"Select Source..."},
-        {ID_TWAIN_ACQUIRE, u"Acquire..."},
-        {ID_TWAIN_EXPORT_FOLDER, u"Set Export Folder..."},
-    }};
-    for (const auto& [command, text] : kItems) {
-        QAction* action = menu.addAction(QString::fromUtf16(text));
-        action->setEnabled(IsTwainCommandEnabled(command));
-        connect(action, &QAction::triggered, this, [this, id = command] { OnTwainCommand(id); });
-    }
+    GalleryPopupMenu::Fill(
+        menu, GalleryPopupMenu::Twain, [this](UINT command) { return IsTwainCommandEnabled(command); },
+        [this](UINT command) { OnTwainCommand(command); });
     menu.exec(m_pAddTwain->mapToGlobal(QPoint(0, m_pAddTwain->height())));
     NotifyEditor();
     if (m_pImageSet && m_pImageSet->IsEmbedded() && m_embedRequest)

@@ -21,6 +21,7 @@
 #include "gallery/objects/ExpandTagPlaceholders.h"
 #include "gallery/ui/dialogs/CGalleryMoveToDlg.h"
 #include "gallery/ui/dialogs/GalleryListText.h"
+#include "gallery/ui/dialogs/GalleryPopupMenu.h"
 #include "gallery/ui/dialogs/IGalleryListPage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/DialogService.h"
@@ -43,6 +44,7 @@ enum : UINT
 
 // Every marked image goes here first so that the others close up.
 constexpr int kPastTheEnd = 999999;
+constexpr unsigned kSortMarkStrip = 15050;
 
 struct ColumnText
 {
@@ -115,6 +117,7 @@ void CGalleryListCtrl::StoreColumnWidths()
 void CGalleryListCtrl::InitList()
 {
     WebToolsListCtrl::InitList();
+    GetHeader()->SetSortImageStrip(kSortMarkStrip);
     m_nMinRowHeight = QFontMetrics(font()).height();
     if (m_pGallery)
         for (CGalleryImage* image : m_pGallery->GetImagesInOrder())
@@ -897,20 +900,9 @@ QMenu* CGalleryListCtrl::MakeContextMenu()
 {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("TessaryPhotoGalleryPopup"));
-    static constexpr std::array<std::pair<UINT, const char16_t*>, 6> kItems{{
-        {ID_SELECT_ROW, u"&Select Row"},
-        {ID_DESELECT_ROW, u"D&eselect Row"},
-        {ID_MOVE_TO_POSITION, u"Move &to position"},
-        {ID_MOVE_UP, u"Move &up"},
-        {ID_MOVE_DOWN, u"Move &down"},
-        {ID_REPLACE_IMAGE, u"&Replace image"},
-    }};
-    for (const auto& [command, text] : kItems) {
-        QAction* action = menu->addAction(QString::fromUtf16(text));
-        action->setData(command);
-        action->setEnabled(IsContextCommandEnabled(command));
-        connect(action, &QAction::triggered, this, [this, command] { OnContextCommand(command); });
-    }
+    GalleryPopupMenu::Fill(
+        *menu, GalleryPopupMenu::ImageList, [this](UINT command) { return IsContextCommandEnabled(command); },
+        [this](UINT command) { OnContextCommand(command); });
     return menu;
 }
 

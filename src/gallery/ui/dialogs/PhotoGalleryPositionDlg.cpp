@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -91,10 +92,11 @@ BOOL PhotoGalleryPositionDlg::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    for (auto [id, tip, zoom] :
-         {std::tuple{IDC_ZOOM_IN, IDS_ZOOM_IN, 1}, std::tuple{IDC_ZOOM_OUT, IDS_ZOOM_OUT, -1},
-          std::tuple{IDC_HIGHLIGHT, IDS_HIGHLIGHT, 0}}) {
+    for (auto [id, tip, zoom, picture] :
+         {std::tuple{IDC_ZOOM_IN, IDS_ZOOM_IN, 1, 19440}, std::tuple{IDC_ZOOM_OUT, IDS_ZOOM_OUT, -1, 19441},
+          std::tuple{IDC_HIGHLIGHT, IDS_HIGHLIGHT, 0, 19061}}) {
         auto* button = new QPushButton(DialogText(id), this);
+        button->setIcon(QIcon(QPixmap(QStringLiteral(":/pictures/%1.png").arg(picture))));
         button->setObjectName(QString::number(id));
         button->setToolTip(LoadResString(tip).ToQString());
         button->setAutoDefault(false);

@@ -24,6 +24,15 @@ WebToolsHeaderCtrl::WebToolsHeaderCtrl(WebToolsListCtrl* list)
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+void WebToolsHeaderCtrl::SetSortImageStrip(unsigned resourceId)
+{
+    VUIImageList images(16, 16, QColor(255, 0, 255));
+    if (images.AddStripFromResource(resourceId) < 2)
+        return;
+    m_SortImages = images;
+    viewport()->update();
+}
+
 WebToolsHeaderCtrl::~WebToolsHeaderCtrl() = default;
 
 void WebToolsHeaderCtrl::AddColumnInfo(ColumnKind kind, int slot, bool footerEditable, bool inPlaceEditable,

@@ -70,6 +70,10 @@ public:
     void SetHeaderEnabled(bool enabled);
     bool GetShowCheckBoxes() const { return m_bShowCheckBoxes; }
     void SetShowCheckBoxes(bool show);
+    // Takes the sort marks from a strip of 16-pixel pictures (image 1 marks
+    // an ascending column, image 0 a descending one); the marks stay as
+    // they were when the strip holds fewer than two.
+    void SetSortImageStrip(unsigned resourceId);
     int GetSortColumn() const { return m_nSortColumn; }
     bool GetSortAscending() const { return m_bSortAscending; }
 
