@@ -124,6 +124,7 @@
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
+#include "support/WebEngineTestSetup.h"
 
 
 // Every item of the real menu bar, found by walking it and its sub-menus in
@@ -148,6 +149,9 @@ public:
     explicit Walk(bool wizardMode = false, bool routed = true)
     {
         WizardModeCmdTarget::ResetSwitches();
+        // The preview window is a browser: as root its engine starts only
+        // with the sandbox off, however the binary was started.
+        AllowWebEngineAsRoot();
         // The picture filters, as the program's start installs them.
         ModelServices::SetFilterManager(&m_filters);
         // The fixture's boxes travel through the clipboard too.
