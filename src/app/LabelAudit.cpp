@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,6 +79,11 @@ QString CheckCut(const QWidget& control)
         option.editable = box->isEditable();
         option.frame = box->hasFrame();
         const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        // A folder's path is the user's data, as long as the folder lies
+        // deep: a file dialog's look-in box shows it cut by design.
+        const QString shown = box->currentText();
+        if (shown.startsWith(u'/') && QFileInfo(shown).isDir())
+            return {};
         // A box that shows an icon before its text gives the icon its room.
         int room = field.width() - 4;
         if (!box->itemIcon(box->currentIndex()).isNull())

@@ -76,6 +76,11 @@ TEST(LabelAuditTest, FindsKeyMarksLeftInAndTextsCutByTheirControls)
         type->addItem(QStringLiteral("Basic (JavaScript)"));
         type->setFixedWidth(mended ? type->sizeHint().width() : 70);
         layout->addWidget(type);
+        // A folder's path, cut in both: the user's data, not a text of ours.
+        auto* folder = new QComboBox(&dialog);
+        folder->addItem(QCoreApplication::applicationDirPath());
+        folder->setFixedWidth(60);
+        layout->addWidget(folder);
         auto* address = new QLineEdit(QStringLiteral("ftp://example.org/a/rather/long/folder/of/the/site/"), &dialog);
         address->setReadOnly(true);
         address->setFixedWidth(mended ? address->fontMetrics().horizontalAdvance(address->text()) + 40 : 90);
@@ -96,6 +101,7 @@ TEST(LabelAuditTest, FindsKeyMarksLeftInAndTextsCutByTheirControls)
     const QString found = Joined(LabelAudit::Check(faulty));
     for (const char* expected : {"&Number of pages:", "Basic (JavaScript)", "ftp://example.org", "Hyperlink address"})
         EXPECT_TRUE(found.contains(QString::fromUtf8(expected))) << expected << " in:\n" << found.toStdString();
+    EXPECT_FALSE(found.contains(QCoreApplication::applicationDirPath())) << found.toStdString();
     QDialog mended;
     build(mended, true);
     EXPECT_TRUE(LabelAudit::Check(mended).isEmpty()) << Joined(LabelAudit::Check(mended)).toStdString();
