@@ -19,13 +19,22 @@ AlbumCacheThread::~AlbumCacheThread()
 
 void AlbumCacheThread::Request(const CString& path)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
-    if (std::find(m_queue.begin(), m_queue.end(), path) == m_queue.end())
-        m_queue.push_back(path);
-    // The run clears m_bRunning under the lock as it finds the queue empty,
-    // so a path queued here is never left behind by a run that is ending.
-    if (!m_bStopped && !m_bRunning) {
-        m_bRunning = true;
+    bool start = false;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (std::find(m_queue.begin(), m_queue.end(), path) == m_queue.end())
+            m_queue.push_back(path);
+        // The run clears m_bRunning under the lock as it finds the queue
+        // empty, so a path queued here is never left behind by a run that
+        // is ending.
+        if (!m_bStopped && !m_bRunning) {
+            m_bRunning = true;
+            start = true;
+        }
+    }
+    // Waited for outside the lock: the ending run still takes it on its way
+    // out, and would wait for this call for ever.
+    if (start) {
         WaitUntilFinished();
         Start();
     }
@@ -65,11 +74,17 @@ void AlbumCacheThread::Stop()
 
 void AlbumCacheThread::Execute()
 {
+    // A run left early (stopped, or by an exception) says it has ended; one
+    // that found the queue empty has said so already, and a request may
+    // have started the next run since.
     struct Ended
     {
         AlbumCacheThread& thread;
+        bool said = false;
         ~Ended()
         {
+            if (said)
+                return;
             std::lock_guard<std::mutex> guard(thread.m_lock);
             thread.m_bRunning = false;
         }
@@ -85,6 +100,7 @@ void AlbumCacheThread::Execute()
             std::lock_guard<std::mutex> guard(m_lock);
             if (m_queue.empty()) {
                 m_bRunning = false;
+                ended.said = true;
                 return;
             }
             path = m_queue.front();
