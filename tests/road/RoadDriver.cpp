@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -91,29 +92,42 @@ RoadDisplay::RoadDisplay()
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         return;
-    m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
-    if (!m_server.waitForStarted(10000))
-        return;
-    QString number;
-    while (number.isEmpty() && m_server.waitForReadyRead(20000)) {
-        if (m_server.canReadLine())
-            number = QString::fromUtf8(m_server.readLine()).trimmed();
-    }
-    if (number.isEmpty())
-        return;
-    const QDeadlineTimer deadline(Stretched(20000));
-    bool accepted = AcceptsConnections(number);
-    while (!accepted && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
-        QThread::msleep(100);
-        accepted = AcceptsConnections(number);
-    }
-    if (accepted)
-        m_name = QLatin1Char(':') + number;
-    else
+    // A number of its own from a wide range, not the lowest free one: a
+    // server that another test is stopping unlinks its socket late, and a
+    // new server given the same number just before would lose it.
+    for (int attempt = 0; attempt < 20 && m_name.isEmpty(); ++attempt) {
+        const QString wanted = QString::number(100 + QRandomGenerator::global()->bounded(3900));
+        m_server.start(xvfb, {QLatin1Char(':') + wanted, QStringLiteral("-displayfd"), QStringLiteral("1"),
+                              QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(10000))
+            return;
+        QString number;
+        while (number.isEmpty() && m_server.waitForReadyRead(20000)) {
+            if (m_server.canReadLine())
+                number = QString::fromUtf8(m_server.readLine()).trimmed();
+        }
+        if (number != wanted) {
+            // Taken by a running server: that one ends this one at once.
+            m_server.kill();
+            m_server.waitForFinished(5000);
+            continue;
+        }
+        const QDeadlineTimer deadline(Stretched(20000));
+        bool accepted = AcceptsConnections(number);
+        while (!accepted && !deadline.hasExpired() && m_server.state() == QProcess::Running) {
+            QThread::msleep(100);
+            accepted = AcceptsConnections(number);
+        }
+        if (accepted && m_server.state() == QProcess::Running) {
+            m_name = QLatin1Char(':') + number;
+            return;
+        }
         std::cout << "display :" << number.toStdString() << " takes no connection; the server said: "
                   << m_server.readAllStandardError().toStdString() << std::endl;
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
 }
 
 RoadDisplay::~RoadDisplay()

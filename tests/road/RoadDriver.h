@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-// An X server of the test's own: Xvfb on a display it picks itself, stopped
+// An X server of the test's own: Xvfb on a display number it picks, stopped
 // by its pid when the object goes.
 class RoadDisplay
 {
