@@ -5,7 +5,12 @@
 #include <QtEndian>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <iostream>
 #include <mutex>
+#include <thread>
 
 #include "AlbumFixture.h"
 #include "gallery/albums/AlbumPlaceholders.h"
@@ -148,6 +153,37 @@ TEST_F(AlbumCacheTest, EntriesAreBuiltOnTheThreadAndFoundAfterReopening)
         EXPECT_FALSE(IsLoading(bitmap)) << path.toStdString();
     }
     EXPECT_EQ(again.GetThread().GetQueueLength(), 0u);
+}
+
+// Each picture is asked for the moment the one before is stored, as the
+// run that built it ends: a request then waits for that run while holding
+// the cache's lock, and the run's last index flush takes that lock.
+TEST_F(AlbumCacheTest, ARequestAsARunEndsStartsTheNextRun)
+{
+    QStringList paths;
+    for (int n = 0; n < 8; ++n)
+        paths << Picture(QStringLiteral("p%1.jpg").arg(n), 8, 8);
+    AlbumCache cache;
+    ASSERT_TRUE(cache.Open(CString(CacheFile())));
+    std::promise<void> asked;
+    std::future<void> allAsked = asked.get_future();
+    std::thread asking([&] {
+        for (int n = 0; n < 1000; ++n) {
+            const QString& path = paths[n % paths.size()];
+            cache.DeleteEntry(CString(path));
+            cache.Refresh(CString(path));
+            while (IsLoading(cache.GetThumbnail(CString(path), nullptr)))
+                std::this_thread::yield();
+        }
+        asked.set_value();
+    });
+    if (allAsked.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        // The two threads wait for each other: nothing can end them.
+        std::cerr << "the request and the ending run wait for each other" << std::endl;
+        std::_Exit(1);
+    }
+    asking.join();
+    EXPECT_EQ(cache.GetEntryCount(), std::size_t(paths.size()));
 }
 
 TEST_F(AlbumCacheTest, AnEntryHoldsItsJpegAndTheItemsInOrder)

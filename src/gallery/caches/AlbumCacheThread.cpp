@@ -74,9 +74,9 @@ void AlbumCacheThread::Stop()
 
 void AlbumCacheThread::Execute()
 {
-    // A run left early (stopped, or by an exception) says it has ended; one
-    // that found the queue empty has said so already, and a request may
-    // have started the next run since.
+    // A run left early (stopped, or by an exception) flushes the index and
+    // then says it has ended. One that found the queue empty has done both
+    // already, and a request may have started the next run since.
     struct Ended
     {
         AlbumCacheThread& thread;
@@ -92,19 +92,36 @@ void AlbumCacheThread::Execute()
     struct Flush
     {
         AlbumCache& cache;
-        ~Flush() { cache.FlushIndex(); }
+        bool done = false;
+        ~Flush()
+        {
+            if (!done)
+                cache.FlushIndex();
+        }
     } flush{m_cache};
     while (!IsStopRequested()) {
         CString path;
+        bool idle = false;
         {
             std::lock_guard<std::mutex> guard(m_lock);
-            if (m_queue.empty()) {
-                m_bRunning = false;
-                ended.said = true;
-                return;
+            idle = m_queue.empty();
+            if (!idle) {
+                path = m_queue.front();
+                m_queue.pop_front();
             }
-            path = m_queue.front();
-            m_queue.pop_front();
+        }
+        if (idle) {
+            // Flushed while the run still counts as running: a request that
+            // finds it ended waits for it while holding the cache's lock,
+            // which the flush takes.
+            m_cache.FlushIndex();
+            std::lock_guard<std::mutex> guard(m_lock);
+            if (!m_queue.empty())
+                continue;
+            m_bRunning = false;
+            ended.said = true;
+            flush.done = true;
+            return;
         }
         // Read once for the picture and its metadata.
         QByteArray file;
