@@ -1,6 +1,8 @@
 // The pictures of old documents: bitmaps, animated GIFs, metafiles and EPS.
 #include "import/olddocs/COldDocuments.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 #include "document/DornelDoc.h"
@@ -196,8 +198,16 @@ int COldDocuments::AddEpsPicture(int page, int objectId, const OldRecord& eps, i
     ResourceManager* resources = m_document.GetResourceManager();
     if (!spread || !resources)
         return 0;
-    Kernel::CPtr<VorelGDI::DocResource> resource = ImportPicture(PictureFileOf(eps), resources);
-    auto* object = new EPSObject(dynamic_cast<VorelGDI::EPSResource*>(resource.get()));
+    // Linked to the path, or embedding the copy; a file that is no EPS
+    // leaves an empty resource, so the object still holds its place.
+    const Kernel::CPtr<VorelGDI::DocResource> made =
+        ImportPictureAs(PictureFileOf(eps), resources, RUNTIME_CLASS(VorelGDI::EPSResource));
+    Kernel::CPtr<VorelGDI::EPSResource> resource(dynamic_cast<VorelGDI::EPSResource*>(made.get()));
+    if (resource)
+        resource->CreatePreview();
+    else
+        resource = Kernel::CPtr<VorelGDI::EPSResource>(new VorelGDI::EPSResource(resources));
+    auto* object = new EPSObject(resource.get());
     PlaceInRect(*object, ConvertRect(eps, 0, page));
     SetPictureFill(*object, eps, 550, 554);
     Place(object, *spread, objectId);
@@ -210,7 +220,12 @@ int COldDocuments::AddMetafilePicture(int page, int objectId, const OldRecord& m
     ResourceManager* resources = m_document.GetResourceManager();
     if (!spread || !resources)
         return 0;
-    Kernel::CPtr<VorelGDI::DocResource> resource = ImportPicture(PictureFileOf(metafile), resources);
+    const PictureFile file = PictureFileOf(metafile);
+    if (QFileInfo(file.path.ToQString()).suffix().compare(u"eps", Qt::CaseInsensitive) == 0
+        && VorelGDI::EPSResource::Verify(file.path))
+        return AddEpsPicture(page, objectId, metafile, 0);
+    Kernel::CPtr<VorelGDI::DocResource> resource = ImportPicture(file, resources);
+    // The filters may read an EPS under another name too: it is placed as one.
     if (dynamic_cast<VorelGDI::EPSResource*>(resource.get()))
         return AddEpsPicture(page, objectId, metafile, 0);
     DrawObject* object = nullptr;

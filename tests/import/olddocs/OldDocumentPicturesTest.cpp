@@ -24,6 +24,7 @@
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "model/Spread.h"
+#include "support/EpsFiles.h"
 #include "support/MetafileWriter.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
@@ -282,6 +283,42 @@ TEST_F(OldPictures, AMetafileRecordNamingAnEpsIsPlacedAsEps)
     EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(1)), nullptr);
     ASSERT_EQ(importer.AddEpsPicture(1, 2, PictureRecord(path), 0), 1);
     EXPECT_NE(dynamic_cast<EPSObject*>(importer.FindObject(2)), nullptr);
+}
+
+// The extension alone does not make an EPS: what does not read as one
+// takes the metafile road; an EPS record names a linked or embedded EPS
+// with its preview made, and a file that is none still holds its place.
+TEST_F(OldPictures, AnEpsIsTakenForOneOnlyWhenItReadsAsOne)
+{
+    const QString notEps = WriteFile(dir, QStringLiteral("chart.eps"), MetafileWriter::SampleWmf());
+    ASSERT_EQ(importer.AddMetafilePicture(1, 1, PictureRecord(notEps)), 1);
+    EXPECT_NE(dynamic_cast<MetaFileObject*>(importer.FindObject(1)), nullptr);
+
+    const QByteArray postScript("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 100 50\n%%EOF\n");
+    const QByteArray tiff = TestPictures::Encode(TestPictures::Quadrants(16, 8, false), "TIFF");
+    const QString withPreview = WriteFile(dir, QStringLiteral("logo.eps"), EpsFiles::BinaryEps(postScript, {}, tiff));
+    ASSERT_EQ(importer.AddEpsPicture(1, 2, PictureRecord(withPreview), 0), 1);
+    auto* linked = dynamic_cast<EPSObject*>(importer.FindObject(2));
+    ASSERT_NE(linked, nullptr);
+    ASSERT_NE(linked->GetEPSResource(), nullptr);
+    EXPECT_FALSE(linked->GetEPSResource()->IsEmbedded());
+    EXPECT_EQ(linked->GetEPSResource()->GetEPSBbox(), CRect(0, 0, 100, 50));
+    ASSERT_TRUE(linked->GetEPSResource()->GetPreviewBitmap());
+    EXPECT_EQ(linked->GetEPSResource()->GetPreviewBitmap()->GetWidth(), 16);
+
+    ASSERT_EQ(importer.AddEpsPicture(1, 3, PictureRecord(QStringLiteral("C:\\art\\logo.eps"), withPreview), 0), 1);
+    auto* embedded = dynamic_cast<EPSObject*>(importer.FindObject(3));
+    ASSERT_NE(embedded, nullptr);
+    ASSERT_NE(embedded->GetEPSResource(), nullptr);
+    EXPECT_TRUE(embedded->GetEPSResource()->IsEmbedded());
+    EXPECT_EQ(embedded->GetEPSResource()->GetFileName(), CString(u"C:\\art\\logo.eps"));
+
+    ASSERT_EQ(importer.AddEpsPicture(1, 4, PictureRecord(notEps), 0), 1);
+    auto* none = dynamic_cast<EPSObject*>(importer.FindObject(4));
+    ASSERT_NE(none, nullptr);
+    EXPECT_NE(none->GetEPSResource(), nullptr);
+    importer.EndDocument();
+    EXPECT_FALSE(OldRecords::ReopenedFirstSpread(document, dir.Path()).empty());
 }
 
 TEST_F(OldPictures, PicturesComeBackFromASavedSite)

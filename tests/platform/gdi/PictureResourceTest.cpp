@@ -14,6 +14,7 @@
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
 #include "platform/mfc/CArchive.h"
+#include "support/EpsFiles.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 
@@ -43,33 +44,8 @@ QByteArray TextEps(const QByteArray& comments)
     return "%!PS-Adobe-3.0 EPSF-3.0\n%%Creator: test\n" + comments + "%%EndComments\nnewpath\nshowpage\n";
 }
 
-// The binary form with the sections laid out after the header, or with
-// the header's offsets and lengths given outright.
-struct Header
-{
-    quint32 psOffset, psLength, wmfOffset, wmfLength, tiffOffset, tiffLength;
-};
-
-QByteArray BinaryEps(const Header& header, const QByteArray& body)
-{
-    QByteArray file("\xC5\xD0\xD3\xC6", 4);
-    for (quint32 value : {header.psOffset, header.psLength, header.wmfOffset, header.wmfLength, header.tiffOffset,
-                          header.tiffLength}) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        file.append(bytes, 4);
-    }
-    file.append("\xFF\xFF", 2);
-    return file + body;
-}
-
-QByteArray BinaryEps(const QByteArray& postScript, const QByteArray& wmf, const QByteArray& tiff)
-{
-    const quint32 ps = 30, metafile = ps + quint32(postScript.size()), preview = metafile + quint32(wmf.size());
-    return BinaryEps(Header{ps, quint32(postScript.size()), wmf.isEmpty() ? 0 : metafile, quint32(wmf.size()),
-                            tiff.isEmpty() ? 0 : preview, quint32(tiff.size())},
-                     postScript + wmf + tiff);
-}
+using EpsFiles::BinaryEps;
+using Header = EpsFiles::Header;
 
 template <typename T> Kernel::CPtr<T> Embedded(const QByteArray& bytes, const char16_t* name)
 {

@@ -141,6 +141,12 @@ void EPSResource::MakePreview(const EpsFile& sections)
         m_previewMetafile.LoadFromBytes(sections.metafile, CString(u"wmf"));
 }
 
+bool EPSResource::Verify(const CString& path)
+{
+    EPSResource probe;
+    return !path.IsEmpty() && probe.Create(path, false, nullptr);
+}
+
 bool EPSResource::LoadResource(const tagImportInfo*)
 {
     SetLoaded(WithFileBytes([this](const QByteArray& file) { return ReadBoundingBox(file); }));

@@ -37,6 +37,10 @@ public:
     quint32 GetPostScriptOffset() const { return m_postScriptOffset; }
     quint32 GetPostScriptLength() const { return m_postScriptLength; }
 
+    // Whether the file is an EPS this resource reads: one whose bounding
+    // box, or else a preview's size, can be read.
+    static bool Verify(const CString& path);
+
     // Decodes the previews the file carries (once per content); true when
     // there is at least one.
     bool CreatePreview();
