@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "FrameTestSupport.h"
@@ -61,6 +62,21 @@ TEST(FrameGeometryTest, ColumnsAreLaidOutBetweenTheMarginsWhicheverWayTheFrameRu
         EXPECT_EQ(single.frame->GetTextWidth(), 800);
         EXPECT_TRUE(single.frame->HasUniformColumnInsets());
     }
+}
+
+// A stored gap may be anything: the width and the boxes stay within the
+// coordinate range instead of overflowing.
+TEST(FrameGeometryTest, AHugeGapSaturatesTheWidthAndTheBoxes)
+{
+    const int least = std::numeric_limits<int>::min();
+    Single single(Frame::kMaxStoredColumns, CSize(1000, 600), 1 << 28, 0, 0);
+    EXPECT_EQ(single.frame->GetTextWidth(), least);
+    const std::vector<CRect> boxes = single.Boxes();
+    ASSERT_EQ(boxes.size(), std::size_t(Frame::kMaxStoredColumns));
+    // A box of negative width is kept the right way round.
+    EXPECT_EQ(boxes.front(), CRect(least / Frame::kMaxStoredColumns, 0, 0, 600));
+    for (const CRect& box : boxes)
+        EXPECT_GE(box.left, least);
 }
 
 TEST(FrameGeometryTest, ColumnBoxesForOtherMarginsLeaveTheColumnsAlone)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "model/DrawingDefaultAttribute.h"
@@ -298,10 +301,22 @@ void Frame::SetColumnCount(int count)
         AddColumns(count - int(m_columns.size()));
 }
 
+namespace {
+
+// Gaps and margins come from stored documents: sums of them saturate at
+// the coordinate range instead of overflowing.
+int Saturated(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 int Frame::GetTextWidth() const
 {
-    const int n = int(m_columns.size());
-    return std::abs(GetSize().cx) - (n - 1) * m_nColumnGap - m_nLeftMargin - m_nRightMargin;
+    const std::int64_t n = std::int64_t(m_columns.size());
+    return Saturated(std::llabs(std::int64_t(GetSize().cx)) - (n - 1) * m_nColumnGap - m_nLeftMargin
+                     - m_nRightMargin);
 }
 
 void Frame::LayoutColumns()
@@ -310,14 +325,14 @@ void Frame::LayoutColumns()
     if (n > 0) {
         const CSize size = GetSize();
         const int width = GetTextWidth() / n;
-        int left = m_nLeftMargin + (size.cx < 0 ? size.cx : 0);
+        std::int64_t left = std::int64_t(m_nLeftMargin) + (size.cx < 0 ? size.cx : 0);
         for (const auto& column : m_columns) {
-            CRect box(left, 0, left + width, std::abs(size.cy));
+            CRect box(Saturated(left), 0, Saturated(left + width), Saturated(std::llabs(std::int64_t(size.cy))));
             if (size.cy < 0)
-                box = CRect(left, size.cy, left + width, 0);
+                box = CRect(Saturated(left), size.cy, Saturated(left + width), 0);
             if (column->GetFlowBox() != box)
                 column->SetFlowBox(box);
-            left = box.right + m_nColumnGap;
+            left = std::int64_t(box.right) + m_nColumnGap;
         }
     }
     if (m_pLayout)
