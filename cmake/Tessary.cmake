@@ -160,9 +160,12 @@ endfunction()
 # EACH_TEST makes every TEST its own entry, listed when ctest starts (so that
 # a TEST added later needs no edit here), each with EACH_TIMEOUT seconds;
 # EACH_POOL n lets at most n of them run at once, whatever ctest -j says.
+# SPLIT <filters...> gives each GoogleTest filter (a test or "Suite.*") an
+# entry of its own, and leaves it out of the binary's entry: a long test
+# then has the time limit to itself and runs beside the rest.
 # A folder without tests yet makes no executable.
 function(tessary_test name)
-  cmake_parse_arguments(ARG "GUI;WIDGETS;EACH_TEST" "FOLDER;EACH_TIMEOUT;EACH_POOL" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS;EACH_TEST" "FOLDER;EACH_TIMEOUT;EACH_POOL" "LIBS;SPLIT" ${ARGN})
   set(support tessary_test_support)
   if(ARG_GUI)
     set(support tessary_test_support_gui)
@@ -188,11 +191,23 @@ function(tessary_test name)
     tessary_test_entries(${name} "${environment}" ${ARG_EACH_TIMEOUT} ${ARG_EACH_POOL})
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  set(rest "")
+  if(ARG_SPLIT)
+    string(JOIN ":" left_out ${ARG_SPLIT})
+    set(rest "--gtest_filter=-${left_out}")
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${rest})
   # User folders of the entry's own (the test main empties them first).
   # A binary that hangs fails after its time instead of holding the run.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment};TESSARY_TEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home/${name}"
                        TIMEOUT 1200)
+  foreach(filter IN LISTS ARG_SPLIT)
+    string(REGEX REPLACE "\\.\\*$" "" entry "${filter}")
+    add_test(NAME ${name}:${entry} COMMAND ${name} --gtest_filter=${filter})
+    set_tests_properties(${name}:${entry} PROPERTIES
+                         ENVIRONMENT "${environment};TESSARY_TEST_HOME=${CMAKE_CURRENT_BINARY_DIR}/home/${name}-${entry}"
+                         TIMEOUT 1200)
+  endforeach()
 endfunction()
 
 # Registers each TEST of the executable as a CTest entry of its own. ctest
