@@ -6,12 +6,15 @@
 
 #include <chrono>
 
+#include "platform/common/threads/UiEventWait.h"
+
 namespace {
 
 struct UiHold
 {
     bool installed = false;
     bool held = false;
+    bool aroundWaits = false;
     QMetaObject::Connection awake;
     QMetaObject::Connection aboutToBlock;
 };
@@ -57,10 +60,16 @@ void DocumentWorkLock::InstallOnUiThread()
     if (hold.installed || !dispatcher)
         return;
     hold.installed = true;
-    hold.awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &TakeUiHold,
-                                  Qt::DirectConnection);
-    hold.aboutToBlock = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                                         &GiveUiHoldBack, Qt::DirectConnection);
+    // Given back only for the sleep itself: the dispatcher's "about to
+    // block" comes before it handles the pass's events, and its "awake"
+    // after them, so the handlers would run without the hold.
+    hold.aroundWaits = UiEventWait::Install(&GiveUiHoldBack, &TakeUiHold);
+    if (!hold.aroundWaits) {
+        hold.awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, &TakeUiHold,
+                                      Qt::DirectConnection);
+        hold.aboutToBlock = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                                             &GiveUiHoldBack, Qt::DirectConnection);
+    }
     TakeUiHold();
 }
 
@@ -74,6 +83,8 @@ void DocumentWorkLock::Uninstall()
     UiHold& hold = TheUiHold();
     if (!hold.installed)
         return;
+    if (hold.aroundWaits)
+        UiEventWait::Uninstall();
     QObject::disconnect(hold.awake);
     QObject::disconnect(hold.aboutToBlock);
     if (hold.held)
