@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +36,9 @@ namespace {
 
 constexpr UINT kChapterMissing = 1476;
 constexpr UINT kSaveFailed = 2394;
+constexpr UINT kAskToSave = 61699;
+constexpr UINT kOpenAlready = 2471;
+constexpr UINT kReadOnly = 2472;
 constexpr LONG kHintPageNumbers = 34;
 constexpr int kSchema = 1;
 const char16_t* const kDocumentFork = u"document";
@@ -466,4 +470,70 @@ bool Book::OnSaveDocument(const CString& path)
 void Book::DeleteContents()
 {
     m_chapters.clear();
+}
+
+bool Book::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    CString name = m_strPathName.IsEmpty() ? m_strTitle : CString(QFileInfo(m_strPathName.ToQString()).fileName());
+    if (name.IsEmpty())
+        name = CString(u"Untitled");
+    const CString text(FormatChecked(LoadResStringWithPlaceholders(kAskToSave), {name}));
+    switch (IResourcePrompts::Show(kAskToSave, text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Book::DoSave(const CString* path, bool replace)
+{
+    CString target = path ? *path : CString();
+    if (target.IsEmpty()) {
+        target = m_strPathName;
+        if (target.IsEmpty()) {
+            // The title up to the first character a file name cannot hold.
+            QString title = m_strTitle.ToQString();
+            const qsizetype cut = title.indexOf(QRegularExpression(QStringLiteral("[\"<>?:*|/\\\\.]")));
+            if (cut >= 0)
+                title.truncate(cut);
+            CString extension;
+            if (CDocTemplate* docTemplate = GetDocTemplate())
+                docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+            target = CString(title + extension.ToQString());
+        }
+        CDocManager* manager = CDocManager::Get();
+        if (!manager || !manager->PromptSaveFileName(target, replace ? kTitleSave : kTitleSaveCopy,
+                                                     kSavePromptFlags, false, GetDocTemplate()))
+            return false;
+    }
+    const QFileInfo info(target.ToQString());
+    if (info.exists() && !info.isWritable()) {
+        IResourcePrompts::Show(kReadOnly, LoadResStringWithPlaceholders(kReadOnly), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (CDocTemplate* docTemplate = GetDocTemplate())
+        for (CDocument* other : docTemplate->GetDocuments())
+            if (other != this && !other->GetPathName().IsEmpty() &&
+                QFileInfo(other->GetPathName().ToQString()).absoluteFilePath() == info.absoluteFilePath()) {
+                IResourcePrompts::Show(kOpenAlready, LoadResStringWithPlaceholders(kOpenAlready),
+                                       MB_OK | MB_ICONWARNING);
+                return false;
+            }
+    const bool existed = info.exists();
+    const bool newPath = info.absoluteFilePath() != QFileInfo(m_strPathName.ToQString()).absoluteFilePath();
+    if (!OnSaveDocument(target)) {
+        if (newPath && !existed)
+            QFile::remove(info.absoluteFilePath());
+        return false;
+    }
+    if (replace) {
+        SetPathName(target);
+        SetModifiedFlag(false);
+    }
+    return true;
 }

@@ -86,6 +86,11 @@ public:
     bool OnOpenDocument(const CString& path) override;
     bool OnSaveDocument(const CString& path) override;
     void DeleteContents() override;
+    // A modified book asks 61699: Yes saves, No lets it go, Cancel keeps it.
+    bool SaveModified() override;
+    // Refuses, with 2472 or 2471, a file that cannot be written or that
+    // another open book has; a file newly written on failure is removed.
+    bool DoSave(const CString* path, bool replace = true) override;
 
 private:
     // Stored chapter paths are relative to the book file's folder.

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "../DocumentFileTestSupport.h"
+#include "support/document/ChapterFiles.h"
 #include "document/DNDocManager.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -34,38 +35,6 @@
 #include "platform/mfc/CFile.h"
 
 namespace {
-
-// A chapter file as far as a book reads it: a package whose summary holds
-// the page count and the page-number format.
-void WriteChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
-{
-    VCCompressionArchive archive;
-    ASSERT_EQ(archive.CreateArchive(CString(path)), VCCompressionArchive::kOk);
-    VCClassPropertySession session;
-    VCPropertyForkStore store(&session);
-    VCClassProperty* fork = store.GetFork(u"summary");
-    VCFFSummaryInfo summary;
-    summary.SetNumPages(pages);
-    summary.GetProperties(fork);
-    PageNumberFormat format;
-    format.m_nFirst = first;
-    format.m_bContinue = continues;
-    Kernel::Props::WriteObject(fork->AddChild(u"DNSummary"), u"PageNumberFormat", &format);
-    ASSERT_GE(XMLSaveAllUsedForksToArchive(store, archive), 0);
-    ASSERT_TRUE(archive.CloseArchive());
-}
-
-// The same as a compound file's summary stream.
-void WriteCompoundChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
-{
-    VCFFStorage storage;
-    DornelSummaryInfo info;
-    info.m_nPages = pages;
-    info.m_nFirst = first;
-    info.m_nContinue = continues ? -1 : 0;
-    ASSERT_TRUE(info.Write(storage));
-    ASSERT_TRUE(storage.SaveToFile(CString(path)));
-}
 
 class BookTest : public ::testing::Test
 {
