@@ -15,6 +15,7 @@
 #include "app/book/BookFrame.h"
 #include "app/book/BookPrinter.h"
 #include "commands/CmdTransaction.h"
+#include "commands/styles/SyncBookCmd.h"
 #include "commands/text/PageNumberCmd.h"
 #include "dialogs/PageNumberFormatDlg.h"
 #include "document/DocSummary.h"
@@ -22,6 +23,7 @@
 #include "document/FileOpenDlg.h"
 #include "platform/mfc/CDocManager.h"
 #include "dialogs/document/BookPageNumberDlg.h"
+#include "dialogs/document/SyncBookDlg.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "platform/common/ResourceStrings.h"
@@ -156,6 +158,8 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
             book->RemoveChapter(chapter);
         Refresh();
     });
+    map.OnUpdate(ID_BOOK_SYNCHRONIZE, [this](CCmdUI* ui) { ui->Enable(GetBook() && GetBook()->GetChapterCount() > 0); });
+    map.OnCommand(ID_BOOK_SYNCHRONIZE, [this] { SynchronizeBook(); });
     map.OnUpdate(ID_BOOK_ADD, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_BOOK_ADD, [this] { AddChapters(); });
     map.OnUpdate(ID_BOOK_OPEN, [selected](CCmdUI* ui) { ui->Enable(selected() > 0); });
@@ -509,4 +513,24 @@ void BookView::RefreshStatus()
         for (int column : {kStatus, kModified, kSynchronized, kSize})
             item->setText(column, RowText(*book, chapter, column).ToQString());
     }
+}
+
+void BookView::SynchronizeBook()
+{
+    Book* book = GetBook();
+    if (!book || book->GetChapterCount() == 0)
+        return;
+    const std::vector<int> chosen = GetSelectedChapters();
+    SyncBookDlg dialog(*book, GetWidget(), !chosen.empty());
+    if (dialog.DoModal() != IDOK)
+        return;
+    const UINT flags = dialog.GetFlags();
+    const bool selected = dialog.GetScope() == SyncBookDlg::kSelectedChapters && !chosen.empty();
+    book->Synchronize(selected ? &chosen : nullptr, flags & 0x1, flags & 0x2, flags & 0x4, flags & 0x8,
+                      [](DornelDoc& target, DornelDoc& source, UINT parts) {
+                          CmdTransaction transaction(&target, CString());
+                          transaction.DoDocumentCmd(
+                              Kernel::CPtr<DocumentCmd>(new SyncBookCmd(&target, &source, parts, &transaction)));
+                      });
+    RefreshStatus();
 }

@@ -25,6 +25,7 @@ public:
         ID_BOOK_PRINT = 34074,
         ID_BOOK_PDF = 34075,
         ID_BOOK_RENUMBER = 34076,
+        ID_BOOK_SYNCHRONIZE = 34077,
         ID_BOOK_ADD = 34095,
         ID_BOOK_MOVE_DOWN = 34096,
         ID_BOOK_OPEN = 34097,
@@ -81,6 +82,9 @@ private:
     void AddChapters();
     void ReplaceChapter();
     void ChangeChapterPageNumbers();
+    // The synchronisation dialog, then the chapters chosen take the style
+    // source's settings, each in one undoable step of its document.
+    void SynchronizeBook();
     // Opens the one selected chapter and, when its document is open, sends
     // the command to the main window.
     void SendToChapter(UINT command);

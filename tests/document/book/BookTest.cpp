@@ -14,6 +14,7 @@
 
 #include "../DocumentFileTestSupport.h"
 #include "support/document/ChapterFiles.h"
+#include "support/document/DocumentFixture.h"
 #include "document/DNDocManager.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -33,6 +34,7 @@
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
+#include "platform/mfc/CMultiDocTemplate.h"
 
 namespace {
 
@@ -492,4 +494,68 @@ TEST_F(BookTest, AStoredNameBeginningWithAColonIsAFileBesideTheBook)
         ASSERT_EQ(again.GetChapterCount(), 1);
         EXPECT_EQ(again.GetChapter(0)->GetPath(), CString(colon)) << name;
     }
+}
+
+TEST_F(BookTest, SynchronisingReachesTheOtherChaptersAndOnlyTheirTimesReachTheBookFile)
+{
+    DocumentFixture source;
+    DocumentFixture other;
+    source.GetDocument().SetPaletteName(CString(u"/palettes/warm.pal"));
+    ASSERT_TRUE(source.GetDocument().OnSaveDocument(CString(Path("a.dnd"))));
+    ASSERT_TRUE(other.GetDocument().OnSaveDocument(CString(Path("b.dnd"))));
+    Book book;
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("a.dnd"))));
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("b.dnd"))));
+    const CString bookPath(Path("guide.dnb"));
+    ASSERT_TRUE(book.SaveBookFile(bookPath));
+    book.SetPathName(bookPath, false);
+    // An unsaved change the synchronisation must not save.
+    book.SetInsertBlankPage(false);
+
+    std::vector<UINT> runs;
+    const auto run = [&runs](DornelDoc& target, DornelDoc& from, UINT flags) {
+        runs.push_back(flags);
+        target.SetPaletteName(from.GetPalette());
+        target.SetModifiedFlag(true);
+    };
+    ASSERT_TRUE(book.Synchronize(nullptr, true, false, true, true, run));
+    EXPECT_EQ(runs, std::vector<UINT>{0xDu}) << "the style source itself is left alone";
+    EXPECT_EQ(book.GetChapter(0)->m_SynchronizedTime, 0);
+    EXPECT_GT(book.GetChapter(1)->m_SynchronizedTime, 0);
+    EXPECT_EQ(book.GetSyncFlags(), 0xDu);
+
+    Book saved;
+    ASSERT_TRUE(saved.LoadBookFile(bookPath));
+    EXPECT_EQ(saved.GetChapter(1)->m_SynchronizedTime, book.GetChapter(1)->m_SynchronizedTime);
+    EXPECT_TRUE(saved.GetInsertBlankPage()) << "the book's other changes stay unsaved";
+    DornelDoc reread;
+    reread.SetQuiet(true);
+    ASSERT_TRUE(reread.OnOpenDocument(CString(Path("b.dnd"))));
+    EXPECT_EQ(reread.GetPalette(), CString(u"/palettes/warm.pal")) << "a chapter loaded here is saved";
+
+    // Without its style source nothing is synchronised, and that is said.
+    ASSERT_TRUE(QFile::remove(Path("a.dnd")));
+    runs.clear();
+    EXPECT_FALSE(book.Synchronize(nullptr, true, true, true, true, run));
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(m_prompts.Ids().back(), 5542u);
+}
+
+TEST_F(BookTest, SavingOverTheFileOfAnotherOpenBookIsRefused)
+{
+    CMultiDocTemplate books(1002, nullptr, CString(u"\nBook\n\nBooks (*.dnb)\n.dnb\n"));
+    Book first;
+    Book second;
+    books.AddDocument(&first);
+    books.AddDocument(&second);
+    first.SetPathName(CString(Path("one.dnb")), false);
+    second.AddChapter(MakeChapter("a.dnd", 2));
+    CString taken(Path("one.dnb"));
+    EXPECT_FALSE(second.DoSave(&taken));
+    EXPECT_EQ(m_prompts.Ids(), std::vector<UINT>{2471u});
+    EXPECT_FALSE(QFile::exists(Path("one.dnb")));
+    CString free(Path("two.dnb"));
+    ASSERT_TRUE(second.DoSave(&free));
+    EXPECT_EQ(second.GetPathName(), CString(QFileInfo(Path("two.dnb")).absoluteFilePath()));
+    EXPECT_FALSE(second.IsModified());
 }
