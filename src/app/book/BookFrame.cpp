@@ -1,11 +1,8 @@
 #include "app/book/BookFrame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -15,13 +12,10 @@
 #include "app/book/BookView.h"
 #include "document/book/Book.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/commandbars/VUIAcceleratorKeys.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
-#include "settings/WindowPlacement.h"
 
 namespace {
 
@@ -126,38 +120,14 @@ bool BookFrame::BuildCommandBars()
 
 void BookFrame::PlaceWindow()
 {
-    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
-    QByteArray bytes;
-    WINDOWPLACEMENT placement;
-    if (registry && registry->Get(CString(), LoadResString(kStrPlacement), bytes) &&
-        WindowPlacement::FromBytes(bytes, placement)) {
-        setGeometry(CMainFrame::PlaceOnScreen(placement.rcNormalPosition));
-        if (placement.showCmd == SW_SHOWMAXIMIZED)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect full = screen->geometry();
-    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int w = full.width();
-    const int h = full.height() + caption;
-    setGeometry(w / 8, h / 8, w * 3 / 4, h * 3 / 4);
+    CMainFrame::PlaceFrameWindow(*this, LoadResString(kStrPlacement));
 }
 
 void BookFrame::SaveWindowState()
 {
     if (m_pCommandBars)
         m_pCommandBars->SaveCommandBars(CString(kProfileName));
-    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
-    if (!registry || isMinimized())
-        return;
-    WINDOWPLACEMENT placement;
-    const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    placement.showCmd = isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-    placement.rcNormalPosition = RECT{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
-    registry->Set(CString(), LoadResString(kStrPlacement), WindowPlacement::ToBytes(placement));
+    CMainFrame::SaveFrameWindowPlacement(*this, LoadResString(kStrPlacement));
 }
 
 bool BookFrame::OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info)

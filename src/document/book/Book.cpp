@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "document/DocSummary.h"
+#include "document/DocumentSavePrompt.h"
 #include "document/DornelDoc.h"
 #include "document/book/Chapter.h"
 #include "model/resources/ResourcePrompts.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr UINT kChapterMissing = 1476;
 constexpr UINT kSaveFailed = 2394;
-constexpr UINT kAskToSave = 61699;
 constexpr UINT kSourceMissing = 5542;
 constexpr UINT kSyncFailed = 5577;
 constexpr UINT kOpenAlready = 2471;
@@ -476,20 +476,7 @@ void Book::DeleteContents()
 
 bool Book::SaveModified()
 {
-    if (!IsModified())
-        return true;
-    CString name = m_strPathName.IsEmpty() ? m_strTitle : CString(QFileInfo(m_strPathName.ToQString()).fileName());
-    if (name.IsEmpty())
-        name = CString(u"Untitled");
-    const CString text(FormatChecked(LoadResStringWithPlaceholders(kAskToSave), {name}));
-    switch (IResourcePrompts::Show(kAskToSave, text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        return DoFileSave();
-    case IDNO:
-        return true;
-    default:
-        return false;
-    }
+    return DocumentSavePrompt::AskToSaveModified(*this);
 }
 
 bool Book::DoSave(const CString* path, bool replace)
