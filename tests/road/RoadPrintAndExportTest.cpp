@@ -140,8 +140,8 @@ void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& 
 
 // File > Open of a book of two chapters (the road site twice) shows the
 // book window; Book > Renumber Pages runs the second chapter on from the
-// first, and File > Print Book through the print dialog prints both to one
-// PDF file of six pages.
+// first, and File > Print Book through the print dialog prints both, a PDF
+// file for each chapter.
 void BookOpenRenumberAndPrintStep(RoadProgram& program, const QString& window, TempDir& dir)
 {
     const QString one = dir.File(QStringLiteral("one.tsy"));
@@ -178,20 +178,27 @@ void BookOpenRenumberAndPrintStep(RoadProgram& program, const QString& window, T
     ASSERT_FALSE(dialog.isEmpty()) << "Print Book opens the print dialog\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Print"), 60000));
-    int pages = -1;
+    // A file for each chapter, named after the one chosen for the book.
+    int pages = 0;
+    int files = 0;
     for (int i = 0; i < 240 && pages != 6; ++i) {
+        pages = 0;
+        files = 0;
         for (QDirIterator found(home, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
              found.hasNext();) {
             QFile file(found.next());
             QString error;
             if (file.open(QIODevice::ReadOnly))
-                if (const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error))
-                    pages = document->GetPageCount();
+                if (const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error)) {
+                    pages += document->GetPageCount();
+                    ++files;
+                }
         }
         if (pages != 6)
             program.Settle(500);
     }
-    EXPECT_EQ(pages, 6) << "both chapters' pages in one file";
+    EXPECT_EQ(files, 2) << "one file for each chapter";
+    EXPECT_EQ(pages, 6) << "both chapters' pages";
     ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+f"), QStringLiteral("c")}));
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^guide\\.dnb")));
 }
@@ -323,7 +330,7 @@ TEST(Road, ManualDuplexIsSetUpFromTheFileMenuAndPrintsBothSidesByHand)
                       }});
 }
 
-TEST(Road, ABookOfTwoChaptersOpensRenumbersAndPrintsToOnePdfFile)
+TEST(Road, ABookOfTwoChaptersOpensRenumbersAndPrintsToPdfFiles)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {BookOpenRenumberAndPrintStep});
 }
