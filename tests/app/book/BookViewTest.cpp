@@ -2,6 +2,7 @@
 // selection enables, the sorts, and a drop.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -10,6 +11,8 @@
 #include <deque>
 
 #include "app/book/BookView.h"
+#include "dialogs/document/SyncBookDlg.h"
+#include "document/DornelDoc.h"
 #include "support/document/ChapterFiles.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
@@ -19,7 +22,9 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/document/DocumentFixture.h"
 
 namespace {
 
@@ -214,4 +219,39 @@ TEST(BookView, AChosenFileThatCannotBeReadIsOfferedAnUpdateAndLeftOutWhenThatFai
     dialogs.answers.push_back({CString(good)});
     f.view.OnCmdMsg(BookView::ID_BOOK_REPLACE, CN_COMMAND);
     EXPECT_EQ(f.Titles(), (std::vector<CString>{CString(u"good.dnd"), CString(u"good.dnd")}));
+}
+
+TEST(BookView, SynchronizeTakesTheStyleSourcesPaletteIntoTheSelectedChapter)
+{
+    QuietPrompts prompts;
+    QTemporaryDir folder;
+    const QString sourcePath = folder.filePath(QStringLiteral("source.tsy"));
+    const QString otherPath = folder.filePath(QStringLiteral("other.tsy"));
+    {
+        DocumentFixture source;
+        source.GetDocument().SetPaletteName(CString(u"/palettes/warm.pal"));
+        ASSERT_TRUE(source.GetDocument().OnSaveDocument(CString(sourcePath)));
+        DocumentFixture other;
+        ASSERT_TRUE(other.GetDocument().OnSaveDocument(CString(otherPath)));
+    }
+    Book book;
+    book.AddChapter(std::make_unique<Chapter>(CString(sourcePath)));
+    book.AddChapter(std::make_unique<Chapter>(CString(otherPath)));
+    BookView view;
+    view.SetDocument(&book);
+    view.OnInitialUpdate();
+    EXPECT_EQ(BookView::RowText(book, 1, BookView::kSynchronized), CString(u"unsynchronized"));
+    view.SelectChapters({1});
+
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        window.findChild<QAbstractButton*>(QString::number(SyncBookDlg::IDC_SELECTED))->click();
+    });
+    view.OnCmdMsg(BookView::ID_BOOK_SYNCHRONIZE, CN_COMMAND);
+    EXPECT_NE(BookView::RowText(book, 1, BookView::kSynchronized), CString(u"unsynchronized"));
+    EXPECT_FALSE(book.GetSyncAllChapters()) << "the selected chapters only";
+    DornelDoc reread;
+    reread.SetQuiet(true);
+    ASSERT_TRUE(reread.OnOpenDocument(CString(otherPath)));
+    EXPECT_EQ(reread.GetPalette(), CString(u"/palettes/warm.pal")) << "the chapter was synchronised and saved";
 }
