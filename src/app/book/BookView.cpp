@@ -27,6 +27,8 @@
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
@@ -40,6 +42,7 @@ constexpr UINT kIdsModifiedExternally = 3823;
 constexpr UINT kIdsKilobytes = 2670;
 constexpr UINT kIdsPageNumbersDoubtful = 1334;
 constexpr UINT kIdsUpdateFormat = 5924;
+constexpr UINT kIdsColumnSection = 4854;
 constexpr UINT kIdsUpdateFailed = 5925;
 constexpr UINT kIdsDocumentExtension = 2379;
 constexpr UINT kIdsDocumentFilter = 2490;
@@ -93,8 +96,12 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
     for (const char16_t* header : kHeaders)
         headers << QString::fromUtf16(header);
     m_pList->setHeaderLabels(headers);
+    // The widths the user left, by header text.
+    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
     for (int column = 0; column < kColumns; ++column)
-        m_pList->setColumnWidth(column, kWidths[column]);
+        m_pList->setColumnWidth(column, registry ? registry->GetInt(LoadResString(kIdsColumnSection),
+                                                                     CString(kHeaders[column]), kWidths[column])
+                                                 : kWidths[column]);
     // "#" shows first.
     m_pList->header()->moveSection(kNumber, 0);
     m_pList->header()->setSectionsClickable(true);
@@ -185,7 +192,12 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
     });
 }
 
-BookView::~BookView() = default;
+BookView::~BookView()
+{
+    if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
+        for (int column = 0; column < kColumns; ++column)
+            registry->Set(LoadResString(kIdsColumnSection), CString(kHeaders[column]), m_pList->columnWidth(column));
+}
 
 QWidget* BookView::GetWidget()
 {

@@ -20,6 +20,8 @@
 #include "platform/mfc/CCmdUI.h"
 #include "model/resources/ResourcePrompts.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
@@ -254,4 +256,20 @@ TEST(BookView, SynchronizeTakesTheStyleSourcesPaletteIntoTheSelectedChapter)
     reread.SetQuiet(true);
     ASSERT_TRUE(reread.OnOpenDocument(CString(otherPath)));
     EXPECT_EQ(reread.GetPalette(), CString(u"/palettes/warm.pal")) << "the chapter was synchronised and saved";
+}
+
+TEST(BookView, ColumnWidthsComeFromTheRegistryAndGoBackThere)
+{
+    VCRegistry& registry = *VCAppRegistry::Instance()->GetRegistry(0);
+    const CString section(u"Book Manager");
+    registry.Set(section, CString(u"Size"), 99);
+    {
+        BookView view;
+        EXPECT_EQ(view.GetList()->columnWidth(BookView::kSize), 99);
+        EXPECT_EQ(view.GetList()->columnWidth(BookView::kLocation), 300) << "the default where none is kept";
+        view.GetList()->setColumnWidth(BookView::kLocation, 222);
+    }
+    EXPECT_EQ(registry.GetInt(section, CString(u"Location"), 0), 222);
+    registry.Set(section, CString(u"Size"), 54);
+    registry.Set(section, CString(u"Location"), 300);
 }
