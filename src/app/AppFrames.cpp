@@ -3,9 +3,11 @@
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/DNMdiClient.h"
+#include "app/book/BookFrame.h"
 #include "app/story/StoryFrame.h"
 #include "app/view/DornelView.h"
 #include "document/HintManager.h"
+#include "document/book/Book.h"
 
 std::vector<CChildFrame*> AppFrames::FramesOf(const CDocument& document) const
 {
@@ -22,6 +24,9 @@ std::vector<CChildFrame*> AppFrames::FramesOf(const CDocument& document) const
 
 bool AppFrames::CreateNewFrame(CDocTemplate& /*docTemplate*/, CDocument& document)
 {
+    // A book has a window of its own beside the main one.
+    if (auto* book = dynamic_cast<Book*>(&document))
+        return BookFrame::Create(*book, m_pMainFrame ? m_pMainFrame->GetWidget() : nullptr) != nullptr;
     if (!m_pMainFrame || !m_pMainFrame->GetMdiArea())
         return false;
     auto* frame = new CChildFrame;
@@ -38,10 +43,16 @@ void AppFrames::InitialUpdateFrames(CDocument& document, bool makeVisible)
 {
     for (CChildFrame* frame : FramesOf(document))
         frame->InitialUpdateFrame(&document, makeVisible);
+    for (BookFrame* frame : BookFrame::FramesOf(document))
+        frame->InitialUpdateFrame(&document, makeVisible);
 }
 
 void AppFrames::ActivateFrame(CDocument& document)
 {
+    if (const std::vector<BookFrame*> books = BookFrame::FramesOf(document); !books.empty()) {
+        books.front()->ActivateFrame();
+        return;
+    }
     const std::vector<CChildFrame*> frames = FramesOf(document);
     if (!frames.empty())
         frames.front()->ActivateFrame();
@@ -51,7 +62,7 @@ void AppFrames::ActivateFrame(CDocument& document)
 
 bool AppFrames::HasViews(const CDocument& document) const
 {
-    return !FramesOf(document).empty();
+    return !FramesOf(document).empty() || !BookFrame::FramesOf(document).empty();
 }
 
 std::vector<CFrameWnd*> AppFrames::GetViewFrames(const CDocument& document) const
@@ -61,6 +72,8 @@ std::vector<CFrameWnd*> AppFrames::GetViewFrames(const CDocument& document) cons
     if (StoryFrame* story = StoryFrame::GetOpen(); story && story->GetActiveDocument() == &document)
         frames.push_back(story);
     for (CChildFrame* frame : FramesOf(document))
+        frames.push_back(frame);
+    for (BookFrame* frame : BookFrame::FramesOf(document))
         frames.push_back(frame);
     return frames;
 }
@@ -76,6 +89,8 @@ void AppFrames::CloseFrame(CFrameWnd* frame)
         child->close();
     else if (auto* story = dynamic_cast<StoryFrame*>(frame))
         story->close();
+    else if (auto* book = dynamic_cast<BookFrame*>(frame))
+        book->close();
 }
 
 void AppFrames::SwapViews(CDocument& first, CDocument& second, bool oneWay)

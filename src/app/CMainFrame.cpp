@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -138,6 +139,39 @@ QRect CMainFrame::PlaceOnScreen(const RECT& normal)
     QRect placed(QPoint(0, 0), rect.size().boundedTo(area.size()));
     placed.moveCenter(area.center());
     return placed;
+}
+
+void CMainFrame::PlaceFrameWindow(QWidget& frame, const CString& valueName)
+{
+    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
+    QByteArray bytes;
+    WINDOWPLACEMENT placement;
+    if (registry && registry->Get(CString(), valueName, bytes) && WindowPlacement::FromBytes(bytes, placement)) {
+        frame.setGeometry(PlaceOnScreen(placement.rcNormalPosition));
+        if (placement.showCmd == SW_SHOWMAXIMIZED)
+            frame.setWindowState(frame.windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect full = screen->geometry();
+    const int caption = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int w = full.width();
+    const int h = full.height() + caption;
+    frame.setGeometry(w / 8, h / 8, w * 3 / 4, h * 3 / 4);
+}
+
+void CMainFrame::SaveFrameWindowPlacement(const QWidget& frame, const CString& valueName)
+{
+    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
+    if (!registry || frame.isMinimized())
+        return;
+    WINDOWPLACEMENT placement;
+    const QRect normal = frame.isMaximized() ? frame.normalGeometry() : frame.geometry();
+    placement.showCmd = frame.isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    placement.rcNormalPosition = RECT{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
+    registry->Set(CString(), valueName, WindowPlacement::ToBytes(placement));
 }
 
 bool CMainFrame::PreCreateWindow()

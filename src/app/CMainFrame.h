@@ -195,6 +195,12 @@ public:
     // Where the saved normal rectangle goes; off every screen it moves to
     // the primary one (the stored value stays as it is).
     static QRect PlaceOnScreen(const RECT& normal);
+    // A frame of its own (story editor, book window): the placement stored
+    // under the value name when it is one, else an eighth in from the
+    // screen's corner and three quarters of it in size.
+    static void PlaceFrameWindow(QWidget& frame, const CString& valueName);
+    // Unless it is minimised, its placement goes under the value name.
+    static void SaveFrameWindowPlacement(const QWidget& frame, const CString& valueName);
 
 protected:
     // The steps of OnCreate that can fail.

@@ -1,5 +1,6 @@
 #include "app/DornelApp.h"
 #include "app/AppOptionsHost.h"
+#include "app/book/BookTemplate.h"
 #include "app/CDornelAutomationSvr.h"
 
 #include "app/AppShortcutContexts.h"
@@ -65,6 +66,8 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DesktopService.h"
 #include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/services/VCPrintSetupDialog.h"
+#include "platform/ui/services/VCSystemPrinters.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -93,6 +96,8 @@ DornelApp* g_pDornelApp = nullptr;
 constexpr UINT kFileOpen = 57601;
 constexpr UINT kStartupWizard = 34379;
 constexpr UINT kNewSite = 34352;
+constexpr UINT kNewBook = 34351;
+constexpr UINT kPrintSetup = 57606;
 constexpr UINT kBrowseSavedSites = 34332;
 
 int RemoveEntry(const char* path, const struct stat* /*st*/, int type, struct FTW* /*ftw*/)
@@ -140,6 +145,8 @@ DornelApp::DornelApp() : CWinApp(CString()), m_pSendMailTemplates(std::make_uniq
     GetMessageMap().OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     // Ctrl+N: a new empty site, without the start-up wizard.
     GetMessageMap().OnCommand(kNewSite, [this] { OnNewSite(); });
+    GetMessageMap().OnCommand(kNewBook, [this] { OnNewBook(); });
+    GetMessageMap().OnCommand(kPrintSetup, [this] { OnFilePrintSetup(); });
     GetMessageMap().OnCommand(kStartupWizard, [this] { OnStartupWizard(); });
     GetMessageMap().OnCommand(kFileOpen, [this] { OnFileOpen(); });
     GetMessageMap().OnCommand(kBrowseSavedSites, [this] { OnBrowseSavedSites(); });
@@ -203,9 +210,12 @@ DornelApp::~DornelApp()
     m_frames.SetMainFrame(nullptr);
     SetMainWnd(nullptr);
     m_pMainFrame.reset();
-    // Sites still open (no window closed them) go with the application.
-    if (m_pDocTemplate) {
-        const std::vector<CDocument*> documents = m_pDocTemplate->GetDocuments();
+    // Sites and books still open (no window closed them) go with the
+    // application.
+    for (CDocTemplate* docTemplate : {static_cast<CDocTemplate*>(m_pDocTemplate), m_pBookTemplate}) {
+        if (!docTemplate)
+            continue;
+        const std::vector<CDocument*> documents = docTemplate->GetDocuments();
         for (CDocument* document : documents)
             document->OnCloseDocument();
     }
@@ -628,6 +638,9 @@ BOOL DornelApp::InitInstance()
     auto docTemplate = std::make_unique<MultiDocTemplate>(101, RUNTIME_CLASS(DornelDoc));
     m_pDocTemplate = docTemplate.get();
     AddDocTemplate(std::move(docTemplate));
+    auto bookTemplate = std::make_unique<BookTemplate>();
+    m_pBookTemplate = bookTemplate.get();
+    AddDocTemplate(std::move(bookTemplate));
     m_pHintTarget = std::make_unique<TemplateDocumentsHintTarget>(m_pDocTemplate);
     SetUpdateHintTarget(m_pHintTarget.get());
     Step(21);
@@ -788,6 +801,21 @@ void DornelApp::OnNewSite()
 {
     if (m_pDocTemplate)
         m_pDocTemplate->OpenDocumentFile(nullptr, true);
+}
+
+void DornelApp::OnNewBook()
+{
+    if (m_pBookTemplate)
+        m_pBookTemplate->OpenDocumentFile(nullptr, true);
+}
+
+void DornelApp::OnFilePrintSetup()
+{
+    VCSystemPrinters::Printer printer =
+        VCSystemPrinters::GetCurrentPrinter().value_or(VCSystemPrinters::GetPdfPrinter());
+    CString paperName;
+    if (VCPrintSetupDialog::Run(printer, paperName, m_pMainFrame ? m_pMainFrame->GetWidget() : nullptr))
+        VCSystemPrinters::SetChosenSetup(printer);
 }
 
 void DornelApp::OnStartupWizard()

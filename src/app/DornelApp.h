@@ -94,6 +94,11 @@ public:
     // The start-up wizard (command 34379) and a new empty site.
     void OnStartupWizard();
     void OnNewSite();
+    // A new untitled book in a book window (command 34351).
+    void OnNewBook();
+    // The printer's paper and orientation for the prints that follow
+    // (command 57606).
+    void OnFilePrintSetup();
     // The wizard while it runs (recorded by whoever runs it), also while a
     // dialog it opened is up; null otherwise.
     void SetRunningStartupWizard(QDialog* wizard) { m_pRunningWizard = wizard; }
@@ -201,6 +206,7 @@ public:
     std::vector<CString> GetHeadlessSeams() const;
 
     MultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    CDocTemplate* GetBookTemplate() const { return m_pBookTemplate; }
     SendMailTemplateFactory& GetSendMailTemplates() { return *m_pSendMailTemplates; }
     const CCustomCommandLineInfo* GetCommandLine() const { return m_pCommandLine.get(); }
 
@@ -238,6 +244,7 @@ private:
     std::unique_ptr<AutomationService> m_pAutomationService;
     AppFrames m_frames;
     MultiDocTemplate* m_pDocTemplate = nullptr;
+    CDocTemplate* m_pBookTemplate = nullptr;
     // Hands the program-wide hints to the template's documents.
     std::unique_ptr<TemplateDocumentsHintTarget> m_pHintTarget;
     // The send-mail window's template, one for the run.

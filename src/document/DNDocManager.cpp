@@ -47,6 +47,15 @@ bool DNDocManager::DoPromptFileName(CString&, UINT, DWORD, bool, CDocTemplate*)
     FileOpenDlg dialog(nullptr, true, documentExtension);
     dialog.ShowOpenAsUntitled(true);
     dialog.AddFilter(LoadResStringWithPlaceholders(kDocumentFilter), Pattern(documentExtension));
+    // The other templates' files (books) open here too.
+    for (size_t i = 1; i < GetTemplates().size(); ++i) {
+        CString name;
+        CString extension;
+        if (GetTemplates()[i]->GetDocString(name, CDocTemplate::filterName) &&
+            GetTemplates()[i]->GetDocString(extension, CDocTemplate::filterExt) && !name.IsEmpty() &&
+            !extension.IsEmpty())
+            dialog.AddFilter(name, Pattern(extension));
+    }
     dialog.AddFilter(LoadResStringWithPlaceholders(kTemplateFilter),
                      Pattern(LoadResStringWithPlaceholders(kTemplateExtension)));
     const CString oldDocuments = LoadResStringWithPlaceholders(kOldDocumentFilter);

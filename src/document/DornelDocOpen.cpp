@@ -1,6 +1,7 @@
 // Opening, closing, the idle step and the set-up after a document is made
 // or read.
 #include "document/DornelDoc.h"
+#include "document/DocumentSavePrompt.h"
 #include "document/web/HtmlPreviewManager.h"
 #include "document/web/WebDirectoryFixVisitor.h"
 #include "model/docmodel/DocModel.h"
@@ -47,7 +48,6 @@ constexpr LONG kHintLoadDone = 80;
 constexpr UINT kPhotoLabel = 3991;
 constexpr UINT kLoadingOldDocument = 3664;
 constexpr UINT kOldImportFailed = 2393;
-constexpr UINT kAskToSave = 61699;
 
 } // namespace
 
@@ -290,18 +290,7 @@ bool DornelDoc::CanCloseFrame(CFrameWnd* frame)
 
 bool DornelDoc::SaveModified()
 {
-    if (!IsModified())
-        return true;
-    const CString name = m_strPathName.IsEmpty() ? m_strTitle : CString(QFileInfo(m_strPathName.ToQString()).fileName());
-    const CString text(FormatChecked(LoadResStringWithPlaceholders(kAskToSave), {name}));
-    switch (IResourcePrompts::Show(kAskToSave, text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        return DoFileSave();
-    case IDNO:
-        return true;
-    default:
-        return false;
-    }
+    return DocumentSavePrompt::AskToSaveModified(*this);
 }
 
 bool DornelDoc::IdleStep()

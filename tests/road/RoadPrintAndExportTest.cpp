@@ -23,6 +23,8 @@
 
 #include "RoadDriver.h"
 #include "app/cmdtargets/WizardModeCmdTarget.h"
+#include "document/book/Book.h"
+#include "document/book/Chapter.h"
 #include "web/navbars/ui/NavBarCustomDlg.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
@@ -134,6 +136,71 @@ void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& 
     EXPECT_GT(DarkPixels(sheet), 20) << "the first sheet carries the page's text";
     SettledView(program);
     EXPECT_TRUE(program.ControlRect(204).isEmpty()) << "the printing progress has gone";
+}
+
+// File > Open of a book of two chapters (the road site twice) shows the
+// book window; Book > Renumber Pages runs the second chapter on from the
+// first, and File > Print Book through the print dialog prints both, a PDF
+// file for each chapter.
+void BookOpenRenumberAndPrintStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString one = dir.File(QStringLiteral("one.tsy"));
+    const QString two = dir.File(QStringLiteral("two.tsy"));
+    ASSERT_TRUE(WriteRoadSite(one));
+    ASSERT_TRUE(WriteRoadSite(two));
+    {
+        Book book;
+        book.AddChapter(std::make_unique<Chapter>(CString(one)));
+        book.AddChapter(std::make_unique<Chapter>(CString(two)));
+        ASSERT_TRUE(book.SaveBookFile(CString(dir.File(QStringLiteral("guide.dnb")))));
+    }
+    ASSERT_EQ(Chapter(CString(two)).m_PageNumberFormat.m_nFirst, 1);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+o")}));
+    const QString open = program.WaitForWindow(QStringLiteral("^Open$"));
+    ASSERT_FALSE(open.isEmpty()) << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Type(open, dir.Path()));
+    ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
+    program.Settle();
+    ASSERT_TRUE(program.Type(open, QStringLiteral("guide.dnb")));
+    ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
+    const QString book = program.WaitForWindow(QStringLiteral("^guide\\.dnb$"));
+    ASSERT_FALSE(book.isEmpty()) << "the book opens in its own window\n" << program.VisibleWindows().toStdString()
+                                 << program.GetErrors().toStdString();
+    program.Settle();
+
+    ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+b"), QStringLiteral("r")}));
+    program.Settle();
+    EXPECT_EQ(Chapter(CString(two)).m_PageNumberFormat.m_nFirst, 4) << "the second chapter starts after the first";
+
+    const QString home = dir.File(QStringLiteral("home"));
+    ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+f"), QStringLiteral("p")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Print$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "Print Book opens the print dialog\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Print"), 60000));
+    // A file for each chapter, named after the one chosen for the book.
+    int pages = 0;
+    int files = 0;
+    for (int i = 0; i < 240 && pages != 6; ++i) {
+        pages = 0;
+        files = 0;
+        for (QDirIterator found(home, {QStringLiteral("*.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+             found.hasNext();) {
+            QFile file(found.next());
+            QString error;
+            if (file.open(QIODevice::ReadOnly))
+                if (const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error)) {
+                    pages += document->GetPageCount();
+                    ++files;
+                }
+        }
+        if (pages != 6)
+            program.Settle(500);
+    }
+    EXPECT_EQ(files, 2) << "one file for each chapter";
+    EXPECT_EQ(pages, 6) << "both chapters' pages";
+    ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+f"), QStringLiteral("c")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^guide\\.dnb")));
 }
 
 // File > Set Up Manual Duplex: the setup wizard opens on its printer list
@@ -261,6 +328,11 @@ TEST(Road, ManualDuplexIsSetUpFromTheFileMenuAndPrintsBothSidesByHand)
                       [](RoadProgram& program, const QString& window, TempDir& dir) {
                           ManualDuplexPrintStep(program, window, dir.File(QStringLiteral("home")));
                       }});
+}
+
+TEST(Road, ABookOfTwoChaptersOpensRenumbersAndPrintsToPdfFiles)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {BookOpenRenumberAndPrintStep});
 }
 
 TEST(Road, ThePageIsExportedAsAPictureFromTheFileMenu)

@@ -2,10 +2,23 @@
 
 #include <QCoreApplication>
 
+#include "app/book/BookFrame.h"
 #include "dialogs/resources/ResourceManPageMain.h"
 #include "dialogs/resources/ResourceManSheet.h"
+#include "document/book/Book.h"
+#include "platform/ui/services/VCPrintSetupDialog.h"
 
 namespace MenuWalk {
+
+namespace {
+
+bool& PrintSetupAsked()
+{
+    static bool asked = false;
+    return asked;
+}
+
+} // namespace
 
 // The menu bar's items, menu by menu.
 const std::vector<Row>& Rows()
@@ -33,6 +46,27 @@ const std::vector<Row>& Rows()
          true, false},
         // Print asks the program's print dialog first; cancelled, nothing prints.
         {57607, "Print asks the print dialog", {}, DialogOf("PrintPropertySheet")},
+        {57606, "Print Setup asks the printer's paper",
+         [](Walk&) {
+             PrintSetupAsked() = false;
+             VCPrintSetupDialog::SetRunner([](VCSystemPrinters::Printer&, CString&) {
+                 PrintSetupAsked() = true;
+                 return false;
+             });
+         },
+         Own("the printer setup was asked", [](Walk&) {
+             VCPrintSetupDialog::SetRunner({});
+             return PrintSetupAsked();
+         })},
+        // The book shows in a window of its own, closed again.
+        {34351, "New Book opens a book window", {}, Own("a book window shows the new book", [](Walk& w) {
+             const std::vector<CDocument*> books = w.App().GetBookTemplate()->GetDocuments();
+             bool shown = books.size() == 1 && BookFrame::FramesOf(*books.front()).size() == 1;
+             for (CDocument* book : books)
+                 for (BookFrame* frame : BookFrame::FramesOf(*book))
+                     frame->close();
+             return shown && w.App().GetBookTemplate()->GetDocuments().empty();
+         })},
         {34807, "Set Up Manual Duplex shows the setup wizard", {}, DialogOf("ManualDuplexWizard")},
         {38521, "Preview Page in the browser", {}, DesktopCall()},
         {38541, "Preview Site in the browser", {}, DesktopCall()},

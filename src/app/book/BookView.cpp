@@ -10,11 +10,25 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/CMainFrame.h"
+#include "app/DornelApp.h"
+#include "app/book/BookFrame.h"
 #include "app/book/BookPrinter.h"
+#include "commands/CmdTransaction.h"
+#include "commands/styles/SyncBookCmd.h"
+#include "commands/text/PageNumberCmd.h"
+#include "dialogs/PageNumberFormatDlg.h"
+#include "document/DocSummary.h"
+#include "document/DornelDoc.h"
+#include "document/FileOpenDlg.h"
+#include "platform/mfc/CDocManager.h"
 #include "dialogs/document/BookPageNumberDlg.h"
+#include "dialogs/document/SyncBookDlg.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
@@ -27,6 +41,11 @@ constexpr UINT kIdsMissing = 3773;
 constexpr UINT kIdsModifiedExternally = 3823;
 constexpr UINT kIdsKilobytes = 2670;
 constexpr UINT kIdsPageNumbersDoubtful = 1334;
+constexpr UINT kIdsUpdateFormat = 5924;
+constexpr UINT kIdsColumnSection = 4854;
+constexpr UINT kIdsUpdateFailed = 5925;
+constexpr UINT kIdsDocumentExtension = 2379;
+constexpr UINT kIdsDocumentFilter = 2490;
 
 const char16_t* const kHeaders[] = {u"Chapter", u"#", u"Pages", u"Status", u"Modified", u"Synchronized", u"Size",
                                     u"Location"};
@@ -77,8 +96,12 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
     for (const char16_t* header : kHeaders)
         headers << QString::fromUtf16(header);
     m_pList->setHeaderLabels(headers);
+    // The widths the user left, by header text.
+    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
     for (int column = 0; column < kColumns; ++column)
-        m_pList->setColumnWidth(column, kWidths[column]);
+        m_pList->setColumnWidth(column, registry ? registry->GetInt(LoadResString(kIdsColumnSection),
+                                                                     CString(kHeaders[column]), kWidths[column])
+                                                 : kWidths[column]);
     // "#" shows first.
     m_pList->header()->moveSection(kNumber, 0);
     m_pList->header()->setSectionsClickable(true);
@@ -142,6 +165,22 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
             book->RemoveChapter(chapter);
         Refresh();
     });
+    map.OnUpdate(ID_BOOK_SYNCHRONIZE, [this](CCmdUI* ui) { ui->Enable(GetBook() && GetBook()->GetChapterCount() > 0); });
+    map.OnCommand(ID_BOOK_SYNCHRONIZE, [this] { SynchronizeBook(); });
+    map.OnUpdate(ID_BOOK_ADD, [](CCmdUI* ui) { ui->Enable(TRUE); });
+    map.OnCommand(ID_BOOK_ADD, [this] { AddChapters(); });
+    map.OnUpdate(ID_BOOK_OPEN, [selected](CCmdUI* ui) { ui->Enable(selected() > 0); });
+    map.OnCommand(ID_BOOK_OPEN, [this] { OpenSelected(); });
+    map.OnUpdate(ID_BOOK_REPLACE, [selected](CCmdUI* ui) { ui->Enable(selected() == 1); });
+    map.OnCommand(ID_BOOK_REPLACE, [this] { ReplaceChapter(); });
+    map.OnUpdate(ID_BOOK_CHAPTER_PAGE_NUMBERS, [selected](CCmdUI* ui) { ui->Enable(selected() == 1); });
+    map.OnCommand(ID_BOOK_CHAPTER_PAGE_NUMBERS, [this] { ChangeChapterPageNumbers(); });
+    for (const UINT command : {UINT(ID_BOOK_INDEX), UINT(ID_BOOK_CONTENTS)}) {
+        map.OnUpdate(command, [selected](CCmdUI* ui) { ui->Enable(selected() == 1); });
+        map.OnCommand(command, [this, command] { SendToChapter(command); });
+    }
+    // Double click or Enter on a row.
+    QObject::connect(m_pList, &QTreeWidget::itemActivated, m_pList, [this] { OpenSelected(); });
     map.OnUpdate(ID_BOOK_STYLE_SOURCE, [selected](CCmdUI* ui) { ui->Enable(selected() == 1); });
     map.OnCommand(ID_BOOK_STYLE_SOURCE, [this] {
         Book* book = GetBook();
@@ -153,7 +192,12 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
     });
 }
 
-BookView::~BookView() = default;
+BookView::~BookView()
+{
+    if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
+        for (int column = 0; column < kColumns; ++column)
+            registry->Set(LoadResString(kIdsColumnSection), CString(kHeaders[column]), m_pList->columnWidth(column));
+}
 
 QWidget* BookView::GetWidget()
 {
@@ -172,8 +216,7 @@ void BookView::OnInitialUpdate()
 
 void BookView::OnUpdate(CView*, LONG hint, CObject* hintObject)
 {
-    if (hint == kHintRefresh ||
-        (hint == kHintBookChanged && static_cast<const void*>(hintObject) == static_cast<const void*>(GetBook())))
+    if (hint == kHintRefresh || (hint == kHintBookChanged && hintObject && dynamic_cast<Book*>(hintObject) == GetBook()))
         Refresh();
 }
 
@@ -352,4 +395,154 @@ void BookView::DropOnRow(int row, bool upperHalf, const std::vector<int>& chapte
     const int target = item->data(0, Qt::UserRole).toInt();
     book->MoveChapters(chapters, upperHalf ? target : target + 1);
     Refresh();
+}
+
+std::unique_ptr<Chapter> BookView::MakeChapter(const CString& path, QWidget* parent)
+{
+    auto chapter = std::make_unique<Chapter>(path);
+    if (chapter->m_nPageCount >= 0 || chapter->Refresh())
+        return chapter;
+    if (MessageBoxService::Show(kIdsUpdateFormat, MB_OKCANCEL | MB_ICONQUESTION, parent) != IDOK)
+        return nullptr;
+    // Loaded where no window shows it and saved over itself in this
+    // program's format.
+    const std::unique_ptr<DornelDoc> document = chapter->LoadDocument();
+    if (!document || !document->OnSaveDocument(path)) {
+        MessageBoxService::Show(kIdsUpdateFailed, MB_OK | MB_ICONWARNING, parent);
+        return nullptr;
+    }
+    if (!chapter->ReadSummary())
+        return nullptr;
+    return chapter;
+}
+
+std::vector<CString> BookView::ChooseFiles(bool several)
+{
+    const CString extension = LoadResStringWithPlaceholders(kIdsDocumentExtension);
+    FileOpenDlg dialog(GetWidget(), several, extension);
+    QString pattern = extension.ToQString();
+    if (pattern.startsWith(QLatin1Char('.')))
+        pattern.remove(0, 1);
+    dialog.AddFilter(LoadResStringWithPlaceholders(kIdsDocumentFilter), CString(QStringLiteral("*.") + pattern));
+    if (dialog.DoModal() != IDOK)
+        return {};
+    return dialog.GetResults();
+}
+
+void BookView::AddChapters()
+{
+    Book* book = GetBook();
+    if (!book)
+        return;
+    for (const CString& path : ChooseFiles(true))
+        if (std::unique_ptr<Chapter> chapter = MakeChapter(path, GetWidget()))
+            book->AddChapter(std::move(chapter));
+    Refresh();
+}
+
+void BookView::ReplaceChapter()
+{
+    Book* book = GetBook();
+    const std::vector<int> chosen = GetSelectedChapters();
+    if (!book || chosen.size() != 1)
+        return;
+    const std::vector<CString> files = ChooseFiles(false);
+    if (files.empty())
+        return;
+    if (std::unique_ptr<Chapter> chapter = MakeChapter(files.front(), GetWidget()))
+        book->ReplaceChapter(chosen.front(), std::move(chapter));
+    Refresh();
+}
+
+void BookView::OpenSelected()
+{
+    const Book* book = GetBook();
+    CDocManager* manager = CDocManager::Get();
+    if (!book || !manager)
+        return;
+    for (int index : GetSelectedChapters())
+        if (const Chapter* chapter = book->GetChapter(index)) {
+            CString path = chapter->GetPath();
+            manager->OpenDocumentFile(&path);
+        }
+    RefreshStatus();
+}
+
+void BookView::SendToChapter(UINT command)
+{
+    const Book* book = GetBook();
+    const std::vector<int> chosen = GetSelectedChapters();
+    if (!book || chosen.size() != 1)
+        return;
+    OpenSelected();
+    const Chapter* chapter = book->GetChapter(chosen.front());
+    if (!chapter || !chapter->FindOpenDocument())
+        return;
+    if (DornelApp* app = DornelApp::Get(); app && app->GetMainFrame())
+        app->GetMainFrame()->OnCmdMsg(command, CN_COMMAND);
+}
+
+void BookView::ChangeChapterPageNumbers()
+{
+    Book* book = GetBook();
+    const std::vector<int> chosen = GetSelectedChapters();
+    Chapter* chapter = book && chosen.size() == 1 ? book->GetChapter(chosen.front()) : nullptr;
+    if (!chapter)
+        return;
+    if (DornelDoc* document = chapter->FindOpenDocument()) {
+        // The open document changes through its own undoable command.
+        const PageNumberFormat current = document->GetSummary().GetPageNumberFormat();
+        PageNumberFormatDlg dialog(current, GetWidget());
+        if (dialog.DoModal() == IDOK && !(dialog.GetFormat() == current)) {
+            CmdTransaction transaction(document, CString());
+            transaction.DoCmd(Kernel::CPtr<VCCmd>(new PageNumberCmd(document, dialog.GetFormat())), nullptr);
+        }
+    } else if (chapter->ReadSummary()) {
+        PageNumberFormatDlg dialog(chapter->m_PageNumberFormat, GetWidget());
+        if (dialog.DoModal() == IDOK && !(dialog.GetFormat() == chapter->m_PageNumberFormat)) {
+            chapter->m_PageNumberFormat = dialog.GetFormat();
+            chapter->WriteSummary();
+        }
+    }
+    book->UpdatePageNumbers(true);
+    // Every window of the book hears of it, this one too.
+    const std::vector<BookFrame*> frames = BookFrame::FramesOf(*book);
+    for (BookFrame* frame : frames)
+        frame->GetBookView()->OnUpdate(this, kHintBookChanged, book);
+    if (std::find_if(frames.begin(), frames.end(), [this](BookFrame* f) { return f->GetBookView() == this; }) ==
+        frames.end())
+        OnUpdate(this, kHintBookChanged, book);
+}
+
+void BookView::RefreshStatus()
+{
+    const Book* book = GetBook();
+    if (!book)
+        return;
+    for (int row = 0; row < m_pList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_pList->topLevelItem(row);
+        const int chapter = item->data(0, Qt::UserRole).toInt();
+        for (int column : {kStatus, kModified, kSynchronized, kSize})
+            item->setText(column, RowText(*book, chapter, column).ToQString());
+    }
+}
+
+void BookView::SynchronizeBook()
+{
+    Book* book = GetBook();
+    if (!book || book->GetChapterCount() == 0)
+        return;
+    const std::vector<int> chosen = GetSelectedChapters();
+    SyncBookDlg dialog(*book, GetWidget(), !chosen.empty());
+    if (dialog.DoModal() != IDOK)
+        return;
+    const UINT flags = dialog.GetFlags();
+    const bool selected = dialog.GetScope() == SyncBookDlg::kSelectedChapters && !chosen.empty();
+    book->Synchronize(selected ? &chosen : nullptr, flags & 0x1, flags & 0x2, flags & 0x4, flags & 0x8,
+                      [](DornelDoc& target, DornelDoc& source, UINT parts) {
+                          CmdTransaction transaction(&target, CString());
+                          transaction.DoDocumentCmd(
+                              Kernel::CPtr<DocumentCmd>(new SyncBookCmd(&target, &source, parts, &transaction)));
+                      });
+    RefreshStatus();
 }

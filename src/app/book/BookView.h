@@ -25,10 +25,17 @@ public:
         ID_BOOK_PRINT = 34074,
         ID_BOOK_PDF = 34075,
         ID_BOOK_RENUMBER = 34076,
+        ID_BOOK_SYNCHRONIZE = 34077,
+        ID_BOOK_ADD = 34095,
         ID_BOOK_MOVE_DOWN = 34096,
+        ID_BOOK_OPEN = 34097,
+        ID_BOOK_CHAPTER_PAGE_NUMBERS = 34098,
         ID_BOOK_REMOVE = 34099,
+        ID_BOOK_REPLACE = 34100,
         ID_BOOK_STYLE_SOURCE = 34101,
         ID_BOOK_MOVE_UP = 34102,
+        ID_BOOK_INDEX = 34650,
+        ID_BOOK_CONTENTS = 34699,
     };
     static constexpr LONG kHintRefresh = 55;
     static constexpr LONG kHintBookChanged = 56;
@@ -59,7 +66,28 @@ public:
 
     static CString RowText(const Book& book, int chapter, int column);
 
+    // A chosen file as a chapter; a file whose information cannot be read
+    // is offered an update to this program's format (5924) and, when that
+    // fails (5925) or is declined, is not made one.
+    static std::unique_ptr<Chapter> MakeChapter(const CString& path, QWidget* parent);
+    // Opens the chapters of the selected rows in page windows and rewrites
+    // the status columns.
+    void OpenSelected();
+    // Rewrites the status, modified, synchronised and size columns in place.
+    void RefreshStatus();
+
 private:
+    // The open dialog for site documents; the files chosen.
+    std::vector<CString> ChooseFiles(bool several);
+    void AddChapters();
+    void ReplaceChapter();
+    void ChangeChapterPageNumbers();
+    // The synchronisation dialog, then the chapters chosen take the style
+    // source's settings, each in one undoable step of its document.
+    void SynchronizeBook();
+    // Opens the one selected chapter and, when its document is open, sends
+    // the command to the main window.
+    void SendToChapter(UINT command);
     void Sort();
     void MoveSelected(int by);
 

@@ -231,36 +231,12 @@ ITextToolbarCombo::Finder StoryFrame::GetComboFinder() const
 
 void StoryFrame::PlaceWindow()
 {
-    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
-    QByteArray bytes;
-    WINDOWPLACEMENT placement;
-    if (registry && registry->Get(CString(), LoadResString(kStrPlacement), bytes) &&
-        WindowPlacement::FromBytes(bytes, placement)) {
-        setGeometry(CMainFrame::PlaceOnScreen(placement.rcNormalPosition));
-        if (placement.showCmd == SW_SHOWMAXIMIZED)
-            setWindowState(windowState() | Qt::WindowMaximized);
-        return;
-    }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect full = screen->geometry();
-    const int caption = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int w = full.width();
-    const int h = full.height() + caption;
-    setGeometry(w / 8, h / 8, w * 3 / 4, h * 3 / 4);
+    CMainFrame::PlaceFrameWindow(*this, LoadResString(kStrPlacement));
 }
 
 void StoryFrame::SaveWindowState()
 {
-    VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0);
-    if (registry && !isMinimized()) {
-        WINDOWPLACEMENT placement;
-        const QRect normal = isMaximized() ? normalGeometry() : geometry();
-        placement.showCmd = isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
-        placement.rcNormalPosition = RECT{normal.left(), normal.top(), normal.right() + 1, normal.bottom() + 1};
-        registry->Set(CString(), LoadResString(kStrPlacement), WindowPlacement::ToBytes(placement));
-    }
+    CMainFrame::SaveFrameWindowPlacement(*this, LoadResString(kStrPlacement));
     if (m_pCommandBars)
         m_pCommandBars->SaveCommandBars(CString(kProfileName));
 }

@@ -3,12 +3,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include "document/DocSummary.h"
+#include "document/DocumentSavePrompt.h"
 #include "document/DornelDoc.h"
 #include "document/book/Chapter.h"
 #include "model/resources/ResourcePrompts.h"
@@ -35,6 +37,10 @@ namespace {
 
 constexpr UINT kChapterMissing = 1476;
 constexpr UINT kSaveFailed = 2394;
+constexpr UINT kSourceMissing = 5542;
+constexpr UINT kSyncFailed = 5577;
+constexpr UINT kOpenAlready = 2471;
+constexpr UINT kReadOnly = 2472;
 constexpr LONG kHintPageNumbers = 34;
 constexpr int kSchema = 1;
 const char16_t* const kDocumentFork = u"document";
@@ -466,4 +472,129 @@ bool Book::OnSaveDocument(const CString& path)
 void Book::DeleteContents()
 {
     m_chapters.clear();
+}
+
+bool Book::SaveModified()
+{
+    return DocumentSavePrompt::AskToSaveModified(*this);
+}
+
+bool Book::DoSave(const CString* path, bool replace)
+{
+    CString target = path ? *path : CString();
+    if (target.IsEmpty()) {
+        target = m_strPathName;
+        if (target.IsEmpty()) {
+            // The title up to the first character a file name cannot hold.
+            QString title = m_strTitle.ToQString();
+            const qsizetype cut = title.indexOf(QRegularExpression(QStringLiteral("[\"<>?:*|/\\\\.]")));
+            if (cut >= 0)
+                title.truncate(cut);
+            CString extension;
+            if (CDocTemplate* docTemplate = GetDocTemplate())
+                docTemplate->GetDocString(extension, CDocTemplate::filterExt);
+            target = CString(title + extension.ToQString());
+        }
+        CDocManager* manager = CDocManager::Get();
+        if (!manager || !manager->PromptSaveFileName(target, replace ? kTitleSave : kTitleSaveCopy,
+                                                     kSavePromptFlags, false, GetDocTemplate()))
+            return false;
+    }
+    const QFileInfo info(target.ToQString());
+    if (info.exists() && !info.isWritable()) {
+        IResourcePrompts::Show(kReadOnly, LoadResStringWithPlaceholders(kReadOnly), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (CDocTemplate* docTemplate = GetDocTemplate())
+        for (CDocument* other : docTemplate->GetDocuments())
+            if (other != this && !other->GetPathName().IsEmpty() &&
+                QFileInfo(other->GetPathName().ToQString()).absoluteFilePath() == info.absoluteFilePath()) {
+                IResourcePrompts::Show(kOpenAlready, LoadResStringWithPlaceholders(kOpenAlready),
+                                       MB_OK | MB_ICONWARNING);
+                return false;
+            }
+    const bool existed = info.exists();
+    const bool newPath = info.absoluteFilePath() != QFileInfo(m_strPathName.ToQString()).absoluteFilePath();
+    if (!OnSaveDocument(target)) {
+        if (newPath && !existed)
+            QFile::remove(info.absoluteFilePath());
+        return false;
+    }
+    if (replace) {
+        SetPathName(target);
+        SetModifiedFlag(false);
+    }
+    return true;
+}
+
+bool Book::Synchronize(const std::vector<int>* chapters, bool textStyles, bool objectStyles, bool colourScheme,
+                       bool palette, const SyncRunner& run)
+{
+    std::vector<int> listed;
+    if (chapters)
+        listed = *chapters;
+    else
+        for (int i = 0; i < GetChapterCount(); ++i)
+            listed.push_back(i);
+    UINT flags = 0;
+    flags |= textStyles ? 0x1u : 0u;
+    flags |= objectStyles ? 0x2u : 0u;
+    flags |= colourScheme ? 0x4u : 0u;
+    flags |= palette ? 0x8u : 0u;
+    SetSyncChoices(chapters == nullptr, flags);
+    Chapter* source = GetStyleSource();
+    if (!source)
+        return true;
+    std::unique_ptr<DornelDoc> loadedSource;
+    DornelDoc* sourceDocument = source->FindOpenDocument();
+    if (!sourceDocument) {
+        loadedSource = source->LoadDocument();
+        sourceDocument = loadedSource.get();
+    }
+    if (!sourceDocument) {
+        ShowFormatted(kSourceMissing, source->GetTitle(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // The file's own records, so that only the synchronisation reaches it.
+    Book saved;
+    const bool hasFile = !m_strPathName.IsEmpty() && saved.LoadBookFile(m_strPathName);
+    bool any = false;
+    for (int index : listed) {
+        Chapter* chapter = GetChapter(index);
+        if (!chapter || chapter == source)
+            continue;
+        any = true;
+        SynchronizeFrom(*chapter, *sourceDocument, flags, run);
+        if (Chapter* record = hasFile ? saved.FindChapter(chapter->GetPath()) : nullptr) {
+            record->m_ModifiedTime = chapter->GetFileTime();
+            record->m_bModifiedExternally = chapter->m_bModifiedExternally;
+            record->m_SynchronizedTime = chapter->m_SynchronizedTime;
+        }
+    }
+    if (any && hasFile)
+        saved.SaveBookFile(m_strPathName);
+    return true;
+}
+
+bool Book::SynchronizeFrom(Chapter& chapter, DornelDoc& source, UINT flags, const SyncRunner& run)
+{
+    std::unique_ptr<DornelDoc> loaded;
+    DornelDoc* document = chapter.FindOpenDocument();
+    if (!document) {
+        loaded = chapter.LoadDocument();
+        document = loaded.get();
+    }
+    if (!document) {
+        ShowFormatted(kSyncFailed, chapter.GetTitle(), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (run)
+        run(*document, source, flags);
+    chapter.m_SynchronizedTime = QDateTime::currentSecsSinceEpoch();
+    if (loaded && loaded->IsModified()) {
+        const bool external = chapter.m_bModifiedExternally;
+        loaded->OnSaveDocument(chapter.GetPath());
+        chapter.m_bModifiedExternally = external;
+    }
+    return true;
 }

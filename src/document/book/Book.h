@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,17 @@ public:
     // What the last synchronisation covered, offered again the next time.
     void SetSyncChoices(bool allChapters, UINT flags);
     bool GetChaptersFound() const { return m_bChaptersFound; }
+
+    // Runs the synchronisation command (flags 0x1 text styles, 0x2 object
+    // styles, 0x4 colour scheme, 0x8 palette) on the target inside an
+    // undoable step; the commands layer supplies it.
+    using SyncRunner = std::function<void(DornelDoc& target, DornelDoc& source, UINT flags)>;
+    // The style source's settings into the listed chapters (null: all);
+    // their synchronisation times reach the book file without the book's
+    // other unsaved changes. False when the style source cannot be read
+    // (5542).
+    bool Synchronize(const std::vector<int>* chapters, bool textStyles, bool objectStyles, bool colourScheme,
+                     bool palette, const SyncRunner& run);
     qint64 GetLastRenumberTime() const { return m_LastRenumberTime; }
 
     // Works out every chapter's first page number; false when a chapter
@@ -86,8 +98,17 @@ public:
     bool OnOpenDocument(const CString& path) override;
     bool OnSaveDocument(const CString& path) override;
     void DeleteContents() override;
+    // A modified book asks 61699: Yes saves, No lets it go, Cancel keeps it.
+    bool SaveModified() override;
+    // Refuses, with 2472 or 2471, a file that cannot be written or that
+    // another open book has; a file newly written on failure is removed.
+    bool DoSave(const CString* path, bool replace = true) override;
 
 private:
+    // One chapter from the source document; false, having said 5577, when
+    // its document cannot be read. A document loaded here is saved when
+    // changed and closed.
+    bool SynchronizeFrom(Chapter& chapter, DornelDoc& source, UINT flags, const SyncRunner& run);
     // Stored chapter paths are relative to the book file's folder.
     void SetChaptersBaseFolder(const CString& bookPath) const;
     CString BookFolder() const;

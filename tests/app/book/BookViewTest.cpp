@@ -2,17 +2,31 @@
 // selection enables, the sorts, and a drop.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <deque>
+
 #include "app/book/BookView.h"
+#include "dialogs/document/SyncBookDlg.h"
+#include "document/DornelDoc.h"
+#include "support/document/ChapterFiles.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CCmdUI.h"
 #include "model/resources/ResourcePrompts.h"
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/common/VCFileDialog.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "support/document/DocumentFixture.h"
 
 namespace {
 
@@ -26,6 +40,31 @@ public:
 
 private:
     IResourcePrompts* m_pPrevious;
+};
+
+// The open dialog answered from a queue of chosen files (none: Cancel).
+class ChosenFiles : public VCFileDialog::IRunner
+{
+public:
+    ChosenFiles() : m_pPrevious(VCFileDialog::GetRunner()) { VCFileDialog::SetRunner(this); }
+    ~ChosenFiles() override { VCFileDialog::SetRunner(m_pPrevious); }
+    int Run(VCFileDialog& dialog) override
+    {
+        asked.push_back(dialog.GetFilters());
+        if (answers.empty() || answers.front().empty()) {
+            if (!answers.empty())
+                answers.pop_front();
+            return IDCANCEL;
+        }
+        dialog.SetResults(answers.front());
+        answers.pop_front();
+        return IDOK;
+    }
+    std::deque<std::vector<CString>> answers;
+    std::vector<std::vector<VCFileDialog::Filter>> asked;
+
+private:
+    VCFileDialog::IRunner* m_pPrevious;
 };
 
 // Chapter files of the sizes given (bytes); their summaries cannot be read,
@@ -83,16 +122,23 @@ TEST(BookView, TheSelectionEnablesTheChapterCommands)
     {
         std::vector<int> selected;
         bool remove, styleSource, up, down;
+        // Open takes several rows; the rest exactly one.
+        bool open, one;
     } cases[] = {
-        {{}, false, false, false, false},
-        {{0}, true, true, false, true},
-        {{2}, true, true, true, false},
-        {{0, 1}, true, false, false, false},
+        {{}, false, false, false, false, false, false},
+        {{0}, true, true, false, true, true, true},
+        {{2}, true, true, true, false, true, true},
+        {{0, 1}, true, false, false, false, true, false},
     };
     for (const auto& c : cases) {
         f.view.SelectChapters(c.selected);
         EXPECT_EQ(f.Enabled(BookView::ID_BOOK_REMOVE), c.remove) << c.selected.size();
         EXPECT_EQ(f.Enabled(BookView::ID_BOOK_STYLE_SOURCE), c.styleSource);
+        EXPECT_EQ(f.Enabled(BookView::ID_BOOK_OPEN), c.open);
+        for (UINT id : {BookView::ID_BOOK_REPLACE, BookView::ID_BOOK_CHAPTER_PAGE_NUMBERS, BookView::ID_BOOK_INDEX,
+                        BookView::ID_BOOK_CONTENTS})
+            EXPECT_EQ(f.Enabled(id), c.one) << id << " with " << c.selected.size() << " rows";
+        EXPECT_TRUE(f.Enabled(BookView::ID_BOOK_ADD));
         EXPECT_EQ(f.Enabled(BookView::ID_BOOK_MOVE_UP), c.up);
         EXPECT_EQ(f.Enabled(BookView::ID_BOOK_MOVE_DOWN), c.down);
     }
@@ -134,4 +180,96 @@ TEST(BookView, DroppingOnTheFirstRowsUpperHalfMakesTheChaptersFirst)
     f.view.SelectChapters({0, 2});
     f.view.OnCmdMsg(BookView::ID_BOOK_REMOVE, CN_COMMAND);
     EXPECT_EQ(f.Titles(), (std::vector<CString>{before[2]}));
+}
+
+TEST(BookView, AChosenFileThatCannotBeReadIsOfferedAnUpdateAndLeftOutWhenThatFails)
+{
+    ThreeChapters f({10});
+    ScriptedMessageBoxes boxes;
+    ChosenFiles dialogs;
+    const QString good = f.folder.filePath(QStringLiteral("good.dnd"));
+    WriteChapterFile(good, 4);
+    const QString junk = f.folder.filePath(QStringLiteral("junk.dnd"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a site");
+    }
+    dialogs.answers.push_back({CString(good), CString(junk)});
+    boxes.Answer(IDOK);
+    f.view.OnCmdMsg(BookView::ID_BOOK_ADD, CN_COMMAND);
+    EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{5924, 5925})) << "Update Now, which fails";
+    EXPECT_EQ(f.Titles(), (std::vector<CString>{CString(u"c0.dnd"), CString(u"good.dnd")}));
+    EXPECT_EQ(f.book.GetChapter(1)->m_nPageCount, 4);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(std::any_of(dialogs.asked[0].begin(), dialogs.asked[0].end(),
+                            [](const VCFileDialog::Filter& filter) {
+                                return filter.patterns.ToQString() ==
+                                       QStringLiteral("*.") + LoadResStringWithPlaceholders(2379).ToQString();
+                            }))
+        << "the site documents are offered";
+
+    // Declined: nothing more is said and nothing is added.
+    dialogs.answers.push_back({CString(junk)});
+    boxes.Answer(IDCANCEL);
+    f.view.OnCmdMsg(BookView::ID_BOOK_ADD, CN_COMMAND);
+    EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{5924, 5925, 5924}));
+    EXPECT_EQ(f.book.GetChapterCount(), 2);
+
+    // Replace puts the chosen file in the selected row's place.
+    f.view.SelectChapters({0});
+    dialogs.answers.push_back({CString(good)});
+    f.view.OnCmdMsg(BookView::ID_BOOK_REPLACE, CN_COMMAND);
+    EXPECT_EQ(f.Titles(), (std::vector<CString>{CString(u"good.dnd"), CString(u"good.dnd")}));
+}
+
+TEST(BookView, SynchronizeTakesTheStyleSourcesPaletteIntoTheSelectedChapter)
+{
+    QuietPrompts prompts;
+    QTemporaryDir folder;
+    const QString sourcePath = folder.filePath(QStringLiteral("source.tsy"));
+    const QString otherPath = folder.filePath(QStringLiteral("other.tsy"));
+    {
+        DocumentFixture source;
+        source.GetDocument().SetPaletteName(CString(u"/palettes/warm.pal"));
+        ASSERT_TRUE(source.GetDocument().OnSaveDocument(CString(sourcePath)));
+        DocumentFixture other;
+        ASSERT_TRUE(other.GetDocument().OnSaveDocument(CString(otherPath)));
+    }
+    Book book;
+    book.AddChapter(std::make_unique<Chapter>(CString(sourcePath)));
+    book.AddChapter(std::make_unique<Chapter>(CString(otherPath)));
+    BookView view;
+    view.SetDocument(&book);
+    view.OnInitialUpdate();
+    EXPECT_EQ(BookView::RowText(book, 1, BookView::kSynchronized), CString(u"unsynchronized"));
+    view.SelectChapters({1});
+
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget& window) {
+        window.findChild<QAbstractButton*>(QString::number(SyncBookDlg::IDC_SELECTED))->click();
+    });
+    view.OnCmdMsg(BookView::ID_BOOK_SYNCHRONIZE, CN_COMMAND);
+    EXPECT_NE(BookView::RowText(book, 1, BookView::kSynchronized), CString(u"unsynchronized"));
+    EXPECT_FALSE(book.GetSyncAllChapters()) << "the selected chapters only";
+    DornelDoc reread;
+    reread.SetQuiet(true);
+    ASSERT_TRUE(reread.OnOpenDocument(CString(otherPath)));
+    EXPECT_EQ(reread.GetPalette(), CString(u"/palettes/warm.pal")) << "the chapter was synchronised and saved";
+}
+
+TEST(BookView, ColumnWidthsComeFromTheRegistryAndGoBackThere)
+{
+    VCRegistry& registry = *VCAppRegistry::Instance()->GetRegistry(0);
+    const CString section(u"Book Manager");
+    registry.Set(section, CString(u"Size"), 99);
+    {
+        BookView view;
+        EXPECT_EQ(view.GetList()->columnWidth(BookView::kSize), 99);
+        EXPECT_EQ(view.GetList()->columnWidth(BookView::kLocation), 300) << "the default where none is kept";
+        view.GetList()->setColumnWidth(BookView::kLocation, 222);
+    }
+    EXPECT_EQ(registry.GetInt(section, CString(u"Location"), 0), 222);
+    registry.Set(section, CString(u"Size"), 54);
+    registry.Set(section, CString(u"Location"), 300);
 }

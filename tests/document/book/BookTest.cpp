@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 
 #include "../DocumentFileTestSupport.h"
+#include "support/document/ChapterFiles.h"
+#include "support/document/DocumentFixture.h"
 #include "document/DNDocManager.h"
 #include "document/DocSummary.h"
 #include "document/DornelDoc.h"
@@ -32,40 +34,9 @@
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CFile.h"
+#include "platform/mfc/CMultiDocTemplate.h"
 
 namespace {
-
-// A chapter file as far as a book reads it: a package whose summary holds
-// the page count and the page-number format.
-void WriteChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
-{
-    VCCompressionArchive archive;
-    ASSERT_EQ(archive.CreateArchive(CString(path)), VCCompressionArchive::kOk);
-    VCClassPropertySession session;
-    VCPropertyForkStore store(&session);
-    VCClassProperty* fork = store.GetFork(u"summary");
-    VCFFSummaryInfo summary;
-    summary.SetNumPages(pages);
-    summary.GetProperties(fork);
-    PageNumberFormat format;
-    format.m_nFirst = first;
-    format.m_bContinue = continues;
-    Kernel::Props::WriteObject(fork->AddChild(u"DNSummary"), u"PageNumberFormat", &format);
-    ASSERT_GE(XMLSaveAllUsedForksToArchive(store, archive), 0);
-    ASSERT_TRUE(archive.CloseArchive());
-}
-
-// The same as a compound file's summary stream.
-void WriteCompoundChapterFile(const QString& path, int pages, int first = 1, bool continues = true)
-{
-    VCFFStorage storage;
-    DornelSummaryInfo info;
-    info.m_nPages = pages;
-    info.m_nFirst = first;
-    info.m_nContinue = continues ? -1 : 0;
-    ASSERT_TRUE(info.Write(storage));
-    ASSERT_TRUE(storage.SaveToFile(CString(path)));
-}
 
 class BookTest : public ::testing::Test
 {
@@ -523,4 +494,68 @@ TEST_F(BookTest, AStoredNameBeginningWithAColonIsAFileBesideTheBook)
         ASSERT_EQ(again.GetChapterCount(), 1);
         EXPECT_EQ(again.GetChapter(0)->GetPath(), CString(colon)) << name;
     }
+}
+
+TEST_F(BookTest, SynchronisingReachesTheOtherChaptersAndOnlyTheirTimesReachTheBookFile)
+{
+    DocumentFixture source;
+    DocumentFixture other;
+    source.GetDocument().SetPaletteName(CString(u"/palettes/warm.pal"));
+    ASSERT_TRUE(source.GetDocument().OnSaveDocument(CString(Path("a.dnd"))));
+    ASSERT_TRUE(other.GetDocument().OnSaveDocument(CString(Path("b.dnd"))));
+    Book book;
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("a.dnd"))));
+    book.AddChapter(std::make_unique<Chapter>(CString(Path("b.dnd"))));
+    const CString bookPath(Path("guide.dnb"));
+    ASSERT_TRUE(book.SaveBookFile(bookPath));
+    book.SetPathName(bookPath, false);
+    // An unsaved change the synchronisation must not save.
+    book.SetInsertBlankPage(false);
+
+    std::vector<UINT> runs;
+    const auto run = [&runs](DornelDoc& target, DornelDoc& from, UINT flags) {
+        runs.push_back(flags);
+        target.SetPaletteName(from.GetPalette());
+        target.SetModifiedFlag(true);
+    };
+    ASSERT_TRUE(book.Synchronize(nullptr, true, false, true, true, run));
+    EXPECT_EQ(runs, std::vector<UINT>{0xDu}) << "the style source itself is left alone";
+    EXPECT_EQ(book.GetChapter(0)->m_SynchronizedTime, 0);
+    EXPECT_GT(book.GetChapter(1)->m_SynchronizedTime, 0);
+    EXPECT_EQ(book.GetSyncFlags(), 0xDu);
+
+    Book saved;
+    ASSERT_TRUE(saved.LoadBookFile(bookPath));
+    EXPECT_EQ(saved.GetChapter(1)->m_SynchronizedTime, book.GetChapter(1)->m_SynchronizedTime);
+    EXPECT_TRUE(saved.GetInsertBlankPage()) << "the book's other changes stay unsaved";
+    DornelDoc reread;
+    reread.SetQuiet(true);
+    ASSERT_TRUE(reread.OnOpenDocument(CString(Path("b.dnd"))));
+    EXPECT_EQ(reread.GetPalette(), CString(u"/palettes/warm.pal")) << "a chapter loaded here is saved";
+
+    // Without its style source nothing is synchronised, and that is said.
+    ASSERT_TRUE(QFile::remove(Path("a.dnd")));
+    runs.clear();
+    EXPECT_FALSE(book.Synchronize(nullptr, true, true, true, true, run));
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(m_prompts.Ids().back(), 5542u);
+}
+
+TEST_F(BookTest, SavingOverTheFileOfAnotherOpenBookIsRefused)
+{
+    CMultiDocTemplate books(1002, nullptr, CString(u"\nBook\n\nBooks (*.dnb)\n.dnb\n"));
+    Book first;
+    Book second;
+    books.AddDocument(&first);
+    books.AddDocument(&second);
+    first.SetPathName(CString(Path("one.dnb")), false);
+    second.AddChapter(MakeChapter("a.dnd", 2));
+    CString taken(Path("one.dnb"));
+    EXPECT_FALSE(second.DoSave(&taken));
+    EXPECT_EQ(m_prompts.Ids(), std::vector<UINT>{2471u});
+    EXPECT_FALSE(QFile::exists(Path("one.dnb")));
+    CString free(Path("two.dnb"));
+    ASSERT_TRUE(second.DoSave(&free));
+    EXPECT_EQ(second.GetPathName(), CString(QFileInfo(Path("two.dnb")).absoluteFilePath()));
+    EXPECT_FALSE(second.IsModified());
 }

@@ -7,6 +7,7 @@
 
 #include "platform/common/printing/VCPrinter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -14,6 +15,23 @@ namespace {
 
 std::mutex g_lock;
 VCSystemPrinters::Source g_source;
+std::optional<VCSystemPrinters::Printer> g_setup;
+
+// The paper Print Setup chose for the printer, when it chose one.
+std::optional<VCSystemPrinters::Printer> WithChosenSetup(std::optional<VCSystemPrinters::Printer> printer)
+{
+    std::optional<VCSystemPrinters::Printer> setup;
+    {
+        const std::lock_guard<std::mutex> hold(g_lock);
+        setup = g_setup;
+    }
+    if (printer && setup && setup->name == printer->name) {
+        printer->paperWidth = setup->paperWidth;
+        printer->paperHeight = setup->paperHeight;
+        std::copy(std::begin(setup->margins), std::end(setup->margins), std::begin(printer->margins));
+    }
+    return printer;
+}
 
 std::optional<VCSystemPrinters::Printer> DesktopPrinter(const QPrinterInfo& info)
 {
@@ -66,7 +84,7 @@ std::optional<VCSystemPrinters::Printer> VCSystemPrinters::GetCurrentPrinter()
         const std::lock_guard<std::mutex> hold(g_lock);
         source = g_source;
     }
-    return source ? source() : DesktopPrinter(QPrinterInfo::defaultPrinter());
+    return WithChosenSetup(source ? source() : DesktopPrinter(QPrinterInfo::defaultPrinter()));
 }
 
 std::optional<VCSystemPrinters::Printer> VCSystemPrinters::FindPrinter(const CString& name)
@@ -79,10 +97,10 @@ std::optional<VCSystemPrinters::Printer> VCSystemPrinters::FindPrinter(const CSt
     if (source) {
         std::optional<Printer> printer = source();
         if (printer && printer->name == name)
-            return printer;
+            return WithChosenSetup(printer);
         return std::nullopt;
     }
-    return name.IsEmpty() ? std::nullopt : DesktopPrinter(QPrinterInfo::printerInfo(name.ToQString()));
+    return name.IsEmpty() ? std::nullopt : WithChosenSetup(DesktopPrinter(QPrinterInfo::printerInfo(name.ToQString())));
 }
 
 std::vector<CString> VCSystemPrinters::GetPrinterNames()
@@ -109,6 +127,18 @@ void VCSystemPrinters::SetSource(Source source)
     g_source = std::move(source);
 }
 
+void VCSystemPrinters::SetChosenSetup(std::optional<Printer> setup)
+{
+    const std::lock_guard<std::mutex> hold(g_lock);
+    g_setup = std::move(setup);
+}
+
+std::optional<VCSystemPrinters::Printer> VCSystemPrinters::GetChosenSetup()
+{
+    const std::lock_guard<std::mutex> hold(g_lock);
+    return g_setup;
+}
+
 VCSystemPrinters::Printer VCSystemPrinters::GetPdfPrinter()
 {
     QPrinter device(QPrinter::HighResolution);
@@ -118,7 +148,7 @@ VCSystemPrinters::Printer VCSystemPrinters::GetPdfPrinter()
     const QRectF full = device.pageLayout().fullRect(QPageLayout::Point);
     printer.paperWidth = full.width();
     printer.paperHeight = full.height();
-    return printer;
+    return *WithChosenSetup(printer);
 }
 
 std::unique_ptr<VCPrinter> VCSystemPrinters::CreateCurrentPrinter()

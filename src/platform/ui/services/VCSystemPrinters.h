@@ -58,6 +58,11 @@ public:
     // Where the printers come from: the desktop's printing system, unless a
     // test gives its own (an empty source puts the desktop's back).
     static void SetSource(Source source);
+    // The paper and margins Print Setup chose for a printer: the current
+    // printer (or the PDF printer) of that name is given them from then on.
+    // None forgets the choice.
+    static void SetChosenSetup(std::optional<Printer> setup);
+    static std::optional<Printer> GetChosenSetup();
 
     // The paper of a device's page layout and the margins it cannot print
     // on, in points, into the printer.
