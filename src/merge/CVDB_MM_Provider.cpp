@@ -5,6 +5,7 @@
 #include "commands/DialogByName.h"
 #include "merge/IDatabaseEditor.h"
 #include "merge/OwnDatabaseFile.h"
+#include "merge/SpecialMergeFields.h"
 #include "model/PropertyFunctions.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -125,26 +126,7 @@ bool CVDB_MM_Provider::Editor(int initialRecord)
 
 bool CVDB_MM_Provider::GetSpecialFieldText(const CString& name, CString& text)
 {
-    auto write = [&text](long long value) { text = CString(QString::number(qulonglong(value) & 0xFFFFFFFFull)); };
-    if (name == CString(u"_NumberOfRecords")) {
-        write(GetRecordCount());
-        return true;
-    }
-    if (name == CString(u"_CurrentRecord")) {
-        write(GetCurrentRecord() + 1LL);
-        return true;
-    }
-    if (name == CString(u"_PageIndex")) {
-        if (m_nPageIndex >= 0)
-            write(m_nPageIndex + 1LL);
-        return true;
-    }
-    if (name == CString(u"_RecordOnPage")) {
-        if (m_nRecordOnPage >= 0)
-            write(m_nRecordOnPage + 1LL);
-        return true;
-    }
-    return false;
+    return GetSpecialMergeFieldText(*this, name, text);
 }
 
 bool CVDB_MM_Provider::EditDataSource(int initialRecord, int mode)

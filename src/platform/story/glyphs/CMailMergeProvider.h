@@ -46,6 +46,13 @@ public:
         return false;
     }
 
+    // Where the text engine stands while it merges: the page and the record
+    // on that page, from 0; -1 before.
+    int GetPageIndex() const { return m_nPageIndex; }
+    int GetRecordOnPage() const { return m_nRecordOnPage; }
+    void SetPageIndex(int index) { m_nPageIndex = index; }
+    void SetRecordOnPage(int index) { m_nRecordOnPage = index; }
+
     // The file the data comes from; empty when the source is no file.
     const CString& GetFilename() const { return m_strFilename; }
     void SetFilename(const CString& filename) { m_strFilename = filename; }
@@ -62,6 +69,8 @@ protected:
 
 private:
     CString m_strFilename;
+    int m_nPageIndex = -1;
+    int m_nRecordOnPage = -1;
 };
 
 } // namespace Story
