@@ -20,7 +20,7 @@ public:
     explicit CVDB_MM_Provider(const CString& fileName);
     ~CVDB_MM_Provider() override;
 
-    virtual bool Open();
+    bool Open() override;
     // A new provider on the same source, opened (also when that failed).
     virtual CVDB_MM_Provider* Clone();
     virtual bool IsMergeEnabled();

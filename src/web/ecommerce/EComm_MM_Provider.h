@@ -40,7 +40,7 @@ public:
     // refused and the current record stays.
     bool SetCurrentRecord(int index);
     bool MoveToRecord(int index) override { return SetCurrentRecord(index); }
-    bool Open();
+    bool Open() override;
     bool Close();
 
     // The product database editor on this provider, without document.

@@ -27,6 +27,8 @@ public:
     ~CMailMergeProvider() override = default;
 
     virtual bool IsOpen() const = 0;
+    // Opens the source; a source that is always open answers whether it is.
+    virtual bool Open() { return IsOpen(); }
     // The value of the named field in the current record, as text.
     virtual CString GetFieldValue(const CString& name) = 0;
     // The value type of the named field; a source of text alone answers
