@@ -2,8 +2,9 @@
 
 #include <QListWidget>
 
-CVDBChooseFieldsDlg::CVDBChooseFieldsDlg(std::vector<CString> names, IsRequired isRequired, QWidget* parent)
-    : CVDBFieldListDlg(parent), m_names(std::move(names)), m_isRequired(std::move(isRequired))
+CVDBChooseFieldsDlg::CVDBChooseFieldsDlg(std::vector<CString> names, IsRequired isRequired, QWidget* parent,
+                                         UINT templateId)
+    : CVDBFieldListDlg(parent, templateId), m_names(std::move(names)), m_isRequired(std::move(isRequired))
 {
 }
 

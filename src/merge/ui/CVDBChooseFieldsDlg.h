@@ -12,7 +12,8 @@ class CVDBChooseFieldsDlg : public CVDBFieldListDlg
     Q_OBJECT
 
 public:
-    CVDBChooseFieldsDlg(std::vector<CString> names, IsRequired isRequired, QWidget* parent = nullptr);
+    CVDBChooseFieldsDlg(std::vector<CString> names, IsRequired isRequired, QWidget* parent = nullptr,
+                        UINT templateId = IDD);
 
     const std::vector<CString>& GetNames() const { return m_names; }
 

@@ -7,9 +7,9 @@
 #include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/services/DialogText.h"
 
-CVDBFieldDlg::CVDBFieldDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
+CVDBFieldDlg::CVDBFieldDlg(QWidget* parent, UINT templateId) : VCResourceDialog(templateId, parent)
 {
-    setWindowTitle(DialogText(IDD));
+    setWindowTitle(DialogText(templateId));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(DialogText(IDS_PROMPT), this));
     auto* label = new QLabel(DialogText(IDC_NAME), this);

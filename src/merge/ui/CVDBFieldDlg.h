@@ -18,7 +18,7 @@ public:
         IDS_PROMPT = 5400,
     };
 
-    explicit CVDBFieldDlg(QWidget* parent = nullptr);
+    explicit CVDBFieldDlg(QWidget* parent = nullptr, UINT templateId = IDD);
 
     CString m_strName;
     QLineEdit* GetEdit() const { return m_pEdit; }

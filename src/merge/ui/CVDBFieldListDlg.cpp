@@ -20,9 +20,9 @@ int Say(const CString& text, UINT type, UINT id)
 }
 } // namespace
 
-CVDBFieldListDlg::CVDBFieldListDlg(QWidget* parent) : VCResourceDialog(IDD, parent)
+CVDBFieldListDlg::CVDBFieldListDlg(QWidget* parent, UINT templateId) : VCResourceDialog(templateId, parent)
 {
-    setWindowTitle(DialogText(IDD));
+    setWindowTitle(DialogText(templateId));
     auto* layout = new QHBoxLayout(this);
     m_pList = new QListWidget(this);
     m_pList->setObjectName(QString::number(IDC_LIST));
@@ -75,6 +75,11 @@ int CVDBFieldListDlg::InsertPosition() const
     return std::max(Selected(), 0);
 }
 
+std::unique_ptr<CVDBFieldDlg> CVDBFieldListDlg::MakeFieldDialog()
+{
+    return std::make_unique<CVDBFieldDlg>(this);
+}
+
 bool CVDBFieldListDlg::IsRequiredName(const CString&) const
 {
     return false;
@@ -94,7 +99,8 @@ void CVDBFieldListDlg::UpdateButtons()
 
 void CVDBFieldListDlg::OnInsert()
 {
-    CVDBFieldDlg field(this);
+    std::unique_ptr<CVDBFieldDlg> dialog = MakeFieldDialog();
+    CVDBFieldDlg& field = *dialog;
     if (field.DoModal() != IDOK)
         return;
     if (RefusesDuplicates())
@@ -138,7 +144,8 @@ void CVDBFieldListDlg::OnRename()
         Say(LoadResString(IDS_CANNOT_RENAME), MB_OK | MB_ICONWARNING, IDS_CANNOT_RENAME);
         return;
     }
-    CVDBFieldDlg field(this);
+    std::unique_ptr<CVDBFieldDlg> dialog = MakeFieldDialog();
+    CVDBFieldDlg& field = *dialog;
     field.m_strName = name;
     if (field.DoModal() != IDOK)
         return;

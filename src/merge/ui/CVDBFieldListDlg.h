@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/mfc/CString.h"
 #include "platform/ui/services/VCResourceDialog.h"
 
+class CVDBFieldDlg;
 class QListWidget;
 class QPushButton;
 
@@ -34,7 +36,7 @@ public:
 
     using IsRequired = std::function<bool(const CString&)>;
 
-    explicit CVDBFieldListDlg(QWidget* parent = nullptr);
+    explicit CVDBFieldListDlg(QWidget* parent = nullptr, UINT templateId = IDD);
 
     QListWidget* GetList() const { return m_pList; }
     QPushButton* GetButton(UINT id) const;
@@ -59,7 +61,9 @@ protected:
     // A second name equal without regard to case is refused.
     virtual bool RefusesDuplicates() const { return false; }
     // Where an inserted name goes: the selection (0 for none).
-    int InsertPosition() const;
+    virtual int InsertPosition() const;
+    // The dialog in which a name is typed.
+    virtual std::unique_ptr<CVDBFieldDlg> MakeFieldDialog();
 
 private:
     QListWidget* m_pList;
