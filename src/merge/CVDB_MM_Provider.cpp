@@ -5,6 +5,7 @@
 #include "commands/DialogByName.h"
 #include "merge/IDatabaseEditor.h"
 #include "merge/OwnDatabaseFile.h"
+#include "merge/ProviderFileName.h"
 #include "merge/SpecialMergeFields.h"
 #include "model/PropertyFunctions.h"
 #include "platform/mfc/CArchive.h"
@@ -172,28 +173,18 @@ CString CVDB_MM_Provider::GetFieldValue(const CString& name)
 
 void CVDB_MM_Provider::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << GetFilename();
-        return;
-    }
-    if (ar.GetObjectSchema() != 1)
-        throw CArchiveException(CArchiveException::badSchema);
-    CString name;
-    ar >> name;
-    SetFilename(name);
+    SerializeProviderFileName(*this, ar);
 }
 
 bool CVDB_MM_Provider::GetProperties(IClassProperty* node)
 {
-    WriteStringProperty(node, u"Filename", GetFilename());
+    WriteProviderFileName(*this, node);
     return true;
 }
 
 bool CVDB_MM_Provider::SetProperties(IClassProperty* node)
 {
-    CString name = GetFilename();
-    ReadStringProperty(node, u"Filename", name);
-    SetFilename(name);
+    ReadProviderFileName(*this, node);
     return true;
 }
 

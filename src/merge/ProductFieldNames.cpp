@@ -4,28 +4,12 @@
 
 #include <QString>
 
+#include "merge/ProductColumnIds.h"
 #include "platform/common/ResourceStrings.h"
 
 namespace {
 
-// The names of the string table (the PayPal columns' names).
-enum Col : UINT
-{
-    ItemName = 7640,
-    ItemId = 7641,
-    Price = 7642,
-    Tax = 7643,
-    Weight = 7644,
-    WeightUnits = 7645,
-    ItemImage = 7646,
-    ShortDesc = 7647,
-    LongDesc = 7648,
-    Quantity = 7649,
-    QuantityStyle = 7650,
-    Handling = 7651,
-    Shipping = 7652,
-    Shipping2 = 7653,
-};
+using Col = ProductColumnIds;
 
 struct Adder
 {
@@ -38,7 +22,7 @@ struct Adder
             names.Add(name);
     }
     void Add(const char16_t* name, bool required) const { Add(CString(name), required); }
-    void Add(Col column, bool required) const { Add(LoadResString(column), required); }
+    void Add(Col::Column column, bool required) const { Add(LoadResString(column), required); }
     // For k from first to last, each pattern formatted with k (full list only).
     void Numbered(int first, int last, std::initializer_list<const char*> patterns) const
     {
@@ -48,19 +32,19 @@ struct Adder
     }
     void Pictures() const
     {
-        Add(ItemImage, false);
-        Add(ShortDesc, false);
-        Add(LongDesc, false);
+        Add(Col::ItemImage, false);
+        Add(Col::ShortDesc, false);
+        Add(Col::LongDesc, false);
     }
 };
 
 void Paypal(const Adder& a)
 {
-    a.Add(ItemName, false);
-    a.Add(ItemId, false);
-    a.Add(Price, true);
-    for (Col c : {Tax, QuantityStyle, Quantity, Handling, Shipping, Shipping2,
-                          Weight, WeightUnits})
+    a.Add(Col::ItemName, false);
+    a.Add(Col::ItemId, false);
+    a.Add(Col::Price, true);
+    for (Col::Column c : {Col::Tax, Col::QuantityStyle, Col::Quantity, Col::Handling, Col::Shipping, Col::Shipping2,
+                          Col::Weight, Col::WeightUnits})
         a.Add(c, false);
     a.Numbered(1, 10, {"Option%dStyle", "Option%dName", "Option%dPrompt", "Option%dValue"});
     a.Pictures();
@@ -73,7 +57,7 @@ void RomanCart(const Adder& a)
     a.Add(u"price", true);
     a.Add(u"tax", false);
     a.Add(u"taxband", false);
-    a.Add(QuantityStyle, false);
+    a.Add(Col::QuantityStyle, false);
     a.Add(u"quantity", true);
     for (const char16_t* name : {u"minquantity", u"maxquantity", u"fixedquantity", u"tangible", u"weight",
                                  u"shippinggroup"})
@@ -92,7 +76,7 @@ void Mals(const Adder& a)
     a.Add(u"scode", false);
     a.Add(u"price", true);
     a.Add(u"tax", false);
-    a.Add(QuantityStyle, false);
+    a.Add(Col::QuantityStyle, false);
     a.Add(u"qty", true);
     for (const char16_t* name : {u"noqty", u"discountpr", u"units"})
         a.Add(name, false);

@@ -4,6 +4,7 @@
 
 #include "commands/DialogByName.h"
 #include "merge/OwnDatabaseFile.h"
+#include "merge/ProviderFileName.h"
 #include "merge/SpecialMergeFields.h"
 #include "model/PropertyFunctions.h"
 #include "platform/mfc/CArchive.h"
@@ -155,28 +156,18 @@ bool EComm_MM_Provider::EditRecordsIfValid(int providerNumber)
 
 void EComm_MM_Provider::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << GetFilename();
-        return;
-    }
-    if (ar.GetObjectSchema() != 1)
-        throw CArchiveException(CArchiveException::badSchema);
-    CString name;
-    ar >> name;
-    SetFilename(name);
+    SerializeProviderFileName(*this, ar);
 }
 
 bool EComm_MM_Provider::GetProperties(IClassProperty* node)
 {
-    WriteStringProperty(node, u"Filename", GetFilename());
+    WriteProviderFileName(*this, node);
     return true;
 }
 
 bool EComm_MM_Provider::SetProperties(IClassProperty* node)
 {
-    CString name = GetFilename();
-    ReadStringProperty(node, u"Filename", name);
-    SetFilename(name);
+    ReadProviderFileName(*this, node);
     return true;
 }
 
