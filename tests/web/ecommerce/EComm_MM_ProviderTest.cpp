@@ -6,6 +6,8 @@
 #include <QLocale>
 
 #include "merge/CVDBEdit.h"
+#include "merge/MergeFieldText.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
 #include "support/TempDir.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/ecommerce/ProductFieldLists.h"
@@ -179,4 +181,35 @@ TEST_F(ECommProviderTest, TheGermanListSeparator)
     ASSERT_TRUE(provider.SetCurrentRecord(0));
     EXPECT_EQ(Text(provider.GetFieldValue(CString(u"product"))), "Stift \"rot\"; blau");
     EXPECT_EQ(Text(provider.GetFieldValue(CString(u"price"))), "1,50");
+}
+
+// Merge fields in code resolved from the current record; an opening mark
+// without its closing one leaves the rest as it is.
+TEST_F(ECommProviderTest, MergeFieldsInTextTakeTheRecordsValues)
+{
+    const QString path = Write("pen.vdb", "\"product\",\"price\"\r\n\"Pen <b>&amp;</b>\",\"1.50\"\r\n");
+    EComm_MM_Provider provider{CString(path)};
+    ASSERT_TRUE(provider.Open());
+    ASSERT_TRUE(provider.SetCurrentRecord(0));
+    const CString field = Story::CGlyphMerge::GetGlyphMergeFormatString();
+    auto mark = [&field](const char16_t* name) {
+        return CString(QString(field.ToQString()).replace(QStringLiteral("%s"), QString::fromUtf16(name)));
+    };
+    struct Case
+    {
+        CString text;
+        std::string expanded;
+    };
+    const Case cases[] = {
+        {CString(u"<li>") + mark(u"product") + CString(u"</li>"), "<li>Pen <b>&</b></li>"},
+        {mark(u"PRICE") + mark(u"product"), "1.50Pen <b>&</b>"},
+        {CString(u"none here"), "none here"},
+        {mark(u"missing"), ""},
+        {CString(u"a") + mark(u"price") + CString(u" b {MM:\u00A3\u00A3price"), "a1.50 b {MM:\u00A3\u00A3price"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.text));
+        EXPECT_EQ(Text(ExpandMergeFields(&provider, c.text)), c.expanded);
+    }
+    EXPECT_EQ(Text(ExpandMergeFields(nullptr, cases[0].text)), Text(cases[0].text));
 }
