@@ -19,6 +19,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
+#include "web/ecommerce/ProductDatabaseActions.h"
 #include "web/ecommerce/ui/DbEditorCtrl.h"
 #include "web/ecommerce/ui/ECommDbColumnDlg.h"
 #include "web/ecommerce/ui/ECommDbEditorDlg.h"
@@ -258,4 +259,38 @@ TEST_F(ECommDbEditorDlgTest, TheFieldsDialog)
     dialog.reject();
     EXPECT_TRUE(dialog.IsEnded());
     EXPECT_EQ(ReadAll(path), kShop);
+}
+
+// "New...": the chooser offers the cart's whole list; the new database
+// holds only the header. A file that cannot be made says so.
+TEST_F(ECommDbEditorDlgTest, ANewProductDatabaseHoldsTheChosenFields)
+{
+    const QString path = m_dir.File(QStringLiteral("new.vdb"));
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto* list = window.findChild<QListWidget*>(QStringLiteral("26614"));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->count(), 42);
+        });
+        EXPECT_TRUE(CreateProductDatabase(3, CString(path)));
+    }
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_TRUE(bytes.startsWith("\"product\",\"scode\",\"price\",\"tax\",\"QuantityStyle\",\"qty\","));
+    EXPECT_TRUE(bytes.endsWith("\"ItemImage\",\"ShortDesc\",\"LongDesc\"\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 1) << "no record line";
+
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        EXPECT_FALSE(CreateProductDatabase(3, CString(m_dir.File(QStringLiteral("cancelled.vdb")))));
+    }
+    EXPECT_TRUE(m_answers.asked.empty());
+    {
+        ScriptedDialogs script;
+        script.AnswerOK();
+        EXPECT_FALSE(CreateProductDatabase(1, CString(m_dir.File(QStringLiteral("no/such/folder/x.vdb")))));
+    }
+    ASSERT_EQ(m_answers.asked, std::vector<UINT>{1435});
+    EXPECT_EQ(m_answers.types[0] & MB_ICONMASK, unsigned(MB_ICONWARNING));
 }
