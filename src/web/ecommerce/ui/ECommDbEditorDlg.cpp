@@ -1,9 +1,12 @@
 #include "web/ecommerce/ui/ECommDbEditorDlg.h"
 
+#include <memory>
+
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -58,6 +61,55 @@ ECommDbEditorDlg::ECommDbEditorDlg(IDornelDoc* document, EComm_MM_Provider& prov
     layout->addLayout(row);
     connect(m_pTable, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(m_pTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditRow(row); });
+    m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTable, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_pTable->EndEdit();
+        std::unique_ptr<QMenu> menu(MakeRowMenu(m_pTable->rowAt(at.y())));
+        if (menu)
+            menu->exec(m_pTable->viewport()->mapToGlobal(at));
+    });
+}
+
+QMenu* ECommDbEditorDlg::MakeRowMenu(int row)
+{
+    if (row < 0 || row >= m_pTable->rowCount())
+        return nullptr;
+    auto* menu = new QMenu(this);
+    for (UINT id : {UINT(ID_EDIT_ROW), UINT(ID_INSERT_COPY), UINT(ID_ADD_BEFORE), UINT(ID_ADD_AFTER),
+                    UINT(ID_DELETE_ROW)}) {
+        QAction* action = menu->addAction(DialogText(id));
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id, row] { OnRowCommand(id, row); });
+    }
+    return menu;
+}
+
+void ECommDbEditorDlg::OnRowCommand(UINT id, int row)
+{
+    if (row < 0 || row >= m_pTable->rowCount())
+        return;
+    switch (id) {
+    case ID_EDIT_ROW:
+        EditRow(row);
+        break;
+    case ID_INSERT_COPY:
+        SelectRow(row);
+        OnCopy();
+        break;
+    case ID_ADD_BEFORE:
+        AddRecordAt(row);
+        break;
+    case ID_ADD_AFTER:
+        AddRecordAt(row + 1);
+        break;
+    case ID_DELETE_ROW:
+        m_pTable->removeRow(row);
+        m_pTable->SetModified(true);
+        UpdateButtons();
+        break;
+    default:
+        break;
+    }
 }
 
 QPushButton* ECommDbEditorDlg::GetButton(UINT id) const

@@ -9,6 +9,7 @@ class DbEditorCtrl;
 class EComm_MM_Provider;
 class IDornelDoc;
 class NameValueList;
+class QMenu;
 class QPushButton;
 
 // "E-Commerce Merge List": the products of a product database as a table,
@@ -30,6 +31,11 @@ public:
         IDC_FIELDS = 31065,
         IDC_MOVE_UP = 31066,
         IDC_MOVE_DOWN = 31067,
+        ID_ADD_AFTER = 34196,
+        ID_ADD_BEFORE = 34197,
+        ID_DELETE_ROW = 34198,
+        ID_EDIT_ROW = 34199,
+        ID_INSERT_COPY = 34200,
         IDS_UNABLE_TO_LOAD = 5392,
         IDS_SAVE_FAILED = 5401,
         IDS_CANCEL_CHANGES = 4797,
@@ -57,6 +63,10 @@ public:
     void OnDelete();
     void OnMove(int step);
     void OnFields();
+    // The row's popup menu: edit, insert a copy, add before or after,
+    // delete; null outside the rows.
+    QMenu* MakeRowMenu(int row);
+    void OnRowCommand(UINT id, int row);
 
 protected:
     BOOL OnInitDialog() override;

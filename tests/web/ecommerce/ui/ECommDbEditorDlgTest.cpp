@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 
 #include "model/forms/NameValueList.h"
@@ -293,4 +295,35 @@ TEST_F(ECommDbEditorDlgTest, ANewProductDatabaseHoldsTheChosenFields)
     }
     ASSERT_EQ(m_answers.asked, std::vector<UINT>{1435});
     EXPECT_EQ(m_answers.types[0] & MB_ICONMASK, unsigned(MB_ICONWARNING));
+}
+
+// The row's popup menu: its five commands in order, add before and after
+// the row, insert a copy, delete.
+TEST_F(ECommDbEditorDlgTest, TheRowMenu)
+{
+    const QString path = Write(kShop);
+    EComm_MM_Provider provider{CString(path)};
+    ECommDbEditorDlg dialog(nullptr, provider, 3);
+    int added = 0;
+    dialog.SetWizardRunner([&added](NameValueList& record, bool) {
+        record.SetValue(CString(u"product"), CString(QStringLiteral("New%1").arg(++added)));
+        return true;
+    });
+    ASSERT_TRUE(dialog.InitDialog());
+    EXPECT_EQ(dialog.MakeRowMenu(3), nullptr) << "below the rows";
+    std::unique_ptr<QMenu> menu(dialog.MakeRowMenu(1));
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> texts;
+    for (QAction* action : menu->actions())
+        texts.push_back(action->text().toStdString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"&Edit...", "Insert &Copy", "Add &Before...", "Add &After...",
+                                               "&Delete"}));
+    menu->actions()[2]->trigger(); // before Ink
+    dialog.OnRowCommand(ECommDbEditorDlg::ID_ADD_AFTER, 0);
+    dialog.OnRowCommand(ECommDbEditorDlg::ID_INSERT_COPY, 3);
+    dialog.OnRowCommand(ECommDbEditorDlg::ID_DELETE_ROW, 5);
+    std::vector<std::string> products;
+    for (int r = 0; r < dialog.GetTable()->rowCount(); ++r)
+        products.push_back(dialog.GetTable()->CellText(r, 0).toStdString());
+    EXPECT_EQ(products, (std::vector<std::string>{"Pen", "New2", "New1", "Ink", "Ink"}));
 }
