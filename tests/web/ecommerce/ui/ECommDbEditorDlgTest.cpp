@@ -327,3 +327,31 @@ TEST_F(ECommDbEditorDlgTest, TheRowMenu)
         products.push_back(dialog.GetTable()->CellText(r, 0).toStdString());
     EXPECT_EQ(products, (std::vector<std::string>{"Pen", "New2", "New1", "Ink", "Ink"}));
 }
+
+// "Edit...": nothing without a source; a product database opens the
+// product editor, whose OK is the answer.
+TEST_F(ECommDbEditorDlgTest, EditingAProductDatabaseByItsKind)
+{
+    EComm_MM_Provider none;
+    EXPECT_FALSE(EditProductDatabase(nullptr, 3, &none));
+    EXPECT_FALSE(EditProductDatabase(nullptr, 3, nullptr));
+
+    const QString path = Write(kShop);
+    EComm_MM_Provider provider{CString(path)};
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([](QWidget& window) {
+            auto& editor = dynamic_cast<ECommDbEditorDlg&>(window);
+            EXPECT_EQ(editor.GetTable()->rowCount(), 3);
+            editor.GetTable()->removeRow(2);
+        });
+        EXPECT_TRUE(EditProductDatabase(nullptr, 3, &provider));
+        EXPECT_EQ(script.GetRemaining(), 0);
+    }
+    EXPECT_FALSE(ReadAll(path).contains("Pad"));
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel();
+        EXPECT_FALSE(EditProductDatabase(nullptr, 3, &provider));
+    }
+}
