@@ -4,9 +4,10 @@
 
 #include "commands/DialogByName.h"
 #include "merge/OwnDatabaseFile.h"
-#include "merge/ProviderFileName.h"
 #include "merge/SpecialMergeFields.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "web/ecommerce/IProductDatabaseEditor.h"
@@ -154,20 +155,39 @@ bool EComm_MM_Provider::EditRecordsIfValid(int providerNumber)
     return HasSource() && EditRecords(false, providerNumber);
 }
 
+const AttributeTable<EComm_MM_Provider>& EComm_MM_Provider::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = EComm_MM_Provider;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(EComm_MM_Provider), nullptr, ArchiveByPlace{},
+        Accessor(&Self::StoredFilename, &Self::SetStoredFilename, u"Filename", String{}, CString(), Stored));
+    return table;
+}
+
 void EComm_MM_Provider::Serialize(CArchive& ar)
 {
-    SerializeProviderFileName(*this, ar);
+    const AttributeTable<EComm_MM_Provider>& table = GetAttributeTable();
+    if (ar.IsStoring()) {
+        Attributes::Serialize(table, ar, *this, 1);
+        return;
+    }
+    if (ar.GetObjectSchema() != 1)
+        throw CArchiveException(CArchiveException::badSchema);
+    Attributes::SerializeKeeping(table, ar, *this, 1);
 }
 
 bool EComm_MM_Provider::GetProperties(IClassProperty* node)
 {
-    WriteProviderFileName(*this, node);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }
 
 bool EComm_MM_Provider::SetProperties(IClassProperty* node)
 {
-    ReadProviderFileName(*this, node);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }
 

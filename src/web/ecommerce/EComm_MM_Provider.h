@@ -5,6 +5,8 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 
+template <typename Owner> class AttributeTable;
+
 // The data source of repeating e-commerce objects: the products of a
 // product database file (an own database file). Unlike the mail-merge
 // provider it answers values whenever it is open, and its counts and
@@ -47,12 +49,17 @@ public:
     bool EditRecords(bool flag, int providerNumber);
     bool EditRecordsIfValid(int providerNumber);
 
+    static const AttributeTable<EComm_MM_Provider>& GetAttributeTable();
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
     const char* GetRuntimeClassName() const override;
 
 private:
+    // The file name as stored.
+    CString StoredFilename() const { return GetFilename(); }
+    void SetStoredFilename(const CString& name) { SetFilename(name); }
+
     CVDBparser m_Parser;
     bool m_bOpen = false;
     int m_nCurrentRecord = -1;

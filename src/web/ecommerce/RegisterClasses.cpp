@@ -32,6 +32,7 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrSearch));
     ECommFormObject::GetAttributeTable();
     ECommMergeForm::GetAttributeTable();
+    EComm_MM_Provider::GetAttributeTable();
     ECommFormLayoutMgr::GetAttributeTable();
     ECommFormLayoutMgrSimple::GetAttributeTable();
     ECommFormLayoutMgrBigPic::GetAttributeTable();
