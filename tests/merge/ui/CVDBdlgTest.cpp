@@ -21,22 +21,15 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 
 namespace {
 
-class Answers : public CWinApp
+class Answers : public MessageBoxAnswers
 {
 public:
-    int DoMessageBox(const CString&, UINT type, UINT promptId) override
-    {
-        asked.push_back(promptId);
-        types.push_back(type);
-        return answer;
-    }
-    std::vector<UINT> asked;
-    std::vector<UINT> types;
-    int answer = IDOK;
+    Answers() : MessageBoxAnswers(IDOK) {}
 };
 
 std::string Text(const QString& text)

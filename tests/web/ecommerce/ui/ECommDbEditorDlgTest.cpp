@@ -19,6 +19,7 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/ecommerce/ProductDatabaseActions.h"
@@ -29,18 +30,10 @@
 
 namespace {
 
-class Answers : public CWinApp
+class Answers : public MessageBoxAnswers
 {
 public:
-    int DoMessageBox(const CString&, UINT type, UINT promptId) override
-    {
-        asked.push_back(promptId);
-        types.push_back(type);
-        return answer;
-    }
-    std::vector<UINT> asked;
-    std::vector<UINT> types;
-    int answer = IDYES;
+    Answers() : MessageBoxAnswers(IDYES) {}
 };
 
 // The table as text: "h1|h2 / a|b / c|d".
