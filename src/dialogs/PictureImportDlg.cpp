@@ -1,5 +1,7 @@
 #include "dialogs/PictureImportDlg.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
@@ -36,7 +38,7 @@ bool ExtensionCanBeRaster(const QString& extension)
 }
 
 // A small picture of the file; the preview thread reads the file only.
-QImage MakePicturePreview(const CString& path)
+QImage MakePicturePreview(const CString& path, int side = kPreviewSide)
 {
     const QString file = path.ToQString();
     if (file.isEmpty() || !QFileInfo(file).isFile())
@@ -45,11 +47,16 @@ QImage MakePicturePreview(const CString& path)
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxPreviewPixels)
         return QImage();
-    reader.setScaledSize(size.scaled(QSize(kPreviewSide, kPreviewSide), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    reader.setScaledSize(size.scaled(QSize(side, side), Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
 }
 
 } // namespace
+
+QImage PictureImportDlg::MakePreview(const CString& path, int side)
+{
+    return MakePicturePreview(path, std::max(side, 1));
+}
 
 PictureImportDlg::PictureImportDlg(bool open, const CString& defaultExtension, const CString& fileName,
                                    DWORD flags, bool addImportFilters, DWORD options, const CString& filterKey)
@@ -90,7 +97,7 @@ PictureImportDlg::PictureImportDlg(bool open, const CString& defaultExtension, c
     m_nRasterBox = AddCheckBox((options & HideRaster) ? CString() : LoadResString(IDS_PLACE_AS_RASTER), raster,
                                {}, WhileDisabled::Checked);
     if (preview)
-        SetPreviewMaker(&MakePicturePreview);
+        SetPreviewMaker([](const CString& path) { return MakePicturePreview(path); });
     SetEmbed(embed);
     const bool showEmbed = (options & HideEmbed) == 0;
     ShowEmbedOption(showEmbed, showEmbed);

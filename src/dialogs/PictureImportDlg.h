@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QImage>
+
 #include "platform/common/VCFileDialog.h"
 
 // The file dialog through which the user picks pictures: the program's
@@ -24,6 +26,10 @@ public:
     // filterKey names the setting that keeps the chosen filter's index.
     PictureImportDlg(bool open, const CString& defaultExtension, const CString& fileName, DWORD flags,
                      bool addImportFilters, DWORD options, const CString& filterKey);
+
+    // A picture of the file fitting a square of the side; null for a file
+    // that is no picture.
+    static QImage MakePreview(const CString& path, int side);
 
     // IDOK stores the choices in the settings.
     int DoModal() override;

@@ -15,6 +15,7 @@
 #include "document/DocSignature.h"
 #include "document/IDocumentDialogs.h"
 #include "document/IDocumentHost.h"
+#include "document/IDocumentReadStep.h"
 #include "document/DNProgress.h"
 #include "document/IOldDocumentImport.h"
 #include "document/ShortcutContexts.h"
@@ -186,6 +187,12 @@ void DornelDoc::PostLoadSetup(bool opened)
     if (opened)
         WebDirectoryFixVisitor(*this).Run();
     if (opened && !m_bSkipOpenChecks) {
+        // The merge objects' data sources, found again where they moved.
+        if (const CRuntimeClass* step = CRuntimeClass::FromName("DatabaseReopenStep")) {
+            std::unique_ptr<CObject> made(step->CreateObject());
+            if (auto* reopen = dynamic_cast<IDocumentReadStep*>(made.get()))
+                reopen->Run(this);
+        }
         // Linked files that changed while the document was closed.
         m_pResources->UpdateChangedLinks();
         m_pCmdStack->OnExternalEdit();

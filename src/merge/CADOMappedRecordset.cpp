@@ -150,8 +150,8 @@ bool CADOMappedRecordset::GetProperties(IClassProperty* node)
     IClassProperty* map = node->AddChild(u"MapChecked");
     for (const auto& [hash, flag] : m_selection) {
         IClassProperty* item = map->AddChild(u"_item");
-        item->AddChild(u"_first")->SetValue(u"Value", CVariant::FromULong(hash));
-        WriteIntProperty(item->AddChild(u"_second"), u"Value", flag);
+        CP_PutUIntValue(item, u"_first", hash);
+        CP_PutIntValue(item, u"_second", flag);
     }
     return true;
 }
@@ -165,11 +165,9 @@ bool CADOMappedRecordset::SetProperties(IClassProperty* node)
         QVector<IClassProperty*> items;
         map->GetChildren(u"_item", items);
         for (IClassProperty* item : items) {
-            IClassProperty* first = item->FindChild(u"_first");
-            IClassProperty* second = item->FindChild(u"_second");
             DWORD hash = 0;
             int flag = 0;
-            if (!first || !second || !ReadDwordProperty(first, u"Value", hash) || !CP_GetInt(second, u"Value", flag))
+            if (!CP_GetUIntValue(item, u"_first", hash) || !CP_GetIntValue(item, u"_second", flag))
                 continue;
             m_selection[hash] = flag;
         }

@@ -313,25 +313,10 @@ struct SchemaLinesRow
     using Value = std::vector<CString>;
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring()) {
-            if (value.empty())
-                return true;
-            IClassProperty* lines = node->AddChild(key);
-            for (const CString& line : value)
-                lines->AddChild(u"_item")->SetValue(u"Value", CVariant(line));
-            return true;
-        }
-        if (IClassProperty* lines = node->FindChild(key)) {
-            QVector<IClassProperty*> items;
-            lines->GetChildren(u"_item", items);
-            value.clear();
-            for (IClassProperty* item : items) {
-                CString line;
-                ReadStringValue(item, u"Value", line);
-                value.push_back(line);
-            }
-        }
+        if (ex.IsStoring())
+            CP_PutStringArray(ex.GetNode(), key, value);
+        else
+            CP_GetStringArray(ex.GetNode(), key, value);
         return true;
     }
     void Serialize(CArchive& ar, Value& value) const

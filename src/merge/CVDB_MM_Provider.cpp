@@ -5,6 +5,8 @@
 #include "commands/DialogByName.h"
 #include "merge/IDatabaseEditor.h"
 #include "merge/OwnDatabaseFile.h"
+#include "merge/ProviderFileName.h"
+#include "merge/SpecialMergeFields.h"
 #include "model/PropertyFunctions.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -125,26 +127,7 @@ bool CVDB_MM_Provider::Editor(int initialRecord)
 
 bool CVDB_MM_Provider::GetSpecialFieldText(const CString& name, CString& text)
 {
-    auto write = [&text](long long value) { text = CString(QString::number(qulonglong(value) & 0xFFFFFFFFull)); };
-    if (name == CString(u"_NumberOfRecords")) {
-        write(GetRecordCount());
-        return true;
-    }
-    if (name == CString(u"_CurrentRecord")) {
-        write(GetCurrentRecord() + 1LL);
-        return true;
-    }
-    if (name == CString(u"_PageIndex")) {
-        if (m_nPageIndex >= 0)
-            write(m_nPageIndex + 1LL);
-        return true;
-    }
-    if (name == CString(u"_RecordOnPage")) {
-        if (m_nRecordOnPage >= 0)
-            write(m_nRecordOnPage + 1LL);
-        return true;
-    }
-    return false;
+    return GetSpecialMergeFieldText(*this, name, text);
 }
 
 bool CVDB_MM_Provider::EditDataSource(int initialRecord, int mode)
@@ -190,28 +173,18 @@ CString CVDB_MM_Provider::GetFieldValue(const CString& name)
 
 void CVDB_MM_Provider::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << GetFilename();
-        return;
-    }
-    if (ar.GetObjectSchema() != 1)
-        throw CArchiveException(CArchiveException::badSchema);
-    CString name;
-    ar >> name;
-    SetFilename(name);
+    SerializeProviderFileName(*this, ar);
 }
 
 bool CVDB_MM_Provider::GetProperties(IClassProperty* node)
 {
-    WriteStringProperty(node, u"Filename", GetFilename());
+    WriteProviderFileName(*this, node);
     return true;
 }
 
 bool CVDB_MM_Provider::SetProperties(IClassProperty* node)
 {
-    CString name = GetFilename();
-    ReadStringProperty(node, u"Filename", name);
-    SetFilename(name);
+    ReadProviderFileName(*this, node);
     return true;
 }
 

@@ -20,7 +20,7 @@ public:
     explicit CVDB_MM_Provider(const CString& fileName);
     ~CVDB_MM_Provider() override;
 
-    virtual bool Open();
+    bool Open() override;
     // A new provider on the same source, opened (also when that failed).
     virtual CVDB_MM_Provider* Clone();
     virtual bool IsMergeEnabled();
@@ -46,10 +46,6 @@ public:
     virtual bool EditDataSource(int initialRecord, int mode);
     virtual bool SelectRecords(int mode);
 
-    // The text engine's counters while it merges; -1 before.
-    void SetPageIndex(int index) { m_nPageIndex = index; }
-    void SetRecordOnPage(int index) { m_nRecordOnPage = index; }
-
     bool IsOpen() const override;
     CString GetFieldValue(const CString& name) override;
 
@@ -63,6 +59,4 @@ protected:
     CVDBparser m_Parser;
     bool m_bMergeEnabled = false;
     int m_nCurrentRecord = -1;
-    int m_nPageIndex = -1;
-    int m_nRecordOnPage = -1;
 };

@@ -30,6 +30,8 @@ public:
     // The value count of the line read last (after Open, of the file's last
     // line); -1 when closed.
     int GetFieldCount() const;
+    // The number of names in the header; 0 when closed.
+    int GetHeaderFieldCount() const { return m_bOpen ? int(m_fieldNames.size()) : 0; }
     // Lines minus the header; -1 when closed.
     int GetRecordCount() const;
     // Reads the record; false outside the records.

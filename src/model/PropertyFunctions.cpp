@@ -152,9 +152,64 @@ bool CP_GetInt(IClassProperty* node, const char16_t* key, int& value)
     return ReadValue(node, key, value, kToInt);
 }
 
-bool ReadDwordProperty(IClassProperty* node, const char16_t* key, DWORD& value)
+bool CP_GetUInt(IClassProperty* node, const char16_t* key, DWORD& value)
 {
     return ReadValue(node, key, value, kToDword);
+}
+
+namespace {
+constexpr const char16_t* kValueKey = u"Value";
+constexpr const char16_t* kItemKey = u"_item";
+
+IClassProperty* ValueChild(IClassProperty* node, const char16_t* name)
+{
+    return name ? node->FindChild(name) : node;
+}
+} // namespace
+
+void CP_PutIntValue(IClassProperty* node, const char16_t* name, int value)
+{
+    (name ? node->AddChild(name) : node)->SetValue(kValueKey, CVariant(value));
+}
+
+void CP_PutUIntValue(IClassProperty* node, const char16_t* name, DWORD value)
+{
+    (name ? node->AddChild(name) : node)->SetValue(kValueKey, CVariant::FromULong(value));
+}
+
+bool CP_GetIntValue(IClassProperty* node, const char16_t* name, int& value)
+{
+    IClassProperty* child = ValueChild(node, name);
+    return child && CP_GetInt(child, kValueKey, value);
+}
+
+bool CP_GetUIntValue(IClassProperty* node, const char16_t* name, DWORD& value)
+{
+    IClassProperty* child = ValueChild(node, name);
+    return child && CP_GetUInt(child, kValueKey, value);
+}
+
+void CP_PutStringArray(IClassProperty* node, const char16_t* key, const std::vector<CString>& texts)
+{
+    if (texts.empty())
+        return;
+    IClassProperty* list = key ? node->AddChild(key) : node;
+    for (const CString& text : texts)
+        list->AddChild(kItemKey)->SetValue(kValueKey, CVariant(text));
+}
+
+bool CP_GetStringArray(IClassProperty* node, const char16_t* key, std::vector<CString>& texts)
+{
+    IClassProperty* list = key ? node->FindChild(key) : node;
+    if (!list)
+        return true;
+    QVector<IClassProperty*> items;
+    list->GetChildren(kItemKey, items);
+    std::vector<CString> read(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ReadStringValue(items[i], kValueKey, read[size_t(i)]);
+    texts = std::move(read);
+    return true;
 }
 
 bool ReadLongValue(IClassProperty* node, const char16_t* key, LONG& value)

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/IClassProperty.h"
@@ -55,12 +56,28 @@ bool WriteEmbeddedProperties(IClassProperty* node, IPropHandler* object, const c
 // Readers without default: a missing key leaves the field untouched.
 bool ReadBoolValue(IClassProperty* node, const char16_t* key, bool& value);
 bool CP_GetInt(IClassProperty* node, const char16_t* key, int& value);
-bool ReadDwordProperty(IClassProperty* node, const char16_t* key, DWORD& value);
+// Any stored number (or numeric text) as an unsigned integer.
+bool CP_GetUInt(IClassProperty* node, const char16_t* key, DWORD& value);
 bool ReadLongValue(IClassProperty* node, const char16_t* key, LONG& value);
 bool ReadStringValue(IClassProperty* node, const char16_t* key, CString& value);
 bool ReadRectValue(IClassProperty* node, const char16_t* key, RECT& value);
 bool ReadScaleValue(IClassProperty* node, const char16_t* key, V2DLtScale& value);
 bool ReadByteValue(IClassProperty* node, const char16_t* key, BYTE& value);
+
+// An integer in a child of its own under the key "Value" (the node itself
+// for a null name), always written. The reader answers false and leaves the
+// integer as it is when the child or its value is missing.
+void CP_PutIntValue(IClassProperty* node, const char16_t* name, int value);
+void CP_PutUIntValue(IClassProperty* node, const char16_t* name, DWORD value);
+bool CP_GetIntValue(IClassProperty* node, const char16_t* name, int& value);
+bool CP_GetUIntValue(IClassProperty* node, const char16_t* name, DWORD& value);
+
+// A list of texts as "_item" children, each with its text under "Value",
+// in a child of the key (the node itself for a null key). An empty list
+// writes nothing at all; a missing key leaves the list as it is, while a
+// present one replaces it (an empty child empties it).
+void CP_PutStringArray(IClassProperty* node, const char16_t* key, const std::vector<CString>& texts);
+bool CP_GetStringArray(IClassProperty* node, const char16_t* key, std::vector<CString>& texts);
 
 // Readers with default: a missing key sets the default when the pass fills
 // defaults and leaves the field untouched otherwise.

@@ -225,8 +225,8 @@ const ReadCase kReadCases[] = {
     {"int value", false, Stores(kInt), Reads(-1, CP_GetInt), "found 42"},
     {"int value missing", true, {}, Reads(-1, CP_GetInt), "missing -1"},
     {"int value of another type", true, Stores(kText), Reads(-1, CP_GetInt), "missing -1"},
-    {"dword value", false, Stores(kInt), Reads(DWORD(1), ReadDwordProperty), "found 42"},
-    {"dword value missing", true, {}, Reads(DWORD(1), ReadDwordProperty), "missing 1"},
+    {"dword value", false, Stores(kInt), Reads(DWORD(1), CP_GetUInt), "found 42"},
+    {"dword value missing", true, {}, Reads(DWORD(1), CP_GetUInt), "missing 1"},
     {"long value", false, Stores(kInt), Reads(LONG(1), ReadLongValue), "found 42"},
     {"long value missing", true, {}, Reads(LONG(1), ReadLongValue), "missing 1"},
     {"string value", false, Stores(kText), Reads(CString(u"x"), ReadStringValue), "found \"abc\""},
@@ -470,4 +470,61 @@ TEST(DoublePropertyTest, DoublesLeaveOutTheDefaultAndRefuseWhatIsNotFinite)
         EXPECT_EQ(ReadDoublePropertyDefault(source, c.key, field, 0.5), c.found);
         EXPECT_EQ(field, c.expected);
     }
+}
+
+TEST(ValueChildTest, IntegersInChildrenOfTheirOwn)
+{
+    VCClassPropertySession session(nullptr, false, false);
+    IClassProperty* root = session.GetRoot();
+    CP_PutIntValue(root, u"_second", -7);
+    CP_PutUIntValue(root, u"_first", 0xFFFFFFF0u);
+    EXPECT_EQ(Stored(root->FindChild(u"_second"), u"Value"), "int:-7");
+    EXPECT_EQ(Stored(root->FindChild(u"_first"), u"Value"), "ulong:4294967280");
+
+    int flag = 3;
+    DWORD hash = 0;
+    EXPECT_TRUE(CP_GetIntValue(root, u"_second", flag));
+    EXPECT_TRUE(CP_GetUIntValue(root, u"_first", hash));
+    EXPECT_EQ(flag, -7);
+    EXPECT_EQ(hash, 0xFFFFFFF0u);
+    // The node itself when no name is given.
+    EXPECT_TRUE(CP_GetIntValue(root->FindChild(u"_second"), nullptr, flag));
+
+    int untouched = 42;
+    EXPECT_FALSE(CP_GetIntValue(root, u"_missing", untouched));
+    root->AddChild(u"_empty");
+    EXPECT_FALSE(CP_GetIntValue(root, u"_empty", untouched));
+    EXPECT_EQ(untouched, 42);
+}
+
+TEST(StringArrayTest, EmptyListsWriteNothingAndListsComeBackInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CString> written;
+        bool childExpected;
+        std::vector<CString> read; // into a list holding "old"
+    };
+    const std::vector<Case> cases = {
+        {"empty list", {}, false, {CString(u"old")}},
+        {"one empty string", {CString()}, true, {CString()}},
+        {"several in order", {CString(u"b"), CString(u"a"), CString(u"\"q\"")}, true,
+         {CString(u"b"), CString(u"a"), CString(u"\"q\"")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VCClassPropertySession session(nullptr, false, false);
+        CP_PutStringArray(session.GetRoot(), u"List", c.written);
+        EXPECT_EQ(session.GetRoot()->FindChild(u"List") != nullptr, c.childExpected);
+        std::vector<CString> list{CString(u"old")};
+        EXPECT_TRUE(CP_GetStringArray(session.GetRoot(), u"List", list));
+        EXPECT_EQ(list, c.read);
+    }
+    // A present but empty child empties the list.
+    VCClassPropertySession session(nullptr, false, false);
+    session.GetRoot()->AddChild(u"List");
+    std::vector<CString> list{CString(u"old")};
+    CP_GetStringArray(session.GetRoot(), u"List", list);
+    EXPECT_TRUE(list.empty());
 }

@@ -1,3 +1,5 @@
+#include "merge/ui/ChooseFieldsRequest.h"
+#include "merge/ui/DatabaseEditorRequest.h"
 #include "merge/ui/DlgFieldsRequest.h"
 #include "merge/ui/MergeImportPreviewRequest.h"
 #include "merge/ui/MergeSelectTableRequest.h"
@@ -8,6 +10,8 @@
 // call, because static libraries drop object files nothing references).
 void RegisterMergeUiClasses()
 {
+    CRuntimeClass::Register(RUNTIME_CLASS(ChooseFieldsRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(DatabaseEditorRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(DlgFieldsRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeImportPreviewRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeSelectTableRequest));

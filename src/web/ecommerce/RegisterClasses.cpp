@@ -9,6 +9,7 @@
 #include "web/ecommerce/ECommFormLayoutMgrSearch.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
 #include "web/ecommerce/PaypalEditObject.h"
 #include "web/ecommerce/PaypalRadioObject.h"
@@ -17,6 +18,7 @@ void RegisterWebEcommerceClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommMergeForm));
+    CRuntimeClass::Register(RUNTIME_CLASS(EComm_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommDummyObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommBitmapButtonObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalEditObject));
@@ -30,6 +32,7 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrSearch));
     ECommFormObject::GetAttributeTable();
     ECommMergeForm::GetAttributeTable();
+    EComm_MM_Provider::GetAttributeTable();
     ECommFormLayoutMgr::GetAttributeTable();
     ECommFormLayoutMgrSimple::GetAttributeTable();
     ECommFormLayoutMgrBigPic::GetAttributeTable();

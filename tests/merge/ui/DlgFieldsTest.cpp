@@ -9,21 +9,11 @@
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
+#include "support/MessageBoxAnswers.h"
 
 namespace {
 
-class Answers : public CWinApp
-{
-public:
-    int DoMessageBox(const CString&, UINT type, UINT promptId) override
-    {
-        asked.push_back(promptId);
-        types.push_back(type);
-        return IDOK;
-    }
-    std::vector<UINT> asked;
-    std::vector<UINT> types;
-};
+using Answers = MessageBoxAnswers;
 
 std::vector<bool> Checks(const DlgFields& dialog)
 {

@@ -27,6 +27,8 @@ public:
     ~CMailMergeProvider() override = default;
 
     virtual bool IsOpen() const = 0;
+    // Opens the source; a source that is always open answers whether it is.
+    virtual bool Open() { return IsOpen(); }
     // The value of the named field in the current record, as text.
     virtual CString GetFieldValue(const CString& name) = 0;
     // The value type of the named field; a source of text alone answers
@@ -46,6 +48,13 @@ public:
         return false;
     }
 
+    // Where the text engine stands while it merges: the page and the record
+    // on that page, from 0; -1 before.
+    int GetPageIndex() const { return m_nPageIndex; }
+    int GetRecordOnPage() const { return m_nRecordOnPage; }
+    void SetPageIndex(int index) { m_nPageIndex = index; }
+    void SetRecordOnPage(int index) { m_nRecordOnPage = index; }
+
     // The file the data comes from; empty when the source is no file.
     const CString& GetFilename() const { return m_strFilename; }
     void SetFilename(const CString& filename) { m_strFilename = filename; }
@@ -62,6 +71,8 @@ protected:
 
 private:
     CString m_strFilename;
+    int m_nPageIndex = -1;
+    int m_nRecordOnPage = -1;
 };
 
 } // namespace Story

@@ -8,6 +8,7 @@
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/ProductDatabaseEditorRequest.h"
 
 void RegisterWebEcommerceUiClasses()
 {
@@ -17,4 +18,5 @@ void RegisterWebEcommerceUiClasses()
                 std::make_unique<PaypalButtonWizard>(document, container, linkOnly, databaseItem));
         });
     WebHyperlinkSetupEComm::SetWizardRunner(&ECommObjectEditor::EditLinkAction);
+    CRuntimeClass::Register(RUNTIME_CLASS(ProductDatabaseEditorRequest));
 }
