@@ -2,6 +2,7 @@
 
 #include "model/forms/NameValueList.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
+#include "web/ecommerce/ECommFieldNames.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommVisitorItem.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
@@ -9,17 +10,7 @@
 #include "web/ecommerce/PaypalRadioObject.h"
 #include "web/forms/WebFormLayoutMgrBase.h"
 
-namespace {
-
-// The field name of the format ("on%d") with the number in place of "%d".
-CString Numbered(const char16_t* format, int number)
-{
-    CString name(format);
-    name.Replace(CString(u"%d"), CString(QString::number(number)));
-    return name;
-}
-
-} // namespace
+constexpr auto Numbered = &ECommFieldNames::Numbered;
 
 int PaypalOptionFields::CountPriceChanging() const
 {
