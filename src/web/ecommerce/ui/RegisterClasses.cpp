@@ -8,6 +8,7 @@
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/RomanButtonWizard.h"
 
 void RegisterWebEcommerceUiClasses()
 {
@@ -15,6 +16,11 @@ void RegisterWebEcommerceUiClasses()
         1, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
             return std::unique_ptr<ECommButtonWizard>(
                 std::make_unique<PaypalButtonWizard>(document, container, linkOnly, databaseItem));
+        });
+    ECommButtonWizardRegistry::Register(
+        2, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
+            return std::unique_ptr<ECommButtonWizard>(
+                std::make_unique<RomanButtonWizard>(document, container, linkOnly, databaseItem));
         });
     WebHyperlinkSetupEComm::SetWizardRunner(&ECommObjectEditor::EditLinkAction);
 }

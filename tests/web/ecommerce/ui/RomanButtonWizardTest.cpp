@@ -1,0 +1,663 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/NameValueList.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/VUIDlgUtils.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/RomanKinds.h"
+#include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/RomanButtonWizItem.h"
+#include "web/ecommerce/ui/RomanButtonWizQuantity.h"
+#include "web/ecommerce/ui/RomanButtonWizShipping.h"
+#include "web/ecommerce/ui/RomanButtonWizStart.h"
+#include "web/ecommerce/ui/RomanButtonWizard.h"
+#include "web/ecommerce/ui/RomanShippingDlg.h"
+
+namespace {
+
+using K = RomanKinds;
+using W = RomanButtonWizard;
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+std::string Str(const CString& text)
+{
+    return text.ToQString().toStdString();
+}
+
+Pairs PairsOf(const NameValueList& values)
+{
+    Pairs pairs;
+    for (const auto& pair : values.GetPairs())
+        pairs.emplace_back(Str(pair.first), Str(pair.second));
+    return pairs;
+}
+
+// An empty user registry of the test's own, and the first-run values the
+// wizards remember.
+class FreshRun
+{
+public:
+    FreshRun()
+    {
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
+                                            m_dir.File(QStringLiteral("install.txt")));
+        W::Remembered() = W::Memory();
+    }
+    ~FreshRun()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
+        W::Remembered() = W::Memory();
+    }
+
+private:
+    TempDir m_dir;
+};
+
+class Site
+{
+public:
+    explicit Site(int storeId = 1234)
+    {
+        ECommConfigInfo& config = *Document().GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Roman;
+        config.m_nRomanStoreId = storeId;
+    }
+    DornelDoc& Document() { return m_Fixture.GetDocument(); }
+
+private:
+    FreshRun m_Run;
+    DocumentFixture m_Fixture;
+};
+
+W& Shown(QWidget& window)
+{
+    return static_cast<W&>(window);
+}
+
+void RunThenCancel(W& wizard, const std::function<void(W&)>& action)
+{
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget& window) { action(Shown(window)); });
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+}
+
+std::vector<int> EnabledKinds(W& wizard)
+{
+    std::vector<int> kinds;
+    for (int kind : RomanButtonWizStart::kRadioKinds)
+        if (wizard.GetStartPage().GetKindButton(kind)->isEnabled())
+            kinds.push_back(kind);
+    return kinds;
+}
+
+int CheckedKind(W& wizard)
+{
+    for (int kind : RomanButtonWizStart::kRadioKinds)
+        if (wizard.GetStartPage().GetKindButton(kind)->isChecked())
+            return kind;
+    return K::None;
+}
+
+UINT ActiveId(W& wizard)
+{
+    return wizard.GetActivePage()->GetTemplateId();
+}
+
+void TypeItem(W& wizard, const char* name, const char* price)
+{
+    RomanButtonWizItem& page = wizard.GetItemPage();
+    page.GetNameBox()->setCurrentText(QString::fromUtf8(name));
+    page.GetPriceBox()->setCurrentText(QString::fromUtf8(price));
+}
+
+} // namespace
+
+// Which kinds the start page offers when inserting, editing and from the
+// hyperlink dialog; a preset repeating kind (the mend) stays with no
+// button ticked and leads where its own sequence goes.
+TEST(RomanButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKinds)
+{
+    struct Row
+    {
+        const char* what;
+        bool linkOnly;
+        int loadedKind;
+        std::vector<int> enabled;
+        int checked;
+        int kind;
+        UINT next; // 0: Finish on the start page
+    };
+    const std::vector<Row> rows{
+        {"inserting", false, -2, {0, 1, 2, 3}, K::AddForm, K::AddForm, W::ItemPage},
+        {"hyperlink dialog", true, K::AddLink, {1, 2}, K::AddLink, K::AddLink, W::ItemPage},
+        {"editing an add-to-basket form", false, K::AddForm, {0}, K::AddForm, K::AddForm, W::ItemPage},
+        {"editing a search form", false, K::SearchForm, {3}, K::SearchForm, K::SearchForm, 0},
+        {"editing a view-basket link", false, K::ViewBasketLink, {1, 2}, K::ViewBasketLink, K::ViewBasketLink, 0},
+        {"editing a repeating form", false, K::RepeatingForm, {}, K::None, K::RepeatingForm, 0},
+        {"editing a repeating link", false, K::RepeatingLink, {1, 2}, K::None, K::RepeatingLink, 0},
+        {"a repeating link from the hyperlink dialog", true, K::RepeatingLink, {1, 2}, K::None, K::RepeatingLink,
+         0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Site site;
+        W wizard(&site.Document(), nullptr, row.linkOnly, false);
+        if (row.loadedKind != -2) {
+            NameValueList values;
+            values.SetValue(u"storeid", u"10000");
+            ECommActionInfo action;
+            action.m_nProvider = ECommActionInfo::Roman;
+            action.m_nButtonType = row.loadedKind;
+            wizard.LoadFromLinkDialog(values, action);
+        }
+        RunThenCancel(wizard, [&](W& shown) {
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetStartPage());
+            EXPECT_EQ(EnabledKinds(shown), row.enabled);
+            EXPECT_EQ(CheckedKind(shown), row.checked);
+            EXPECT_EQ(shown.GetButtonKind(), row.kind);
+            const DWORD buttons = shown.GetWizardButtons();
+            EXPECT_EQ(buttons & PSWIZB_BACK, 0u);
+            if (row.next == 0) {
+                EXPECT_TRUE(buttons & PSWIZB_FINISH);
+                EXPECT_FALSE(buttons & PSWIZB_NEXT);
+                return;
+            }
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(ActiveId(shown), row.next);
+        });
+    }
+    // The constructor's repeating flag presets a repeating form.
+    Site site;
+    W wizard(&site.Document(), nullptr, false, false, true);
+    RunThenCancel(wizard, [](W& shown) {
+        EXPECT_EQ(CheckedKind(shown), K::None);
+        EXPECT_EQ(shown.GetButtonKind(), K::RepeatingForm);
+    });
+}
+
+TEST(RomanButtonWizard, AnOwnStoreIdMustBeAPositiveNumber)
+{
+    struct Row
+    {
+        const char* typed;
+        bool refused;
+        int stored;
+    };
+    for (const Row& row : std::vector<Row>{{"0", true, 0}, {"abc", true, 0}, {"", true, 0}, {" 0042 ", false, 42}}) {
+        SCOPED_TRACE(row.typed);
+        Site site;
+        W wizard(&site.Document(), nullptr, true, false);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [&](W& shown) {
+            shown.GetStartPage().GetSiteDefaultBox()->setChecked(false);
+            shown.GetStartPage().GetStoreIdBox()->setCurrentText(QString::fromUtf8(row.typed));
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage() == &shown.GetStartPage(), row.refused);
+        });
+        if (row.refused) {
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{RomanButtonWizStart::IDS_ENTER_STORE_ID});
+        } else {
+            EXPECT_TRUE(boxes.GetShown().empty());
+            EXPECT_EQ(wizard.GetFields().m_nAlternateStoreId, row.stored);
+            EXPECT_EQ(VUIDlgUtils::LoadHistory(u"Web", u"RomanStoreId%d", 1), std::vector<CString>{u"42"});
+        }
+    }
+    // The site's id is not checked.
+    Site site;
+    W wizard(&site.Document(), nullptr, true, false);
+    ScriptedMessageBoxes boxes;
+    RunThenCancel(wizard, [](W& shown) {
+        shown.GetStartPage().GetStoreIdBox()->setCurrentText(QStringLiteral("abc"));
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+    });
+    EXPECT_TRUE(boxes.GetShown().empty());
+}
+
+// Neither code nor name, a negative price and a word are refused; prices
+// are read in double precision over the whole text (the mend).
+TEST(RomanButtonWizard, TheItemPageChecksTheItemAndItsPrice)
+{
+    struct Row
+    {
+        const char* code;
+        const char* name;
+        const char* price;
+        UINT refusal;
+        const char* stored;
+    };
+    const std::vector<Row> rows{
+        {"", "Mug", "5", 0, "5.00"},
+        {"M1", "", "0", 0, "0.00"},
+        {"", "Mug", "150000.01", 0, "150000.01"},
+        {"", "", "5", RomanButtonWizItem::IDS_IDENTIFY_ITEM, nullptr},
+        {"", "Mug", "-1", RomanButtonWizItem::IDS_ENTER_PRICE, nullptr},
+        {"", "Mug", "word", RomanButtonWizItem::IDS_ENTER_PRICE, nullptr},
+        {"", "Mug", "2,50", RomanButtonWizItem::IDS_ENTER_PRICE, nullptr},
+        {"", "Mug", "2.50x", RomanButtonWizItem::IDS_ENTER_PRICE, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.name) + "/" + row.price);
+        Site site;
+        W wizard(&site.Document(), nullptr, true, false);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [&](W& shown) {
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+            shown.GetItemPage().GetCodeBox()->setCurrentText(QString::fromUtf8(row.code));
+            TypeItem(shown, row.name, row.price);
+            shown.PressButton(PSBTN_NEXT);
+            if (row.refusal) {
+                EXPECT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+                return;
+            }
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
+            EXPECT_EQ(Str(shown.GetFields().m_Items[0].m_strPrice), row.stored);
+            EXPECT_EQ(shown.GetItemPage().GetPriceBox()->currentText().toStdString(), row.stored);
+        });
+        if (row.refusal)
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.refusal});
+        else
+            EXPECT_TRUE(boxes.GetShown().empty());
+    }
+}
+
+// Creating: each item's shipping page leads to the next item's page, where
+// leaving "Add an additional item" unticked ends the loop; Back retraces
+// the items.
+TEST(RomanButtonWizard, TheItemLoopRunsForwardsAndBack)
+{
+    Site site;
+    W wizard(&site.Document(), nullptr, true, false);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        TypeItem(shown, "Mug", "9.99");
+        EXPECT_FALSE(shown.GetItemPage().GetAdditionalBox()->isVisible());
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+        // Unticked, this slot ends the loop: Finish.
+        EXPECT_FALSE(shown.GetItemPage().GetAdditionalBox()->isChecked());
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+        // A second item starts from the first one's values.
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
+        shown.GetItemPage().GetAdditionalBox()->setChecked(true);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_NEXT);
+        TypeItem(shown, "Cap", "5");
+        for (int i = 0; i < 3; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 2);
+        // Back: item 1's shipping page, then its quantity and item pages,
+        // then item 0's shipping page.
+        shown.PressButton(PSBTN_BACK);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+        shown.PressButton(PSBTN_BACK);
+        shown.PressButton(PSBTN_BACK);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Cap"));
+        shown.PressButton(PSBTN_BACK);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 0);
+        // Forwards again to item 2, left out, and Finish there.
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 2);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    NameValueList values;
+    ECommActionInfo action;
+    wizard.SaveToLinkAction(values, action);
+    EXPECT_EQ(PairsOf(values), (Pairs{{"storeid", "10000"},
+                                      {"itemname", "Mug"},
+                                      {"price", "9.99"},
+                                      {"include", "on"},
+                                      {"mustbuy", "no"},
+                                      {"QuantityStyle", "0"},
+                                      {"quantity", "1"},
+                                      {"X1itemname", "Cap"},
+                                      {"X1price", "5.00"},
+                                      {"X1include", "on"},
+                                      {"X1quantity", "1"}}));
+    EXPECT_EQ(action.m_nButtonType, K::AddLink);
+    EXPECT_EQ(Str(action.m_strDescription), "Add multiple items to cart");
+}
+
+// Editing: a slot that was not loaded leads on to the next loaded item.
+TEST(RomanButtonWizard, EditingStepsOverAGapToTheNextLoadedItem)
+{
+    Site site;
+    W wizard(&site.Document(), nullptr, true, false);
+    NameValueList values;
+    for (const auto& [name, value] : std::vector<std::pair<const char16_t*, const char16_t*>>{
+             {u"storeid", u"10000"},
+             {u"itemname", u"Mug"},
+             {u"price", u"9.99"},
+             {u"X2itemname", u"Hat"},
+             {u"X2price", u"7.00"},
+             {u"X2quantity", u"3"}})
+        values.SetValue(name, value);
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::Roman;
+    action.m_nButtonType = K::AddLink;
+    wizard.LoadFromLinkDialog(values, action);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+        EXPECT_FALSE(shown.GetItemPage().GetAdditionalBox()->isChecked());
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 2);
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Hat"));
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetQuantityPage().GetQuantityEdit()->text(), QStringLiteral("3"));
+        shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        // No loaded item after it: the next slot finishes.
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 3);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    NameValueList written;
+    ECommActionInfo writtenAction;
+    wizard.SaveToLinkAction(written, writtenAction);
+    EXPECT_EQ(Str(written.GetValue(u"X2quantity")), "3");
+    EXPECT_FALSE(written.HasValue(u"X1itemname"));
+}
+
+// Quantity 0, -1 and text are refused; a price-break row emptied of its
+// break loses its price; a break price that is not a number is refused.
+TEST(RomanButtonWizard, TheQuantityPageChecksQuantitiesAndBreaks)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<void(RomanButtonWizQuantity&)> type;
+        UINT refusal;
+        std::function<void(const RomanItem&)> check;
+    };
+    const std::vector<Row> rows{
+        {"quantity 0", [](RomanButtonWizQuantity& p) { p.GetQuantityEdit()->setText(QStringLiteral("0")); },
+         RomanButtonWizQuantity::IDS_ENTER_QUANTITY, {}},
+        {"quantity -1", [](RomanButtonWizQuantity& p) { p.GetQuantityEdit()->setText(QStringLiteral("-1")); },
+         RomanButtonWizQuantity::IDS_ENTER_QUANTITY, {}},
+        {"quantity text", [](RomanButtonWizQuantity& p) { p.GetQuantityEdit()->setText(QStringLiteral("two")); },
+         RomanButtonWizQuantity::IDS_ENTER_QUANTITY, {}},
+        {"a break price that is not a number",
+         [](RomanButtonWizQuantity& p) {
+             p.GetUseBreaksCheck()->setChecked(true);
+             p.GetBreakEdit(0)->setText(QStringLiteral("10"));
+             p.GetBreakPriceEdit(0)->setText(QStringLiteral("cheap"));
+         },
+         RomanButtonWizQuantity::IDS_ENTER_PRICE, {}},
+        {"rows and limits",
+         [](RomanButtonWizQuantity& p) {
+             p.GetQuantityEdit()->setText(QStringLiteral("2"));
+             p.GetMinimumBox()->setCurrentText(QStringLiteral("3"));
+             p.GetMaximumBox()->setCurrentText(QStringLiteral("none"));
+             p.GetUseBreaksCheck()->setChecked(true);
+             p.GetBreakEdit(0)->setText(QString());
+             p.GetBreakPriceEdit(0)->setText(QStringLiteral("9.00"));
+             p.GetBreakEdit(1)->setText(QStringLiteral("10"));
+             p.GetBreakPriceEdit(1)->setText(QStringLiteral("8.5"));
+             p.GetGroupBox()->setCurrentText(QStringLiteral("mugs"));
+         },
+         0,
+         [](const RomanItem& item) {
+             EXPECT_EQ(item.m_nDefaultQuantity, 2);
+             EXPECT_EQ(Str(item.m_strMinQuantity), "3");
+             EXPECT_EQ(Str(item.m_strMaxQuantity), "");
+             EXPECT_TRUE(item.m_PriceBreaks.m_bUsePriceBreaks);
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_QuantityBreaks[0]), "");
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_QuantityPrices[0]), "");
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_QuantityBreaks[1]), "10");
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_QuantityPrices[1]), "8.50");
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_strQuantityGroup), "mugs");
+         }},
+        {"breaks cleared: the rows and group emptied",
+         [](RomanButtonWizQuantity& p) {
+             p.GetUseBreaksCheck()->setChecked(true);
+             p.GetBreakEdit(0)->setText(QStringLiteral("10"));
+             p.GetBreakPriceEdit(0)->setText(QStringLiteral("8"));
+             p.GetGroupBox()->setCurrentText(QStringLiteral("mugs"));
+             p.GetUseBreaksCheck()->setChecked(false);
+         },
+         0,
+         [](const RomanItem& item) {
+             EXPECT_FALSE(item.m_PriceBreaks.m_bUsePriceBreaks);
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_QuantityBreaks[0]), "");
+             EXPECT_EQ(Str(item.m_PriceBreaks.m_strQuantityGroup), "");
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Site site;
+        W wizard(&site.Document(), nullptr, true, false);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [&](W& shown) {
+            shown.PressButton(PSBTN_NEXT);
+            TypeItem(shown, "Mug", "9.99");
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
+            row.type(shown.GetQuantityPage());
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage() == &shown.GetQuantityPage(), row.refusal != 0);
+            if (row.check)
+                row.check(shown.GetFields().m_Items[0]);
+        });
+        if (row.refusal)
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.refusal});
+        else
+            EXPECT_TRUE(boxes.GetShown().empty());
+    }
+}
+
+TEST(RomanButtonWizard, TheShippingMethodDialogChecksMethodsAndPrices)
+{
+    FreshRun run;
+    struct Row
+    {
+        const char* method;
+        const char* first;
+        UINT refusal;
+    };
+    const std::vector<Row> rows{{" Shipping3 ", "2.5", 0},
+                                {"shipping1", "", RomanShippingDlg::IDS_METHOD_TAKEN},
+                                {"ship", "", RomanShippingDlg::IDS_ENTER_METHOD},
+                                {"shipping4", "abc", RomanShippingDlg::IDS_ENTER_PRICE},
+                                {"shipping4", "2,50", RomanShippingDlg::IDS_ENTER_PRICE}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.method);
+        std::vector<RomanShippingDlg::Row> methods{{u"shipping1", u"1.00", u"", u"", u""}};
+        RomanShippingDlg dialog(methods, -1, nullptr);
+        ScriptedMessageBoxes boxes;
+        ScriptedDialogs script;
+        script.Answer(IDOK, [&](QWidget&) {
+            dialog.GetMethodBox()->setCurrentText(QString::fromUtf8(row.method));
+            dialog.GetPriceBox(0)->setCurrentText(QString::fromUtf8(row.first));
+            dialog.GetPriceBox(2)->setCurrentText(QStringLiteral("  "));
+            if (!row.refusal)
+                return;
+            // OK is refused and the dialog stays; then it is cancelled.
+            dialog.accept();
+            EXPECT_FALSE(dialog.IsEnded());
+            dialog.EndDialog(IDCANCEL);
+        });
+        const INT_PTR result = dialog.DoModal();
+        if (row.refusal) {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.refusal});
+            EXPECT_EQ(methods.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(result, IDOK);
+        ASSERT_EQ(methods.size(), 2u);
+        EXPECT_EQ(Str(methods[1][0]), "shipping3");
+        EXPECT_EQ(Str(methods[1][1]), "2.50");
+        EXPECT_EQ(Str(methods[1][3]), "");
+    }
+}
+
+// A form is placed, reopened through the edit command, changed and
+// finished as one undo step; Cancel changes nothing.
+TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, document.GetSpreadOfPage(0), false, false);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        shown.GetQuantityPage().GetEditBoxCheck()->setChecked(true);
+        shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_FALSE(shown.GetItemPage().GetIfSelectedButton()->isEnabled());
+        shown.GetItemPage().GetAdditionalBox()->setChecked(true);
+        EXPECT_TRUE(shown.GetItemPage().GetIfSelectedButton()->isEnabled());
+        TypeItem(shown, "Cap", "5");
+        shown.GetItemPage().GetIfSelectedButton()->setChecked(true);
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetCurrentItem(), 2);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"storeid", "10000"},
+                                                        {"itemname", "Mug"},
+                                                        {"price", "9.99"},
+                                                        {"include", "on"},
+                                                        {"mustbuy", "no"},
+                                                        {"QuantityStyle", "1"},
+                                                        {"X1itemname", "Cap"},
+                                                        {"X1price", "5.00"}}));
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    const Pairs before = PairsOf(form->GetNameValueList());
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        ScriptedDialogs cancel;
+        cancel.AnswerCancel();
+        EXPECT_FALSE(ECommObjectEditor::EditECommForm(*form));
+        EXPECT_EQ(stack.UndoSize(), steps);
+        EXPECT_EQ(PairsOf(form->GetNameValueList()), before);
+    }
+    ScriptedDialogs edit;
+    edit.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(shown.GetButtonKind(), K::AddForm);
+        EXPECT_EQ(EnabledKinds(shown), std::vector<int>{0});
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
+        shown.GetItemPage().GetCodeBox()->setCurrentText(QStringLiteral("M1"));
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_TRUE(shown.GetQuantityPage().GetEditBoxCheck()->isChecked());
+        shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetCurrentItem(), 1);
+        EXPECT_TRUE(shown.GetItemPage().GetIfSelectedButton()->isChecked());
+        // Item 1 leaves the form.
+        shown.GetItemPage().GetAdditionalBox()->setChecked(false);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"storeid", "10000"},
+                                                        {"itemcode", "M1"},
+                                                        {"itemname", "Mug"},
+                                                        {"price", "9.99"},
+                                                        {"include", "on"},
+                                                        {"QuantityStyle", "1"}}));
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), before);
+}
+
+// The repeating form's edit asks to configure an unset site first; an
+// add-to-basket form's does not.
+TEST(RomanButtonWizard, AnUnconfiguredSiteIsAskedAboutOnlyForRepeatingForms)
+{
+    Site site(0);
+    DornelDoc& document = site.Document();
+    auto* merge = new ECommMergeForm(&document, ECommActionInfo::Roman, new ECommFormLayoutMgrSimple);
+    merge->GetECommActionInfo().m_nButtonType = K::RepeatingForm;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(merge, true);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
+        EXPECT_FALSE(ECommObjectEditor::EditECommMergeForm(*merge));
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommObjectEditor::IDS_CONFIGURE_ROMAN});
+    }
+    auto* form = new ECommFormObject(new ECommFormLayoutMgrSimple);
+    form->GetECommActionInfo().m_nProvider = ECommActionInfo::Roman;
+    form->GetECommActionInfo().m_nButtonType = K::AddForm;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    ScriptedMessageBoxes boxes;
+    ScriptedDialogs script;
+    script.AnswerCancel([](QWidget& window) { EXPECT_EQ(Shown(window).GetButtonKind(), K::AddForm); });
+    EXPECT_FALSE(ECommObjectEditor::EditECommForm(*form));
+    EXPECT_TRUE(boxes.GetShown().empty());
+    EXPECT_EQ(script.GetShown(), std::vector<QString>{QStringLiteral("RomanButtonWizard")});
+}
+
+// The hyperlink dialog's "Wizard..." writes RomanCart's list and action.
+TEST(RomanButtonWizard, TheHyperlinkDialogsWizardWritesItsListAndAction)
+{
+    Site site;
+    NameValueList values;
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::Roman;
+    action.m_nButtonType = K::ViewBasketLink;
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_TRUE(shown.IsLinkOnly());
+        EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 2}));
+        EXPECT_EQ(CheckedKind(shown), K::ViewBasketLink);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditLinkAction(&site.Document(), nullptr, values, action));
+    EXPECT_EQ(action.m_nButtonType, K::ViewBasketLink);
+    EXPECT_EQ(Str(action.m_strDescription), "View Cart");
+    EXPECT_TRUE(Str(action.m_strScriptUrl).ends_with("/cart.asp"));
+    EXPECT_EQ(PairsOf(values), (Pairs{{"storeid", "10000"}}));
+}
