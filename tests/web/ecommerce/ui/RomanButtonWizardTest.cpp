@@ -29,6 +29,7 @@
 #include "web/ecommerce/RomanKinds.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/RomanButtonWizItem.h"
+#include "web/ecommerce/ui/RomanComboBoxItemDlg.h"
 #include "web/ecommerce/ui/RomanButtonWizQuantity.h"
 #include "web/ecommerce/ui/RomanButtonWizShipping.h"
 #include "web/ecommerce/ui/RomanButtonWizStart.h"
@@ -660,4 +661,74 @@ TEST(RomanButtonWizard, TheHyperlinkDialogsWizardWritesItsListAndAction)
     EXPECT_EQ(Str(action.m_strDescription), "View Cart");
     EXPECT_TRUE(Str(action.m_strScriptUrl).ends_with("/cart.asp"));
     EXPECT_EQ(PairsOf(values), (Pairs{{"storeid", "10000"}}));
+}
+
+// The option item dialog unpacks a stored value into its boxes and packs
+// them again; a change of 0, below 0 or a word is refused at its box.
+TEST(RomanButtonWizard, TheOptionItemDialogPacksPriceAndWeightChanges)
+{
+    struct Shown
+    {
+        const char16_t* stored;
+        const char* value;
+        const char* price;
+        const char* weight;
+        bool disabled;
+    };
+    for (const Shown& row : std::vector<Shown>{{u"Large {2.50W0.5}", "Large", "2.50", "0.5", false},
+                                               {u"Large {W0.5}", "Large", "", "0.5", false},
+                                               {u"Large{exclude}", "Large", "", "", true},
+                                               {u"La}rge {1}", "La}rge {1}", "", "", false}}) {
+        SCOPED_TRACE(Str(row.stored));
+        FreshRun run;
+        RomanComboBoxItemDlg dialog;
+        dialog.SetOption(true, u"Large", row.stored, false, false);
+        dialog.InitDialog();
+        EXPECT_EQ(dialog.GetValueEdit()->text().toStdString(), row.value);
+        EXPECT_EQ(dialog.GetPriceBox()->currentText().toStdString(), row.price);
+        EXPECT_EQ(dialog.GetWeightBox()->currentText().toStdString(), row.weight);
+        EXPECT_EQ(dialog.GetDisabledBox()->isChecked(), row.disabled);
+        EXPECT_EQ(dialog.GetPriceBox()->isEnabled(), !row.disabled);
+    }
+    struct Typed
+    {
+        const char* price;
+        const char* weight;
+        bool disabled;
+        UINT refusal;
+        const char* packed;
+    };
+    for (const Typed& row : std::vector<Typed>{{"2.50", "0.5", false, 0, "Large {2.50W0.5}"},
+                                               {"", "0.5", false, 0, "Large {W0.5}"},
+                                               {" ", "", false, 0, "Large"},
+                                               {"word", "word", true, 0, "Large{exclude}"},
+                                               {"0", "", false, RomanComboBoxItemDlg::IDS_PRICE_CHANGE, nullptr},
+                                               {"-1", "", false, RomanComboBoxItemDlg::IDS_PRICE_CHANGE, nullptr},
+                                               {"word", "", false, RomanComboBoxItemDlg::IDS_PRICE_CHANGE, nullptr},
+                                               {"1", "0", false, RomanComboBoxItemDlg::IDS_WEIGHT_CHANGE, nullptr}}) {
+        SCOPED_TRACE(std::string(row.price) + "/" + row.weight);
+        FreshRun run;
+        RomanComboBoxItemDlg dialog;
+        dialog.SetOption(true, u"Large", u"", false, false);
+        dialog.InitDialog();
+        dialog.GetValueEdit()->setText(QStringLiteral("Large"));
+        dialog.GetPriceBox()->setCurrentText(QString::fromUtf8(row.price));
+        dialog.GetWeightBox()->setCurrentText(QString::fromUtf8(row.weight));
+        dialog.GetDisabledBox()->setChecked(row.disabled);
+        ScriptedMessageBoxes boxes;
+        EXPECT_EQ(dialog.Validate(), row.refusal == 0);
+        if (row.refusal) {
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.refusal});
+            continue;
+        }
+        EXPECT_EQ(Str(dialog.GetValue()), row.packed);
+    }
+    // The name's check comes first.
+    RomanComboBoxItemDlg dialog;
+    dialog.SetOption(true, u"", u"", false, false);
+    dialog.InitDialog();
+    dialog.GetPriceBox()->setCurrentText(QStringLiteral("word"));
+    ScriptedMessageBoxes boxes;
+    EXPECT_FALSE(dialog.Validate());
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFormComboBoxItemDlg::IDS_NAME_MISSING});
 }
