@@ -26,6 +26,8 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/PaypalButtonFields.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
+#include "web/ecommerce/RomanButtonFields.h"
+#include "web/ecommerce/RomanFormBuilder.h"
 #include "model/Hyperlink.h"
 #include "model/links/ECommActionInfo.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -98,6 +100,8 @@ public:
         m_server.Post("/cgi-bin/webscr", record);
         m_server.Get("/cgi-bin/webscr", record);
         m_server.Post("/cart.asp", record);
+        m_server.Get("/cart.asp", record);
+        m_server.Post("/search.asp", record);
         m_server.Post("/cf/addmulti.cfm", record);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -899,5 +903,181 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
             ASSERT_NE(found, params.end()) << name;
             EXPECT_EQ(found->second, bytes) << name;
         }
+    }
+}
+
+namespace {
+
+// The first run's values of a RomanCart button for a mug at 9.99.
+RomanButtonFields RomanMug(int kind)
+{
+    RomanButtonFields fields;
+    fields.m_nKind = kind;
+    RomanItem& item = fields.m_Items[0];
+    item.m_bInUse = true;
+    item.m_bInitialised = true;
+    item.m_strName = u"Mug";
+    item.m_strPrice = u"9.99";
+    return fields;
+}
+
+ECommOptionInfo RomanChoices()
+{
+    ECommOptionInfo option;
+    option.m_nType = ECommOptionInfo::Combo;
+    option.m_strPrompt = u"Size:";
+    for (const char16_t* value : {u"Small", u"Large {2.50W0.5}"}) {
+        WebFormComboItem item;
+        item.m_strName = value;
+        item.m_strValue = value;
+        option.m_Items.push_back(item);
+    }
+    return option;
+}
+
+} // namespace
+
+// Each RomanCart form kind as the wizard builds it, published with the
+// cart and search hosts pointing here, posts RomanCart's fields in their
+// order with the store id of the site or of the object, a ticked item, a
+// typed quantity and a chosen option.
+TEST(FormSubmission, RomanCartFormsPostTheFieldsOfTheirKind)
+{
+    using Sent = std::multimap<std::string, std::string>;
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::function<void(RomanButtonFields&)> change;
+        QString choose;
+        const char* path;
+        std::vector<std::string> names;
+        Sent sent;
+    };
+    const std::vector<Case> cases{
+        {"add-to-basket form of two items on the site's store", 0,
+         [](RomanButtonFields& f) {
+             f.m_Items[0].m_bQuantityEditBox = true;
+             f.m_Items[0].m_OptionInUse[0] = true;
+             f.m_Items[0].m_Options[0].m_nType = ECommOptionInfo::Fixed;
+             f.m_Items[0].m_Options[0].m_strFixedValue = u"Blue";
+             RomanItem& cap = f.m_Items.Grow(1);
+             cap = f.m_Items[0];
+             cap.m_strName = u"Cap";
+             cap.m_bQuantityEditBox = false;
+             cap.m_nDefaultQuantity = 2;
+             cap.m_bAddedIfSelected = true;
+             cap.m_OptionInUse[0] = false;
+             cap.m_OptionInUse[1] = true;
+             cap.m_Options[1] = RomanChoices();
+         },
+         QStringLiteral("f.elements['quantity'].value = '3'; f.elements['X1include'].checked = true;"
+                        " f.elements['X1itemname3'].selectedIndex = 1;"),
+         "/cart.asp",
+         {"storeid", "itemname", "price", "include", "mustbuy", "itemname2", "QuantityStyle", "X1itemname",
+          "X1price", "X1quantity", "quantity", "X1include", "X1itemname3", "go"},
+         {{"storeid", "1234"}, {"itemname", "Mug"}, {"price", "9.99"}, {"include", "on"}, {"mustbuy", "no"},
+          {"itemname2", "Blue"}, {"QuantityStyle", "0"}, {"X1itemname", "Cap"}, {"X1price", "9.99"},
+          {"X1quantity", "2"}, {"quantity", "3"}, {"X1include", "on"}, {"X1itemname3", "Large {2.50W0.5}"},
+          {"go", "Buy"}}},
+        {"the object's own store", 0,
+         [](RomanButtonFields& f) {
+             f.m_bUseDefaultStoreId = false;
+             f.m_nAlternateStoreId = 42;
+             f.m_Basket.clear = true;
+         },
+         QString(), "/cart.asp",
+         {"storeid", "clearbasket", "itemname", "price", "include", "QuantityStyle", "quantity", "go"},
+         {{"storeid", "42"}, {"clearbasket", "yes"}, {"itemname", "Mug"}, {"price", "9.99"}, {"include", "on"},
+          {"QuantityStyle", "0"}, {"quantity", "1"}, {"go", "Buy"}}},
+        {"product search form", 3, {}, QStringLiteral("f.elements['searchterm'].value = 'blue mug';"),
+         "/search.asp", {"storeid", "searchterm", "go"},
+         {{"storeid", "1234"}, {"searchterm", "blue mug"}, {"go", "Buy"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Roman;
+        config.m_nRomanStoreId = 1234;
+        RomanButtonFields fields = RomanMug(test.kind);
+        if (test.change)
+            test.change(fields);
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        RomanFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 11);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n") +
+                          test.choose + QStringLiteral("\r\nf.elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "POST");
+        EXPECT_EQ(server.Path(), test.path);
+        EXPECT_EQ(server.OrderedNames(), test.names);
+        EXPECT_EQ(server.Params(), test.sent);
+    }
+}
+
+// Each RomanCart link kind, followed from a published page, carries its
+// fields in order to the cart script with the site's store id.
+TEST(FormSubmission, RomanCartLinksCarryTheFieldsOfTheirKind)
+{
+    struct Case
+    {
+        int kind;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases{
+        {1, {"storeid", "itemname", "price", "include", "mustbuy", "QuantityStyle", "quantity", "X1itemname",
+             "X1price", "X1include", "X1quantity"}},
+        {2, {"storeid"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kind);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Roman;
+        config.m_nRomanStoreId = 1234;
+        RomanButtonFields fields = RomanMug(test.kind);
+        RomanItem& cap = fields.m_Items.Grow(1);
+        cap = fields.m_Items[0];
+        cap.m_strName = u"Cap";
+        NameValueList values;
+        ECommActionInfo action;
+        fields.WriteLinkFields(values, action);
+        Hyperlink link;
+        link.SetECommAction(&values, &action);
+        CString target;
+        const CString url = action.BuildLinkUrl(&document, link, target);
+        page.body.Text += QStringLiteral("<a id=\"go\" href=\"%1\">Buy</a>\r\n"
+                                         "<script type=\"text/javascript\">\r\n"
+                                         "document.getElementById('go').click();\r\n</script>\r\n")
+                              .arg(url.ToQString().toHtmlEscaped());
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("link.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/link.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "GET");
+        EXPECT_EQ(server.Path(), "/cart.asp");
+        EXPECT_EQ(server.OrderedNames(), test.names);
+        const auto params = server.Params();
+        const auto store = params.find("storeid");
+        ASSERT_NE(store, params.end());
+        EXPECT_EQ(store->second, "1234");
     }
 }
