@@ -3,6 +3,7 @@
 #include "model/forms/NameValueList.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
 #include "web/ecommerce/ECommFieldNames.h"
+#include "web/ecommerce/ECommOptionRecords.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommVisitorItem.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
@@ -95,15 +96,10 @@ void PaypalOptionFields::WriteControls(ECommFieldBuilder& builder, ECommVisitorI
 
 void PaypalOptionFields::LoadFromRecord(const NameValueList& record)
 {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        m_Options[slot] = ECommOptionInfo();
-        m_InUse[slot] = ECommOptionInfo::ReadOptionParameter(record, slot + 1, m_Options[slot]);
-    }
+    ECommOptionRecords::Load(record, m_Options, m_InUse);
 }
 
 void PaypalOptionFields::SaveToRecord(NameValueList& record) const
 {
-    for (int slot = 0; slot < kSlots; ++slot)
-        ECommOptionInfo::WriteOptionParameters(record, slot + 1, m_InUse[slot] ? &m_Options[slot] : nullptr,
-                                               true);
+    ECommOptionRecords::Save(record, m_Options, m_InUse, true);
 }

@@ -9,7 +9,8 @@
 #include "model/merge/MergeArea.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
 #include "web/ecommerce/ECommFieldNames.h"
-#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommNumberText.h"
@@ -41,9 +42,7 @@ constexpr auto SetWhenNotEmpty = &ECommFieldNames::SetWhenNotEmpty;
 void PaypalRecordWriter::WriteMergeRecordForm(DornelDoc* document, ECommMergeForm& mergeForm,
                                               ECommFormObject& recordForm)
 {
-    if (!recordForm.GetLayoutMgr())
-        delete recordForm.SwapLayoutMgr(new ECommFormLayoutMgrSimple);
-    ECommFormLayoutMgr& manager = *recordForm.GetLayoutMgr();
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(recordForm);
     manager.BeginForm(document, nullptr, false, manager.GetReformatAfterMerge(), &recordForm);
 
     NameValueList& values = recordForm.GetNameValueList();

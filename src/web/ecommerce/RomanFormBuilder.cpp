@@ -11,7 +11,7 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
-#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
@@ -21,55 +21,17 @@
 #include "web/ecommerce/RomanKinds.h"
 #include "web/ecommerce/RomanOptionFields.h"
 #include "web/export/commands/LocatedObjectReplacer.h"
-#include "web/forms/WebFormCheckboxObject.h"
 #include "web/forms/WebFormEditObject.h"
 
 namespace {
 
 using K = RomanKinds;
 
-bool NamedWindow(const DornelDoc* document)
-{
-    const ECommConfigInfo* config = document ? document->GetECommConfig() : nullptr;
-    return config && config->m_bNamedWindow;
-}
-
-ECommFormLayoutMgr& EnsureManager(ECommArea& area)
-{
-    if (!area.GetLayoutMgr())
-        delete area.SwapLayoutMgr(new ECommFormLayoutMgrSimple);
-    return *area.GetLayoutMgr();
-}
-
-void PutInPlace(ECommFormLayoutMgr& manager, const ObjectLocation& location, DrawObject* object)
-{
-    if (location.IsValid())
-        LocatedObjectReplacer::Replace(manager.GetTransaction(), manager.GetDocument(), location, object, false);
-    else if (object)
-        manager.AddObject(object, true);
-}
-
 void Tag(DrawObject& object, int type, int item)
 {
     WebFormObjectInfo* tag = object.GetWebFormObjectInfo(true);
     tag->SetECommType(type);
     tag->SetItemIndex(item);
-}
-
-// The check box that adds an item only when ticked; one already there
-// with the same name and state stays as the user left it.
-void BuildIncludeBox(ECommFormLayoutMgr& manager, int index, const RomanItem& item, ECommVisitorItem& controls)
-{
-    const CString name = K::ItemField(index, u"include");
-    if (auto* present = dynamic_cast<const WebFormCheckboxObject*>(controls.m_IncludeBox.GetDrawObject()))
-        if (present->GetName() == name && present->GetCheck() == item.m_bInitiallySelected)
-            return;
-    auto* box = new WebFormCheckboxObject;
-    box->SetName(name);
-    box->SetCheck(item.m_bInitiallySelected);
-    box->FitToNaturalSize();
-    Tag(*box, WebFormObjectInfo::ECommIncludeCheck, index);
-    PutInPlace(manager, controls.m_IncludeBox, box);
 }
 
 void BuildSearchBox(ECommFormLayoutMgr& manager, const ObjectLocation& present)
@@ -81,7 +43,7 @@ void BuildSearchBox(ECommFormLayoutMgr& manager, const ObjectLocation& present)
     box->SetName(u"searchterm");
     box->FitToNaturalSize();
     Tag(*box, WebFormObjectInfo::ECommSearchEdit, 0);
-    PutInPlace(manager, present, box);
+    ECommFormUpdate::PutInPlace(manager, present, box);
 }
 
 // Each item's check box and quantity box: those of an item in use built,
@@ -97,9 +59,10 @@ void BuildItemControls(ECommFormLayoutMgr& manager, const RomanButtonFields& fie
         const RomanItem unused;
         const RomanItem& item = inUse ? fields.m_Items[static_cast<std::size_t>(index)] : unused;
         if (inUse && item.m_bAddedIfSelected)
-            BuildIncludeBox(manager, index, item, controls);
+            ECommFormUpdate::BuildIncludeBox(manager, controls.m_IncludeBox, index, K::ItemField(index, u"include"),
+                                             CString(), item.m_bInitiallySelected);
         else if (controls.m_IncludeBox.IsValid())
-            PutInPlace(manager, controls.m_IncludeBox, nullptr);
+            ECommFormUpdate::PutInPlace(manager, controls.m_IncludeBox, nullptr);
         builder.BuildQuantityBox(inUse && item.m_bQuantityEditBox, controls, K::ItemField(index, u"quantity"),
                                  index, item.m_nDefaultQuantity);
     }
@@ -112,7 +75,7 @@ void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transacti
 {
     const int kind = fields.GetKind();
     const bool creating = transaction == nullptr;
-    ECommFormLayoutMgr& manager = EnsureManager(form);
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(form);
     manager.BeginForm(document, transaction, creating, creating || reformat, &form);
 
     ECommObjectVisitor items;
@@ -129,34 +92,11 @@ void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transacti
     if (kind == K::SearchForm)
         BuildSearchBox(manager, items.GetSearchBox());
 
-    const HyperlinkTarget target = kind == K::SearchForm ? form.GetTarget()
-                                                         : RomanButtonFields::GetTarget(NamedWindow(document));
-    auto* formCommand = transaction ? new EditECommFormCmd(form) : nullptr;
-    if (formCommand) {
-        const Hyperlink* redirect = form.GetRedirectLink();
-        formCommand->SetSettings(form.GetFormName(), WebFormSubmitType::RemoteScript, action.m_strScriptUrl,
-                                 form.GetScriptResourcePair().GetResource(),
-                                 &form.GetScriptResourcePair().GetOutputFile(), form.GetEncoding(),
-                                 form.GetCharset(), true, form.GetUseCaptchaGateway(), target,
-                                 redirect ? redirect->Clone() : nullptr);
-    } else {
-        form.SetSubmitType(WebFormSubmitType::RemoteScript);
-        form.SetAction(action.m_strScriptUrl);
-        form.SetPost(true);
-        form.SetTarget(target);
-        form.GetHiddenValues().RemoveAll();
-    }
-
-    if (transaction) {
-        auto* areaCommand = new EditECommAreaCmd(form);
-        areaCommand->SetHiddenFields(values);
-        areaCommand->SetActionInfo(action);
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(formCommand));
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(areaCommand));
-    } else {
-        form.SetNameValueList(values);
-        form.GetECommActionInfo() = action;
-    }
+    const HyperlinkTarget target = kind == K::SearchForm
+                                       ? form.GetTarget()
+                                       : RomanButtonFields::GetTarget(ECommFormUpdate::NamedWindow(document));
+    EditECommFormCmd* formCommand = ECommFormUpdate::SetSubmission(form, transaction, action.m_strScriptUrl, target);
+    ECommFormUpdate::Commit(form, transaction, formCommand, values, action);
     manager.Apply();
     manager.End();
 }
@@ -165,19 +105,13 @@ void RomanFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* tran
                                        const RomanButtonFields& fields, bool reformat)
 {
     const bool creating = transaction == nullptr;
-    ECommFormLayoutMgr& manager = EnsureManager(form);
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(form);
     manager.BeginMergeForm(document, transaction, creating, creating || reformat, &form);
     NameValueList values;
     ECommActionInfo action;
     fields.WriteFormFields(values, action);
-    if (transaction) {
-        auto* areaCommand = new EditECommAreaCmd(form);
-        areaCommand->SetHiddenFields(values);
-        areaCommand->SetActionInfo(action);
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(areaCommand));
-    } else {
-        form.SetNameValueList(values);
-        form.GetECommActionInfo() = action;
+    ECommFormUpdate::Commit(form, transaction, nullptr, values, action);
+    if (!transaction) {
         form.m_bRomanClearBasket = fields.m_Basket.clear;
         form.m_bRomanDisplayCart = fields.m_Basket.display;
     }

@@ -2,6 +2,7 @@
 
 #include "model/forms/NameValueList.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
+#include "web/ecommerce/ECommOptionRecords.h"
 #include "web/ecommerce/RomanItem.h"
 
 void RomanOptionFields::WriteControls(ECommFieldBuilder& builder, int index, const RomanItem& item,
@@ -16,18 +17,10 @@ void RomanOptionFields::WriteControls(ECommFieldBuilder& builder, int index, con
 
 void RomanOptionFields::LoadFromRecord(RomanItem& item, const NameValueList& record)
 {
-    for (int slot = 0; slot < RomanItem::kOptionSlots; ++slot) {
-        const std::size_t at = static_cast<std::size_t>(slot);
-        item.m_Options[at] = ECommOptionInfo();
-        item.m_OptionInUse[at] = ECommOptionInfo::ReadOptionParameter(record, slot + 1, item.m_Options[at]);
-    }
+    ECommOptionRecords::Load(record, item.m_Options, item.m_OptionInUse);
 }
 
 void RomanOptionFields::SaveToRecord(const RomanItem& item, NameValueList& record)
 {
-    for (int slot = 0; slot < RomanItem::kOptionSlots; ++slot) {
-        const std::size_t at = static_cast<std::size_t>(slot);
-        ECommOptionInfo::WriteOptionParameters(record, slot + 1,
-                                               item.m_OptionInUse[at] ? &item.m_Options[at] : nullptr, false);
-    }
+    ECommOptionRecords::Save(record, item.m_Options, item.m_OptionInUse, false);
 }

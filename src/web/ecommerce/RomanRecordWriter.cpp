@@ -7,7 +7,8 @@
 #include "model/merge/MergeArea.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
 #include "web/ecommerce/ECommFieldNames.h"
-#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommNumberText.h"
@@ -68,9 +69,7 @@ int RecordQuantity(const CString& text)
 void RomanRecordWriter::WriteMergeRecordForm(DornelDoc* document, ECommMergeForm& mergeForm,
                                              ECommFormObject& recordForm)
 {
-    if (!recordForm.GetLayoutMgr())
-        delete recordForm.SwapLayoutMgr(new ECommFormLayoutMgrSimple);
-    ECommFormLayoutMgr& manager = *recordForm.GetLayoutMgr();
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(recordForm);
     manager.BeginForm(document, nullptr, false, manager.GetReformatAfterMerge(), &recordForm);
 
     NameValueList& values = recordForm.GetNameValueList();
