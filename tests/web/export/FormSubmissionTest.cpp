@@ -24,6 +24,8 @@
 #include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/MalsButtonFields.h"
+#include "web/ecommerce/MalsFormBuilder.h"
 #include "web/ecommerce/PaypalButtonFields.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
 #include "web/ecommerce/RomanButtonFields.h"
@@ -103,6 +105,8 @@ public:
         m_server.Get("/cart.asp", record);
         m_server.Post("/search.asp", record);
         m_server.Post("/cf/addmulti.cfm", record);
+        m_server.Get("/cf/addmulti.cfm", record);
+        m_server.Get("/cf/review.cfm", record);
         m_port = m_server.bind_to_any_port("127.0.0.1");
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
     }
@@ -1079,5 +1083,137 @@ TEST(FormSubmission, RomanCartLinksCarryTheFieldsOfTheirKind)
         const auto store = params.find("storeid");
         ASSERT_NE(store, params.end());
         EXPECT_EQ(store->second, "1234");
+    }
+}
+
+namespace {
+
+// The first run's values of a Mal's button for tea at 3.00.
+MalsButtonFields MalsTea(int kind)
+{
+    MalsButtonFields fields;
+    fields.m_nKind = kind;
+    fields.m_strCurrency = u"1";
+    MalsItem& tea = fields.m_Items[0];
+    tea.m_bInUse = true;
+    tea.m_strName = u"Tea";
+    tea.m_strPrice = u"3.00";
+    return fields;
+}
+
+} // namespace
+
+// Mal's forms and links as the wizard builds them, published with the
+// site's cart domain pointing here, reach the add and review scripts with
+// the cart's fields in order, repeated "product1[]" pairs in order, and
+// the store id of the site or of the object as "userid".
+TEST(FormSubmission, MalsFormsAndLinksCarryTheFieldsOfTheirKind)
+{
+    {
+        SCOPED_TRACE("form of two products on the object's own store");
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Mals;
+        config.m_strMalStoreId = u"SITE1";
+        config.m_strMalsDomain = u"ww4.aitsafe.com";
+        MalsButtonFields fields = MalsTea(0);
+        fields.m_bUseSiteAccount = false;
+        fields.m_strStoreId = u"OWN2";
+        fields.m_strDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        fields.m_strContinue = u"http://example.com/shop.html";
+        MalsItem& tea = fields.m_Items[0];
+        for (const auto& [slot, value] : {std::pair{0, u"Green"}, std::pair{1, u"Large"}}) {
+            tea.m_OptionPresent[slot] = true;
+            tea.m_Options[slot].m_nType = ECommOptionInfo::Fixed;
+            tea.m_Options[slot].m_strFixedValue = value;
+            tea.m_Options[slot].m_bShowFixedValue = false;
+        }
+        MalsItem& cup = fields.m_Items.Grow(1);
+        cup.m_bInUse = true;
+        cup.m_strName = u"Cup";
+        cup.m_strPrice = u"4.00";
+        cup.m_nQuantityOption = MalsItem::CheckBoxNotSelected;
+        cup.m_nDefaultQuantity = 2;
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        MalsFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 11);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n"
+                                         "f.elements['qty2'].checked = true;\r\n"
+                                         "f.elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "POST");
+        EXPECT_EQ(server.Path(), "/cf/addmulti.cfm");
+        // The names in order as sent, the brackets percent-encoded.
+        EXPECT_EQ(server.OrderedNames(),
+                  (std::vector<std::string>{"currency", "product1%5B%5D", "price1", "qty1", "product1%5B%5D",
+                                            "product1%5B%5D", "product2%5B%5D", "price2", "return", "userid", "qty2",
+                                            "go"}));
+        const auto params = server.Params();
+        const auto [first, last] = params.equal_range("product1[]");
+        std::vector<std::string> pairs;
+        for (auto it = first; it != last; ++it)
+            pairs.push_back(it->second);
+        EXPECT_EQ(pairs, (std::vector<std::string>{"Tea", "Green", "Large"}));
+        EXPECT_EQ(params.find("userid")->second, "OWN2");
+        EXPECT_EQ(params.find("qty2")->second, "2");
+    }
+    struct Case
+    {
+        int kind;
+        bool fromDialog;
+        const char* path;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases{
+        {1, false, "/cf/addmulti.cfm", {"currency", "product1%5B%5D", "price1", "qty1", "lg", "userid"}},
+        {2, true, "/cf/review.cfm", {"lg", "userid"}},
+        {2, false, "/cf/review.cfm", {"userid"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::to_string(test.kind) + (test.fromDialog ? " from the hyperlink dialog" : ""));
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Mals;
+        config.m_strMalStoreId = u"SITE1";
+        config.m_strMalsDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        MalsButtonFields fields = MalsTea(test.kind);
+        fields.m_strLanguage = u"3";
+        NameValueList values;
+        ECommActionInfo action;
+        if (test.fromDialog)
+            fields.SaveToLinkAction(values, action);
+        else
+            fields.WriteLinkFields(values, action);
+        Hyperlink link;
+        link.SetECommAction(&values, &action);
+        CString target;
+        const CString url = action.BuildLinkUrl(&document, link, target);
+        page.body.Text += QStringLiteral("<a id=\"go\" href=\"%1\">Buy</a>\r\n"
+                                         "<script type=\"text/javascript\">\r\n"
+                                         "document.getElementById('go').click();\r\n</script>\r\n")
+                              .arg(url.ToQString().toHtmlEscaped());
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("link.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/link.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "GET");
+        EXPECT_EQ(server.Path(), test.path);
+        EXPECT_EQ(server.OrderedNames(), test.names);
+        EXPECT_EQ(server.Params().find("userid")->second, "SITE1");
     }
 }
