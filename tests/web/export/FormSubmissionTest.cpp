@@ -1217,3 +1217,73 @@ TEST(FormSubmission, MalsFormsAndLinksCarryTheFieldsOfTheirKind)
         EXPECT_EQ(server.Params().find("userid")->second, "SITE1");
     }
 }
+
+// Every attack text in each RomanCart field a user types reaches the cart
+// byte for byte, from a page that validates.
+TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        document.GetECommConfig()->m_nProvider = ECommActionInfo::Roman;
+        document.GetECommConfig()->m_nRomanStoreId = 1234;
+        const CString text(line);
+        RomanButtonFields fields = RomanMug(0);
+        RomanItem& item = fields.m_Items[0];
+        item.m_strCode = text;
+        item.m_strName = text;
+        item.m_strPrice = text;
+        item.m_strTaxRate = text;
+        item.m_strMinQuantity = text;
+        item.m_PriceBreaks.m_bUsePriceBreaks = true;
+        item.m_PriceBreaks.m_QuantityBreaks[0] = u"10";
+        item.m_PriceBreaks.m_QuantityPrices[0] = text;
+        item.m_PriceBreaks.m_strQuantityGroup = text;
+        item.m_strTangible = text;
+        item.m_strWeight = text;
+        item.m_strShippingGroup = text;
+        RomanShippingMethodEntry method;
+        method.m_nMethod = 1;
+        method.m_strFirst = text;
+        item.m_ShippingMethods.push_back(method);
+        item.m_OptionInUse[0] = true;
+        item.m_Options[0].m_nType = ECommOptionInfo::Fixed;
+        item.m_Options[0].m_strPrompt = text;
+        item.m_Options[0].m_strFixedValue = text;
+        fields.m_AdvancedOptions.SetValue(u"custom", text);
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        RomanFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 9);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        const std::string bytes = line.toStdString();
+        const auto params = server.Params();
+        for (const char* name : {"itemcode", "itemname", "price", "tax", "minquantity", "thresholdprice1", "qdgroup",
+                                 "tangible", "weight", "shipping1", "shippinggroup", "itemname2", "custom"}) {
+            const auto found = params.find(name);
+            ASSERT_NE(found, params.end()) << name;
+            EXPECT_EQ(found->second, bytes) << name;
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include "model/links/ECommConfigInfo.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ECommNumberText.h"
+#include "web/ecommerce/ui/ECommSavedSetList.h"
 #include "web/ecommerce/ui/RomanButtonWizard.h"
 #include "web/ecommerce/ui/RomanSavePriceBreakInfoDlg.h"
 
@@ -117,16 +118,8 @@ BOOL RomanButtonWizQuantity::OnInitDialog()
     layout->addWidget(breaksGroup);
     layout->addStretch(1);
 
-    if (const RomanPriceBreakMemory* memory = MemoryOf(m_Wizard)) {
-        int selected = 0;
-        for (int i = 0; i < memory->GetCount(); ++i) {
-            m_pSets->addItem(memory->GetAt(i).GetSaveName().ToQString());
-            if (memory->GetAt(i).GetSaveName() == W::Remembered().priceBreakSetName)
-                selected = i;
-        }
-        if (m_pSets->count() > 0)
-            m_pSets->setCurrentIndex(selected);
-    }
+    if (const RomanPriceBreakMemory* memory = MemoryOf(m_Wizard))
+        ECommSavedSetList::Fill(m_pSets, *memory, W::Remembered().priceBreakSetName);
     connect(m_pUseBreaks, &QCheckBox::toggled, this, [this] { EnableBreaks(); });
     connect(m_pGet, &QPushButton::clicked, this, [this] { OnGet(); });
     connect(m_pSave, &QPushButton::clicked, this, [this] { OnSave(); });
@@ -205,15 +198,7 @@ void RomanButtonWizQuantity::OnSave()
     breaks.m_bUsePriceBreaks = true;
     if (!ReadBreaks(breaks))
         return;
-    breaks.SetSaveName(dialog.GetName());
-    const int existing = memory->Find(dialog.GetName());
-    if (existing >= 0) {
-        memory->Replace(existing, breaks);
-    } else {
-        memory->Append(breaks);
-        m_pSets->addItem(dialog.GetName().ToQString());
-    }
-    m_pSets->setCurrentText(dialog.GetName().ToQString());
+    ECommSavedSetList::Store(m_pSets, *memory, breaks, dialog.GetName());
     W::Remembered().priceBreakSetName = dialog.GetName();
     EnableBreaks();
 }

@@ -17,6 +17,7 @@
 #include "web/ecommerce/ECommFieldNames.h"
 #include "web/ecommerce/RomanShippingFields.h"
 #include "web/ecommerce/ui/ECommSaveShippingMethodDlg.h"
+#include "web/ecommerce/ui/ECommSavedSetList.h"
 #include "web/ecommerce/ui/RomanButtonWizard.h"
 
 namespace {
@@ -106,16 +107,8 @@ BOOL RomanButtonWizShipping::OnInitDialog()
     groupRow->addRow(QStringLiteral("Shipping group:"), m_pGroup);
     layout->addLayout(groupRow);
 
-    if (const RomanShippingMethodMemory* memory = MemoryOf(m_Wizard)) {
-        int selected = 0;
-        for (int i = 0; i < memory->GetCount(); ++i) {
-            m_pSets->addItem(memory->GetAt(i).GetSaveName().ToQString());
-            if (memory->GetAt(i).GetSaveName() == W::Remembered().shippingSetName)
-                selected = i;
-        }
-        if (m_pSets->count() > 0)
-            m_pSets->setCurrentIndex(selected);
-    }
+    if (const RomanShippingMethodMemory* memory = MemoryOf(m_Wizard))
+        ECommSavedSetList::Fill(m_pSets, *memory, W::Remembered().shippingSetName);
     m_pSets->setEnabled(m_pSets->count() > 0);
     m_pGet->setEnabled(m_pSets->count() > 0);
 
@@ -220,16 +213,7 @@ void RomanButtonWizShipping::OnSave()
     ECommSaveShippingMethodDlg dialog(*memory, this, W::Remembered().shippingSetName);
     if (dialog.DoModal() != IDOK)
         return;
-    RomanShippingMethodInfo methods = ReadMethods();
-    methods.SetSaveName(dialog.GetName());
-    const int existing = memory->Find(dialog.GetName());
-    if (existing >= 0) {
-        memory->Replace(existing, methods);
-    } else {
-        memory->Append(methods);
-        m_pSets->addItem(dialog.GetName().ToQString());
-    }
-    m_pSets->setCurrentText(dialog.GetName().ToQString());
+    ECommSavedSetList::Store(m_pSets, *memory, ReadMethods(), dialog.GetName());
     m_pSets->setEnabled(true);
     m_pGet->setEnabled(true);
     W::Remembered().shippingSetName = dialog.GetName();

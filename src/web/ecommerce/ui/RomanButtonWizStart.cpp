@@ -192,7 +192,7 @@ UINT RomanButtonWizStart::PeekNextPage() const
         return m_Wizard.IsLinkOnly() ? W::ItemPage : W::ImagePage;
     case K::ViewBasketLink:
     case K::RepeatingLink:
-        return m_Wizard.IsLinkOnly() ? 0 : W::ImagePage;
+        return m_Wizard.IsLinkOnly() ? UINT(0) : UINT(W::ImagePage);
     case K::SearchForm:
     case K::RepeatingForm:
         return W::ImagePage;

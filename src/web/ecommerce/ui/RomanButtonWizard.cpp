@@ -1,17 +1,14 @@
 #include "web/ecommerce/ui/RomanButtonWizard.h"
 
 #include "commands/CmdTransaction.h"
-#include "commands/web/HyperlinkCmd.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
-#include "model/Selection.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "model/webinfo/UniqueAnchorName.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ECommFormLayoutMgrSearch.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
@@ -174,9 +171,9 @@ UINT RomanButtonWizard::PastAbsent(UINT page) const
     case OptionsPage:
         return QuantityPage;
     case MergeItemPage:
-        return kind == K::RepeatingForm ? ExtraPage : 0;
+        return kind == K::RepeatingForm ? UINT(ExtraPage) : UINT(0);
     case ExtraPage:
-        return kind == K::AddForm || kind == K::RepeatingForm || kind == K::DatabaseRecord ? LayoutPage : 0;
+        return kind == K::AddForm || kind == K::RepeatingForm || kind == K::DatabaseRecord ? UINT(LayoutPage) : UINT(0);
     default:
         return 0;
     }
@@ -223,7 +220,7 @@ void RomanButtonWizard::SetButtonsFor(UINT back, UINT next, bool finishOnly)
         SetWizardButtons(PSWIZB_DISABLEDFINISH);
         return;
     }
-    DWORD buttons = back ? PSWIZB_BACK : 0;
+    DWORD buttons = back ? DWORD(PSWIZB_BACK) : DWORD(0);
     buttons |= next ? PSWIZB_NEXT : PSWIZB_FINISH;
     SetWizardButtons(buttons);
 }
@@ -352,12 +349,9 @@ void RomanButtonWizard::UpdateForm(CmdTransaction& transaction)
     if (!form)
         return;
     bool reformat = false;
-    if (GetButtonKind() != K::AddForm) {
-        const int answer = MessageBoxService::Show(IDS_REFORMAT, MB_YESNOCANCEL | MB_ICONQUESTION, this);
-        if (answer == IDCANCEL)
+    if (GetButtonKind() != K::AddForm)
+        if (!AskReformat(reformat))
             return;
-        reformat = answer == IDYES;
-    }
     RomanFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat);
 }
 
@@ -377,19 +371,6 @@ DrawObject* RomanButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    DrawObject* object = m_pLinkObject;
-    if (!object)
-        return nullptr;
-    auto link = std::make_unique<Hyperlink>();
-    link->SetECommAction(&values, &action);
     // No button image page yet: the link goes onto the edited object.
-    if (transaction) {
-        Selection selection(object->GetDocument(), object);
-        transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link.release())), &selection);
-    } else {
-        delete object->GetHyperlink();
-        object->SetHyperlink(link.release());
-    }
-    SetBuiltButton(object);
-    return object;
+    return ApplyLink(m_pLinkObject, values, action, transaction);
 }

@@ -23,7 +23,6 @@ public:
     enum : UINT
     {
         IDS_CAPTION = 7713,
-        IDS_REFORMAT = 6791,
         HELP_TOPIC = 318,
     };
     // The pages' dialog numbers, which their Back and Next answer.
