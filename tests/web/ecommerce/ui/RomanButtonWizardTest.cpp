@@ -11,7 +11,11 @@
 #include <QTreeWidget>
 
 #include "document/DornelDoc.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/shapes/QuickShape.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "web/export/ObjectLocation.h"
 #include "model/Spread.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
@@ -731,4 +735,92 @@ TEST(RomanButtonWizard, TheOptionItemDialogPacksPriceAndWeightChanges)
     ScriptedMessageBoxes boxes;
     EXPECT_FALSE(dialog.Validate());
     EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFormComboBoxItemDlg::IDS_NAME_MISSING});
+}
+
+// The mend's two roads: inserting with the repeating flag builds a
+// repeating form, and editing one keeps its kind through Finish.
+TEST(RomanButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(CheckedKind(shown), K::None);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingForm);
+    EXPECT_EQ(form->GetECommActionInfo().m_nProvider, ECommActionInfo::Roman);
+    EXPECT_EQ(Str(form->GetECommActionInfo().m_strDescription), "Repeating Add to Basket");
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"storeid", "10000"}}));
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+
+    const int steps = document.GetCmdStack()->UndoSize();
+    ScriptedDialogs edit;
+    edit.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(shown.GetButtonKind(), K::RepeatingForm);
+        EXPECT_EQ(CheckedKind(shown), K::None);
+        shown.GetStartPage().GetSiteDefaultBox()->setChecked(false);
+        shown.GetStartPage().GetStoreIdBox()->setCurrentText(QStringLiteral("77"));
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditECommMergeForm(*form));
+    EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
+    EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingForm);
+    EXPECT_FALSE(form->GetECommActionInfo().m_bRomanUseDefaultStoreId);
+    EXPECT_EQ(form->GetECommActionInfo().m_nRomanAlternateStoreId, 77);
+    ASSERT_TRUE(document.GetCmdStack()->Undo());
+    EXPECT_TRUE(form->GetECommActionInfo().m_bRomanUseDefaultStoreId);
+}
+
+// A linked RomanCart button reopens in the wizard; its new link is one
+// undo step, and Undo gives the old link back.
+TEST(RomanButtonWizard, ALinkedButtonIsEditedAsOneStep)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    auto* button = new QuickShape;
+    button->FitToRect(CRect(0, 0, 75000, 30000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(button, true);
+    RomanButtonFields fields;
+    fields.m_nKind = K::AddLink;
+    fields.m_Items[0].m_bInUse = true;
+    fields.m_Items[0].m_strName = u"Mug";
+    fields.m_Items[0].m_strPrice = u"9.99";
+    NameValueList values;
+    ECommActionInfo action;
+    fields.WriteLinkFields(values, action);
+    auto* link = new Hyperlink;
+    link->SetECommAction(&values, &action);
+    button->SetHyperlink(link);
+    button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
+    const Pairs before = PairsOf(values);
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(shown.GetButtonKind(), K::AddLink);
+        EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 2}));
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
+        shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("4"));
+        for (int i = 0; i < 3; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+    });
+    EXPECT_EQ(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)), button);
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    const Hyperlink* edited = button->GetHyperlink();
+    ASSERT_TRUE(edited && edited->GetNameValueList() && edited->GetECommActionInfo());
+    EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"price")), "4.00");
+    EXPECT_EQ(edited->GetECommActionInfo()->m_nButtonType, K::AddLink);
+    ASSERT_TRUE(stack.Undo());
+    ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
+    EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
 }
