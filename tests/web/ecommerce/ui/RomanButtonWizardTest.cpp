@@ -32,6 +32,7 @@
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/RomanKinds.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/ECommSaveNameDlg.h"
 #include "web/ecommerce/ui/RomanButtonWizItem.h"
 #include "web/ecommerce/ui/RomanComboBoxItemDlg.h"
 #include "web/ecommerce/ui/RomanButtonWizQuantity.h"
@@ -823,4 +824,96 @@ TEST(RomanButtonWizard, ALinkedButtonIsEditedAsOneStep)
     ASSERT_TRUE(stack.Undo());
     ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
     EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
+}
+
+// The shipping page's methods: added through the method dialog, edited,
+// deleted, saved as a site set and fetched again; Next makes the rows the
+// item's methods, written with all four prices.
+TEST(RomanButtonWizard, TheShippingPageKeepsMethodsAndTheirSets)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, nullptr, true, false);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        RomanButtonWizShipping& page = shown.GetShippingPage();
+        ASSERT_EQ(shown.GetActivePage(), &page);
+        EXPECT_FALSE(page.GetEditButton()->isEnabled());
+        EXPECT_FALSE(page.GetGetButton()->isEnabled());
+        page.GetAddButton()->click();
+        page.GetAddButton()->click();
+        ASSERT_EQ(page.GetMethodsList()->topLevelItemCount(), 2);
+        page.GetMethodsList()->topLevelItem(0)->setSelected(true);
+        EXPECT_TRUE(page.GetEditButton()->isEnabled());
+        page.GetEditButton()->click();
+        EXPECT_EQ(page.GetMethodsList()->topLevelItem(0)->text(4), QStringLiteral("9.00"));
+        page.GetSaveButton()->click();
+        EXPECT_TRUE(page.GetGetButton()->isEnabled());
+        // Delete takes every selected row.
+        page.GetMethodsList()->topLevelItem(0)->setSelected(true);
+        page.GetMethodsList()->topLevelItem(1)->setSelected(true);
+        EXPECT_FALSE(page.GetEditButton()->isEnabled());
+        page.GetDeleteButton()->click();
+        EXPECT_EQ(page.GetMethodsList()->topLevelItemCount(), 0);
+        page.GetGetButton()->click();
+        ASSERT_EQ(page.GetMethodsList()->topLevelItemCount(), 2);
+        page.GetTangibleBox()->setCurrentIndex(1);
+        page.GetWeightBox()->setCurrentText(QStringLiteral("0.5"));
+        page.GetGroupBox()->setCurrentText(QStringLiteral("heavy"));
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<RomanShippingDlg&>(window);
+        dialog.GetMethodBox()->setCurrentText(QStringLiteral(" Shipping3 "));
+        dialog.GetPriceBox(0)->setCurrentText(QStringLiteral("2.5"));
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<RomanShippingDlg&>(window);
+        dialog.GetMethodBox()->setCurrentText(QStringLiteral("shipping1"));
+        // The prices last entered are offered again.
+        EXPECT_EQ(dialog.GetPriceBox(0)->currentText(), QStringLiteral("2.50"));
+        dialog.GetPriceBox(0)->setCurrentText(QString());
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<RomanShippingDlg&>(window);
+        EXPECT_FALSE(dialog.GetMethodBox()->isEnabled());
+        EXPECT_EQ(dialog.GetMethodBox()->currentText(), QStringLiteral("shipping3"));
+        dialog.GetPriceBox(3)->setCurrentText(QStringLiteral("9"));
+    });
+    script.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<ECommSaveNameDlg&>(window);
+        dialog.GetNameEdit()->setText(QStringLiteral("Parcels"));
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(script.GetRemaining(), 0);
+    const RomanShippingMethodMemory& memory = document.GetECommConfig()->m_RomanShippingMethodMemory;
+    ASSERT_EQ(memory.GetCount(), 1);
+    EXPECT_EQ(Str(memory.GetAt(0).GetSaveName()), "Parcels");
+    ASSERT_EQ(memory.GetAt(0).size(), 2u);
+    NameValueList values;
+    ECommActionInfo action;
+    wizard.SaveToLinkAction(values, action);
+    EXPECT_EQ(PairsOf(values), (Pairs{{"storeid", "10000"},
+                                      {"itemname", "Mug"},
+                                      {"price", "9.99"},
+                                      {"include", "on"},
+                                      {"QuantityStyle", "0"},
+                                      {"quantity", "1"},
+                                      {"tangible", "Yes"},
+                                      {"weight", "0.5"},
+                                      {"shipping3", "2.50"},
+                                      {"shippingsecond3", ""},
+                                      {"shippingothers3", ""},
+                                      {"maxShipping3", "9.00"},
+                                      {"shipping1", ""},
+                                      {"shippingsecond1", ""},
+                                      {"shippingothers1", ""},
+                                      {"maxShipping1", ""},
+                                      {"shippinggroup", "heavy"}}));
 }
