@@ -917,3 +917,60 @@ TEST(RomanButtonWizard, TheShippingPageKeepsMethodsAndTheirSets)
                                       {"maxShipping1", ""},
                                       {"shippinggroup", "heavy"}}));
 }
+
+// A database record starts on the item page with no Back, runs item,
+// quantity and shipping once, and writes the record's columns; a set of
+// price breaks saved on the way reads back through "Get".
+TEST(RomanButtonWizard, ADatabaseRecordRunsOnceAndSavesItsPriceBreakSet)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, nullptr, false, true);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetWizardButtons() & PSWIZB_BACK, 0u);
+        EXPECT_FALSE(shown.GetItemPage().GetAlwaysButton()->isVisible());
+        EXPECT_FALSE(shown.GetItemPage().GetDisplayBasketBox()->isVisible());
+        TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        RomanButtonWizQuantity& page = shown.GetQuantityPage();
+        ASSERT_EQ(shown.GetActivePage(), &page);
+        page.GetUseBreaksCheck()->setChecked(true);
+        page.GetBreakEdit(0)->setText(QStringLiteral("10"));
+        page.GetBreakPriceEdit(0)->setText(QStringLiteral("8"));
+        page.GetBreakEdit(1)->setText(QStringLiteral("20"));
+        page.GetBreakPriceEdit(1)->setText(QStringLiteral("7"));
+        page.GetGroupBox()->setCurrentText(QStringLiteral("mugs"));
+        EXPECT_FALSE(page.GetGetButton()->isEnabled());
+        page.GetSaveButton()->click();
+        EXPECT_TRUE(page.GetGetButton()->isEnabled());
+        page.GetBreakEdit(0)->setText(QString());
+        page.GetGroupBox()->setCurrentText(QString());
+        page.GetGetButton()->click();
+        EXPECT_EQ(page.GetBreakEdit(0)->text(), QStringLiteral("10"));
+        EXPECT_EQ(page.GetBreakPriceEdit(1)->text(), QStringLiteral("7.00"));
+        EXPECT_EQ(page.GetGroupBox()->currentText(), QStringLiteral("mugs"));
+        page.GetEditBoxCheck()->setChecked(true);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+    });
+    script.AnswerOK([](QWidget& window) {
+        static_cast<ECommSaveNameDlg&>(window).GetNameEdit()->setText(QStringLiteral("Bulk"));
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    const RomanPriceBreakMemory& memory = document.GetECommConfig()->m_RomanPriceBreakMemory;
+    ASSERT_EQ(memory.GetCount(), 1);
+    EXPECT_EQ(Str(memory.GetAt(0).GetSaveName()), "Bulk");
+    EXPECT_TRUE(memory.GetAt(0).m_bUsePriceBreaks);
+    NameValueList record;
+    wizard.SaveToRecord(record);
+    EXPECT_EQ(Str(record.GetValue(u"itemname")), "Mug");
+    EXPECT_EQ(Str(record.GetValue(u"threshold2")), "20");
+    EXPECT_EQ(Str(record.GetValue(u"thresholdprice2")), "7.00");
+    EXPECT_EQ(Str(record.GetValue(u"qdgroup")), "mugs");
+    EXPECT_EQ(Str(record.GetValue(u"QuantityStyle")), "1");
+    EXPECT_FALSE(record.HasValue(u"mustbuy"));
+}
