@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "BenchApplication.h"
+#include "RecordFormsBench.h"
 #include "document/DornelDoc.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "model/Layer.h"
@@ -52,7 +52,7 @@ void BuildRomanForms(DornelDoc& document, int forms, int items)
 
 void BM_RomanForm100Items(benchmark::State& state)
 {
-    BenchApplication();
+    StartBenchGui();
     DornelDoc document;
     document.OnNewDocument();
     for (auto _ : state)
@@ -62,7 +62,7 @@ void BM_RomanForm100Items(benchmark::State& state)
 
 void BM_RomanForm1ItemHundredTimes(benchmark::State& state)
 {
-    BenchApplication();
+    StartBenchGui();
     DornelDoc document;
     document.OnNewDocument();
     for (auto _ : state)
@@ -72,58 +72,32 @@ void BM_RomanForm1ItemHundredTimes(benchmark::State& state)
 
 // A Mal's repeating form over a database of the records, every second one
 // with a quantity box and a fixed option.
-struct MalsProducts
+struct MalsProducts : RecordFormsBench
 {
     explicit MalsProducts(int records)
+        : RecordFormsBench(ECommActionInfo::Mals,
+                           "\"product\",\"scode\",\"price\",\"tax\",\"qty\",\"QuantityStyle\",\"units\",\"discountpr\","
+                           "\"Option1Style\",\"Option1Prompt\",\"Option1Value\"\r\n",
+                           [](int r) {
+                               return QStringLiteral("\"Tea %1\",\"T%1\",\"%1.50\",\"17.5\",\"1\",\"%2\",\"2\","
+                                                     "\"10,5.00\",\"%3\",\"\",\"Green\"\r\n")
+                                   .arg(r)
+                                   .arg(r % 2)
+                                   .arg(r % 2 ? 4 : 0)
+                                   .toUtf8();
+                           },
+                           records)
     {
-        const QString path = dir.filePath(QStringLiteral("products.vdb"));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write("\"product\",\"scode\",\"price\",\"tax\",\"qty\",\"QuantityStyle\",\"units\",\"discountpr\","
-                   "\"Option1Style\",\"Option1Prompt\",\"Option1Value\"\r\n");
-        for (int r = 0; r < records; ++r)
-            file.write(QStringLiteral("\"Tea %1\",\"T%1\",\"%1.50\",\"17.5\",\"1\",\"%2\",\"2\",\"10,5.00\",\"%3\","
-                                      "\"\",\"Green\"\r\n")
-                           .arg(r)
-                           .arg(r % 2)
-                           .arg(r % 2 ? 4 : 0)
-                           .toUtf8());
-        file.close();
-        document.OnNewDocument();
-        area = new ECommMergeForm(&document, ECommActionInfo::Mals, new ECommFormLayoutMgrSimple);
-        area->FitToRect(CRect(0, 0, 400000, 300000), false);
-        document.GetSpread(0)->GetNextLayer()->AddObject(area, true);
-        source = new CVDB_MM_Provider(CString(path));
-        source->Open();
-        source->EnableMerge();
-        delete area->SetProvider(source);
         area->m_strCurrency = u"1";
         area->GetECommActionInfo().m_nButtonType = MalsKinds::RepeatingForm;
-        count = records;
     }
 
-    void WriteAll()
-    {
-        for (int r = 0; r < count; ++r) {
-            source->MoveToRecord(r);
-            ECommFormObject form(new ECommFormLayoutMgrSimple);
-            form.AppendChild(new Layer);
-            MalsRecordWriter::WriteMergeRecordForm(&document, *area, form);
-            benchmark::DoNotOptimize(form.GetNameValueList().GetCount());
-        }
-    }
-
-    QTemporaryDir dir;
-    DornelDoc document;
-    ECommMergeForm* area = nullptr;
-    CVDB_MM_Provider* source = nullptr;
-    int count = 0;
+    void WriteAll() { RecordFormsBench::WriteAll(&MalsRecordWriter::WriteMergeRecordForm); }
 };
 
 void BM_MalsRecordForms500(benchmark::State& state)
 {
-    BenchApplication();
+    StartBenchGui();
     MalsProducts products(500);
     for (auto _ : state)
         products.WriteAll();
@@ -132,7 +106,7 @@ void BM_MalsRecordForms500(benchmark::State& state)
 
 void BM_MalsRecordForms50TenTimes(benchmark::State& state)
 {
-    BenchApplication();
+    StartBenchGui();
     MalsProducts products(50);
     for (auto _ : state)
         for (int run = 0; run < 10; ++run)
