@@ -11,6 +11,9 @@ struct RomanItem;
 class RomanOptionFields
 {
 public:
+    // Item i's options from a form's fields and the item's controls.
+    static void LoadFromForm(RomanItem& item, int index, const NameValueList& values,
+                             const ECommVisitorItem& controls);
     static void WriteControls(ECommFieldBuilder& builder, int index, const RomanItem& item,
                               ECommVisitorItem& controls, NameValueList& values);
     // The record's "Option%dStyle", "Option%dPrompt" and "Option%dValue";

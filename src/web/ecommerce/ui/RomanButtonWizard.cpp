@@ -17,6 +17,7 @@
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/RomanFormBuilder.h"
 #include "web/ecommerce/RomanKinds.h"
+#include "web/ecommerce/RomanOptionFields.h"
 #include "web/ecommerce/ui/RomanButtonWizItem.h"
 #include "web/ecommerce/ui/RomanButtonWizQuantity.h"
 #include "web/ecommerce/ui/RomanButtonWizShipping.h"
@@ -281,6 +282,8 @@ void RomanButtonWizard::LoadFromForm(ECommFormObject& form)
             item.m_bAddedIfSelected = true;
             item.m_bInitiallySelected = box->GetCheck();
         }
+        if (item.m_bInUse)
+            RomanOptionFields::LoadFromForm(item, index, form.GetNameValueList(), items.GetItem(index));
     }
 }
 

@@ -30,7 +30,10 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/RomanFormBuilder.h"
 #include "web/ecommerce/RomanKinds.h"
+#include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/forms/WebFormComboboxObject.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/ECommSaveNameDlg.h"
 #include "web/ecommerce/ui/RomanButtonWizItem.h"
@@ -973,4 +976,56 @@ TEST(RomanButtonWizard, ADatabaseRecordRunsOnceAndSavesItsPriceBreakSet)
     EXPECT_EQ(Str(record.GetValue(u"qdgroup")), "mugs");
     EXPECT_EQ(Str(record.GetValue(u"QuantityStyle")), "1");
     EXPECT_FALSE(record.HasValue(u"mustbuy"));
+}
+
+// An edited form's options are read back from its fields and controls, so
+// that Finish keeps them.
+TEST(RomanButtonWizard, EditingAFormKeepsItsOptions)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    RomanButtonFields fields;
+    fields.m_nKind = K::AddForm;
+    RomanItem& mug = fields.m_Items[0];
+    mug.m_bInUse = true;
+    mug.m_strName = u"Mug";
+    mug.m_strPrice = u"9.99";
+    mug.m_OptionInUse[0] = true;
+    mug.m_Options[0].m_nType = ECommOptionInfo::Fixed;
+    mug.m_Options[0].m_strFixedValue = u"Blue";
+    mug.m_Options[0].m_bShowFixedValue = false;
+    mug.m_OptionInUse[2] = true;
+    mug.m_Options[2].m_nType = ECommOptionInfo::Combo;
+    mug.m_Options[2].m_strPrompt = u"Size:";
+    for (const char16_t* value : {u"Small", u"Large {2.50W0.5}"}) {
+        WebFormComboItem choice;
+        choice.m_strName = value;
+        choice.m_strValue = value;
+        mug.m_Options[2].m_Items.push_back(choice);
+    }
+    auto* form = new ECommFormObject(new ECommFormLayoutMgrSimple);
+    form->GetECommActionInfo().m_nProvider = ECommActionInfo::Roman;
+    RomanFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    ASSERT_EQ(Str(form->GetNameValueList().GetValue(u"itemname2")), "Blue");
+
+    ScriptedDialogs edit;
+    edit.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_TRUE(shown.GetFields().m_Items[0].m_OptionInUse[0]);
+        EXPECT_TRUE(shown.GetFields().m_Items[0].m_OptionInUse[2]);
+        EXPECT_FALSE(shown.GetFields().m_Items[0].m_OptionInUse[1]);
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
+    EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"itemname2")), "Blue");
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    auto* combo = dynamic_cast<WebFormComboboxObject*>(items.GetItem(0).m_OptionCombo[2].GetDrawObject());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(Str(combo->GetName()), "itemname4");
+    ASSERT_EQ(combo->GetItems().size(), 2u);
+    EXPECT_EQ(Str(combo->GetItems()[1].m_strValue), "Large {2.50W0.5}");
 }
