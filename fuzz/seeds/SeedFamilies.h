@@ -75,6 +75,8 @@ void HostingStatusSeeds();
 void SiteListSeeds();
 void ECommerceSeeds();
 void PaypalSeeds();
+void RomanCartSeeds();
+void MalsSeeds();
 void NavMenuSettingsSeeds();
 void WebFormSeeds();
 void WebObjectSeeds();

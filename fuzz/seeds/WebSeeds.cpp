@@ -65,7 +65,10 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/MalsButtonFields.h"
+#include "web/ecommerce/MalsPriceBands.h"
 #include "web/ecommerce/PaypalButtonFields.h"
+#include "web/ecommerce/RomanButtonFields.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
 #include "web/export/HTMLExport.h"
 #include "web/export/navbars/WebNavMenuProperties.h"
@@ -252,6 +255,93 @@ void PaypalSeeds()
     fields.SaveToRecord(record);
     Seed("paypal_fields", "record", PairLines(record), 1);
 }
+
+// The RomanCart writers' lists: a link of two items with breaks, shipping
+// and a packed option value, and a product record.
+void RomanCartSeeds()
+{
+    RomanButtonFields fields;
+    fields.m_nKind = 1;
+    fields.m_Basket.clear = true;
+    RomanItem& mug = fields.m_Items[0];
+    mug.m_bInUse = true;
+    mug.m_strCode = u"M1";
+    mug.m_strName = u"Mug";
+    mug.m_strPrice = u"9.99";
+    mug.m_strTaxRate = u"17.5";
+    mug.m_PriceBreaks.m_bUsePriceBreaks = true;
+    mug.m_PriceBreaks.m_QuantityBreaks[0] = u"10";
+    mug.m_PriceBreaks.m_QuantityPrices[0] = u"8.00";
+    mug.m_PriceBreaks.m_strQuantityGroup = u"mugs";
+    RomanShippingMethodEntry method;
+    method.m_nMethod = 2;
+    method.m_strFirst = u"1.50";
+    mug.m_ShippingMethods.push_back(method);
+    fields.m_Items.Grow(1);
+    fields.m_Items[1] = fields.m_Items[0];
+    fields.m_Items[1].m_strName = u"Cap";
+    fields.m_Items[1].m_bCustomerMayChangeQuantity = false;
+    NameValueList values;
+    ECommActionInfo action;
+    fields.WriteLinkFields(values, action);
+    values.SetValue(u"X1itemname2", u"Large {2.50W0.5}");
+    values.SetValue(u"X1itemname3", u"Small{exclude}");
+    // The selector names the kind: (selector / 4) % 9 - 1.
+    Seed("romancart_fields", "link", PairLines(values), 2 * 4);
+    RomanItem& first = fields.m_Items[0];
+    first.m_OptionInUse[0] = true;
+    first.m_Options[0].m_nType = ECommOptionInfo::Combo;
+    first.m_Options[0].m_strPrompt = u"Size:";
+    WebFormComboItem choice;
+    choice.m_strName = u"Large";
+    choice.m_strValue = u"Large {2.50W0.5}";
+    first.m_Options[0].m_Items.push_back(choice);
+    fields.m_bDatabaseRecord = true;
+    NameValueList record;
+    fields.SaveToRecord(record);
+    Seed("romancart_fields", "record", PairLines(record), 1);
+}
+
+// The Mal's writers' lists: a link of two products with bands, a form's
+// fields with repeated name pairs, and a product record.
+void MalsSeeds()
+{
+    MalsButtonFields fields;
+    fields.m_nKind = 1;
+    fields.m_strCurrency = u"1";
+    fields.m_strContinue = u"http://example.com/shop.html";
+    fields.m_strLanguage = u"3";
+    MalsItem& tea = fields.m_Items[0];
+    tea.m_bInUse = true;
+    tea.m_strName = u"Tea";
+    tea.m_strStockCode = u"T1";
+    tea.m_strPrice = u"3.00";
+    tea.m_strShippingUnits = u"2";
+    tea.m_nQuantityHandling = MalsItem::FixedInCheckout;
+    tea.m_PriceBreaks.m_bUsePriceBreaks = true;
+    tea.m_PriceBreaks.m_strPriceBands = MalsPriceBands::Build({{10, u"5.00"}, {50, u"4.00"}});
+    fields.m_Items.Grow(1);
+    fields.m_Items[1] = fields.m_Items[0];
+    fields.m_Items[1].m_strName = u"Cup";
+    NameValueList values;
+    ECommActionInfo action;
+    fields.WriteLinkFields(values, action);
+    // The selector names the kind: (selector / 2) % 7 - 1.
+    Seed("mals_fields", "link", PairLines(values), 2 * 2);
+    values.AppendValue(u"product1[]", u"Green");
+    values.AppendValue(u"product1[]", u"Large");
+    values.SetValue(u"productpr2", u"Small:0.00");
+    Seed("mals_fields", "form", PairLines(values), 1 * 2);
+    MalsItem& first = fields.m_Items[0];
+    first.m_OptionPresent[0] = true;
+    first.m_Options[0].m_nType = ECommOptionInfo::Fixed;
+    first.m_Options[0].m_strFixedValue = u"Green";
+    fields.m_bDatabaseRecord = true;
+    NameValueList record;
+    fields.SaveToRecord(record);
+    Seed("mals_fields", "record", PairLines(record), 1);
+}
+
 
 // Navigation-menu settings in both forms: with colours and a font, with
 // the defaults, and an archive of the oldest form that names its font by

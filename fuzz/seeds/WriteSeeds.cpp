@@ -97,6 +97,8 @@ int main(int argc, char** argv)
     PVRolloverSeeds();
     ECommerceSeeds();
     PaypalSeeds();
+    RomanCartSeeds();
+    MalsSeeds();
     PaletteFileSeeds();
     FillGallerySeeds();
     GalleryArchiveSeeds();

@@ -3,24 +3,13 @@
 // save of what was loaded, and the record's save and load again.
 
 #include "FuzzSupport.h"
+#include "PairLines.h"
 
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
 #include "web/ecommerce/PaypalButtonFields.h"
 
 namespace {
-
-NameValueList ReadPairs(const QByteArray& bytes)
-{
-    NameValueList values;
-    for (const QByteArray& line : bytes.split('\n')) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals > 0)
-            values.AppendValue(CString(QString::fromUtf8(line.left(equals))),
-                               CString(QString::fromUtf8(line.mid(equals + 1))));
-    }
-    return values;
-}
 
 void SaveEveryKind(PaypalButtonFields& fields)
 {
@@ -40,7 +29,7 @@ void SaveEveryKind(PaypalButtonFields& fields)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Fuzz::Input input(data, size);
-    const NameValueList values = ReadPairs(input.bytes);
+    const NameValueList values = Fuzz::ReadPairLines(input.bytes);
     PaypalButtonFields fields;
     if (input.selector % 2 == 0) {
         ECommActionInfo action;

@@ -13,6 +13,7 @@
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
 #include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
 #include "web/ecommerce/PaypalEditObject.h"
 #include "web/ecommerce/PaypalRadioObject.h"
@@ -107,13 +108,7 @@ WebFormComboItemArray ECommFieldBuilder::PreparePayPalPriceItems(int option,
 
 void ECommFieldBuilder::PutInPlace(const ObjectLocation& location, DrawObject* object)
 {
-    if (location.IsValid()) {
-        LocatedObjectReplacer::Replace(m_Layout.GetTransaction(), m_Layout.GetDocument(), location, object,
-                                       false);
-        return;
-    }
-    if (object)
-        m_Layout.AddObject(object, true);
+    ECommFormUpdate::PutInPlace(m_Layout, location, object);
 }
 
 DrawObject* ECommFieldBuilder::BuildItemPictureField(bool on, ECommVisitorItem& item)

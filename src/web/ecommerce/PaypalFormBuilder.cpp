@@ -8,6 +8,7 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
+#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
@@ -19,52 +20,22 @@
 #include "web/ecommerce/PaypalKinds.h"
 #include "web/export/commands/LocatedObjectReplacer.h"
 
-namespace {
-
 using K = PaypalKinds;
-
-bool NamedWindow(const DornelDoc* document)
-{
-    const ECommConfigInfo* config = document ? document->GetECommConfig() : nullptr;
-    return config && config->m_bNamedWindow;
-}
-
-ECommFormLayoutMgr& EnsureManager(ECommArea& area)
-{
-    if (!area.GetLayoutMgr())
-        delete area.SwapLayoutMgr(new ECommFormLayoutMgrSimple);
-    return *area.GetLayoutMgr();
-}
-
-} // namespace
 
 void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transaction, ECommFormObject& form,
                                    const PaypalButtonFields& fields, bool reformat)
 {
     const int kind = fields.GetKind();
     const bool creating = transaction == nullptr;
-    ECommFormLayoutMgr& manager = EnsureManager(form);
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(form);
     manager.BeginForm(document, transaction, creating, creating || reformat, &form);
 
     NameValueList values;
     ECommActionInfo action;
     fields.WriteFormFields(values, action);
-    const HyperlinkTarget target = PaypalButtonFields::GetTarget(NamedWindow(document));
-    auto* formCommand = transaction ? new EditECommFormCmd(form) : nullptr;
-    if (formCommand) {
-        const Hyperlink* redirect = form.GetRedirectLink();
-        formCommand->SetSettings(form.GetFormName(), WebFormSubmitType::RemoteScript, action.m_strScriptUrl,
-                                 form.GetScriptResourcePair().GetResource(),
-                                 &form.GetScriptResourcePair().GetOutputFile(), form.GetEncoding(),
-                                 form.GetCharset(), true, form.GetUseCaptchaGateway(), target,
-                                 redirect ? redirect->Clone() : nullptr);
-    } else {
-        form.SetSubmitType(WebFormSubmitType::RemoteScript);
-        form.SetAction(action.m_strScriptUrl);
-        form.SetPost(true);
-        form.SetTarget(target);
-        form.GetHiddenValues().RemoveAll();
-    }
+    EditECommFormCmd* formCommand =
+        ECommFormUpdate::SetSubmission(form, transaction, action.m_strScriptUrl,
+                                       PaypalButtonFields::GetTarget(ECommFormUpdate::NamedWindow(document)));
 
     ECommObjectVisitor items;
     ECommObjectVisitor::CollectForm(items, form);
@@ -83,16 +54,7 @@ void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transact
                                                    false);
     }
 
-    if (transaction) {
-        auto* areaCommand = new EditECommAreaCmd(form);
-        areaCommand->SetHiddenFields(values);
-        areaCommand->SetActionInfo(action);
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(formCommand));
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(areaCommand));
-    } else {
-        form.SetNameValueList(values);
-        form.GetECommActionInfo() = action;
-    }
+    ECommFormUpdate::Commit(form, transaction, formCommand, values, action);
     manager.Apply();
     manager.End();
 }
@@ -102,21 +64,14 @@ void PaypalFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* tra
                                         const CString& currency, bool reformat)
 {
     const bool creating = transaction == nullptr;
-    ECommFormLayoutMgr& manager = EnsureManager(form);
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(form);
     manager.BeginMergeForm(document, transaction, creating, creating || reformat, &form);
     NameValueList values;
     ECommActionInfo action;
     fields.WriteMergeFormFields(values, action, currency);
-    if (transaction) {
-        auto* areaCommand = new EditECommAreaCmd(form);
-        areaCommand->SetHiddenFields(values);
-        areaCommand->SetActionInfo(action);
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(areaCommand));
-    } else {
-        form.SetNameValueList(values);
-        form.GetECommActionInfo() = action;
+    ECommFormUpdate::Commit(form, transaction, nullptr, values, action);
+    if (!transaction)
         form.m_strCurrency = currency;
-    }
     manager.Apply();
     manager.End();
 }

@@ -2,6 +2,8 @@
 
 #include "model/forms/NameValueList.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
+#include "web/ecommerce/ECommFieldNames.h"
+#include "web/ecommerce/ECommOptionRecords.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommVisitorItem.h"
 #include "web/ecommerce/PaypalComboboxObject.h"
@@ -9,17 +11,7 @@
 #include "web/ecommerce/PaypalRadioObject.h"
 #include "web/forms/WebFormLayoutMgrBase.h"
 
-namespace {
-
-// The field name of the format ("on%d") with the number in place of "%d".
-CString Numbered(const char16_t* format, int number)
-{
-    CString name(format);
-    name.Replace(CString(u"%d"), CString(QString::number(number)));
-    return name;
-}
-
-} // namespace
+constexpr auto Numbered = &ECommFieldNames::Numbered;
 
 int PaypalOptionFields::CountPriceChanging() const
 {
@@ -104,15 +96,10 @@ void PaypalOptionFields::WriteControls(ECommFieldBuilder& builder, ECommVisitorI
 
 void PaypalOptionFields::LoadFromRecord(const NameValueList& record)
 {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        m_Options[slot] = ECommOptionInfo();
-        m_InUse[slot] = ECommOptionInfo::ReadOptionParameter(record, slot + 1, m_Options[slot]);
-    }
+    ECommOptionRecords::Load(record, m_Options, m_InUse);
 }
 
 void PaypalOptionFields::SaveToRecord(NameValueList& record) const
 {
-    for (int slot = 0; slot < kSlots; ++slot)
-        ECommOptionInfo::WriteOptionParameters(record, slot + 1, m_InUse[slot] ? &m_Options[slot] : nullptr,
-                                               true);
+    ECommOptionRecords::Save(record, m_Options, m_InUse, true);
 }

@@ -7,13 +7,15 @@
 #include "model/links/ECommConfigInfo.h"
 #include "model/links/ECommOptionInfo.h"
 #include "model/merge/MergeArea.h"
-#include "platform/story/glyphs/CMailMergeProvider.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
-#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFieldNames.h"
+#include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/ecommerce/ECommRecordValues.h"
 #include "web/ecommerce/PaypalButtonFields.h"
 #include "web/ecommerce/PaypalKinds.h"
 #include "web/ecommerce/PaypalRecordColumns.h"
@@ -23,43 +25,24 @@ namespace {
 using C = PaypalRecordColumns;
 using K = PaypalKinds;
 
-// The current record's columns by name; empty without a data source.
-class RecordValues
+// The current record's columns, by name or by PayPal's column.
+class RecordValues : public ECommRecordValues
 {
 public:
-    explicit RecordValues(const MergeObject& merge) : m_pProvider(merge.GetProvider()) {}
-    CString operator()(const CString& name) const
-    {
-        return m_pProvider ? m_pProvider->GetFieldValue(name) : CString();
-    }
+    using ECommRecordValues::ECommRecordValues;
+    using ECommRecordValues::operator();
     CString operator()(C::Column column) const { return (*this)(C::Name(column)); }
-
-private:
-    Story::CMailMergeProvider* m_pProvider;
 };
 
-void SetWhenNotEmpty(NameValueList& values, const char16_t* name, const CString& value)
-{
-    if (!value.IsEmpty())
-        values.SetValue(name, value);
-}
-
-// The field name of the format ("on%d") with the number in place of "%d".
-CString Numbered(const char16_t* format, int number)
-{
-    CString name(format);
-    name.Replace(CString(u"%d"), CString(QString::number(number)));
-    return name;
-}
+constexpr auto Numbered = &ECommFieldNames::Numbered;
+constexpr auto SetWhenNotEmpty = &ECommFieldNames::SetWhenNotEmpty;
 
 } // namespace
 
 void PaypalRecordWriter::WriteMergeRecordForm(DornelDoc* document, ECommMergeForm& mergeForm,
                                               ECommFormObject& recordForm)
 {
-    if (!recordForm.GetLayoutMgr())
-        delete recordForm.SwapLayoutMgr(new ECommFormLayoutMgrSimple);
-    ECommFormLayoutMgr& manager = *recordForm.GetLayoutMgr();
+    ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(recordForm);
     manager.BeginForm(document, nullptr, false, manager.GetReformatAfterMerge(), &recordForm);
 
     NameValueList& values = recordForm.GetNameValueList();

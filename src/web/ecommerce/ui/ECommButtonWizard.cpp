@@ -1,6 +1,13 @@
 #include "web/ecommerce/ui/ECommButtonWizard.h"
 
+#include <memory>
+
+#include "commands/CmdTransaction.h"
+#include "commands/web/HyperlinkCmd.h"
 #include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Selection.h"
+#include "platform/ui/services/MessageBoxService.h"
 #include "model/Spread.h"
 #include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
@@ -64,4 +71,30 @@ bool ECommButtonWizard::IsMergeAreaOfThisProvider() const
 {
     MergeArea* area = FindMergeArea(dynamic_cast<Spread*>(m_pContainer));
     return area && area->m_nCartProvider != 0 && area->m_nCartProvider == GetProvider();
+}
+
+bool ECommButtonWizard::AskReformat(bool& reformat)
+{
+    constexpr UINT IDS_REFORMAT = 6791;
+    const int answer = MessageBoxService::Show(IDS_REFORMAT, MB_YESNOCANCEL | MB_ICONQUESTION, this);
+    reformat = answer == IDYES;
+    return answer != IDCANCEL;
+}
+
+DrawObject* ECommButtonWizard::ApplyLink(DrawObject* object, const NameValueList& values,
+                                         const ECommActionInfo& action, CmdTransaction* transaction)
+{
+    if (!object)
+        return nullptr;
+    auto link = std::make_unique<Hyperlink>();
+    link->SetECommAction(&values, &action);
+    if (transaction) {
+        Selection selection(object->GetDocument(), object);
+        transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link.release())), &selection);
+    } else {
+        delete object->GetHyperlink();
+        object->SetHyperlink(link.release());
+    }
+    m_pBuiltButton = object;
+    return object;
 }

@@ -73,6 +73,14 @@ public:
     bool IsMergeAreaOfThisProvider() const;
 
 protected:
+    // "Do you want to reformat the form?": false for Cancel, which ends the
+    // update with nothing changed.
+    bool AskReformat(bool& reformat);
+    // The link's new list and action on the edited object, through the
+    // transaction when there is one; the object becomes the built button.
+    DrawObject* ApplyLink(DrawObject* object, const NameValueList& values, const ECommActionInfo& action,
+                          CmdTransaction* transaction);
+
     void SetCreating(bool creating) { m_bCreating = creating; }
     void SetBuiltForm(ECommFormObject* form) { m_pBuiltForm = form; }
     void SetBuiltButton(DrawObject* button) { m_pBuiltButton = button; }

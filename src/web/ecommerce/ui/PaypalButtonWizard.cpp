@@ -357,12 +357,9 @@ void PaypalButtonWizard::UpdateForm(CmdTransaction& transaction)
     if (!form)
         return;
     bool reformat = false;
-    if (GetKind() != K::BuyNowForm && GetKind() != K::CartForm) {
-        const int answer = MessageBoxService::Show(IDS_REFORMAT, MB_YESNOCANCEL | MB_ICONQUESTION, this);
-        if (answer == IDCANCEL)
+    if (GetKind() != K::BuyNowForm && GetKind() != K::CartForm)
+        if (!AskReformat(reformat))
             return;
-        reformat = answer == IDYES;
-    }
     PaypalFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat);
 }
 
@@ -384,19 +381,6 @@ DrawObject* PaypalButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    auto link = std::make_unique<Hyperlink>();
-    link->SetECommAction(&values, &action);
-    DrawObject* object = m_pLinkObject;
-    if (!object)
-        return nullptr;
     // No button image page yet: the link goes onto the edited object.
-    if (transaction) {
-        Selection selection(object->GetDocument(), object);
-        transaction->DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new HyperlinkCmd(link.release())), &selection);
-    } else {
-        delete object->GetHyperlink();
-        object->SetHyperlink(link.release());
-    }
-    SetBuiltButton(object);
-    return object;
+    return ApplyLink(m_pLinkObject, values, action, transaction);
 }

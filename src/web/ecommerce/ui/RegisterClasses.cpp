@@ -9,6 +9,7 @@
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/ecommerce/ui/ProductDatabaseEditorRequest.h"
+#include "web/ecommerce/ui/RomanButtonWizard.h"
 
 void RegisterWebEcommerceUiClasses()
 {
@@ -16,6 +17,11 @@ void RegisterWebEcommerceUiClasses()
         1, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
             return std::unique_ptr<ECommButtonWizard>(
                 std::make_unique<PaypalButtonWizard>(document, container, linkOnly, databaseItem));
+        });
+    ECommButtonWizardRegistry::Register(
+        2, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
+            return std::unique_ptr<ECommButtonWizard>(
+                std::make_unique<RomanButtonWizard>(document, container, linkOnly, databaseItem));
         });
     WebHyperlinkSetupEComm::SetWizardRunner(&ECommObjectEditor::EditLinkAction);
     CRuntimeClass::Register(RUNTIME_CLASS(ProductDatabaseEditorRequest));

@@ -23,6 +23,7 @@
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommConfigWizard.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/RomanButtonWizard.h"
 #include "web/export/ObjectLocation.h"
 
 namespace {
@@ -89,7 +90,8 @@ private:
     INT_PTR m_nResult;
 };
 
-// Registers the RomanCart row for the test's life.
+// Registers a stand-in RomanCart row for the test's life, then puts the
+// real wizard's row back.
 class RomanRow
 {
 public:
@@ -101,7 +103,14 @@ public:
                     std::make_unique<ProviderWizard>(log, result, document, container));
             });
     }
-    ~RomanRow() { ECommButtonWizardRegistry::Register(ECommActionInfo::Roman, {}); }
+    ~RomanRow()
+    {
+        ECommButtonWizardRegistry::Register(
+            ECommActionInfo::Roman, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
+                return std::unique_ptr<ECommButtonWizard>(
+                    std::make_unique<RomanButtonWizard>(document, container, linkOnly, databaseItem));
+            });
+    }
 
     Log log;
 };
