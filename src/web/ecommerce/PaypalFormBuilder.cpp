@@ -5,8 +5,12 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/text/frames/Frame.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
+#include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
@@ -38,11 +42,52 @@ ECommFormLayoutMgr& EnsureManager(ECommArea& area)
 
 } // namespace
 
+void PaypalFormBuilder::TakeChosenManager(CmdTransaction* transaction, ECommArea& area,
+                                          const PaypalButtonFields& fields)
+{
+    const ECommFormLayoutMgr* chosen = fields.m_Layout.m_pManager.get();
+    if (!chosen || (area.GetLayoutMgr() && area.GetLayoutMgr()->IsEqual(*chosen)))
+        return;
+    if (transaction) {
+        auto* command = new EditECommAreaCmd(area);
+        command->SetLayoutMgr(chosen->Clone());
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+    } else {
+        delete area.SwapLayoutMgr(chosen->Clone());
+    }
+}
+
+void PaypalFormBuilder::UpdateItemLabels(ECommFormLayoutMgr& manager, ECommVisitorItem& item,
+                                         const NameValueList& values, const PaypalButtonFields& fields)
+{
+    const int kind = fields.GetKind();
+    if (fields.m_Layout.m_bShowName && fields.CanShowItemName(kind)) {
+        if (Frame* frame = manager.SetLabelText(item.m_pNameText, fields.m_Item.m_strName))
+            manager.MarkObject(frame, WebFormObjectInfo::ECommItemNameFrame, 0, 0, 0, false);
+    } else if (item.m_pNameText) {
+        WebFormLayoutMgrBase::DeleteObject(manager.GetTransaction(), manager.GetDocument(), item.m_pNameText);
+    }
+    item.m_pNameText = nullptr;
+    if (fields.m_Layout.m_bShowPrice && fields.CanShowPrice(kind)) {
+        const int currency = ECommCurrencyTable::FindCurrency(values.GetValue(u"currency_code"));
+        const CString text =
+            ECommCurrencyTable::GetCurrencySymbol(currency < 0 ? 0 : currency) + fields.m_Item.m_strPrice;
+        if (Frame* frame = manager.SetLabelText(item.m_pPriceText, text))
+            manager.MarkObject(frame, WebFormObjectInfo::ECommPriceFrame, 0, 0, 0, false);
+    } else if (item.m_pPriceText) {
+        WebFormLayoutMgrBase::DeleteObject(manager.GetTransaction(), manager.GetDocument(), item.m_pPriceText);
+    }
+    item.m_pPriceText = nullptr;
+}
+
 void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transaction, ECommFormObject& form,
-                                   const PaypalButtonFields& fields, bool reformat)
+                                   const PaypalButtonFields& fields, bool reformat, CString* failedFile)
 {
     const int kind = fields.GetKind();
     const bool creating = transaction == nullptr;
+    const bool chosenLayout = kind == K::BuyNowForm || kind == K::CartForm;
+    if (chosenLayout)
+        TakeChosenManager(transaction, form, fields);
     ECommFormLayoutMgr& manager = EnsureManager(form);
     manager.BeginForm(document, transaction, creating, creating || reformat, &form);
 
@@ -75,6 +120,17 @@ void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transact
                                  fields.m_Quantity.m_nQuantity);
     if (kind == K::BuyNowForm || kind == K::CartForm || kind == K::SubscriptionForm)
         fields.m_Options.WriteControls(builder, item, values);
+    if (chosenLayout)
+        UpdateItemLabels(manager, item, values, fields);
+    if (kind == K::BuyNowForm || kind == K::CartForm || kind == K::DonationForm || kind == K::SubscriptionForm) {
+        const ObjectLocation& current = items.GetFormButton();
+        bool isFormButton = false;
+        CString failed;
+        DrawObject* button =
+            ECommButtonBuilder::Build(document, fields.m_Button, current.GetDrawObject(), isFormButton, failed);
+        if (!ECommButtonBuilder::ReplaceFormButton(manager, current, button) && failedFile)
+            *failedFile = failed;
+    }
     if (kind == K::EncryptedButton) {
         const ObjectLocation& current = items.GetFormButton();
         if (DrawObject* button =

@@ -10,6 +10,8 @@ class Hyperlink;
 class PaypalButtonWizEncrypted;
 class PaypalButtonWizExtraInfo;
 class PaypalButtonWizFragment;
+class PaypalButtonWizImage;
+class PaypalButtonWizLayout;
 class PaypalButtonWizItem;
 class PaypalButtonWizPaymentPages;
 class PaypalButtonWizQuantity;
@@ -97,6 +99,8 @@ public:
     DrawObject* UpdateLinkObject(CmdTransaction* transaction);
 
     PaypalButtonWizStart& GetStartPage() const { return *m_pStart; }
+    PaypalButtonWizImage& GetImagePage() const { return *m_pImage; }
+    PaypalButtonWizLayout& GetLayoutPage() const { return *m_pLayout; }
     PaypalButtonWizItem& GetItemPage() const { return *m_pItem; }
     PaypalButtonWizQuantity& GetQuantityPage() const { return *m_pQuantity; }
     PaypalButtonWizExtraInfo& GetExtraInfoPage() const { return *m_pExtraInfo; }
@@ -110,7 +114,13 @@ private:
     CPropertyPage* PageOf(UINT page) const;
 
     PaypalButtonFields m_Fields;
+    // A link's new button put in place of the edited object, or the
+    // link's object found; null when the button picture did not load.
+    DrawObject* PlaceLinkButton(CmdTransaction* transaction);
+
     std::unique_ptr<PaypalButtonWizStart> m_pStart;
+    std::unique_ptr<PaypalButtonWizImage> m_pImage;
+    std::unique_ptr<PaypalButtonWizLayout> m_pLayout;
     std::unique_ptr<PaypalButtonWizItem> m_pItem;
     std::unique_ptr<PaypalButtonWizQuantity> m_pQuantity;
     std::unique_ptr<PaypalButtonWizExtraInfo> m_pExtraInfo;

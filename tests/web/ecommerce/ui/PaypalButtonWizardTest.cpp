@@ -23,6 +23,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
@@ -31,11 +32,15 @@
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
 #include "web/ecommerce/PaypalKinds.h"
+#include "web/ecommerce/ui/ECommButtonWizImage.h"
+#include "web/ecommerce/ui/ECommButtonWizLayout.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
 #include "web/ecommerce/ui/PaypalButtonWizEncrypted.h"
 #include "web/ecommerce/ui/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
+#include "web/ecommerce/ui/PaypalButtonWizImage.h"
+#include "web/ecommerce/ui/PaypalButtonWizLayout.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
@@ -43,6 +48,7 @@
 #include "web/ecommerce/ui/PaypalButtonWizSubscription.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/export/ObjectLocation.h"
+#include "web/forms/WebFormButtonObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 
 namespace {
@@ -74,15 +80,27 @@ public:
         VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
                                             m_dir.File(QStringLiteral("install.txt")));
         W::Remembered() = PaypalButtonFields();
+        ResetPages();
     }
     ~FreshRun()
     {
         VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
                                             VCAppRegistry::DefaultInstallFile());
         W::Remembered() = PaypalButtonFields();
+        ResetPages();
     }
 
 private:
+    // The first run's page values, except that the button image page
+    // starts on a text button, which passes without a picture chosen; the
+    // tests of that page choose their own.
+    static void ResetPages()
+    {
+        ECommButtonWizImage::GetRemembered() = ECommButtonWizImage::Remembered();
+        ECommButtonWizImage::GetRemembered().kind = ECommButtonChoice::Text;
+        ECommButtonWizLayout::GetRemembered() = ECommButtonWizLayout::Remembered();
+    }
+
     TempDir m_dir;
 };
 
@@ -124,6 +142,19 @@ std::vector<int> EnabledKinds(W& wizard)
     return kinds;
 }
 
+// Gets the button image page past its check: a text button where the kind
+// has one, else the set's first picture.
+void ChooseAButton(W& shown)
+{
+    PaypalButtonWizImage& page = shown.GetImagePage();
+    if (page.GetTextRadio()->isEnabled()) {
+        page.GetTextRadio()->click();
+    } else {
+        page.GetStandardRadio()->click();
+        page.GetGrid()->SelectItem(0);
+    }
+}
+
 int CheckedKind(W& wizard)
 {
     for (int kind : PaypalButtonWizStart::kRadioKinds)
@@ -153,7 +184,7 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
         UINT next;
     };
     const std::vector<Row> rows{
-        {"inserting", false, false, -2, all, K::BuyNowForm, K::BuyNowForm, W::ItemPage},
+        {"inserting", false, false, -2, all, K::BuyNowForm, K::BuyNowForm, W::ImagePage},
         {"hyperlink dialog", true, false, K::BuyNowLink, links, K::BuyNowLink, K::BuyNowLink, W::ItemPage},
         {"editing a buy-now form",
          false,
@@ -162,7 +193,7 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
          {0, 2},
          K::BuyNowForm,
          K::BuyNowForm,
-         W::ItemPage},
+         W::ImagePage},
         {"editing a donation form",
          false,
          false,
@@ -170,11 +201,11 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
          {5},
          K::DonationForm,
          K::DonationForm,
-         W::ItemPage},
+         W::ImagePage},
         {"editing a subscription link", false, false, K::SubscriptionLink, links, K::SubscriptionLink,
-         K::SubscriptionLink, W::SubscriptionPage},
+         K::SubscriptionLink, W::ImagePage},
         {"inserting a repeating form", false, true, -2, all, K::None, K::RepeatingBuyNowForm,
-         W::ExtraInfoPage},
+         W::ImagePage},
         {"editing a repeating cart form",
          false,
          false,
@@ -182,9 +213,9 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
          {},
          K::None,
          K::RepeatingCartForm,
-         W::ExtraInfoPage},
+         W::ImagePage},
         {"editing a repeating link", false, false, K::RepeatingCartLink, links, K::None, K::RepeatingCartLink,
-         W::ExtraInfoPage},
+         W::ImagePage},
         {"a repeating link from the hyperlink dialog", true, false, K::RepeatingBuyNowLink, links, K::None,
          K::RepeatingBuyNowLink, W::ExtraInfoPage},
     };
@@ -375,8 +406,15 @@ TEST(PaypalButtonWizard, BackRetracesEverySequence)
         {K::DonationLink, true, {W::StartPage, W::ItemPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::SubscriptionLink, true, {W::StartPage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::RepeatingBuyNowLink, true, {W::StartPage, W::ExtraInfoPage, W::PaymentPage}},
-        {K::CartForm, false, {W::StartPage, W::ItemPage, W::QuantityPage, W::ExtraInfoPage, W::PaymentPage}},
-        {K::SubscriptionForm, false, {W::StartPage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage}},
+        {K::CartForm,
+         false,
+         {W::StartPage, W::ImagePage, W::ItemPage, W::QuantityPage, W::ExtraInfoPage, W::PaymentPage,
+          W::LayoutPage}},
+        {K::SubscriptionForm,
+         false,
+         {W::StartPage, W::ImagePage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage}},
+        {K::ViewCartLink, false, {W::StartPage, W::ImagePage}},
+        {K::RepeatingCartLink, false, {W::StartPage, W::ImagePage, W::ExtraInfoPage, W::PaymentPage}},
         {K::CodeFragment, false, {W::StartPage, W::FragmentPage}},
     };
     for (const Row& row : rows) {
@@ -395,6 +433,8 @@ TEST(PaypalButtonWizard, BackRetracesEverySequence)
             EXPECT_EQ(shown.GetSequence(), row.pages);
             std::vector<UINT> forward{shown.GetActivePage()->GetTemplateId()};
             for (std::size_t i = 1; i < row.pages.size(); ++i) {
+                if (shown.GetActivePage() == &shown.GetImagePage())
+                    ChooseAButton(shown);
                 shown.PressButton(PSBTN_NEXT);
                 forward.push_back(shown.GetActivePage()->GetTemplateId());
             }
@@ -423,11 +463,14 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
     script.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
         shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
         shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
         for (int i = 0; i < 3; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetPaymentPage());
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
@@ -459,11 +502,14 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
         EXPECT_EQ(shown.GetFields().GetKind(), K::BuyNowForm);
         shown.GetStartPage().GetKindButton(K::CartForm)->click();
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetImagePage().GetKind(), ECommButtonChoice::Text);
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetOverrideTaxBox()->setChecked(true);
         shown.GetItemPage().GetTaxBox()->setCurrentText(QStringLiteral("0.5"));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
     EXPECT_EQ(stack.UndoSize(), steps + 1);
@@ -496,6 +542,8 @@ TEST(PaypalButtonWizard, CancelInTheReformatQuestionChangesNothing)
     ScriptedDialogs edit;
     edit.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        ChooseAButton(shown);
         shown.PressButton(PSBTN_NEXT);
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("7"));
         shown.PressButton(PSBTN_NEXT);
@@ -660,19 +708,32 @@ TEST(PaypalButtonWizard, ALinkedButtonIsEditedAsOneStep)
         EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 3, 4, 6, 8, 9}));
         shown.GetStartPage().GetKindButton(K::CartLink)->click();
         shown.PressButton(PSBTN_NEXT);
+        ChooseAButton(shown);
+        shown.GetImagePage().GetTextCombo()->setEditText(QStringLiteral("Add"));
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("4"));
         for (int i = 0; i < 3; ++i)
             shown.PressButton(PSBTN_NEXT);
     });
-    EXPECT_EQ(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)), button);
+    // The shape gives way to the text button chosen, at its place and size,
+    // carrying the new link.
+    auto* made = dynamic_cast<WebFormButtonObject*>(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(Str(made->GetButtonLabel()), "Add");
+    EXPECT_EQ(made->GetWebFormObjectInfo(false)->GetECommType(), WebFormObjectInfo::ECommStandaloneButton);
+    EXPECT_FALSE(made->GetWebFormObjectInfo(false)->GetImageButton());
+    Layer* layer = document.GetSpreadOfPage(0)->GetNextLayer();
+    EXPECT_EQ(made->GetParent(), layer);
+    EXPECT_NE(button->GetParent(), layer);
     EXPECT_EQ(stack.UndoSize(), steps + 1);
-    const Hyperlink* edited = button->GetHyperlink();
+    const Hyperlink* edited = made->GetHyperlink();
     ASSERT_TRUE(edited && edited->GetNameValueList() && edited->GetECommActionInfo());
     EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"cmd")), "_cart");
     EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"amount")), "4.00");
     EXPECT_EQ(edited->GetECommActionInfo()->m_nButtonType, K::CartLink);
     ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(button->GetParent(), layer);
     ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
     EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
 }
@@ -688,8 +749,12 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
     script.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraInfoPage());
         shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
@@ -712,7 +777,10 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
         EXPECT_EQ(shown.GetKind(), K::RepeatingBuyNowForm);
         EXPECT_EQ(CheckedKind(shown), K::None);
         shown.PressButton(PSBTN_NEXT);
+        ChooseAButton(shown);
+        shown.PressButton(PSBTN_NEXT);
         shown.GetExtraInfoPage().GetAddressBox()->setCurrentIndex(2);
+        shown.PressButton(PSBTN_NEXT);
         shown.PressButton(PSBTN_NEXT);
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommMergeForm(*form));
