@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 
@@ -42,12 +43,19 @@ ProgramPicture LoadProgramPicture(DornelDoc* document, const CString& name)
     QFile file(ECommButtonImageCatalogue::GetResourcePath(name));
     if (!resources || !filters || name.IsEmpty() || !file.open(QIODevice::ReadOnly))
         return picture;
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
+    const QImage image = QImage::fromData(data);
+    // A GIF would come in as an animation; the button holds a bitmap.
+    if (ECommButtonImageCatalogue::GetResourceType(name) == CString(u"GIF") && !image.isNull()) {
+        data.clear();
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
     picture.resource = filters->ImportResourceFromMemory(data, resources);
     // The name is how the wizard finds the picture in its set again.
     if (picture.resource && picture.resource->GetFileName().IsEmpty())
         picture.resource->SetFileName(name);
-    const QImage image = QImage::fromData(data);
     picture.pixels = image.isNull() ? CSize(0, 0) : CSize(image.width(), image.height());
     return picture;
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "web/ecommerce/ui/PaypalWizardFixture.h"
 #include "support/document/DocumentFixture.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
@@ -53,85 +54,7 @@
 
 namespace {
 
-using K = PaypalKinds;
-using W = PaypalButtonWizard;
-using Pairs = std::vector<std::pair<std::string, std::string>>;
-
-std::string Str(const CString& text)
-{
-    return text.ToQString().toStdString();
-}
-
-Pairs PairsOf(const NameValueList& values)
-{
-    Pairs pairs;
-    for (const auto& pair : values.GetPairs())
-        pairs.emplace_back(Str(pair.first), Str(pair.second));
-    return pairs;
-}
-
-// An empty user registry of the test's own, and the first-run values the
-// wizards remember.
-class FreshRun
-{
-public:
-    FreshRun()
-    {
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
-                                            m_dir.File(QStringLiteral("install.txt")));
-        W::Remembered() = PaypalButtonFields();
-        ResetPages();
-    }
-    ~FreshRun()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
-                                            VCAppRegistry::DefaultInstallFile());
-        W::Remembered() = PaypalButtonFields();
-        ResetPages();
-    }
-
-private:
-    // The first run's page values, except that the button image page
-    // starts on a text button, which passes without a picture chosen; the
-    // tests of that page choose their own.
-    static void ResetPages()
-    {
-        ECommButtonWizImage::GetRemembered() = ECommButtonWizImage::Remembered();
-        ECommButtonWizImage::GetRemembered().kind = ECommButtonChoice::Text;
-        ECommButtonWizLayout::GetRemembered() = ECommButtonWizLayout::Remembered();
-    }
-
-    TempDir m_dir;
-};
-
-class Site
-{
-public:
-    Site()
-    {
-        ECommConfigInfo& config = *Document().GetECommConfig();
-        config.m_nProvider = ECommActionInfo::PayPal;
-        config.m_strPaypalEmail = u"shop@example.com";
-    }
-    DornelDoc& Document() { return m_Fixture.GetDocument(); }
-
-private:
-    FreshRun m_Run;
-    DocumentFixture m_Fixture;
-};
-
-W& Shown(QWidget& window)
-{
-    return static_cast<W&>(window);
-}
-
-// Runs the wizard with the action, then cancels it.
-void RunThenCancel(W& wizard, const std::function<void(W&)>& action)
-{
-    ScriptedDialogs script;
-    script.AnswerCancel([&](QWidget& window) { action(Shown(window)); });
-    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
-}
+using namespace PaypalWizardTest;
 
 std::vector<int> EnabledKinds(W& wizard)
 {
@@ -140,19 +63,6 @@ std::vector<int> EnabledKinds(W& wizard)
         if (wizard.GetStartPage().GetKindButton(kind)->isEnabled())
             kinds.push_back(kind);
     return kinds;
-}
-
-// Gets the button image page past its check: a text button where the kind
-// has one, else the set's first picture.
-void ChooseAButton(W& shown)
-{
-    PaypalButtonWizImage& page = shown.GetImagePage();
-    if (page.GetTextRadio()->isEnabled()) {
-        page.GetTextRadio()->click();
-    } else {
-        page.GetStandardRadio()->click();
-        page.GetGrid()->SelectItem(0);
-    }
 }
 
 int CheckedKind(W& wizard)
