@@ -14,6 +14,7 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
@@ -45,15 +46,21 @@ inline Pairs PairsOf(const NameValueList& values)
     return pairs;
 }
 
-// An empty user registry of the test's own, and the first-run values the
-// wizards remember.
+// An empty user registry of the test's own, an installation one holding
+// "EcommConfigType" when one is given, and the first-run values the wizards
+// remember.
 class FreshRun
 {
 public:
-    FreshRun()
+    explicit FreshRun(int configType = -1)
     {
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
-                                            m_dir.File(QStringLiteral("install.txt")));
+        const QString install = m_dir.File(QStringLiteral("install.txt"));
+        if (configType >= 0) {
+            VCRegistry registry(0);
+            EXPECT_TRUE(registry.Open(install));
+            EXPECT_TRUE(registry.Set(u"Misc", u"EcommConfigType", configType));
+        }
+        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")), install);
         W::Remembered() = PaypalButtonFields();
         ResetPages();
     }
@@ -82,7 +89,7 @@ private:
 class Site
 {
 public:
-    Site()
+    explicit Site(int configType = -1) : m_Run(configType)
     {
         ECommConfigInfo& config = *Document().GetECommConfig();
         config.m_nProvider = ECommActionInfo::PayPal;
