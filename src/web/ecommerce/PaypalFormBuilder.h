@@ -9,6 +9,7 @@ class ECommFormObject;
 class ECommMergeForm;
 class ECommFormLayoutMgr;
 class NameValueList;
+struct ECommFormLayoutChoice;
 class PaypalButtonFields;
 struct ECommVisitorItem;
 
@@ -32,7 +33,12 @@ public:
 private:
     // The layout kind chosen for the form, when it differs from its own.
     static void TakeChosenManager(CmdTransaction* transaction, ECommArea& area, const PaypalButtonFields& fields);
-    // Item 0's name and price labels, made, rewritten or deleted.
+    // A repeating form's picture, description and quantity fields and
+    // its placeholder option controls with their prompts.
+    static void BuildPlaceholders(ECommFormLayoutMgr& manager, ECommVisitorItem& item,
+                                  const ECommFormLayoutChoice& layout);
+    // Item 0's name and price labels, made, rewritten or deleted; a
+    // repeating form's are merge fields.
     static void UpdateItemLabels(ECommFormLayoutMgr& manager, ECommVisitorItem& item, const NameValueList& values,
                                  const PaypalButtonFields& fields);
 };

@@ -119,6 +119,12 @@ BOOL ECommButtonWizImage::OnInitDialog()
     connect(m_pStandardRadio, &QRadioButton::clicked, this, [this] { SetKind(ECommButtonChoice::StandardPicture); });
     connect(m_pLoadRadio, &QRadioButton::clicked, this, [this] { SetKind(ECommButtonChoice::LoadedPicture); });
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    const std::pair<QWidget*, UINT> ids[] = {{m_pTextRadio, IDC_TEXT_RADIO},   {m_pTextCombo, IDC_TEXT},
+                                             {m_pStandardRadio, IDC_STANDARD_RADIO}, {m_pGrid, IDC_PICTURES},
+                                             {m_pLoadRadio, IDC_LOAD_RADIO},   {m_pFileCombo, IDC_FILE},
+                                             {m_pBrowse, IDC_BROWSE},          {m_pEmbed, IDC_EMBED}};
+    for (const auto& [control, id] : ids)
+        control->setObjectName(QString::number(id));
     m_pFileCombo->setEditText(m_Choice.m_strFileName.ToQString());
     m_pEmbed->setChecked(m_Choice.m_bEmbed);
     return answer;

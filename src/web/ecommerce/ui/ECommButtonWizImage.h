@@ -35,6 +35,14 @@ public:
         IDS_FAILED_TO_LOAD = 2381,
         IDS_CHOOSE_IMAGE = 7660,
         IDS_CHOOSE_KIND = 7661,
+        IDC_TEXT_RADIO = 24763,
+        IDC_TEXT = 24761,
+        IDC_STANDARD_RADIO = 24760,
+        IDC_PICTURES = 24707,
+        IDC_LOAD_RADIO = 24725,
+        IDC_FILE = 24704,
+        IDC_BROWSE = 24708,
+        IDC_EMBED = 24709,
     };
     static constexpr int kGridRows = 3;
     static constexpr int kGridCols = 2;

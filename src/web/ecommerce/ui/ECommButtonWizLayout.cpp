@@ -135,6 +135,15 @@ BOOL ECommButtonWizLayout::OnInitDialog()
     m_pMergedImage->setChecked(m_Choice.m_bShowMergedImage);
     m_pShort->setChecked(m_Choice.m_bShowShort);
     m_pLong->setChecked(m_Choice.m_bShowLong);
+    const std::pair<QWidget*, UINT> ids[] = {
+        {m_pList, IDC_LAYOUTS},           {m_pName, IDC_SHOW_NAME},
+        {m_pPrice, IDC_SHOW_PRICE},       {m_pMergedImage, IDC_MERGED_IMAGE},
+        {m_pLong, IDC_LONG},              {m_pShort, IDC_SHORT},
+        {m_pFixedValues, IDC_FIXED_VALUES}, {m_pDummyQuantity, IDC_DUMMY_QUANTITY},
+        {m_pAddDummies, IDC_ADD_DUMMIES}, {m_pDummyCount, IDC_DUMMY_COUNT},
+        {m_pReformatAfterMerge, IDC_REFORMAT_AFTER_MERGE}, {m_pReformatNow, IDC_REFORMAT_NOW}};
+    for (const auto& [control, id] : ids)
+        control->setObjectName(QString::number(id));
     for (QCheckBox* box : {m_pName, m_pPrice})
         connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
     connect(m_pList, &QListWidget::currentRowChanged, this, [this] { UpdateRepeatingEnabling(); });

@@ -28,6 +28,18 @@ public:
     enum : UINT
     {
         IDD = 20077,
+        IDC_LAYOUTS = 24723,
+        IDC_SHOW_NAME = 24722,
+        IDC_SHOW_PRICE = 24747,
+        IDC_MERGED_IMAGE = 24721,
+        IDC_LONG = 24726,
+        IDC_SHORT = 24758,
+        IDC_FIXED_VALUES = 24759,
+        IDC_DUMMY_QUANTITY = 24701,
+        IDC_ADD_DUMMIES = 24698,
+        IDC_DUMMY_COUNT = 24699,
+        IDC_REFORMAT_AFTER_MERGE = 24732,
+        IDC_REFORMAT_NOW = 24751,
     };
 
     ECommButtonWizLayout(ECommButtonWizard& sheet, ECommFormLayoutChoice& choice, UINT templateId = IDD);

@@ -27,7 +27,9 @@
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
 #include "web/ecommerce/ui/PaypalButtonWizImage.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
+#include "web/ecommerce/ui/PaypalButtonWizItemMerge.h"
 #include "web/ecommerce/ui/PaypalButtonWizLayout.h"
+#include "web/ecommerce/ui/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
 #include "web/ecommerce/ui/PaypalButtonWizStart.h"
@@ -126,6 +128,8 @@ PaypalButtonWizard::PaypalButtonWizard(DornelDoc* document, DrawObject* containe
     m_pPayment = std::make_unique<PaypalButtonWizPaymentPages>(*this);
     m_pSubscription = std::make_unique<PaypalButtonWizSubscription>(*this);
     m_pEncrypted = std::make_unique<PaypalButtonWizEncrypted>(*this);
+    m_pOptions = std::make_unique<PaypalButtonWizOptions>(*this);
+    m_pMergeItem = std::make_unique<PaypalButtonWizItemMerge>(*this);
     m_pLayout = std::make_unique<PaypalButtonWizLayout>(*this);
     m_pFragment = std::make_unique<PaypalButtonWizFragment>(*this);
     SetHelpId(HELP_TOPIC);
@@ -137,8 +141,9 @@ INT_PTR PaypalButtonWizard::DoModal()
 {
     SetWizardMode();
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pQuantity.get(), m_pExtraInfo.get(),
-             m_pPayment.get(), m_pSubscription.get(), m_pEncrypted.get(), m_pLayout.get(), m_pFragment.get()})
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pOptions.get(), m_pQuantity.get(),
+             m_pExtraInfo.get(), m_pPayment.get(), m_pSubscription.get(), m_pEncrypted.get(), m_pMergeItem.get(),
+             m_pLayout.get(), m_pFragment.get()})
         AddPage(page);
     if (IsDatabaseItem())
         SetActivePage(m_pItem.get());
@@ -198,6 +203,10 @@ CPropertyPage* PaypalButtonWizard::PageOf(UINT page) const
         return m_pImage.get();
     case LayoutPage:
         return m_pLayout.get();
+    case MergeItemPage:
+        return m_pMergeItem.get();
+    case OptionsPage:
+        return m_pOptions.get();
     case ItemPage:
         return m_pItem.get();
     case QuantityPage:
@@ -306,6 +315,7 @@ void PaypalButtonWizard::LoadFromMergeForm(ECommMergeForm& form)
     ECommButtonWizard::LoadFromMergeForm(form);
     m_pImage->LoadFromItem(GetItems());
     m_pLayout->LoadFromMergeForm(form, GetItems());
+    m_pMergeItem->LoadFromPaypalMergeForm(form);
     const NameValueList& values = form.GetNameValueList();
     m_Fields.m_Start.Load(values, form.GetECommActionInfo());
     m_Fields.m_ExtraInfo.Load(values);
@@ -390,7 +400,7 @@ void PaypalButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
     if (ECommMergeForm* form = GetBuiltMergeForm())
         PaypalFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
                                            ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
-                                           false);
+                                           m_Fields.m_Layout.m_bReformatNow);
 }
 
 DrawObject* PaypalButtonWizard::UpdateButton(CmdTransaction& transaction)

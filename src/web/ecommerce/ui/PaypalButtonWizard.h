@@ -12,7 +12,9 @@ class PaypalButtonWizExtraInfo;
 class PaypalButtonWizFragment;
 class PaypalButtonWizImage;
 class PaypalButtonWizLayout;
+class PaypalButtonWizOptions;
 class PaypalButtonWizItem;
+class PaypalButtonWizItemMerge;
 class PaypalButtonWizPaymentPages;
 class PaypalButtonWizQuantity;
 class PaypalButtonWizStart;
@@ -101,6 +103,8 @@ public:
     PaypalButtonWizStart& GetStartPage() const { return *m_pStart; }
     PaypalButtonWizImage& GetImagePage() const { return *m_pImage; }
     PaypalButtonWizLayout& GetLayoutPage() const { return *m_pLayout; }
+    PaypalButtonWizItemMerge& GetMergeItemPage() const { return *m_pMergeItem; }
+    PaypalButtonWizOptions& GetOptionsPage() const { return *m_pOptions; }
     PaypalButtonWizItem& GetItemPage() const { return *m_pItem; }
     PaypalButtonWizQuantity& GetQuantityPage() const { return *m_pQuantity; }
     PaypalButtonWizExtraInfo& GetExtraInfoPage() const { return *m_pExtraInfo; }
@@ -121,6 +125,8 @@ private:
     std::unique_ptr<PaypalButtonWizStart> m_pStart;
     std::unique_ptr<PaypalButtonWizImage> m_pImage;
     std::unique_ptr<PaypalButtonWizLayout> m_pLayout;
+    std::unique_ptr<PaypalButtonWizItemMerge> m_pMergeItem;
+    std::unique_ptr<PaypalButtonWizOptions> m_pOptions;
     std::unique_ptr<PaypalButtonWizItem> m_pItem;
     std::unique_ptr<PaypalButtonWizQuantity> m_pQuantity;
     std::unique_ptr<PaypalButtonWizExtraInfo> m_pExtraInfo;

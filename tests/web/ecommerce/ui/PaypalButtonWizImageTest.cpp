@@ -27,7 +27,13 @@
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/PaypalButtonWizLayout.h"
+#include "web/ecommerce/ui/PaypalButtonWizOptions.h"
+#include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
 #include "web/ecommerce/ui/PaypalButtonWizStart.h"
+#include "web/ecommerce/PaypalOptionFields.h"
+#include "model/links/ECommConfigInfo.h"
+#include <QPushButton>
+#include <QTreeWidget>
 #include "web/ecommerce/ui/PaypalWizardFixture.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/objects/RolloverObject.h"
@@ -260,4 +266,74 @@ TEST(PaypalButtonWizLayout, EditingWithoutLabelsRemovesThemAsOneStep)
     ECommObjectVisitor::CollectForm(undone, *form);
     EXPECT_EQ(FrameText(undone.GetItem(0).m_pNameText), "Mug");
     EXPECT_EQ(FrameText(undone.GetItem(0).m_pPriceText), "$9.99");
+}
+
+// The item options page with two saved defaults: Get, Copy, Move and Delete
+// edit the rows; at ten rows Get, Copy and the Add buttons stop; deleting
+// a default asks first and leaves the combo's neighbour; the rows are the
+// button's options after Next.
+TEST(PaypalButtonWizOptions, RowsComeFromDefaultsAndStopAtTheLimit)
+{
+    Site site;
+    ECommOptionMemory& memory = site.Document().GetECommConfig()->m_OptionMemory;
+    for (const char16_t* name : {u"Size", u"Colour"}) {
+        ECommOptionInfo option;
+        option.m_nType = ECommOptionInfo::Fixed;
+        option.m_strName = name;
+        option.m_strPrompt = CString(name) + CString(u":");
+        option.m_strFixedValue = u"Any";
+        option.SetSaveName(name);
+        memory.Append(option);
+    }
+    W wizard(&site.Document(), nullptr, false, false);
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    RunThenCancel(wizard, [&](W& shown) {
+        shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
+        shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
+        shown.PressButton(PSBTN_NEXT);
+        PaypalButtonWizOptions& page = shown.GetOptionsPage();
+        ASSERT_EQ(shown.GetActivePage(), &page);
+        using O = ECommButtonWizOptions;
+        EXPECT_EQ(page.GetDefaultsBox()->count(), 2);
+        EXPECT_FALSE(page.GetButton(O::IDC_EDIT)->isEnabled());
+        page.GetDefaultsBox()->setCurrentIndex(1);
+        page.GetDefault();
+        page.GetDefaultsBox()->setCurrentIndex(0);
+        page.GetDefault();
+        ASSERT_EQ(page.GetRows().size(), 2u);
+        EXPECT_EQ(page.GetList()->topLevelItem(0)->text(0), QStringLiteral("Colour:"));
+        EXPECT_FALSE(page.GetButton(O::IDC_MOVE_DOWN)->isEnabled()) << "the last row is selected";
+        page.MoveSelected(-1);
+        EXPECT_EQ(Str(page.GetRows()[0].m_strName), "Size");
+        EXPECT_FALSE(page.GetButton(O::IDC_MOVE_UP)->isEnabled());
+        for (int i = 0; i < 8; ++i)
+            page.CopySelected();
+        EXPECT_EQ(page.GetRows().size(), 10u);
+        for (UINT id : {O::IDC_ADD_EDIT, O::IDC_ADD_FIXED, O::IDC_ADD_MULTIPLE, O::IDC_COPY, O::IDC_GET})
+            EXPECT_FALSE(page.GetButton(id)->isEnabled()) << id;
+        page.CopySelected();
+        page.GetDefault();
+        EXPECT_EQ(page.GetRows().size(), 10u);
+        page.DeleteSelected();
+        EXPECT_EQ(page.GetRows().size(), 9u);
+        EXPECT_TRUE(page.GetButton(O::IDC_COPY)->isEnabled());
+
+        page.GetDefaultsBox()->setCurrentIndex(1);
+        page.DeleteDefault();
+        ASSERT_EQ(memory.GetCount(), 1);
+        EXPECT_EQ(Str(memory.GetAt(0).GetSaveName()), "Size");
+        EXPECT_EQ(page.GetDefaultsBox()->currentText(), QStringLiteral("Size"));
+
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
+        const PaypalOptionFields& options = shown.GetFields().m_Options;
+        for (int slot = 0; slot < 10; ++slot)
+            EXPECT_EQ(options.m_InUse[std::size_t(slot)], slot < 9) << slot;
+        EXPECT_EQ(Str(options.m_Options[0].m_strName), "Size");
+        EXPECT_EQ(Str(options.m_Options[1].m_strName), "Colour");
+    });
+    EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommButtonWizOptions::IDS_DELETE_DEFAULT});
 }

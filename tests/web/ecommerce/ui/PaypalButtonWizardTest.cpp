@@ -34,6 +34,10 @@
 #include "web/ecommerce/PaypalFormBuilder.h"
 #include "web/ecommerce/PaypalKinds.h"
 #include "web/ecommerce/ui/ECommButtonWizImage.h"
+#include "web/ecommerce/ui/ECommButtonWizItemMerge.h"
+#include "web/ecommerce/ui/PaypalButtonWizItemMerge.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
 #include "web/ecommerce/ui/ECommButtonWizLayout.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
@@ -42,6 +46,7 @@
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
 #include "web/ecommerce/ui/PaypalButtonWizImage.h"
 #include "web/ecommerce/ui/PaypalButtonWizLayout.h"
+#include "web/ecommerce/ui/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
@@ -55,6 +60,16 @@
 namespace {
 
 using namespace PaypalWizardTest;
+
+// A product database known only by its file: the item details page shows
+// its name.
+class NamedDatabase : public Story::CMailMergeProvider
+{
+public:
+    explicit NamedDatabase(const CString& file) { SetFilename(file); }
+    bool IsOpen() const override { return false; }
+    CString GetFieldValue(const CString&) override { return CString(); }
+};
 
 std::vector<int> EnabledKinds(W& wizard)
 {
@@ -318,11 +333,11 @@ TEST(PaypalButtonWizard, BackRetracesEverySequence)
         {K::RepeatingBuyNowLink, true, {W::StartPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::CartForm,
          false,
-         {W::StartPage, W::ImagePage, W::ItemPage, W::QuantityPage, W::ExtraInfoPage, W::PaymentPage,
-          W::LayoutPage}},
+         {W::StartPage, W::ImagePage, W::ItemPage, W::OptionsPage, W::QuantityPage, W::ExtraInfoPage,
+          W::PaymentPage, W::LayoutPage}},
         {K::SubscriptionForm,
          false,
-         {W::StartPage, W::ImagePage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage}},
+         {W::StartPage, W::ImagePage, W::SubscriptionPage, W::OptionsPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::ViewCartLink, false, {W::StartPage, W::ImagePage}},
         {K::RepeatingCartLink, false, {W::StartPage, W::ImagePage, W::ExtraInfoPage, W::PaymentPage}},
         {K::CodeFragment, false, {W::StartPage, W::FragmentPage}},
@@ -376,7 +391,7 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
         shown.PressButton(PSBTN_NEXT);
         shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetPaymentPage());
         shown.PressButton(PSBTN_NEXT);
@@ -417,7 +432,7 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetOverrideTaxBox()->setChecked(true);
         shown.GetItemPage().GetTaxBox()->setCurrentText(QStringLiteral("0.5"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
@@ -534,6 +549,8 @@ TEST(PaypalButtonWizard, ADatabaseRecordIsEditedFromItemToQuantity)
         EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_NEXT));
         EXPECT_FALSE(shown.GetItemPage().GetCurrencyBox()->isEnabled());
         shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
+        shown.PressButton(PSBTN_NEXT);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
         EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_FINISH));
         EXPECT_TRUE(shown.GetQuantityPage().GetEditBoxBox()->isChecked());
@@ -648,36 +665,42 @@ TEST(PaypalButtonWizard, ALinkedButtonIsEditedAsOneStep)
     EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
 }
 
-// The mend's two roads: inserting with the repeating flag builds a
-// repeating form, and editing one keeps its kind through Finish.
+// The mend's two roads: inserting with the repeating flag works on a
+// repeating kind (its item details page wants the product database, which
+// cannot be chosen yet), and editing one keeps its kind through Finish.
 TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
 {
     Site site;
     DornelDoc& document = site.Document();
-    W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
-    ScriptedDialogs script;
-    script.Answer(ID_WIZFINISH, [](QWidget& window) {
-        W& shown = Shown(window);
-        shown.PressButton(PSBTN_NEXT);
-        EXPECT_EQ(shown.GetActivePage(), &shown.GetImagePage());
-        shown.PressButton(PSBTN_NEXT);
-        EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraInfoPage());
-        shown.PressButton(PSBTN_NEXT);
-        shown.PressButton(PSBTN_NEXT);
-        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
-    });
-    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
-    auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
+    {
+        W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [](W& shown) {
+            EXPECT_EQ(shown.GetKind(), K::RepeatingBuyNowForm);
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+            EXPECT_FALSE(shown.GetMergeItemPage().GetBrowseButton()->isEnabled());
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        });
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommButtonWizItemMerge::IDS_CHOOSE_DATABASE});
+    }
+
+    PaypalButtonFields fields;
+    fields.m_Start.m_nKind = K::RepeatingBuyNowForm;
+    fields.m_Start.m_bUseSiteDefault = false;
+    fields.m_Start.m_strAccount = u"shop@example.com";
+    auto* form = new ECommMergeForm(&document, ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
+    PaypalFormBuilder::UpdateMergeForm(&document, nullptr, *form, fields, u"GBP", true);
+    form->SetProvider(new NamedDatabase(u"/shop/products.vdb"));
     EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"bn", "Vorel.Tessary"},
                                                         {"cmd", "_xclick"},
                                                         {"business", "shop@example.com"},
-                                                        {"currency_code", "USD"},
+                                                        {"currency_code", "GBP"},
                                                         {"no_shipping", "0"},
                                                         {"no_note", "1"}}));
-    EXPECT_EQ(Str(form->m_strCurrency), "USD");
-    EXPECT_EQ(Str(form->GetAnchorName()), "Anchor_1");
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
 
     const int steps = document.GetCmdStack()->UndoSize();
@@ -689,14 +712,20 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
         shown.PressButton(PSBTN_NEXT);
         ChooseAButton(shown);
         shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        EXPECT_EQ(shown.GetMergeItemPage().GetDataSourceBox()->text(), QStringLiteral("products.vdb"));
+        EXPECT_EQ(shown.GetMergeItemPage().GetCurrencyBox()->currentIndex(), 1);
+        shown.PressButton(PSBTN_NEXT);
         shown.GetExtraInfoPage().GetAddressBox()->setCurrentIndex(2);
         shown.PressButton(PSBTN_NEXT);
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommMergeForm(*form));
     EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
     EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
     EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "2");
+    EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"currency_code")), "GBP");
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "0");
 }
