@@ -269,17 +269,20 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     // where a text button is chosen.
     ASSERT_TRUE(program.ClickControl(kWizardNext));
     program.GrabView();
-    ASSERT_TRUE(program.ClickControl(kTextButtonRadio)) << "Next shows the button image page";
+    // The radio answers on its circle and text only, at its left.
+    const QRect textButton = program.ControlRect(kTextButtonRadio);
+    ASSERT_FALSE(textButton.isEmpty()) << "Next shows the button image page";
+    ASSERT_TRUE(program.Click(QPoint(textButton.left() + 8, textButton.center().y())));
     ASSERT_TRUE(program.ClickControl(kWizardNext));
     program.GrabView();
     ASSERT_TRUE(program.ClickControl(kPaypalItemName)) << "Next shows the item page";
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Mug"), {}));
     ASSERT_TRUE(program.ClickControl(kPaypalItemPrice));
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("9.99"), {}));
-    // Quantity, customer information, payment, then the form layout page
-    // finishes: Return presses the sheet's default button, Next, and at
-    // last Finish.
-    for (int page = 0; page < 5; ++page)
+    // Options, quantity, customer information, payment, then the form
+    // layout page finishes: Return presses the sheet's default button,
+    // Next, and at last Finish.
+    for (int page = 0; page < 6; ++page)
         ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
     SettledView(program);
