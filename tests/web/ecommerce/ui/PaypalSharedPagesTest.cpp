@@ -26,6 +26,7 @@
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
+#include "web/ecommerce/ui/PaypalButtonWizItemMerge.h"
 #include "web/ecommerce/ui/PaypalButtonWizLayout.h"
 #include "web/ecommerce/ui/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
@@ -336,4 +337,22 @@ TEST(PaypalButtonWizOptions, RowsComeFromDefaultsAndStopAtTheLimit)
         EXPECT_EQ(Str(options.m_Options[1].m_strName), "Colour");
     });
     EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommButtonWizOptions::IDS_DELETE_DEFAULT});
+}
+
+// The repeating forms' item details page starts on the currency last
+// chosen; a stored index outside the table is US Dollars.
+TEST(PaypalButtonWizItemMerge, TheStoredCurrencyOutsideTheTableIsUsDollars)
+{
+    for (const auto& [stored, shown] : std::vector<std::pair<int, int>>{{16, 0}, {-1, 0}, {3, 3}}) {
+        SCOPED_TRACE(stored);
+        Site site;
+        VCAppRegistry::User()->Set(u"Web", u"PaypalCurrencyHistory", stored);
+        W wizard(&site.Document(), nullptr, false, false, true);
+        RunThenCancel(wizard, [&, expected = shown](W& page) {
+            page.PressButton(PSBTN_NEXT);
+            page.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(page.GetActivePage(), &page.GetMergeItemPage());
+            EXPECT_EQ(page.GetMergeItemPage().GetCurrencyBox()->currentIndex(), expected);
+        });
+    }
 }
