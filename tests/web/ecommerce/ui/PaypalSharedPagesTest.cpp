@@ -356,3 +356,32 @@ TEST(PaypalButtonWizItemMerge, TheStoredCurrencyOutsideTheTableIsUsDollars)
         });
     }
 }
+
+// Going back and choosing another kind rebuilds the pictures and the text
+// only when the kind's set differs: a picture chosen stays chosen for a
+// kind of the same set.
+TEST(PaypalButtonWizImage, AnotherKindRebuildsThePicturesOnlyForAnotherSet)
+{
+    Site site;
+    ECommButtonWizImage::GetRemembered().kind = ECommButtonChoice::StandardPicture;
+    W wizard(&site.Document(), nullptr, false, false);
+    RunThenCancel(wizard, [](W& shown) {
+        PaypalButtonWizImage& page = shown.GetImagePage();
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &page);
+        EXPECT_EQ(page.GetShownSet(), 3);
+        page.GetGrid()->SelectItem(2);
+        shown.PressButton(PSBTN_BACK);
+        shown.GetStartPage().GetKindButton(K::BuyNowLink)->click();
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(page.GetShownSet(), 3);
+        EXPECT_EQ(page.GetGrid()->GetSelectedItems(), std::vector<int>{2});
+        shown.PressButton(PSBTN_BACK);
+        shown.GetStartPage().GetKindButton(K::DonationForm)->click();
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(page.GetShownSet(), 6);
+        EXPECT_EQ(page.GetTextCombo()->currentText(), QStringLiteral("Donate"));
+        EXPECT_EQ(page.GetGrid()->GetItemCount(), int(ECommButtonImageCatalogue::GetSet(6).size()));
+        EXPECT_TRUE(page.GetGrid()->GetSelectedItems().empty());
+    });
+}
