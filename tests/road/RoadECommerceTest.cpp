@@ -43,6 +43,7 @@ constexpr unsigned kItemList = 25969;
 constexpr unsigned kInsertECommObject = 34205;
 constexpr unsigned kPaypalItemName = 26220;
 constexpr unsigned kPaypalItemPrice = 26223;
+constexpr unsigned kTextButtonRadio = 24763;
 
 bool WriteShop(const QString& path)
 {
@@ -264,16 +265,24 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
     program.Settle(1000);
     program.GrabView();
-    // A first run starts on Buy Now Form.
+    // A first run starts on Buy Now Form; the button image page comes next,
+    // where a text button is chosen.
+    ASSERT_TRUE(program.ClickControl(kWizardNext));
+    program.GrabView();
+    // The radio answers on its circle and text only, at its left.
+    const QRect textButton = program.ControlRect(kTextButtonRadio);
+    ASSERT_FALSE(textButton.isEmpty()) << "Next shows the button image page";
+    ASSERT_TRUE(program.Click(QPoint(textButton.left() + 8, textButton.center().y())));
     ASSERT_TRUE(program.ClickControl(kWizardNext));
     program.GrabView();
     ASSERT_TRUE(program.ClickControl(kPaypalItemName)) << "Next shows the item page";
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Mug"), {}));
     ASSERT_TRUE(program.ClickControl(kPaypalItemPrice));
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("9.99"), {}));
-    // Quantity, customer information, then the payment page finishes:
-    // Return presses the sheet's default button, Next, and at last Finish.
-    for (int page = 0; page < 4; ++page)
+    // Options, quantity, customer information, payment, then the form
+    // layout page finishes: Return presses the sheet's default button,
+    // Next, and at last Finish.
+    for (int page = 0; page < 6; ++page)
         ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
     SettledView(program);
@@ -293,5 +302,7 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
                               "name=\"business\" value=\"shop@example.com\"", "name=\"item_name\" value=\"Mug\"",
                               "name=\"amount\" value=\"9.99\"", "name=\"quantity\" value=\"1\""})
         EXPECT_TRUE(html.contains(field)) << field;
+    EXPECT_TRUE(html.contains("type=\"submit\"") && html.contains("value=\"Buy Now\"")) << "its submit button";
+    EXPECT_TRUE(html.contains(">Mug<") && html.contains(">$9.99<")) << "the item name and price labels";
     Quit(program, window);
 }

@@ -138,17 +138,22 @@ Frame* ECommFieldBuilder::BuildMergeFieldFrame(bool on, Frame* frame, const char
     }
     if (frame)
         return frame;
-    frame = m_Layout.CreateTextFrame(field, true);
+    return MakeMergeFieldFrame(CString(), field, type);
+}
+
+Frame* ECommFieldBuilder::MakeMergeFieldFrame(const CString& prefix, const CString& field, int type, int option)
+{
+    Frame* frame = m_Layout.CreateTextFrame(field, true);
     if (!frame)
         return nullptr;
     // The frame is new, so its story changes with it and needs no command.
     if (Story::CStory* story = frame->GetStory(0)) {
         const auto atts = story->GetState(0).GetAttsPtr();
-        story->SetText(CString(), Story::CGlyphAtts::GetDefault());
-        story->Insert(0, {Story::CLogGlyphState(
-                             Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(field)), atts)});
+        story->SetText(prefix, Story::CGlyphAtts::GetDefault());
+        story->Insert(prefix.GetLength(), {Story::CLogGlyphState(
+                                              Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(field)), atts)});
     }
-    SetTag(*frame, type, 0, 0, 0);
+    SetTag(*frame, type, 0, option, 0);
     return frame;
 }
 

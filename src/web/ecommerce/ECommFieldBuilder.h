@@ -39,6 +39,9 @@ public:
                                       const ECommOptionInfo& info, NameValueList& values);
     void BuildMalsOptionControls(int itemIndex, int option, bool present, ECommVisitorItem& item,
                                  const ECommOptionInfo& info, NameValueList& values);
+    // A new text frame of the text followed by one merge field, tagged with
+    // the type, item 0 and the option; null without a document.
+    Frame* MakeMergeFieldFrame(const CString& prefix, const CString& field, int type, int option = 0);
     // The control takes the placeholder's anchor name and width and its place.
     void ReplaceDummyOption(const ObjectLocation& dummy, DrawObject* control);
 

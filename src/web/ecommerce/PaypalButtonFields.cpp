@@ -25,6 +25,16 @@ PaypalItemFields ItemOfKind(const PaypalItemFields& item, int kind)
 
 } // namespace
 
+bool PaypalButtonFields::CanShowItemName(int kind) const
+{
+    return !PaypalKinds::IsDatabaseKind(kind) && !m_Item.m_bCustomerNamesItem && !m_Item.m_strName.IsEmpty();
+}
+
+bool PaypalButtonFields::CanShowPrice(int kind) const
+{
+    return !PaypalKinds::IsDatabaseKind(kind) && !m_Item.m_bCustomerSetsAmount && !m_Item.m_strPrice.IsEmpty();
+}
+
 void PaypalButtonFields::BuildDescription(int kind, ECommActionInfo& action) const
 {
     const CString& name = kind == K::SubscriptionForm || kind == K::SubscriptionLink

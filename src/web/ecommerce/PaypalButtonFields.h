@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/mfc/CString.h"
+#include "web/ecommerce/ECommButtonChoice.h"
+#include "web/ecommerce/ECommFormLayoutChoice.h"
 #include "web/ecommerce/PaypalExtraInfoFields.h"
 #include "web/ecommerce/PaypalItemFields.h"
 #include "web/ecommerce/PaypalOptionFields.h"
@@ -30,8 +32,15 @@ public:
     // From the encrypted button code.
     CString m_strEncrypted;
     CString m_strPictureUrl;
+    // The button image and form layout pages' choices.
+    ECommButtonChoice m_Button;
+    ECommFormLayoutChoice m_Layout;
 
     int GetKind() const { return m_Start.m_nKind; }
+    // A form of the kind can show its own item name and price: not for the
+    // repeating kinds, nor when the customer gives them.
+    bool CanShowItemName(int kind) const;
+    bool CanShowPrice(int kind) const;
 
     // The action's description for the kind: the item name or the
     // subscription name goes into it.

@@ -4,9 +4,14 @@
 
 class CmdTransaction;
 class DornelDoc;
+class ECommArea;
 class ECommFormObject;
 class ECommMergeForm;
+class ECommFormLayoutMgr;
+class NameValueList;
+struct ECommFormLayoutChoice;
 class PaypalButtonFields;
+struct ECommVisitorItem;
 
 // Builds or rebuilds a PayPal form or repeating form from the button's
 // fields: its submission, its field list in PayPal's order, and the
@@ -16,9 +21,24 @@ class PaypalButtonFields;
 class PaypalFormBuilder
 {
 public:
+    // Kinds 0 and 2 take the layout kind and labels chosen for them, and
+    // every form kind its button; a button picture that does not load
+    // leaves the form's button as it was and is named in failedFile.
     static void UpdateForm(DornelDoc* document, CmdTransaction* transaction, ECommFormObject& form,
-                           const PaypalButtonFields& fields, bool reformat);
+                           const PaypalButtonFields& fields, bool reformat, CString* failedFile = nullptr);
     // The currency is the code prices in the product database are in.
     static void UpdateMergeForm(DornelDoc* document, CmdTransaction* transaction, ECommMergeForm& form,
                                 const PaypalButtonFields& fields, const CString& currency, bool reformat);
+
+private:
+    // The layout kind chosen for the form, when it differs from its own.
+    static void TakeChosenManager(CmdTransaction* transaction, ECommArea& area, const PaypalButtonFields& fields);
+    // A repeating form's picture, description and quantity fields and
+    // its placeholder option controls with their prompts.
+    static void BuildPlaceholders(ECommFormLayoutMgr& manager, ECommVisitorItem& item,
+                                  const ECommFormLayoutChoice& layout);
+    // Item 0's name and price labels, made, rewritten or deleted; a
+    // repeating form's are merge fields.
+    static void UpdateItemLabels(ECommFormLayoutMgr& manager, ECommVisitorItem& item, const NameValueList& values,
+                                 const PaypalButtonFields& fields);
 };

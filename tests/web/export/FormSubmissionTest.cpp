@@ -23,9 +23,14 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/text/frames/Frame.h"
+#include "web/ecommerce/ECommButtonChoice.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/MalsButtonFields.h"
 #include "web/ecommerce/MalsFormBuilder.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 #include "web/ecommerce/PaypalButtonFields.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
 #include "web/ecommerce/RomanButtonFields.h"
@@ -792,6 +797,108 @@ TEST(FormSubmission, PaypalFormsPostTheFieldsOfTheirKind)
             EXPECT_EQ(reached.Params(), test.sent);
         }
     }
+}
+
+// A buy-now form as its wizard leaves it: the text button it built is what
+// the browser clicks, and the post carries the form's fields; a standard
+// picture or rollover button is published inside the form. The name and
+// price labels are on the page.
+TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
+{
+    struct Case
+    {
+        const char* what;
+        ECommButtonChoice button;
+        QString click;
+    };
+    ECommButtonChoice text;
+    text.m_nKind = ECommButtonChoice::Text;
+    text.m_strText = u"Buy it now";
+    ECommButtonChoice picture;
+    picture.m_nKind = ECommButtonChoice::StandardPicture;
+    picture.m_strPictureName = u"btn_buynow_LG.gif";
+    ECommButtonChoice rollover = picture;
+    rollover.m_strPictureName = u"EComm-AddToCart-01_n.png";
+    rollover.m_strRolloverName = u"EComm-AddToCart-01_o.png";
+    const std::vector<Case> cases{
+        {"text button", text, QStringLiteral("f.querySelector('input[type=submit]').click();")},
+        // Pictures do not submit yet: the export writes no form image buttons.
+        {"standard picture", picture, QString()},
+        {"rollover picture", rollover, QString()},
+    };
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::PayPal;
+        config.m_strPaypalEmail = u"shop@example.com";
+        PaypalButtonFields fields = PaypalMug(0);
+        fields.m_Button = test.button;
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        form->AppendChild(new Layer);
+        CString failed;
+        PaypalFormBuilder::UpdateForm(&document, nullptr, *form, fields, true, &failed);
+        EXPECT_TRUE(failed.IsEmpty()) << failed.ToQString().toStdString();
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        const QString markup = page.body.Text;
+        EXPECT_TRUE(markup.contains(QStringLiteral(">Mug<")));
+        EXPECT_TRUE(markup.contains(QStringLiteral(">$9.99<")));
+        if (test.click.isEmpty()) {
+            const qsizetype end = markup.indexOf(QStringLiteral("</form>"));
+            const qsizetype picture = markup.indexOf(QStringLiteral("<img src="));
+            EXPECT_TRUE(picture >= 0 && picture < end) << markup.toStdString();
+            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+            continue;
+        }
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n") +
+                          test.click + QStringLiteral("\r\n</script>\r\n");
+        EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it now\"")));
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "POST");
+        EXPECT_EQ(server.Path(), "/cgi-bin/webscr");
+        const auto sent = server.Params();
+        for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"cmd", "_xclick"}, {"business", "shop@example.com"}, {"item_name", "Mug"}, {"amount", "9.99"}}) {
+            const auto found = sent.find(name);
+            EXPECT_TRUE(found != sent.end() && found->second == value) << name;
+        }
+    }
+    ModelServices::SetFilterManager(nullptr);
+}
+
+// An HTML text frame of a form that lies wholly off the page writes
+// nothing: its text and the end of a box never opened would close the
+// form early.
+TEST(FormSubmission, AFormsTextFrameOffThePageLeavesThePageWhole)
+{
+    TextExportFixture page;
+    DornelDoc& document = page.fixture.GetDocument();
+    auto* form = new ECommFormObject;
+    form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    form->AppendChild(new Layer);
+    WebFormLayoutMgrBase layout;
+    layout.Setup(&document, nullptr, form);
+    Frame* near = layout.CreateTextFrame(u"Close by", false);
+    Frame* far = layout.CreateTextFrame(u"Far away", false);
+    ASSERT_TRUE(near && far);
+    layout.PlaceObject(near, CRect(90000, 90000, 190000, 110000));
+    layout.PlaceObject(far, CRect(9000000, 90000, 9100000, 110000));
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    EXPECT_TRUE(page.body.Text.contains(QStringLiteral("Close by")));
+    EXPECT_FALSE(page.body.Text.contains(QStringLiteral("Far away")));
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("form.html"))));
 }
 
 // Every PayPal link kind, followed from a published page, carries its

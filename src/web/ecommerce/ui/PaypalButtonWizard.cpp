@@ -13,6 +13,7 @@
 #include "model/webinfo/UniqueAnchorName.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
@@ -24,11 +25,16 @@
 #include "web/ecommerce/ui/PaypalButtonWizEncrypted.h"
 #include "web/ecommerce/ui/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
+#include "web/ecommerce/ui/PaypalButtonWizImage.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
+#include "web/ecommerce/ui/PaypalButtonWizItemMerge.h"
+#include "web/ecommerce/ui/PaypalButtonWizLayout.h"
+#include "web/ecommerce/ui/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
 #include "web/ecommerce/ui/PaypalButtonWizStart.h"
 #include "web/ecommerce/ui/PaypalButtonWizSubscription.h"
+#include "web/export/commands/LocatedObjectReplacer.h"
 #include "web/forms/WebFormEditObject.h"
 
 namespace {
@@ -115,12 +121,16 @@ PaypalButtonWizard::PaypalButtonWizard(DornelDoc* document, DrawObject* containe
     m_Fields.m_strEncrypted.Empty();
     m_Fields.m_strPictureUrl.Empty();
     m_pStart = std::make_unique<PaypalButtonWizStart>(*this, repeating);
+    m_pImage = std::make_unique<PaypalButtonWizImage>(*this);
     m_pItem = std::make_unique<PaypalButtonWizItem>(*this);
     m_pQuantity = std::make_unique<PaypalButtonWizQuantity>(*this);
     m_pExtraInfo = std::make_unique<PaypalButtonWizExtraInfo>(*this);
     m_pPayment = std::make_unique<PaypalButtonWizPaymentPages>(*this);
     m_pSubscription = std::make_unique<PaypalButtonWizSubscription>(*this);
     m_pEncrypted = std::make_unique<PaypalButtonWizEncrypted>(*this);
+    m_pOptions = std::make_unique<PaypalButtonWizOptions>(*this);
+    m_pMergeItem = std::make_unique<PaypalButtonWizItemMerge>(*this);
+    m_pLayout = std::make_unique<PaypalButtonWizLayout>(*this);
     m_pFragment = std::make_unique<PaypalButtonWizFragment>(*this);
     SetHelpId(HELP_TOPIC);
 }
@@ -131,8 +141,9 @@ INT_PTR PaypalButtonWizard::DoModal()
 {
     SetWizardMode();
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             m_pStart.get(), m_pItem.get(), m_pQuantity.get(), m_pExtraInfo.get(), m_pPayment.get(),
-             m_pSubscription.get(), m_pEncrypted.get(), m_pFragment.get()})
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pOptions.get(), m_pQuantity.get(),
+             m_pExtraInfo.get(), m_pPayment.get(), m_pSubscription.get(), m_pEncrypted.get(), m_pMergeItem.get(),
+             m_pLayout.get(), m_pFragment.get()})
         AddPage(page);
     if (IsDatabaseItem())
         SetActivePage(m_pItem.get());
@@ -170,13 +181,12 @@ bool PaypalButtonWizard::IsFormKind() const
 
 bool PaypalButtonWizard::CanShowItemName() const
 {
-    return !IsDatabaseKind() && !m_Fields.m_Item.m_bCustomerNamesItem && !m_Fields.m_Item.m_strName.IsEmpty();
+    return m_Fields.CanShowItemName(GetKind());
 }
 
 bool PaypalButtonWizard::CanShowPrice() const
 {
-    return !IsDatabaseKind() && !m_Fields.m_Item.m_bCustomerSetsAmount &&
-           !m_Fields.m_Item.m_strPrice.IsEmpty();
+    return m_Fields.CanShowPrice(GetKind());
 }
 
 bool PaypalButtonWizard::HasNoTextButton() const
@@ -189,6 +199,14 @@ CPropertyPage* PaypalButtonWizard::PageOf(UINT page) const
     switch (page) {
     case StartPage:
         return m_pStart.get();
+    case ImagePage:
+        return m_pImage.get();
+    case LayoutPage:
+        return m_pLayout.get();
+    case MergeItemPage:
+        return m_pMergeItem.get();
+    case OptionsPage:
+        return m_pOptions.get();
     case ItemPage:
         return m_pItem.get();
     case QuantityPage:
@@ -261,6 +279,7 @@ void PaypalButtonWizard::LoadFromLinkObject(DrawObject& object)
 {
     SetCreating(false);
     m_pLinkObject = &object;
+    m_pImage->LoadFromObject(&object);
     const Hyperlink* link = object.GetHyperlink();
     if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() &&
         link->GetECommActionInfo())
@@ -277,6 +296,8 @@ void PaypalButtonWizard::LoadFromButton(const ObjectLocation& location)
 void PaypalButtonWizard::LoadFromForm(ECommFormObject& form)
 {
     ECommButtonWizard::LoadFromForm(form);
+    m_pImage->LoadFromItem(GetItems());
+    m_pLayout->LoadFromPaypalForm(form, GetItems());
     const NameValueList& values = form.GetNameValueList();
     ECommVisitorItem& item = GetItems().GetItem(0);
     auto* box = dynamic_cast<WebFormEditObject*>(item.m_QuantityEdit.GetDrawObject());
@@ -292,6 +313,9 @@ void PaypalButtonWizard::LoadFromForm(ECommFormObject& form)
 void PaypalButtonWizard::LoadFromMergeForm(ECommMergeForm& form)
 {
     ECommButtonWizard::LoadFromMergeForm(form);
+    m_pImage->LoadFromItem(GetItems());
+    m_pLayout->LoadFromMergeForm(form, GetItems());
+    m_pMergeItem->LoadFromPaypalMergeForm(form);
     const NameValueList& values = form.GetNameValueList();
     m_Fields.m_Start.Load(values, form.GetECommActionInfo());
     m_Fields.m_ExtraInfo.Load(values);
@@ -325,7 +349,10 @@ DrawObject* PaypalButtonWizard::CreateObject()
     case K::SubscriptionForm:
     case K::EncryptedButton: {
         auto* form = new ECommFormObject(new ECommFormLayoutMgrSimple);
-        PaypalFormBuilder::UpdateForm(GetDocument(), nullptr, *form, m_Fields, true);
+        CString failed;
+        PaypalFormBuilder::UpdateForm(GetDocument(), nullptr, *form, m_Fields, true, &failed);
+        if (!failed.IsEmpty())
+            MessageBoxService::ShowText(ECommButtonBuilder::IDS_FAILED_TO_LOAD, failed, MB_OK | MB_ICONWARNING, this);
         SetBuiltForm(form);
         return form;
     }
@@ -345,9 +372,8 @@ DrawObject* PaypalButtonWizard::CreateObject()
         return fragment;
     }
     default:
-        // Links and buttons need the button image page, which builds their
-        // object.
-        return nullptr;
+        // A button carrying its link, when the kind has the image page.
+        return IsButtonKind() ? UpdateLinkObject(nullptr) : nullptr;
     }
 }
 
@@ -356,11 +382,14 @@ void PaypalButtonWizard::UpdateForm(CmdTransaction& transaction)
     ECommFormObject* form = GetBuiltForm();
     if (!form)
         return;
-    bool reformat = false;
+    bool reformat = m_Fields.m_Layout.m_bReformatNow;
     if (GetKind() != K::BuyNowForm && GetKind() != K::CartForm)
         if (!AskReformat(reformat))
             return;
-    PaypalFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat);
+    CString failed;
+    PaypalFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat, &failed);
+    if (!failed.IsEmpty())
+        MessageBoxService::ShowText(ECommButtonBuilder::IDS_FAILED_TO_LOAD, failed, MB_OK | MB_ICONWARNING, this);
 }
 
 void PaypalButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
@@ -368,7 +397,7 @@ void PaypalButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
     if (ECommMergeForm* form = GetBuiltMergeForm())
         PaypalFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
                                            ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
-                                           false);
+                                           m_Fields.m_Layout.m_bReformatNow);
 }
 
 DrawObject* PaypalButtonWizard::UpdateButton(CmdTransaction& transaction)
@@ -381,6 +410,34 @@ DrawObject* PaypalButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    // No button image page yet: the link goes onto the edited object.
+    if (HasPage(ImagePage) && GetNextPage(StartPage) == ImagePage) {
+        auto link = std::make_unique<Hyperlink>();
+        link->SetECommAction(&values, &action);
+        DrawObject* button = PlaceLinkButton(transaction);
+        if (!button)
+            return nullptr;
+        delete button->GetHyperlink();
+        button->SetHyperlink(link.release());
+        SetBuiltButton(button);
+        return button;
+    }
+    // Without the button image page (the hyperlink dialog's wizard) the
+    // link goes onto the edited object.
     return ApplyLink(m_pLinkObject, values, action, transaction);
+}
+
+DrawObject* PaypalButtonWizard::PlaceLinkButton(CmdTransaction* transaction)
+{
+    bool isFormButton = false;
+    DrawObject* button = m_pImage->BuildButton(m_pLinkObject, isFormButton);
+    if (!button)
+        return nullptr;
+    const ObjectLocation& edited = GetEditedLocation();
+    if (edited.IsValid() && edited.GetDrawObject() == m_pLinkObject) {
+        // Text buttons and loaded pictures keep the old button's size; a
+        // standard picture keeps its own.
+        LocatedObjectReplacer::Replace(transaction, GetDocument(), edited, button, isFormButton);
+        m_pLinkObject = button;
+    }
+    return button;
 }

@@ -10,7 +10,11 @@ class Hyperlink;
 class PaypalButtonWizEncrypted;
 class PaypalButtonWizExtraInfo;
 class PaypalButtonWizFragment;
+class PaypalButtonWizImage;
+class PaypalButtonWizLayout;
+class PaypalButtonWizOptions;
 class PaypalButtonWizItem;
+class PaypalButtonWizItemMerge;
 class PaypalButtonWizPaymentPages;
 class PaypalButtonWizQuantity;
 class PaypalButtonWizStart;
@@ -97,6 +101,10 @@ public:
     DrawObject* UpdateLinkObject(CmdTransaction* transaction);
 
     PaypalButtonWizStart& GetStartPage() const { return *m_pStart; }
+    PaypalButtonWizImage& GetImagePage() const { return *m_pImage; }
+    PaypalButtonWizLayout& GetLayoutPage() const { return *m_pLayout; }
+    PaypalButtonWizItemMerge& GetMergeItemPage() const { return *m_pMergeItem; }
+    PaypalButtonWizOptions& GetOptionsPage() const { return *m_pOptions; }
     PaypalButtonWizItem& GetItemPage() const { return *m_pItem; }
     PaypalButtonWizQuantity& GetQuantityPage() const { return *m_pQuantity; }
     PaypalButtonWizExtraInfo& GetExtraInfoPage() const { return *m_pExtraInfo; }
@@ -110,7 +118,15 @@ private:
     CPropertyPage* PageOf(UINT page) const;
 
     PaypalButtonFields m_Fields;
+    // A link's new button put in place of the edited object, or the
+    // link's object found; null when the button picture did not load.
+    DrawObject* PlaceLinkButton(CmdTransaction* transaction);
+
     std::unique_ptr<PaypalButtonWizStart> m_pStart;
+    std::unique_ptr<PaypalButtonWizImage> m_pImage;
+    std::unique_ptr<PaypalButtonWizLayout> m_pLayout;
+    std::unique_ptr<PaypalButtonWizItemMerge> m_pMergeItem;
+    std::unique_ptr<PaypalButtonWizOptions> m_pOptions;
     std::unique_ptr<PaypalButtonWizItem> m_pItem;
     std::unique_ptr<PaypalButtonWizQuantity> m_pQuantity;
     std::unique_ptr<PaypalButtonWizExtraInfo> m_pExtraInfo;

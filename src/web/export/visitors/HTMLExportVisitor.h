@@ -303,7 +303,8 @@ public:
     // The frame's positioned div (its fill and border as CSS), nothing for a
     // frame without fill or line, or its picture when CSS cannot draw it;
     // with close the div is closed at once.
-    void WriteFrameBox(Frame* frame, DrawObject* owner, bool close);
+    // False when no box was opened (no fill and line, a picture, or off the page).
+    bool WriteFrameBox(Frame* frame, DrawObject* owner, bool close);
     // An HTML frame: its div holding its story as flowing HTML.
     void WriteHtmlTextFrame(Frame* frame);
     // One column of a frame, artistic text or table cell in its own

@@ -220,7 +220,7 @@ int HTMLExportVisitor::VisitFrame(Frame* frame)
     return Visitor::SkipChildren;
 }
 
-void HTMLExportVisitor::WriteFrameBox(Frame* frame, DrawObject* owner, bool close)
+bool HTMLExportVisitor::WriteFrameBox(Frame* frame, DrawObject* owner, bool close)
 {
     const VorelGDI::CFill* fill = frame->GetBrushFill();
     const VorelGDI::CLineStyle& line = frame->GetEffectiveLineStyle();
@@ -228,17 +228,17 @@ void HTMLExportVisitor::WriteFrameBox(Frame* frame, DrawObject* owner, bool clos
     const bool html = frame->IsHtmlText();
     if (!html) {
         if (IsNone(fill) && (line.IsNone() || IsNone(&lineFill)))
-            return;
+            return false;
         // Our line styles are all solid strokes, so no dashed line comes
         // this far.
         if (!IsNoneOrSolid(fill) || !IsNoneOrSolid(&lineFill)) {
             WritePicture(frame, QUuid(), ElementNoCodeItems);
-            return;
+            return false;
         }
     }
     CRect pixels;
     if (!GetObjectRect(frame, pixels))
-        return;
+        return false;
     CString style(u"-moz-box-sizing:border-box;-webkit-box-sizing:border-box;box-sizing:border-box;");
     style += GetBackgroundCss(frame);
     CString overflow;
@@ -260,6 +260,7 @@ void HTMLExportVisitor::WriteFrameBox(Frame* frame, DrawObject* owner, bool clos
     m_pExporter->BeginBorderDiv(pixels, owner ? owner : frame, html, style, GetBorderCss(frame), overflow);
     if (close)
         m_pExporter->GetBodyTarget()->Write(CString(u"</div>\r\n"));
+    return true;
 }
 
 int HTMLExportVisitor::VisitSiteMapNavBarObject(SiteMapNavBarObject* map)
@@ -285,7 +286,12 @@ int HTMLExportVisitor::VisitSiteMapNavBarObject(SiteMapNavBarObject* map)
 void HTMLExportVisitor::WriteHtmlTextFrame(Frame* frame)
 {
     WriteCodeItemsBefore(frame);
-    WriteFrameBox(frame, frame, false);
+    // A frame wholly off the page gets no box, so neither its text nor the
+    // box's end may be written: they would close an element of the page.
+    if (!WriteFrameBox(frame, frame, false)) {
+        WriteCodeItemsAfter(frame);
+        return;
+    }
     if (Story::CStory* story = frame->GetStory(0)) {
         HTMLExportSimpleTextVisitor text(*m_pExporter, frame, frame);
         text.SetLabelTarget(GetLabelledControlId(frame));

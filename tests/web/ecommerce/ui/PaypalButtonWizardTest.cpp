@@ -23,19 +23,30 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "web/ecommerce/ui/PaypalWizardFixture.h"
 #include "support/document/DocumentFixture.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/PaypalFormBuilder.h"
 #include "web/ecommerce/PaypalKinds.h"
+#include "web/ecommerce/ui/ECommButtonWizImage.h"
+#include "web/ecommerce/ui/ECommButtonWizItemMerge.h"
+#include "web/ecommerce/ui/PaypalButtonWizItemMerge.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
+#include "web/ecommerce/ui/ECommButtonWizLayout.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
 #include "web/ecommerce/ui/PaypalButtonWizEncrypted.h"
 #include "web/ecommerce/ui/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/PaypalButtonWizFragment.h"
+#include "web/ecommerce/ui/PaypalButtonWizImage.h"
+#include "web/ecommerce/ui/PaypalButtonWizLayout.h"
+#include "web/ecommerce/ui/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/PaypalButtonWizQuantity.h"
@@ -43,77 +54,22 @@
 #include "web/ecommerce/ui/PaypalButtonWizSubscription.h"
 #include "web/ecommerce/ui/PaypalButtonWizard.h"
 #include "web/export/ObjectLocation.h"
+#include "web/forms/WebFormButtonObject.h"
 #include "web/objects/HTMLFragmentObject.h"
 
 namespace {
 
-using K = PaypalKinds;
-using W = PaypalButtonWizard;
-using Pairs = std::vector<std::pair<std::string, std::string>>;
+using namespace PaypalWizardTest;
 
-std::string Str(const CString& text)
-{
-    return text.ToQString().toStdString();
-}
-
-Pairs PairsOf(const NameValueList& values)
-{
-    Pairs pairs;
-    for (const auto& pair : values.GetPairs())
-        pairs.emplace_back(Str(pair.first), Str(pair.second));
-    return pairs;
-}
-
-// An empty user registry of the test's own, and the first-run values the
-// wizards remember.
-class FreshRun
+// A product database known only by its file: the item details page shows
+// its name.
+class NamedDatabase : public Story::CMailMergeProvider
 {
 public:
-    FreshRun()
-    {
-        VCAppRegistry::Instance()->SetFiles(m_dir.File(QStringLiteral("user.txt")),
-                                            m_dir.File(QStringLiteral("install.txt")));
-        W::Remembered() = PaypalButtonFields();
-    }
-    ~FreshRun()
-    {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
-                                            VCAppRegistry::DefaultInstallFile());
-        W::Remembered() = PaypalButtonFields();
-    }
-
-private:
-    TempDir m_dir;
+    explicit NamedDatabase(const CString& file) { SetFilename(file); }
+    bool IsOpen() const override { return false; }
+    CString GetFieldValue(const CString&) override { return CString(); }
 };
-
-class Site
-{
-public:
-    Site()
-    {
-        ECommConfigInfo& config = *Document().GetECommConfig();
-        config.m_nProvider = ECommActionInfo::PayPal;
-        config.m_strPaypalEmail = u"shop@example.com";
-    }
-    DornelDoc& Document() { return m_Fixture.GetDocument(); }
-
-private:
-    FreshRun m_Run;
-    DocumentFixture m_Fixture;
-};
-
-W& Shown(QWidget& window)
-{
-    return static_cast<W&>(window);
-}
-
-// Runs the wizard with the action, then cancels it.
-void RunThenCancel(W& wizard, const std::function<void(W&)>& action)
-{
-    ScriptedDialogs script;
-    script.AnswerCancel([&](QWidget& window) { action(Shown(window)); });
-    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
-}
 
 std::vector<int> EnabledKinds(W& wizard)
 {
@@ -153,7 +109,7 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
         UINT next;
     };
     const std::vector<Row> rows{
-        {"inserting", false, false, -2, all, K::BuyNowForm, K::BuyNowForm, W::ItemPage},
+        {"inserting", false, false, -2, all, K::BuyNowForm, K::BuyNowForm, W::ImagePage},
         {"hyperlink dialog", true, false, K::BuyNowLink, links, K::BuyNowLink, K::BuyNowLink, W::ItemPage},
         {"editing a buy-now form",
          false,
@@ -162,7 +118,7 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
          {0, 2},
          K::BuyNowForm,
          K::BuyNowForm,
-         W::ItemPage},
+         W::ImagePage},
         {"editing a donation form",
          false,
          false,
@@ -170,11 +126,11 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
          {5},
          K::DonationForm,
          K::DonationForm,
-         W::ItemPage},
+         W::ImagePage},
         {"editing a subscription link", false, false, K::SubscriptionLink, links, K::SubscriptionLink,
-         K::SubscriptionLink, W::SubscriptionPage},
+         K::SubscriptionLink, W::ImagePage},
         {"inserting a repeating form", false, true, -2, all, K::None, K::RepeatingBuyNowForm,
-         W::ExtraInfoPage},
+         W::ImagePage},
         {"editing a repeating cart form",
          false,
          false,
@@ -182,9 +138,9 @@ TEST(PaypalButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKin
          {},
          K::None,
          K::RepeatingCartForm,
-         W::ExtraInfoPage},
+         W::ImagePage},
         {"editing a repeating link", false, false, K::RepeatingCartLink, links, K::None, K::RepeatingCartLink,
-         W::ExtraInfoPage},
+         W::ImagePage},
         {"a repeating link from the hyperlink dialog", true, false, K::RepeatingBuyNowLink, links, K::None,
          K::RepeatingBuyNowLink, W::ExtraInfoPage},
     };
@@ -375,8 +331,15 @@ TEST(PaypalButtonWizard, BackRetracesEverySequence)
         {K::DonationLink, true, {W::StartPage, W::ItemPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::SubscriptionLink, true, {W::StartPage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::RepeatingBuyNowLink, true, {W::StartPage, W::ExtraInfoPage, W::PaymentPage}},
-        {K::CartForm, false, {W::StartPage, W::ItemPage, W::QuantityPage, W::ExtraInfoPage, W::PaymentPage}},
-        {K::SubscriptionForm, false, {W::StartPage, W::SubscriptionPage, W::ExtraInfoPage, W::PaymentPage}},
+        {K::CartForm,
+         false,
+         {W::StartPage, W::ImagePage, W::ItemPage, W::OptionsPage, W::QuantityPage, W::ExtraInfoPage,
+          W::PaymentPage, W::LayoutPage}},
+        {K::SubscriptionForm,
+         false,
+         {W::StartPage, W::ImagePage, W::SubscriptionPage, W::OptionsPage, W::ExtraInfoPage, W::PaymentPage}},
+        {K::ViewCartLink, false, {W::StartPage, W::ImagePage}},
+        {K::RepeatingCartLink, false, {W::StartPage, W::ImagePage, W::ExtraInfoPage, W::PaymentPage}},
         {K::CodeFragment, false, {W::StartPage, W::FragmentPage}},
     };
     for (const Row& row : rows) {
@@ -395,6 +358,8 @@ TEST(PaypalButtonWizard, BackRetracesEverySequence)
             EXPECT_EQ(shown.GetSequence(), row.pages);
             std::vector<UINT> forward{shown.GetActivePage()->GetTemplateId()};
             for (std::size_t i = 1; i < row.pages.size(); ++i) {
+                if (shown.GetActivePage() == &shown.GetImagePage())
+                    ChooseAButton(shown);
                 shown.PressButton(PSBTN_NEXT);
                 forward.push_back(shown.GetActivePage()->GetTemplateId());
             }
@@ -423,11 +388,14 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
     script.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
         shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
         shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetPaymentPage());
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
@@ -459,11 +427,14 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
         EXPECT_EQ(shown.GetFields().GetKind(), K::BuyNowForm);
         shown.GetStartPage().GetKindButton(K::CartForm)->click();
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetImagePage().GetKind(), ECommButtonChoice::Text);
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetOverrideTaxBox()->setChecked(true);
         shown.GetItemPage().GetTaxBox()->setCurrentText(QStringLiteral("0.5"));
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 5; ++i)
             shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
     EXPECT_EQ(stack.UndoSize(), steps + 1);
@@ -496,6 +467,8 @@ TEST(PaypalButtonWizard, CancelInTheReformatQuestionChangesNothing)
     ScriptedDialogs edit;
     edit.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        ChooseAButton(shown);
         shown.PressButton(PSBTN_NEXT);
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("7"));
         shown.PressButton(PSBTN_NEXT);
@@ -575,6 +548,8 @@ TEST(PaypalButtonWizard, ADatabaseRecordIsEditedFromItemToQuantity)
         ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
         EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_NEXT));
         EXPECT_FALSE(shown.GetItemPage().GetCurrencyBox()->isEnabled());
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         shown.PressButton(PSBTN_NEXT);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
         EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_BACK | PSWIZB_FINISH));
@@ -660,49 +635,72 @@ TEST(PaypalButtonWizard, ALinkedButtonIsEditedAsOneStep)
         EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 3, 4, 6, 8, 9}));
         shown.GetStartPage().GetKindButton(K::CartLink)->click();
         shown.PressButton(PSBTN_NEXT);
+        ChooseAButton(shown);
+        shown.GetImagePage().GetTextCombo()->setEditText(QStringLiteral("Add"));
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("4"));
         for (int i = 0; i < 3; ++i)
             shown.PressButton(PSBTN_NEXT);
     });
-    EXPECT_EQ(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)), button);
+    // The shape gives way to the text button chosen, at its place and size,
+    // carrying the new link.
+    auto* made = dynamic_cast<WebFormButtonObject*>(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(Str(made->GetButtonLabel()), "Add");
+    EXPECT_EQ(made->GetWebFormObjectInfo(false)->GetECommType(), WebFormObjectInfo::ECommStandaloneButton);
+    EXPECT_FALSE(made->GetWebFormObjectInfo(false)->GetImageButton());
+    Layer* layer = document.GetSpreadOfPage(0)->GetNextLayer();
+    EXPECT_EQ(made->GetParent(), layer);
+    EXPECT_NE(button->GetParent(), layer);
     EXPECT_EQ(stack.UndoSize(), steps + 1);
-    const Hyperlink* edited = button->GetHyperlink();
+    const Hyperlink* edited = made->GetHyperlink();
     ASSERT_TRUE(edited && edited->GetNameValueList() && edited->GetECommActionInfo());
     EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"cmd")), "_cart");
     EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"amount")), "4.00");
     EXPECT_EQ(edited->GetECommActionInfo()->m_nButtonType, K::CartLink);
     ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(button->GetParent(), layer);
     ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
     EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
 }
 
-// The mend's two roads: inserting with the repeating flag builds a
-// repeating form, and editing one keeps its kind through Finish.
+// The mend's two roads: inserting with the repeating flag works on a
+// repeating kind (its item details page wants the product database, which
+// cannot be chosen yet), and editing one keeps its kind through Finish.
 TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
 {
     Site site;
     DornelDoc& document = site.Document();
-    W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
-    ScriptedDialogs script;
-    script.Answer(ID_WIZFINISH, [](QWidget& window) {
-        W& shown = Shown(window);
-        shown.PressButton(PSBTN_NEXT);
-        EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraInfoPage());
-        shown.PressButton(PSBTN_NEXT);
-    });
-    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
-    auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
-    ASSERT_TRUE(form);
-    EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
+    {
+        W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [](W& shown) {
+            EXPECT_EQ(shown.GetKind(), K::RepeatingBuyNowForm);
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+            EXPECT_FALSE(shown.GetMergeItemPage().GetBrowseButton()->isEnabled());
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        });
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommButtonWizItemMerge::IDS_CHOOSE_DATABASE});
+    }
+
+    PaypalButtonFields fields;
+    fields.m_Start.m_nKind = K::RepeatingBuyNowForm;
+    fields.m_Start.m_bUseSiteDefault = false;
+    fields.m_Start.m_strAccount = u"shop@example.com";
+    auto* form = new ECommMergeForm(&document, ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
+    PaypalFormBuilder::UpdateMergeForm(&document, nullptr, *form, fields, u"GBP", true);
+    form->SetProvider(new NamedDatabase(u"/shop/products.vdb"));
     EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"bn", "Vorel.Tessary"},
                                                         {"cmd", "_xclick"},
                                                         {"business", "shop@example.com"},
-                                                        {"currency_code", "USD"},
+                                                        {"currency_code", "GBP"},
                                                         {"no_shipping", "0"},
                                                         {"no_note", "1"}}));
-    EXPECT_EQ(Str(form->m_strCurrency), "USD");
-    EXPECT_EQ(Str(form->GetAnchorName()), "Anchor_1");
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
 
     const int steps = document.GetCmdStack()->UndoSize();
@@ -712,13 +710,22 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
         EXPECT_EQ(shown.GetKind(), K::RepeatingBuyNowForm);
         EXPECT_EQ(CheckedKind(shown), K::None);
         shown.PressButton(PSBTN_NEXT);
+        ChooseAButton(shown);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        EXPECT_EQ(shown.GetMergeItemPage().GetDataSourceBox()->text(), QStringLiteral("products.vdb"));
+        EXPECT_EQ(shown.GetMergeItemPage().GetCurrencyBox()->currentIndex(), 1);
+        shown.PressButton(PSBTN_NEXT);
         shown.GetExtraInfoPage().GetAddressBox()->setCurrentIndex(2);
         shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommMergeForm(*form));
     EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
     EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingBuyNowForm);
     EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "2");
+    EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"currency_code")), "GBP");
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"no_shipping")), "0");
 }

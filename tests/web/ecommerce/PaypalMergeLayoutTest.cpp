@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/text/frames/Frame.h"
+#include "platform/common/VCCmdStack.h"
+#include "support/document/DocumentFixture.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/ecommerce/PaypalButtonFields.h"
+#include "web/ecommerce/PaypalFormBuilder.h"
+#include "web/ecommerce/PaypalKinds.h"
+#include "web/forms/WebFormEditObject.h"
+
+namespace {
+
+using Tag = WebFormObjectInfo;
+
+int TypeOf(DrawObject* object)
+{
+    const WebFormObjectInfo* tag = object ? object->GetWebFormObjectInfo(false) : nullptr;
+    return tag ? tag->GetECommType() : -1;
+}
+
+std::string TextOf(Frame* frame)
+{
+    return frame ? WebFormLayoutMgrBase::GetFrameText(frame).ToQString().toStdString() : std::string("(none)");
+}
+
+ECommVisitorItem Collect(ECommMergeForm& form)
+{
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, form);
+    return items.GetItem(0);
+}
+
+} // namespace
+
+// A repeating form laid out from the form layout page's choices: the name
+// and price labels are the record's fields, the price after the currency's
+// symbol; the picture and description fields, two placeholder option
+// controls with their prompt fields and a placeholder quantity box. A
+// rebuild without them takes them away as part of its one undo step.
+TEST(PaypalMergeLayout, ARepeatingFormGetsItsFieldsAndPlaceholdersAndLosesThem)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    PaypalButtonFields fields;
+    fields.m_Start.m_nKind = PaypalKinds::RepeatingCartForm;
+    fields.m_Button.m_nKind = ECommButtonChoice::None;
+    fields.m_Layout.m_nDummyOptions = 2;
+    fields.m_Layout.m_bDummyQuantity = true;
+    auto* form = new ECommMergeForm(&document, ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
+    PaypalFormBuilder::UpdateMergeForm(&document, nullptr, *form, fields, u"GBP", true);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+
+    ECommVisitorItem made = Collect(*form);
+    ASSERT_TRUE(made.m_pNameText);
+    EXPECT_EQ(TypeOf(made.m_pNameText), Tag::ECommItemNameFrame);
+    ASSERT_TRUE(made.m_pPriceText);
+    EXPECT_EQ(TypeOf(made.m_pPriceText), Tag::ECommPriceFrame);
+    EXPECT_EQ(TextOf(made.m_pPriceText).substr(0, 2), "\u00a3");
+    EXPECT_TRUE(made.m_Picture.IsValid());
+    EXPECT_TRUE(made.m_pShortDesc);
+    EXPECT_TRUE(made.m_pLongDesc);
+    for (int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        EXPECT_TRUE(made.m_DummyOption[std::size_t(option)].IsValid());
+        ASSERT_TRUE(made.m_OptionPrompt[std::size_t(option)]);
+        EXPECT_EQ(made.m_OptionPrompt[std::size_t(option)]->GetWebFormObjectInfo(false)->GetOption(), option);
+    }
+    EXPECT_FALSE(made.m_DummyOption[2].IsValid());
+    auto* quantity = dynamic_cast<WebFormEditObject*>(made.m_QuantityEdit.GetDrawObject());
+    ASSERT_TRUE(quantity);
+    EXPECT_EQ(quantity->GetInitialText().ToQString(), QStringLiteral("1"));
+
+    fields.m_Layout.m_nDummyOptions = 0;
+    fields.m_Layout.m_bDummyQuantity = false;
+    fields.m_Layout.m_bShowMergedImage = false;
+    fields.m_Layout.m_bShowName = false;
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        CmdTransaction transaction(&document, CString(u"Edit"));
+        PaypalFormBuilder::UpdateMergeForm(&document, &transaction, *form, fields, u"GBP", false);
+    }
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    const ECommVisitorItem after = Collect(*form);
+    EXPECT_FALSE(after.m_pNameText);
+    EXPECT_TRUE(after.m_pPriceText);
+    EXPECT_FALSE(after.m_Picture.IsValid());
+    EXPECT_FALSE(after.m_DummyOption[0].IsValid() || after.m_DummyOption[1].IsValid());
+    EXPECT_FALSE(after.m_OptionPrompt[0] || after.m_OptionPrompt[1]);
+    EXPECT_FALSE(after.m_QuantityEdit.IsValid());
+    ASSERT_TRUE(stack.Undo());
+    const ECommVisitorItem undone = Collect(*form);
+    EXPECT_TRUE(undone.m_pNameText && undone.m_Picture.IsValid() && undone.m_QuantityEdit.IsValid());
+    EXPECT_TRUE(undone.m_DummyOption[0].IsValid() && undone.m_DummyOption[1].IsValid());
+}
