@@ -8,6 +8,7 @@
 #include "document/gallery/CGalleryManager.h"
 #include "document/gallery/CacheFolder.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "model/Hyperlink.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/VideoResource.h"
@@ -16,6 +17,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/common/properties/VCClassPropertySession.h"
+#include "web/export/HTMLExport.h"
 #include "web/objects/MediaObjectLink.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/VideoParamPair.h"
@@ -152,6 +154,19 @@ bool IsClipboardRead(const PropertyExchange& ex)
     const VCClassPropertySession* session = ex.GetNode() ? ex.GetNode()->GetSession() : nullptr;
     int clipboard = 0;
     return session && session->GetNamedValue(CString(u"ClipboardSession"), clipboard) && clipboard != 0;
+}
+
+void ExportBesideMovie(VideoObject& movie, CGalleryObject& set, HTMLExport& exporter)
+{
+    if (!set.GetDocument())
+        set.AttachToDocument(exporter.GetDocument());
+    if (Hyperlink* link = movie.GetHyperlink())
+        link->SetOutputFolderPath(exporter.GetCurrentPath(HTMLExport::PathImagesWeb));
+    set.CloseCache(false);
+    set.ExportImages(exporter.GetCurrentPath(HTMLExport::PathImagesAbsolute), [&](const CString& path) {
+        exporter.AddWrittenFile(path);
+        exporter.AddPageFile(path);
+    });
 }
 
 } // namespace FlashGalleryFiles

@@ -6,6 +6,7 @@
 
 class CGalleryObject;
 class DornelDoc;
+class HTMLExport;
 class PropertyExchange;
 class VideoObject;
 
@@ -58,5 +59,10 @@ bool KeepsFiles(bool savedInDocument, bool filesOwnedByDocument);
 // The document a read belongs to, and whether it is a clipboard read.
 DornelDoc* DocumentOfRead(const PropertyExchange& ex);
 bool IsClipboardRead(const PropertyExchange& ex);
+
+// Publishing: the movie's files go to the page's images folder, where the
+// set's pictures are exported too (the player finds them beside its data
+// files).
+void ExportBesideMovie(VideoObject& movie, CGalleryObject& set, HTMLExport& exporter);
 
 } // namespace FlashGalleryFiles

@@ -285,6 +285,19 @@ void FlashPhotoGalleryObject::AssignKeepingLink(const DrawObject* source)
     SetHyperlink(kept.release());
 }
 
+void FlashPhotoGalleryObject::PrepareFlashOutput(HTMLExport& exporter)
+{
+    UsePublishedParamFile();
+    FlashGalleryFiles::ExportBesideMovie(*this, *m_pGallery, exporter);
+    EnsureExportFiles();
+    UsePublishedParamFile();
+}
+
+void FlashPhotoGalleryObject::FinishFlashOutput()
+{
+    UseSilentParamFile();
+}
+
 // ---------------------------------------------------------------- drawable
 
 CString FlashPhotoGalleryObject::GetDescription() const

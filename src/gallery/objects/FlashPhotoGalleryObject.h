@@ -5,6 +5,7 @@
 #include "platform/gdi/CScriptSnippet.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CPtr.h"
+#include "web/export/IPublishedFlashGallery.h"
 #include "web/objects/VideoObject.h"
 
 template <typename Owner> class AttributeTable;
@@ -23,7 +24,7 @@ class DornelDoc;
 // Stored as named properties: the drawable, the image set, then the rows
 // of its table and the cached picture. The movie's own settings, files and
 // parameters are made again after a read.
-class FlashPhotoGalleryObject : public VideoObject
+class FlashPhotoGalleryObject : public VideoObject, public IPublishedFlashGallery
 {
     DECLARE_SERIAL(FlashPhotoGalleryObject)
 
@@ -91,6 +92,11 @@ public:
     void SetCachedBitmap(VorelGDI::CLtBitmap* bitmap) { m_pCachedBitmap = bitmap; }
     // 1 for this kind, 2 for the slide show.
     int GetGalleryKind() const { return 1; }
+
+    // Publishing: the pictures exported beside the movie's files, which
+    // the movie names while its page is written.
+    void PrepareFlashOutput(HTMLExport& exporter) override;
+    void FinishFlashOutput() override;
 
     bool IsFlashGallery() const override { return true; }
     int Accept(VisitorObject* visitor) override;

@@ -1,6 +1,7 @@
 #include "gallery/objects/FlashSlideGalleryObject.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -32,6 +33,8 @@
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
+#include "web/export/HTMLExport.h"
+#include "web/objects/VideoParamPair.h"
 
 IMPLEMENT_SERIAL(FlashSlideGalleryObject, VideoObject, VERSIONABLE_SCHEMA | 1)
 
@@ -518,6 +521,45 @@ void FlashSlideGalleryObject::AssignKeepingLink(const DrawObject* source)
     DrawObject::CopyFrom(source);
     std::unique_ptr<Hyperlink> copied(GetHyperlink());
     SetHyperlink(kept.release());
+}
+
+void FlashSlideGalleryObject::PrepareFlashOutput(HTMLExport& exporter)
+{
+    UsePublishedParamFile();
+    if (Hyperlink* link = GetHyperlink())
+        link->SetOutputFolderPath(exporter.GetCurrentPath(HTMLExport::PathImagesWeb));
+    PrepareForExport(exporter.GetDocument());
+    if (IsUsingOwnImages()) {
+        FlashGalleryFiles::ExportBesideMovie(*this, *m_pGallery, exporter);
+        UsePublishedParamFile();
+        return;
+    }
+    // An outside feed: only the player and the media parameter file, which
+    // the movie names, are published.
+    const CString folder = ExportFolder();
+    const CString name = MakeMediaFileName(GetParamCount() > 0 ? GetParam(0)->GetValue() : CString());
+    if (!folder.IsEmpty() && !name.IsEmpty()) {
+        WriteMediaParamFile(folder + name);
+        const QString output = exporter.GetCurrentPath(HTMLExport::PathImagesAbsolute).ToQString();
+        QDir().mkpath(output);
+        const CString target(QDir(output).filePath(name.ToQString()));
+        if (FlashGalleryFiles::CopyReplacing(folder + name, target))
+            exporter.AddWrittenFile(target);
+    }
+    m_heldResources = GetVideoResources();
+    GetVideoResources().RemoveAll();
+    m_bResourcesHeld = true;
+    FlashGalleryFiles::SetFirstParam(*this, u"paramXMLPath", name);
+}
+
+void FlashSlideGalleryObject::FinishFlashOutput()
+{
+    if (m_bResourcesHeld) {
+        GetVideoResources() = m_heldResources;
+        m_heldResources.RemoveAll();
+        m_bResourcesHeld = false;
+    }
+    UseSilentParamFile();
 }
 
 // ---------------------------------------------------------------- drawable

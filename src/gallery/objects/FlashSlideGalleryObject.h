@@ -7,6 +7,7 @@
 #include "platform/gdi/CScriptSnippet.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/kernel/CPtr.h"
+#include "web/export/IPublishedFlashGallery.h"
 #include "web/objects/VideoObject.h"
 
 template <typename Owner> class AttributeTable;
@@ -27,7 +28,7 @@ class Hyperlink;
 //
 // Stored as named properties: the drawable, the image set, the rows of its
 // table, the image link, the colour links and the cached picture.
-class FlashSlideGalleryObject : public VideoObject
+class FlashSlideGalleryObject : public VideoObject, public IPublishedFlashGallery
 {
     DECLARE_SERIAL(FlashSlideGalleryObject)
 
@@ -112,6 +113,11 @@ public:
     void SetCachedBitmap(VorelGDI::CLtBitmap* bitmap) { m_pCachedBitmap = bitmap; }
     int GetGalleryKind() const { return 2; }
 
+    // Publishing: the pictures exported beside the movie's files, which
+    // the movie names while its page is written.
+    void PrepareFlashOutput(HTMLExport& exporter) override;
+    void FinishFlashOutput() override;
+
     bool IsFlashGallery() const override { return true; }
     int Accept(VisitorObject* visitor) override;
     CString GetDescription() const override;
@@ -148,4 +154,7 @@ private:
     Kernel::CPtr<VorelGDI::CLtBitmap> m_pCachedBitmap;
     int m_nMediaType = 0;
     CString m_strMediaUrl;
+    // The movie's files while a page with an outside feed is written.
+    FileResourceList m_heldResources;
+    bool m_bResourcesHeld = false;
 };
