@@ -61,8 +61,8 @@ TEST(FlashPhotoGallery, TheDataFilesHoldTheSlidesThenTheSettingsAndTheMovieNames
                         .toUtf8() +
                     contents[i] + "</slideNode>\r\n";
     }
-    expected += "</Slides>\r\n<?playerSettings Autoplay=\"true\" Delay=\"4\" BackColour=\"0x336699\" Title=\"Holiday\" "
-                "Music=\"\" MusicPlayer=\"Music.swf\"?>\r\n";
+    expected += "</Slides>\r\n<?playerSettings Autoplay=\"true\" Delay=\"4\" ThumbSize=\"80\" Speed=\"0.5\" "
+                "BackColour=\"0x336699\" Title=\"Holiday\" Music=\"\" Effect=\"fade\" MusicPlayer=\"Music.swf\"?>\r\n";
     EXPECT_EQ(data, expected);
     QByteArray silent = expected;
     silent.replace("Autoplay=\"true\"", "Autoplay=\"false\"");
@@ -130,12 +130,12 @@ TEST(FlashPhotoGallery, TheStoredFormCarriesTheSettingsAndLeavesEmptyOnesOut)
 
     DocumentFixture fixture;
     auto gallery = MakeGallery(folders, &fixture.GetDocument(), {QStringLiteral("One"), QStringLiteral("Two")});
-    gallery->GetParamTemplate().SetValue(CString(u"TITLE"), CString(u"Summer"));
+    gallery->GetParamTemplate().SetValue(CString(u"Title"), CString(u"Summer"));
     gallery->GetPreviewUrl();
     auto read = PropertyRoundTrip<FlashPhotoGalleryObject>(*gallery, false, &fixture.GetDocument());
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetTemplateName(), CString(u"Classic"));
-    EXPECT_EQ(read->GetParamTemplate().GetValue(CString(u"TITLE")), CString(u"Summer"));
+    EXPECT_EQ(read->GetParamTemplate().GetValue(CString(u"Title")), CString(u"Summer"));
     EXPECT_EQ(read->GetGalleryObject()->GetImageCount(), 2);
     // The player copy is there and keeps its name; the data files are
     // written anew after every read.

@@ -134,8 +134,13 @@ void FlashPhotoGalleryObject::LoadTemplate(const CString& name, DornelDoc* docum
             VCAssertFailed("Verify failed", "FlashPhotoGalleryObject", __FILE__, __LINE__);
     }
     const CString music = m_strMusicFile.IsEmpty() ? CString() : CString(QFileInfo(m_strMusicFile.ToQString()).fileName());
-    if (m_paramTemplate.HasKey(CString(u"MUSIC")))
-        m_paramTemplate.SetValue(CString(u"MUSIC"), music);
+    // The music setting is named by its key or, in the editor's form of a
+    // template, by its kind.
+    const CString key(u"MUSIC");
+    const auto& params = m_paramTemplate.GetParams();
+    for (std::size_t i = 0; i < params.size(); ++i)
+        if (params[i].key == key || params[i].name == key)
+            m_paramTemplate.SetParamValue(i, music);
 }
 
 void FlashPhotoGalleryObject::SetGallery(CGalleryObject* set)
