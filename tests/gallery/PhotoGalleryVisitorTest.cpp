@@ -7,6 +7,8 @@
 
 #include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGalleryVisitor.h"
 #include "model/Layer.h"
@@ -49,6 +51,24 @@ TEST(PhotoGalleryVisitorTest, EveryGallerysSetIsVisitedInDocumentOrder)
     Recording plain;
     plain.VisitDrawObject(second);
     EXPECT_EQ(plain.sets, (std::vector<CGalleryObject*>{second->GetImageSet()}));
+}
+
+TEST(PhotoGalleryVisitorTest, TheFlashGalleriesSetsAreVisitedBesideTheJavaScriptOnes)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* flash = new FlashPhotoGalleryObject;
+    flash->FitToRect(CRect(0, 0, 300 * 750, 200 * 750), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(flash, true);
+    PhotoGalleryObject* script = Place(document, 0);
+    auto* slides = new FlashSlideGalleryObject;
+    slides->FitToRect(CRect(0, 0, 300 * 750, 200 * 750), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(slides, true);
+    Recording walk;
+    walk.VisitDocument(&document);
+    EXPECT_EQ(walk.sets, (std::vector<CGalleryObject*>{flash->GetGalleryObject(), script->GetImageSet(),
+                                                       slides->GetGalleryObject()}));
 }
 
 TEST(PhotoGalleryVisitorTest, TheNamesListAFileOfTwoGalleriesTwiceAndNoneOfAnEmbeddedSet)

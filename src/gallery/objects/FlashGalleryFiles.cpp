@@ -9,6 +9,11 @@
 #include "document/gallery/CacheFolder.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "model/Hyperlink.h"
+#include "model/resources/ResourceHelpers.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/kernel/PropertyValues.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/VideoResource.h"
@@ -167,6 +172,59 @@ void ExportBesideMovie(VideoObject& movie, CGalleryObject& set, HTMLExport& expo
         exporter.AddWrittenFile(path);
         exporter.AddPageFile(path);
     });
+}
+
+void SetMovieDefaults(VideoObject& movie)
+{
+    movie.SetDisplayType(5);
+    movie.SetIsLoop(true);
+    movie.SetIsTransparentBackground(true);
+    movie.SetIsLiveConnect(true);
+    movie.SetIsShockwaveFile(true);
+    movie.SetIconResource(GetSwfPlaceholderBitmap().get());
+    movie.SetHyperlink(new Hyperlink);
+}
+
+int RenderGallery(VideoObject& movie, const VorelGDI::CLtBitmap* cached, VorelGDI::CRenderContextStack& context)
+{
+    if (!cached)
+        return movie.VideoObject::Render(context);
+    const VCRect box = movie.GetBBox(true);
+    if (!box.IsRectEmpty())
+        context.DrawBitmap(*cached, box);
+    return 0;
+}
+
+void CopyDrawableKeepingLink(DrawObject& target, const DrawObject* source)
+{
+    std::unique_ptr<Hyperlink> kept(target.GetHyperlink() ? target.GetHyperlink()->Clone() : nullptr);
+    target.DrawObject::CopyFrom(source);
+    // The drawable's copy brought the source's link: ours goes back.
+    std::unique_ptr<Hyperlink> copied(target.GetHyperlink());
+    target.SetHyperlink(kept.release());
+}
+
+CString ExportFolderOf(const CGalleryObject& set)
+{
+    return set.GetExportPath().IsEmpty() ? CString() : set.GetExportFolder();
+}
+
+void WriteCachedBitmap(PropertyExchange& ex, VorelGDI::CLtBitmap* bitmap)
+{
+    if (bitmap)
+        Kernel::Props::WriteObject(ex.GetNode(), u"CachedBitmap", bitmap);
+}
+
+Kernel::CPtr<VorelGDI::CLtBitmap> ReadCachedBitmap(PropertyExchange& ex)
+{
+    bool found = false;
+    auto bitmap = Kernel::Props::ReadOwnedObject<VorelGDI::CLtBitmap>(ex.GetNode(), u"CachedBitmap", found);
+    return Kernel::CPtr<VorelGDI::CLtBitmap>(bitmap.release());
+}
+
+bool FilesOwnedAfterRead(const CGalleryObject& set, const PropertyExchange& ex)
+{
+    return !set.HasStockImages() && !IsClipboardRead(ex);
 }
 
 } // namespace FlashGalleryFiles

@@ -2,13 +2,20 @@
 
 #include <QByteArray>
 
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
 class CGalleryObject;
+class DrawObject;
 class DornelDoc;
 class HTMLExport;
 class PropertyExchange;
 class VideoObject;
+
+namespace VorelGDI {
+class CLtBitmap;
+class CRenderContextStack;
+} // namespace VorelGDI
 
 // What the two Flash galleries share about their files: the player
 // template, the movie's link and resources, and handing files over.
@@ -64,5 +71,21 @@ bool IsClipboardRead(const PropertyExchange& ex);
 // set's pictures are exported too (the player finds them beside its data
 // files).
 void ExportBesideMovie(VideoObject& movie, CGalleryObject& set, HTMLExport& exporter);
+
+// What both Flash galleries share as movies and drawables.
+// A Flash movie that loops over a transparent background, shown by the
+// Flash placeholder until a picture is cached, with a link of its own.
+void SetMovieDefaults(VideoObject& movie);
+// The cached picture in the object's box, else the movie's own drawing.
+int RenderGallery(VideoObject& movie, const VorelGDI::CLtBitmap* cached, VorelGDI::CRenderContextStack& context);
+// The drawable part of the source, the target's own link kept.
+void CopyDrawableKeepingLink(DrawObject& target, const DrawObject* source);
+// The set's export folder ending with a separator; empty without one.
+CString ExportFolderOf(const CGalleryObject& set);
+void WriteCachedBitmap(PropertyExchange& ex, VorelGDI::CLtBitmap* bitmap);
+Kernel::CPtr<VorelGDI::CLtBitmap> ReadCachedBitmap(PropertyExchange& ex);
+// A read outside a clipboard pass of a set without stock images: the
+// files belong to the document.
+bool FilesOwnedAfterRead(const CGalleryObject& set, const PropertyExchange& ex);
 
 } // namespace FlashGalleryFiles

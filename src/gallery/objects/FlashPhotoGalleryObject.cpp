@@ -77,13 +77,7 @@ FlashPhotoGalleryObject::~FlashPhotoGalleryObject()
 
 void FlashPhotoGalleryObject::InitDefaults()
 {
-    SetDisplayType(5);
-    SetIsLoop(true);
-    SetIsTransparentBackground(true);
-    SetIsLiveConnect(true);
-    SetIsShockwaveFile(true);
-    SetIconResource(GetSwfPlaceholderBitmap().get());
-    SetHyperlink(new Hyperlink);
+    FlashGalleryFiles::SetMovieDefaults(*this);
     m_bFilesOwnedByDocument = false;
     m_bConvertedFromLegacy = false;
     m_bSavedInDocument = false;
@@ -158,7 +152,7 @@ CGalleryObject* FlashPhotoGalleryObject::DetachGallery()
 
 CString FlashPhotoGalleryObject::ExportFolder() const
 {
-    return m_pGallery->GetExportPath().IsEmpty() ? CString() : m_pGallery->GetExportFolder();
+    return FlashGalleryFiles::ExportFolderOf(*m_pGallery);
 }
 
 CString FlashPhotoGalleryObject::GetPlayerPath() const
@@ -283,11 +277,7 @@ void FlashPhotoGalleryObject::ForcePreviewFromCache()
 
 void FlashPhotoGalleryObject::AssignKeepingLink(const DrawObject* source)
 {
-    std::unique_ptr<Hyperlink> kept(GetHyperlink() ? GetHyperlink()->Clone() : nullptr);
-    DrawObject::CopyFrom(source);
-    // The drawable's copy brought the source's link: ours goes back.
-    std::unique_ptr<Hyperlink> copied(GetHyperlink());
-    SetHyperlink(kept.release());
+    FlashGalleryFiles::CopyDrawableKeepingLink(*this, source);
 }
 
 void FlashPhotoGalleryObject::PrepareFlashOutput(HTMLExport& exporter)
@@ -325,12 +315,7 @@ DrawObject* FlashPhotoGalleryObject::Clone() const
 
 int FlashPhotoGalleryObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    if (!m_pCachedBitmap)
-        return VideoObject::Render(context);
-    const VCRect box = GetBBox(true);
-    if (!box.IsRectEmpty())
-        context.DrawBitmap(*m_pCachedBitmap, box);
-    return 0;
+    return FlashGalleryFiles::RenderGallery(*this, m_pCachedBitmap.get(), context);
 }
 
 // ---------------------------------------------------------------- stored form
@@ -343,8 +328,7 @@ bool FlashPhotoGalleryObject::ExchangeProperties(PropertyExchange& ex)
         return false;
     bool ok = m_pGallery->ExchangeProperties(ex);
     ok = Attributes::Exchange(GetAttributeTable(), ex, *this) && ok;
-    if (m_pCachedBitmap)
-        Kernel::Props::WriteObject(ex.GetNode(), u"CachedBitmap", m_pCachedBitmap.get());
+    FlashGalleryFiles::WriteCachedBitmap(ex, m_pCachedBitmap.get());
     if (CGalleryObject::IsDocumentSave(ex))
         m_bSavedInDocument = true;
     return ok;
@@ -363,14 +347,11 @@ bool FlashPhotoGalleryObject::LoadProperties(PropertyExchange& ex)
     m_strSwfFile = FlashGalleryFiles::PlainFileName(m_strSwfFile);
     m_strParamFile = FlashGalleryFiles::PlainFileName(m_strParamFile);
     m_strSilentParamFile = FlashGalleryFiles::PlainFileName(m_strSilentParamFile);
-    bool found = false;
-    m_pCachedBitmap = nullptr;
-    if (auto bitmap = Kernel::Props::ReadOwnedObject<VorelGDI::CLtBitmap>(ex.GetNode(), u"CachedBitmap", found))
-        m_pCachedBitmap = bitmap.release();
+    m_pCachedBitmap = FlashGalleryFiles::ReadCachedBitmap(ex);
     // After a read the movie has no files: they are written anew.
     ClearParams();
     GetVideoResources().RemoveAllReleasing();
-    if (!m_pGallery->HasStockImages() && !FlashGalleryFiles::IsClipboardRead(ex))
+    if (FlashGalleryFiles::FilesOwnedAfterRead(*m_pGallery, ex))
         m_bFilesOwnedByDocument = true;
     if (DornelDoc* document = FlashGalleryFiles::DocumentOfRead(ex))
         LoadTemplate(m_strTemplateName, document, false);

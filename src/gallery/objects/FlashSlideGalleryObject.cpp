@@ -111,15 +111,9 @@ FlashSlideGalleryObject::~FlashSlideGalleryObject()
 
 void FlashSlideGalleryObject::InitDefaults()
 {
-    SetDisplayType(5);
-    SetIsLoop(true);
-    SetIsTransparentBackground(true);
-    SetIsLiveConnect(true);
-    SetIsShockwaveFile(true);
+    FlashGalleryFiles::SetMovieDefaults(*this);
     SetAllowFullScreen(true);
     SetMinFlashVer(9);
-    SetIconResource(GetSwfPlaceholderBitmap().get());
-    SetHyperlink(new Hyperlink);
     m_nRows = kDefaultRows;
     m_nColumns = kDefaultColumns;
     m_pImageLink.reset();
@@ -276,7 +270,7 @@ bool FlashSlideGalleryObject::HasLinkedColours() const
 
 CString FlashSlideGalleryObject::ExportFolder() const
 {
-    return m_pGallery->GetExportPath().IsEmpty() ? CString() : m_pGallery->GetExportFolder();
+    return FlashGalleryFiles::ExportFolderOf(*m_pGallery);
 }
 
 CString FlashSlideGalleryObject::GetParamFilePath() const
@@ -517,10 +511,7 @@ void FlashSlideGalleryObject::ReleaseFiles()
 
 void FlashSlideGalleryObject::AssignKeepingLink(const DrawObject* source)
 {
-    std::unique_ptr<Hyperlink> kept(GetHyperlink() ? GetHyperlink()->Clone() : nullptr);
-    DrawObject::CopyFrom(source);
-    std::unique_ptr<Hyperlink> copied(GetHyperlink());
-    SetHyperlink(kept.release());
+    FlashGalleryFiles::CopyDrawableKeepingLink(*this, source);
 }
 
 void FlashSlideGalleryObject::PrepareFlashOutput(HTMLExport& exporter)
@@ -584,12 +575,7 @@ DrawObject* FlashSlideGalleryObject::Clone() const
 
 int FlashSlideGalleryObject::Render(VorelGDI::CRenderContextStack& context)
 {
-    if (!m_pCachedBitmap)
-        return VideoObject::Render(context);
-    const VCRect box = GetBBox(true);
-    if (!box.IsRectEmpty())
-        context.DrawBitmap(*m_pCachedBitmap, box);
-    return 0;
+    return FlashGalleryFiles::RenderGallery(*this, m_pCachedBitmap.get(), context);
 }
 
 // ---------------------------------------------------------------- stored form
@@ -632,8 +618,7 @@ bool FlashSlideGalleryObject::ExchangeProperties(PropertyExchange& ex)
         if (m_pImageLink)
             Kernel::Props::WriteObject(ex.GetNode(), kImageLinkKey, m_pImageLink.get());
         ok = ExchangeColourSlots(ex) && ok;
-        if (m_pCachedBitmap)
-            Kernel::Props::WriteObject(ex.GetNode(), u"CachedBitmap", m_pCachedBitmap.get());
+        FlashGalleryFiles::WriteCachedBitmap(ex, m_pCachedBitmap.get());
         if (CGalleryObject::IsDocumentSave(ex))
             m_bSavedInDocument = true;
         return ok;
@@ -647,14 +632,12 @@ bool FlashSlideGalleryObject::ExchangeProperties(PropertyExchange& ex)
     m_pImageLink = Kernel::Props::ReadOwnedObject<Hyperlink>(ex.GetNode(), kImageLinkKey, found);
     ClearColourSlots();
     ok = ExchangeColourSlots(ex) && ok;
-    m_pCachedBitmap = nullptr;
-    if (auto bitmap = Kernel::Props::ReadOwnedObject<VorelGDI::CLtBitmap>(ex.GetNode(), u"CachedBitmap", found))
-        m_pCachedBitmap = bitmap.release();
+    m_pCachedBitmap = FlashGalleryFiles::ReadCachedBitmap(ex);
     m_nRows = kDefaultRows;
     m_nColumns = kDefaultColumns;
     ClearParams();
     GetVideoResources().RemoveAllReleasing();
-    if (!m_pGallery->HasStockImages() && !FlashGalleryFiles::IsClipboardRead(ex))
+    if (FlashGalleryFiles::FilesOwnedAfterRead(*m_pGallery, ex))
         m_bFilesOwnedByDocument = true;
     if (DornelDoc* document = FlashGalleryFiles::DocumentOfRead(ex)) {
         LoadTemplate(m_strTemplateName, document, false);

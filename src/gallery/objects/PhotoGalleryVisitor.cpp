@@ -2,12 +2,18 @@
 
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 
 int PhotoGalleryVisitor::VisitDrawObject(DrawObject* object)
 {
     if (auto* gallery = dynamic_cast<PhotoGalleryObject*>(object))
         return VisitPhotoGalleryObject(gallery);
+    if (auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(object))
+        return VisitFlashPhotoGalleryObject(flash);
+    if (auto* slides = dynamic_cast<FlashSlideGalleryObject*>(object))
+        return VisitFlashSlideGalleryObject(slides);
     return Continue;
 }
 
@@ -15,6 +21,20 @@ int PhotoGalleryVisitor::VisitPhotoGalleryObject(PhotoGalleryObject* gallery)
 {
     if (gallery && gallery->GetImageSet())
         VisitGallery(*gallery->GetImageSet());
+    return Continue;
+}
+
+int PhotoGalleryVisitor::VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* gallery)
+{
+    if (gallery)
+        VisitGallery(*gallery->GetGalleryObject());
+    return Continue;
+}
+
+int PhotoGalleryVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject* gallery)
+{
+    if (gallery)
+        VisitGallery(*gallery->GetGalleryObject());
     return Continue;
 }
 

@@ -14,6 +14,8 @@ class PhotoGalleryVisitor : public Visitor
 public:
     int VisitDrawObject(DrawObject* object) override;
     int VisitPhotoGalleryObject(PhotoGalleryObject* gallery) override;
+    int VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* gallery) override;
+    int VisitFlashSlideGalleryObject(FlashSlideGalleryObject* gallery) override;
     // Nothing here.
     virtual void VisitGallery(CGalleryObject& set);
 };
