@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -12,6 +13,7 @@
 #include "gallery/objects/FlashSlideGalleryObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/WebExportWarningList.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/TextExportFixture.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
@@ -102,4 +104,32 @@ TEST(FlashGalleryPublish, ASlideShowOfItsOwnImagesPublishesItsThreeFilesAndPictu
     EXPECT_TRUE(files.contains(gallery->GetGalleryObject()->GetImage(0)->GetExportFileName().ToQString()));
     EXPECT_EQ(XmlLintErrors(QDir(images).filePath(gallery->GetGalleryFileName().ToQString())), QString());
     EXPECT_TRUE(page.body.Text.contains(QStringLiteral("?paramXMLPath=") + gallery->GetParamFileName().ToQString()));
+}
+
+// A file of the movie that cannot reach the site is reported and the page
+// is written all the same.
+TEST(FlashGalleryPublish, AFileThatCannotBePublishedGivesItsWarningAndPublishingGoesOn)
+{
+    FlashGalleryFolders folders;
+    TextExportFixture page;
+    auto* gallery = Place<FlashPhotoGalleryObject>(folders, page.fixture.GetDocument(), CString(u"Classic"));
+    const QString music = folders.root.dir.File(QStringLiteral("tune.mp3"));
+    QFile file(music);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ID3 stand-in");
+    file.close();
+    gallery->SetMusicFile(CString(music));
+    gallery->WriteFilesAndPlayer(false);
+    // The music and its copy are gone by the time the site is published.
+    ASSERT_TRUE(QFile::remove(music));
+    ASSERT_TRUE(QFile::remove((gallery->GetGalleryObject()->GetExportFolder() + u"tune.mp3").ToQString()));
+    Publish(page, *gallery);
+    QStringList texts;
+    for (const WebExportWarning& warning : page.exporter.GetWarnings())
+        texts << warning.GetText().ToQString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("The Flash object Flash Photo Gallery may not work because the resource "
+                                              "file %1 could not be written")
+                                   .arg(gallery->GetGalleryObject()->GetExportFolder().ToQString() + QStringLiteral("tune.mp3"))))
+        << texts.join(u'\n').toStdString();
+    EXPECT_TRUE(page.body.Text.contains(QStringLiteral("?flashvar1=") + gallery->GetParamFileName().ToQString()));
 }
