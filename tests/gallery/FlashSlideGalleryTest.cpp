@@ -261,6 +261,18 @@ TEST(FlashSlideGallery, AttackTextsInCaptionsAlbumsAndMediaLeaveEveryFileWellFor
     const CString folder = set.GetExportFolder();
     for (const char16_t* name : {u"images.xml", u"params.xml", u"params_silent.xml"})
         EXPECT_EQ(XmlLintErrors((folder + name).ToQString()), QString());
+    // Each line as the pop-up window's name of the image link.
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"http://example.com/"));
+    link->SetPopup(Hyperlink::PopupFixed, nullptr);
+    gallery->SetImageLink(link);
+    auto& target = const_cast<HyperlinkTarget&>(link->GetWindowTarget());
+    target.SetTargetType(HyperlinkTarget::Named);
+    for (const QString& attack : attacks) {
+        target.SetTargetName(CString(attack));
+        gallery->WriteGalleryXml(true);
+        EXPECT_EQ(XmlLintErrors((folder + u"images.xml").ToQString()), QString()) << attack.toStdString();
+    }
     for (const QString& attack : attacks) {
         gallery->SetMedia(1, CString(attack));
         const QString media = (folder + u"feed_media.xml").ToQString();
