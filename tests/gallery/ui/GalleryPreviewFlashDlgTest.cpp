@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,18 @@ TEST(GalleryPreviewFlashDlg, AttackTextsTypedAsAStringKeepTheDataFileWellFormed)
         const QString path =
             (fixture.gallery.GetGalleryObject()->GetExportFolder() + fixture.gallery.GetParamFileName()).ToQString();
         EXPECT_EQ(XmlLintErrors(path), QString()) << attack.toStdString();
+        // The settings are attributes to the player: read as an element's,
+        // they stay well-formed too.
+        const QByteArray data = FileBytes(path);
+        const qsizetype start = data.indexOf("<?playerSettings");
+        const qsizetype end = data.indexOf("?>", start);
+        ASSERT_GE(start, 0);
+        const QString element = fixture.folders.root.dir.File(QStringLiteral("settings.xml"));
+        QFile file(element);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<settings" + data.mid(start + 16, end - start - 16) + "/>");
+        file.close();
+        EXPECT_EQ(XmlLintErrors(element), QString()) << attack.toStdString();
     }
 }
 
