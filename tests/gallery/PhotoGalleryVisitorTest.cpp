@@ -7,6 +7,7 @@
 
 #include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/FlashGalleryCacheVisitor.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
 #include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
@@ -69,6 +70,33 @@ TEST(PhotoGalleryVisitorTest, TheFlashGalleriesSetsAreVisitedBesideTheJavaScript
     walk.VisitDocument(&document);
     EXPECT_EQ(walk.sets, (std::vector<CGalleryObject*>{flash->GetGalleryObject(), script->GetImageSet(),
                                                        slides->GetGalleryObject()}));
+}
+
+// A support upload takes each gallery's image cache and a slide show's
+// parameter file; files that are not there are left out.
+TEST(PhotoGalleryVisitorTest, TheCacheWalkListsTheGalleriesCacheFilesThatExist)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* flash = new FlashPhotoGalleryObject;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(flash, true);
+    root.AddPhotos(flash->GetGalleryObject(), 1, {}, QSize(40, 30), &document);
+    auto* slides = new FlashSlideGalleryObject;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(slides, true);
+    root.AddPhotos(slides->GetGalleryObject(), 1, {}, QSize(40, 30), &document);
+    slides->GetPreviewUrl(&document);
+    PhotoGalleryObject* script = Place(document, 0);
+    root.AddPhotos(*script, 1, {}, QSize(40, 30), &document);
+    auto* empty = new FlashPhotoGalleryObject;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(empty, true);
+    for (CGalleryObject* set : {flash->GetGalleryObject(), slides->GetGalleryObject(), script->GetImageSet()})
+        set->CloseCache(false);
+    FlashGalleryCacheVisitor walk;
+    walk.VisitDocument(&document);
+    EXPECT_EQ(walk.GetPaths(), (std::vector<CString>{flash->GetGalleryObject()->GetCacheFile(),
+                                                     slides->GetGalleryObject()->GetCacheFile(),
+                                                     slides->GetParamFilePath(), script->GetImageSet()->GetCacheFile()}));
 }
 
 TEST(PhotoGalleryVisitorTest, TheNamesListAFileOfTwoGalleriesTwiceAndNoneOfAnEmbeddedSet)
