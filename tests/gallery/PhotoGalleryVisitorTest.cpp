@@ -72,6 +72,37 @@ TEST(PhotoGalleryVisitorTest, TheFlashGalleriesSetsAreVisitedBesideTheJavaScript
                                                        slides->GetGalleryObject()}));
 }
 
+// Normalizing a site writes a Flash gallery's player files again from its
+// images: an image added since shows in the new data file.
+TEST(PhotoGalleryVisitorTest, NormalizingWritesTheFlashGalleriesFilesAgain)
+{
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    auto* flash = new FlashPhotoGalleryObject;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(flash, true);
+    root.AddPhotos(flash->GetGalleryObject(), 1, {}, QSize(40, 30), &document);
+    auto* slides = new FlashSlideGalleryObject;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(slides, true);
+    root.AddPhotos(slides->GetGalleryObject(), 1, {}, QSize(40, 30), &document);
+    flash->GetPreviewUrl();
+    slides->GetPreviewUrl(&document);
+    const CString oldData = flash->GetParamFileName();
+    const CString oldList = slides->GetGalleryFileName();
+    root.AddPhotos(flash->GetGalleryObject(), 1, {}, QSize(40, 30), &document);
+    root.AddPhotos(slides->GetGalleryObject(), 1, {}, QSize(40, 30), &document);
+    PhotoGalleryNormalizeVisitor walk;
+    walk.VisitDocument(&document);
+    EXPECT_NE(flash->GetParamFileName(), oldData);
+    EXPECT_NE(slides->GetGalleryFileName(), oldList);
+    auto countIn = [](const CString& path, const char* element) {
+        QFile file(path.ToQString());
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count(element)) : -1;
+    };
+    EXPECT_EQ(countIn(flash->GetParamFilePath(), "<slideNode "), 2);
+    EXPECT_EQ(countIn(slides->GetGalleryFilePath(), "<img "), 2);
+}
+
 // A support upload takes each gallery's image cache and a slide show's
 // parameter file; files that are not there are left out.
 TEST(PhotoGalleryVisitorTest, TheCacheWalkListsTheGalleriesCacheFilesThatExist)

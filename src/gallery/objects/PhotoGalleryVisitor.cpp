@@ -40,6 +40,20 @@ int PhotoGalleryVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject* g
 
 void PhotoGalleryVisitor::VisitGallery(CGalleryObject&) {}
 
+int PhotoGalleryNormalizeVisitor::VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* gallery)
+{
+    if (gallery)
+        gallery->WriteFilesAndPlayer(false);
+    return PhotoGalleryVisitor::VisitFlashPhotoGalleryObject(gallery);
+}
+
+int PhotoGalleryNormalizeVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject* gallery)
+{
+    if (gallery)
+        gallery->WritePreviewFiles(gallery->GetGalleryObject()->GetDocument(), false, false);
+    return PhotoGalleryVisitor::VisitFlashSlideGalleryObject(gallery);
+}
+
 void PhotoGalleryNormalizeVisitor::VisitGallery(CGalleryObject& set)
 {
     set.Normalize();

@@ -20,11 +20,14 @@ public:
     virtual void VisitGallery(CGalleryObject& set);
 };
 
-// Before the site's files are gathered: every set's stale pictures queued
-// to be written again.
+// Before the site's files are gathered: a Flash gallery's player files
+// written again from its images, then every set's stale pictures queued to
+// be written again.
 class PhotoGalleryNormalizeVisitor : public PhotoGalleryVisitor
 {
 public:
+    int VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* gallery) override;
+    int VisitFlashSlideGalleryObject(FlashSlideGalleryObject* gallery) override;
     void VisitGallery(CGalleryObject& set) override;
 };
 
