@@ -6,6 +6,9 @@
 #include <QFile>
 
 #include "document/DornelDoc.h"
+#include "document/gallery/GallerySchemeColours.h"
+#include "model/ColourScheme.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/FlashGalleryCacheVisitor.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
@@ -101,6 +104,36 @@ TEST(PhotoGalleryVisitorTest, NormalizingWritesTheFlashGalleriesFilesAgain)
     };
     EXPECT_EQ(countIn(flash->GetParamFilePath(), "<slideNode "), 2);
     EXPECT_EQ(countIn(slides->GetGalleryFilePath(), "<img "), 2);
+}
+
+// A change of the scheme's colours reaches the slide shows' parameter
+// files through the document, for the keys that follow the scheme.
+TEST(PhotoGalleryVisitorTest, SchemeColoursReachTheSlideShowsThroughTheDocument)
+{
+    struct Installed
+    {
+        Installed() { GallerySchemeColours::Install(&PhotoGallerySchemeColourVisitor::ApplyTo); }
+        ~Installed() { GallerySchemeColours::Install({}); }
+    } installed;
+    GalleryCacheRoot root;
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    Kernel::CPtr<ColourScheme> scheme(new ColourScheme);
+    VorelGDI::CRGBColour green(0, 200, 0);
+    scheme->SetColour(1, &green);
+    document.SetColourScheme(scheme.get(), 1);
+    auto* slides = new FlashSlideGalleryObject;
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(slides, true);
+    slides->GetGalleryObject()->Init(&document);
+    slides->GetParamTemplate().SetText(CString(u"<nativeParams contentAreaBackgroundColor=\"[{CONTENT_BKGRNDCOL|Content "
+                                               u"Background Colour|0xffffff||}]\"/>"));
+    slides->SetColourSlot(0, 1);
+    document.UpdateAllViews(nullptr, 21, nullptr);
+    QFile file(slides->GetParamFilePath().ToQString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("contentAreaBackgroundColor=\"0x00c800\""));
+    // A key that follows the scheme holds the scheme's colour from now on.
+    EXPECT_EQ(slides->GetParamTemplate().GetValue(CString(u"CONTENT_BKGRNDCOL")), CString(u"0x00c800"));
 }
 
 // A support upload takes each gallery's image cache and a slide show's

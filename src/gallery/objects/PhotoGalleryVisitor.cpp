@@ -1,5 +1,6 @@
 #include "gallery/objects/PhotoGalleryVisitor.h"
 
+#include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
@@ -57,6 +58,21 @@ int PhotoGalleryNormalizeVisitor::VisitFlashSlideGalleryObject(FlashSlideGallery
 void PhotoGalleryNormalizeVisitor::VisitGallery(CGalleryObject& set)
 {
     set.Normalize();
+}
+
+int PhotoGallerySchemeColourVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject* gallery)
+{
+    if (gallery) {
+        gallery->WriteParamFiles(m_pDocument, false, false);
+        gallery->RefreshPreview(m_pDocument, true);
+    }
+    return Continue;
+}
+
+void PhotoGallerySchemeColourVisitor::ApplyTo(DornelDoc& document)
+{
+    PhotoGallerySchemeColourVisitor walk(&document);
+    walk.VisitDocument(&document);
 }
 
 void PhotoGalleryNameVisitor::VisitGallery(CGalleryObject& set)
