@@ -14,6 +14,7 @@
 #include "model/ColourScheme.h"
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
+#include "model/webinfo/WebPopupInfo.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyXml.h"
 #include "platform/gdi/colour/CRGBColour.h"
@@ -173,13 +174,19 @@ TEST(FlashSlideGallery, AnImageLinkOpensEachImageInItsPopUp)
     auto& target = const_cast<HyperlinkTarget&>(link->GetWindowTarget());
     target.SetTargetType(HyperlinkTarget::Named);
     target.SetTargetName(CString(u"Win'\"<&"));
-    link->SetPopup(Hyperlink::PopupImage, nullptr);
+    const WebPopupInfo popup;
+    link->SetPopup(Hyperlink::PopupImage, &popup);
     gallery->SetImageLink(link);
     gallery->WriteGalleryXml(true);
     const QString path = (gallery->GetGalleryObject()->GetExportFolder() + u"images.xml").ToQString();
     const QByteArray text = FileBytes(path);
     const QByteArray file = gallery->GetGalleryObject()->GetImage(0)->GetExportFileName().ToQString().toUtf8();
+    // The window's own name goes to the script, escaped for it and then
+    // for the attribute; the pop-up is sized to the picture.
+    const CSize size = gallery->GetGalleryObject()->GetImage(0)->GetExportSize();
     EXPECT_TRUE(text.contains(" link=\"" + file + "\" target=\"_blank\" onClick=\"javascript:TZImagePopup('Win"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("','_blank','" + file + "','" + QStringLiteral("width=%1,height=%2").arg(size.cx).arg(size.cy).toUtf8()))
         << text.toStdString();
     EXPECT_EQ(XmlLintErrors(path), QString());
 }

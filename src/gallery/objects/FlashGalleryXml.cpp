@@ -66,8 +66,6 @@ QString LinkAttributes(const Hyperlink& link, const CGalleryImage& image)
         QString out = QStringLiteral("link=\"%1\" target=\"%2\" %3=\"javascript:TZImagePopup('%4','%5','%6','")
                           .arg(file, Escape(window).ToQString(), onclick, inScript(popupName), inScript(window),
                                inScript(image.GetExportFileName()));
-        if (popup == Hyperlink::PopupImage)
-            out += inScript(image.GetExportFileName()) + QStringLiteral("','");
         out += inScript(features) + QStringLiteral("'); return false;\"");
         return out;
     }
