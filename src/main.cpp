@@ -42,7 +42,9 @@
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/CObject.h"
 #include "web/objects/HostedPreviews.h"
+#include "document/gallery/GallerySchemeColours.h"
 #include "gallery/objects/GalleryCapture.h"
+#include "gallery/objects/PhotoGalleryVisitor.h"
 #include "gallery/ui/CachingWebBrowser.h"
 #include "web/navbars/NavBarPreviewQueue.h"
 #include "web/export/publish/FlashSecurityManager.h"
@@ -492,6 +494,8 @@ int main(int argc, char** argv)
         });
         // JavaScript galleries show the pictures their hidden browser takes.
         GalleryCapture::InstallMaker([] { return std::make_unique<CachingWebBrowser>(); });
+        // Slide-show galleries follow the site's scheme colours.
+        GallerySchemeColours::Install(&PhotoGallerySchemeColourVisitor::ApplyTo);
         // Script bars on the page show pictures their hidden browser takes.
         NavBarPreviewRenderer navBarPreviews(DornelApp::PreviewFolderRoot() + QLatin1Char('/')
                                              + LoadResStringWithPlaceholders(7123).ToQString());
@@ -527,6 +531,7 @@ int main(int argc, char** argv)
     TextToolbarCombos::RemoveFinder();
     HostedPreviews::InstallRenderer({});
     GalleryCapture::InstallMaker({});
+    GallerySchemeColours::Install({});
     WebBrowserMaker::Install({});
     FlashSecurityManager::InstallNotifier({});
     FlashSecurityManager::InstallAsker({});

@@ -29,6 +29,8 @@
 #include "gallery/caches/GalleryCacheRecord.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/DecorationObject.h"
@@ -92,8 +94,23 @@ void PhotoGallerySeeds()
             gallery.GetImageSet()->InsertImage(std::make_unique<CGalleryImage>(nullptr, u"/photos/net.jpg", 1, 1));
             Seed("gallery_properties", type == 4 ? "slideshow.xml" : "grid.xml", PropertiesObject(gallery), 3);
         }
+        FlashPhotoGalleryObject photo;
+        photo.GetGalleryObject()->Init(nullptr);
+        photo.GetParamTemplate().SetText(u"<?settings Autoplay=\"[{AUTOPLAY|Autoplay|true||}]\"?>");
+        photo.GetGalleryObject()->InsertImage(std::make_unique<CGalleryImage>(nullptr, u"/photos/net.jpg", 1, 1));
+        photo.GetPreviewUrl();
+        Seed("gallery_properties", "flash-photo.xml", PropertiesObject(photo), 4);
+        FlashSlideGalleryObject slides;
+        slides.GetGalleryObject()->Init(nullptr);
+        slides.SetColourSlot(3, 2);
+        slides.SetMedia(1, u"http://example.com/feed.rss");
+        slides.GetParamTemplate().SetText(u"<nativeParams xmlFilePath=\"[{IMAGEFILE|Image File|images.xml||}]\"/>");
+        slides.GetPreviewUrl(nullptr);
+        Seed("gallery_properties", "flash-slides.xml", PropertiesObject(slides), 5);
         CacheFolder::SetRoot(CString());
     }
+    Seed("slideshow_settings", "settings",
+         "exported\r\n<nativeParams captionTextColor=\"0xFF8000\" mediaPlayerScale=\"2\" newer=\"x\"/>");
     Seed("slideshow_settings", "template",
          "<nativeParams albumBackgroundColor=\"[{ALBUMCELL_BKGRNDCOL|Album Background Colour|0x333333||}]\" "
          "transitionStyle=\"[{TRANSIT_STYLE|Transit Style|Cross Fade||}]\" "

@@ -1,6 +1,6 @@
-// A gallery's image set, one of its images, an album slot or a JavaScript
-// gallery drawable in the property form, by the first byte (taken modulo
-// 4). What is accepted is copied and
+// A gallery's image set, one of its images, an album slot, a JavaScript
+// gallery drawable or one of the two Flash galleries in the property form,
+// by the first byte (taken modulo 6). What is accepted is copied and
 // stored in both kinds of pass (all values, defaults left out); a stored
 // set reads back to the same images. Every folder the set makes stays
 // below a cache root of the input's own, which goes with it.
@@ -15,6 +15,8 @@
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
 #include "gallery/objects/PhotoGallery_ThumbGrid.h"
@@ -73,6 +75,20 @@ void UseGallery(PhotoGalleryObject& gallery)
     }
 }
 
+// Whatever names a Flash gallery read, its files lie in its export folder,
+// and it reads back.
+template <typename Gallery> void UseFlashGallery(Gallery& gallery, const QString& root)
+{
+    UseSet(*gallery.GetGalleryObject(), root);
+    for (const CString& path : {gallery.GetPlayerPath(), gallery.GetParamFilePath()})
+        if (!path.IsEmpty() && QFileInfo::exists(path.ToQString()) && !Inside(root, path.ToQString()))
+            __builtin_trap();
+    const std::unique_ptr<DrawObject> copy(gallery.Clone());
+    for (const bool writesAll : {false, true})
+        if (!Fuzz::TakeFromProperties<Gallery>(Written(gallery, writesAll)))
+            __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -85,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(root);
     CacheFolder::SetRoot(CString(root));
     const QByteArray xml(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
     case 0:
         if (auto set = Fuzz::TakeFromProperties<CGalleryObject>(xml))
             UseSet(*set, root);
@@ -100,6 +116,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 3:
         if (auto gallery = Fuzz::TakeFromProperties<PhotoGalleryObject>(xml))
             UseGallery(*gallery);
+        break;
+    case 4:
+        if (auto gallery = Fuzz::TakeFromProperties<FlashPhotoGalleryObject>(xml))
+            UseFlashGallery(*gallery, root);
+        break;
+    case 5:
+        if (auto gallery = Fuzz::TakeFromProperties<FlashSlideGalleryObject>(xml))
+            UseFlashGallery(*gallery, root);
         break;
     default:
         if (auto album = Fuzz::TakeFromProperties<CGalleryAlbumData>(xml)) {

@@ -1,18 +1,29 @@
 // A player's parameter template: parsed, written and parsed again to the same
 // placeholders and expansion; each key set to a new value, which the written
-// text keeps.
+// text keeps. The same input as a player's settings file: a conversion
+// either fails whole or gives a template that parses.
 
 #include "FuzzSupport.h"
 
 #include <QString>
 
+#include "gallery/objects/SlideShowParamMap.h"
 #include "platform/gdi/CScriptSnippet.h"
 
 using VorelGDI::CScriptSnippet;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const SlideShowParams::Conversion converted = SlideShowParams::ConvertSettingsText(bytes);
+    if (converted.status == SlideShowParams::Conversion::Converted) {
+        CScriptSnippet imported;
+        imported.SetText(CString(QString::fromLatin1(converted.text)));
+        imported.Expand();
+    } else if (!converted.text.isEmpty()) {
+        __builtin_trap();
+    }
+    const QString text = QString::fromUtf8(bytes);
     CScriptSnippet snippet;
     snippet.SetText(CString(text));
     CScriptSnippet again;

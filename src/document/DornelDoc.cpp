@@ -21,6 +21,7 @@
 #include "document/gallery/CBitmapSubsampleThread.h"
 #include "document/gallery/CExportCache.h"
 #include "document/gallery/CGalleryManager.h"
+#include "document/gallery/GallerySchemeColours.h"
 #include "document/print/BrevantPrintInfo.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/print/PDFPageSettings.h"
@@ -386,8 +387,10 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     }
     // Effects and 3-D objects are drawn from pictures made in the old
     // scheme's colours.
-    if (hint == kHintSchemeColours)
+    if (hint == kHintSchemeColours) {
         EffectsVisitor::RefreshColours(this);
+        GallerySchemeColours::Apply(*this);
+    }
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
     if (hint == kHintSpreadLeaving)

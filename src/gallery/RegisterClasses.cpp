@@ -4,6 +4,8 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/EditGalleryCmd.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Base.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
@@ -27,5 +29,9 @@ void RegisterGalleryClasses()
     PhotoGallery_ThumbGrid::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PhotoGalleryObject));
     PhotoGalleryObject::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(FlashPhotoGalleryObject));
+    FlashPhotoGalleryObject::GetAttributeTable();
+    CRuntimeClass::Register(RUNTIME_CLASS(FlashSlideGalleryObject));
+    FlashSlideGalleryObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(EditGalleryCmd));
 }

@@ -44,7 +44,11 @@ struct GalleryCacheRoot
     void AddPhotos(PhotoGalleryObject& gallery, int count, const QStringList& captions = {},
                    const QSize& size = QSize(800, 600), DornelDoc* document = nullptr)
     {
-        CGalleryObject* set = gallery.GetImageSet();
+        AddPhotos(gallery.GetImageSet(), count, captions, size, document);
+    }
+    void AddPhotos(CGalleryObject* set, int count, const QStringList& captions = {},
+                   const QSize& size = QSize(800, 600), DornelDoc* document = nullptr)
+    {
         if (!set->IsInitialised())
             set->Init(document);
         const int first = set->GetImageCount();

@@ -8,6 +8,7 @@
 #include "dialogs/CFileListDlg.h"
 #include "dialogs/FileListPasswordDlg.h"
 #include "document/DornelDoc.h"
+#include "gallery/objects/FlashGalleryCacheVisitor.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/inet/CFTPInfo.h"
 #include "platform/inet/CInetFileList.h"
@@ -79,10 +80,12 @@ void HelpCmdTarget::UploadSupportFiles(DornelDoc* document, QWidget* parent)
     FileListPasswordDlg passwordDialog(parent);
     if (passwordDialog.DoModal() != IDOK)
         return;
-    // The photo galleries' cache files would join here when asked for; the
-    // gallery objects are not built yet, so a document has none.
-    (void)document;
-    (void)includeGallery;
+    if (includeGallery && document) {
+        FlashGalleryCacheVisitor galleries;
+        galleries.VisitDocument(document);
+        for (const CString& path : galleries.GetPaths())
+            files.AddFile(path, 0, -1, 0);
+    }
     if (files.GetCount() == 0)
         return;
 

@@ -7,8 +7,8 @@ namespace {
 const QString kOpen = QStringLiteral("[{");
 const QString kClose = QStringLiteral("}]");
 
-// Splits "key|name|value|x|y" (the last two fields dropped); false when the
-// text is no placeholder.
+// Splits "key|name|value|minimum|maximum"; false when the text is no
+// placeholder.
 bool ParseInner(const QString& inner, CScriptSnippet::Param& param)
 {
     const int keyEnd = inner.indexOf(u'|');
@@ -26,6 +26,8 @@ bool ParseInner(const QString& inner, CScriptSnippet::Param& param)
     param.key = inner.left(keyEnd);
     param.name = inner.mid(keyEnd + 1, nameEnd - keyEnd - 1);
     param.value = inner.mid(nameEnd + 1, valueEnd - nameEnd - 1);
+    param.minimum = inner.mid(valueEnd + 1, lastBar - valueEnd - 1);
+    param.maximum = inner.mid(lastBar + 1);
     return true;
 }
 
@@ -69,7 +71,8 @@ CString CScriptSnippet::GetText() const
     for (std::size_t i = 0; i < m_params.size(); ++i) {
         text += m_literals[i].ToQString();
         text += kOpen + m_params[i].key.ToQString() + u'|' + m_params[i].name.ToQString() + u'|' +
-                m_params[i].value.ToQString() + QStringLiteral("||") + kClose;
+                m_params[i].value.ToQString() + u'|' + m_params[i].minimum.ToQString() + u'|' +
+                m_params[i].maximum.ToQString() + kClose;
     }
     text += m_literals.back().ToQString();
     return CString(text);
@@ -102,6 +105,14 @@ bool CScriptSnippet::SetValue(const CString& key, const CString& value)
             found = true;
         }
     return found;
+}
+
+bool CScriptSnippet::SetParamValue(std::size_t index, const CString& value)
+{
+    if (index >= m_params.size() || value.ToQString().contains(kClose) || value.ToQString().contains(kOpen))
+        return false;
+    m_params[index].value = value;
+    return true;
 }
 
 CString CScriptSnippet::Expand() const

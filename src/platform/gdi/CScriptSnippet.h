@@ -7,7 +7,8 @@
 namespace VorelGDI {
 
 // A parameter template: a text in which placeholders
-// "[{key|display name|value||}]" stand for values set by key. Expanding
+// "[{key|display name|value|minimum|maximum}]" stand for values set by key
+// (the bounds, which number settings use, are mostly empty). Expanding
 // writes each placeholder's value in its place; the text keeps the values
 // inside their placeholders, so it can be stored and set again.
 class CScriptSnippet
@@ -18,6 +19,8 @@ public:
         CString key;
         CString name;
         CString value;
+        CString minimum;
+        CString maximum;
     };
 
     // Parses the placeholders out of the text. A "[{" that opens no whole
@@ -36,6 +39,8 @@ public:
     // it, or when the value holds "}]" or "[{" (the placeholder would not
     // read back from the text).
     bool SetValue(const CString& key, const CString& value);
+    // The same for the placeholder at the index alone.
+    bool SetParamValue(std::size_t index, const CString& value);
 
     // The text with every placeholder replaced by its value.
     CString Expand() const;

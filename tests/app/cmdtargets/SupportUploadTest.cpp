@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,11 @@
 #include "app/cmdtargets/HelpCmdTarget.h"
 #include "dialogs/CFileListDlg.h"
 #include "dialogs/FileListPasswordDlg.h"
+#include "document/gallery/CacheFolder.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/mfc/COleDateTime.h"
 #include "platform/ui/services/DialogService.h"
@@ -165,6 +171,41 @@ TEST_F(SupportUploadTest, TheChosenFilesReachTheServerInTheirOwnFolder)
         EXPECT_EQ(static_cast<CFileListDlg&>(window).GetEmailEdit()->text(), QStringLiteral("jo.smith@example.org"));
     });
     m_commands.Run(kUpload);
+}
+
+// Asked for, the photo galleries' cache files join the chosen ones.
+TEST_F(SupportUploadTest, TheGalleriesCacheFilesGoWhenTheBoxIsTicked)
+{
+    FtpServer server;
+    ASSERT_GT(server.GetPort(), 0) << "the FTP server did not start";
+    UseServer(QStringLiteral("127.0.0.1:%1").arg(server.GetPort()));
+    TempDir cacheRoot;
+    CacheFolder::SetRoot(CString(cacheRoot.Path()));
+    auto* gallery = new FlashPhotoGalleryObject;
+    gallery->GetGalleryObject()->Init(&m_view.Document());
+    gallery->GetGalleryObject()->CloseCache(false);
+    m_view.Document().GetSpreadOfPage(0)->GetNextLayer()->AddObject(gallery, true);
+    // The set's cache as its first image would leave it.
+    const QString cachePath = gallery->GetGalleryObject()->GetCacheFile().ToQString();
+    QFile cache(cachePath);
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.write("VAIC");
+    cache.close();
+    const QString cacheName = QFileInfo(cachePath).fileName();
+
+    m_fileDialogs.AnswerPath(CString(m_files.File(QStringLiteral("notes.txt"))));
+    m_dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<CFileListDlg&>(window);
+        dialog.GetAddButton()->click();
+        dialog.GetGalleryCheck()->setChecked(true);
+        dialog.GetEmailEdit()->setText(QStringLiteral("jo@example.org"));
+    });
+    AnswerPassword(kPassword);
+    ASSERT_TRUE(m_commands.Run(kUpload));
+    const QString folder = QStringLiteral("20260304-0506-joATexampleDOTorg");
+    EXPECT_EQ(FilesBelow(server.Home()),
+              (QStringList{folder + u'/' + cacheName, folder + QStringLiteral("/notes.txt")}));
+    CacheFolder::SetRoot(CString());
 }
 
 // Cancel in either dialog sends nothing; a refused login says why, by the

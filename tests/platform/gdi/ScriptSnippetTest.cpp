@@ -102,3 +102,19 @@ TEST(ScriptSnippetTest, TextThatOpensNoWholePlaceholderStaysPlain)
 }
 
 } // namespace
+
+TEST(ScriptSnippetTest, TheBoundsOfANumberSettingAreKeptWithItsPlaceholder)
+{
+    CScriptSnippet snippet;
+    const CString text(u"<?s Delay=\"[{Delay|INT|4|1|20}]\" Split=\"[{Split|STRING|a|b|c||}]\"?>");
+    snippet.SetText(text);
+    ASSERT_EQ(snippet.GetParams().size(), 2u);
+    EXPECT_EQ(snippet.GetParams()[0].minimum, u"1");
+    EXPECT_EQ(snippet.GetParams()[0].maximum, u"20");
+    // The last two fields are the bounds: a value may hold bars of its own.
+    EXPECT_EQ(snippet.GetParams()[1].value, u"a|b|c");
+    EXPECT_TRUE(snippet.SetParamValue(0, CString(u"7")));
+    EXPECT_FALSE(snippet.SetParamValue(2, CString(u"7")));
+    EXPECT_EQ(snippet.GetText(), CString(u"<?s Delay=\"[{Delay|INT|7|1|20}]\" Split=\"[{Split|STRING|a|b|c||}]\"?>"));
+    EXPECT_EQ(snippet.Expand(), CString(u"<?s Delay=\"7\" Split=\"a|b|c\"?>"));
+}

@@ -231,6 +231,9 @@ public:
     int VisitGoogleAdsenseObject(GoogleAdsenseObject* advert) override;
     // A JavaScript gallery writes its own markup (HTMLExportVisitorGalleries.cpp).
     int VisitPhotoGalleryObject(PhotoGalleryObject* gallery) override;
+    // A Flash gallery is a movie whose files it makes first.
+    int VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* gallery) override;
+    int VisitFlashSlideGalleryObject(FlashSlideGalleryObject* gallery) override;
     // A picture shown from its address (HTMLExportVisitorRemotePictures.cpp).
     int VisitRemotePictureObject(RemotePictureObject* picture) override;
     // Pop-up rollovers (HTMLExportVisitorPopupRollovers.cpp).

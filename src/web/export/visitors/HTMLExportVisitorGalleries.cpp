@@ -5,7 +5,9 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "web/export/HTMLExport.h"
+#include "web/export/IPublishedFlashGallery.h"
 #include "web/export/IPublishedGallery.h"
+#include "web/objects/VideoObject.h"
 
 int HTMLExportVisitor::VisitPhotoGalleryObject(PhotoGalleryObject* object)
 {
@@ -26,4 +28,33 @@ int HTMLExportVisitor::VisitPhotoGalleryObject(PhotoGalleryObject* object)
     WriteCodeItemsAfter(drawable);
     EndObject();
     return Visitor::SkipChildren;
+}
+
+namespace {
+
+// The movie's own publishing between the gallery's preparation and its
+// ending.
+template <typename Visit> int PublishFlashGallery(VideoObject* video, HTMLExport& exporter, Visit visit)
+{
+    auto* gallery = dynamic_cast<IPublishedFlashGallery*>(video);
+    if (gallery && exporter.GetMode() != 6)
+        gallery->PrepareFlashOutput(exporter);
+    const int result = visit(video);
+    if (gallery && exporter.GetMode() != 6)
+        gallery->FinishFlashOutput();
+    return result;
+}
+
+} // namespace
+
+int HTMLExportVisitor::VisitFlashPhotoGalleryObject(FlashPhotoGalleryObject* object)
+{
+    return PublishFlashGallery(VisitAsParent<VideoObject>(object), *m_pExporter,
+                               [this](VideoObject* video) { return VisitVideoObject(video); });
+}
+
+int HTMLExportVisitor::VisitFlashSlideGalleryObject(FlashSlideGalleryObject* object)
+{
+    return PublishFlashGallery(VisitAsParent<VideoObject>(object), *m_pExporter,
+                               [this](VideoObject* video) { return VisitVideoObject(video); });
 }
