@@ -63,7 +63,6 @@
 #include "web/objects/AnimatedGIFObject.h"
 #include "platform/story/cmds/CCmdImportFile.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
-#include "document/DornelDoc.h"
 #include "settings/AppAttributesMgr.h"
 #include "web/export/ui/EditObjectHtmlId.h"
 #include "web/export/ui/EditOwnerHtmlCode.h"

@@ -52,7 +52,6 @@
 #include "support/ScopedBrowserMaker.h"
 #include <QPlainTextEdit>
 #include "web/objects/ui/JavaAppletDlg.h"
-#include "document/DornelDoc.h"
 #include "document/TextGenerator.h"
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"

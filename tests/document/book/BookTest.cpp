@@ -15,7 +15,6 @@
 #include "../DocumentFileTestSupport.h"
 #include "document/DNDocManager.h"
 #include "document/DocSummary.h"
-#include "document/DornelDoc.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/MultiDocTemplate.h"
 #include "model/docmodel/DocModelMultiple.h"

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "document/DornelDoc.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
