@@ -11,6 +11,7 @@
 #include "app/ITableTool.h"
 #include "commands/tables/CalendarTableCmd.h"
 #include "commands/tables/PictureCalendarEdit.h"
+#include "document/DornelDoc.h"
 #include "model/pictures/CalendarObject.h"
 #include "model/tables/CalendarTableObject.h"
 #include "app/Tool.h"

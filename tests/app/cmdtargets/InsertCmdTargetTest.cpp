@@ -18,6 +18,7 @@
 #include "dialogs/fields/InsertFieldPickerDlg.h"
 #include <QFile>
 #include <QPushButton>
+#include "document/DornelDoc.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"

@@ -1,5 +1,6 @@
 #include "web/navbars/ui/NavBarStyleWizardEditor.h"
 
+#include "document/DornelDoc.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "document/DornelDoc.h"
 #include "document/web/DocAsset.h"
 #include "document/web/DocAssetManager.h"
 #include "model/Layer.h"

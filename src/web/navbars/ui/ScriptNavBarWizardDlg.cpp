@@ -12,6 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "document/DornelDoc.h"
 #include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUIDlgUtils.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "document/DornelDoc.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBackground.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
