@@ -7,7 +7,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/styles/ColourReplaceCmd.h"
 #include "FilledSpread.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Page.h"

@@ -12,7 +12,6 @@
 #include "ToolBenchSupport.h"
 
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"

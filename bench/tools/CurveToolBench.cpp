@@ -15,7 +15,6 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Selection.h"

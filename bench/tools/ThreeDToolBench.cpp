@@ -17,7 +17,6 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ThreeDCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/Page.h"

@@ -16,7 +16,6 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/shapes/WarpCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Selection.h"

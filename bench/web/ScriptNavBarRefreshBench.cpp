@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ThreeLevelSite.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"

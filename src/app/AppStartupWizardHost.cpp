@@ -2,7 +2,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
-#include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "ui/panels/TZDockTabManager.h"
 #include "wizard/StartupWizardWeb.h"

@@ -9,7 +9,6 @@
 #include "app/cmdtargets/WebObjectEditor.h"
 #include "app/view/DornelView.h"
 #include "dialogs/hyperlink/HyperlinkEditor.h"
-#include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"

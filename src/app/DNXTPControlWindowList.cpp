@@ -5,7 +5,6 @@
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
-#include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdTarget.h"

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "document/DornelBinaryMarshall.h"
-#include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"

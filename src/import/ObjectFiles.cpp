@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "document/DornelBinaryMarshall.h"
-#include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
 #include "document/WriteDocumentPackage.h"
 #include "model/ColourScheme.h"

@@ -1,7 +1,6 @@
 #include "print/CPrintRenderer.h"
 
 #include "document/CExportRenderer.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "platform/gdi/render/CRenderContextStack.h"

@@ -6,7 +6,6 @@
 #include "app/view/DornelDropSource.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "document/clipboard/DornelDataSource.h"
 #include "model/Selection.h"
 #include "platform/ui/services/DragDropService.h"

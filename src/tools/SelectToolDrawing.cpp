@@ -20,7 +20,6 @@
 #include "commands/objects/MoveRotationCentreCmd.h"
 #include "commands/objects/RotateCmd.h"
 #include "commands/web/WebExportInfoCmd.h"
-#include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"

@@ -14,7 +14,6 @@
 #include "commands/clipboard/TextClipboardImportCmd.h"
 #include "commands/text/TextImportCmd.h"
 #include "commands/ui/AutoFlowFrameSizeDlg.h"
-#include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Page.h"

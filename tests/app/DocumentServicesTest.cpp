@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "TextFrames.h"
-#include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "document/gallery/CExportCache.h"
 #include "merge/CVDB_MM_Provider.h"

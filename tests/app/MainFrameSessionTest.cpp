@@ -14,7 +14,6 @@
 #include "app/CTessaryStatusBar.h"
 #include "app/DornelApp.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdTarget.h"

@@ -6,7 +6,6 @@
 #include "commands/CmdTransaction.h"
 #include "AnchoredBox.h"
 #include "commands/text/GlyphObjectCmd.h"
-#include "document/DornelDoc.h"
 #include "document/text/ObjectMoveQueue.h"
 #include "document/text/StoryRoot.h"
 #include "model/Selection.h"

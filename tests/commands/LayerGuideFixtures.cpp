@@ -5,7 +5,6 @@
 #include "commands/pages/InsertDocumentCmd.h"
 #include "commands/pages/InsertTemplateCmd.h"
 
-#include "document/DornelDoc.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"
 #include "model/Layer.h"

@@ -32,7 +32,6 @@
 #include "commands/pages/MovePageCmd.h"
 #include "commands/web/MoveWebPageCmd.h"
 #include "commands/text/PageNumberCmd.h"
-#include "document/DornelDoc.h"
 #include "document/PageNumberFormat.h"
 #include "model/Bookmark.h"
 #include "model/BookmarkManager.h"

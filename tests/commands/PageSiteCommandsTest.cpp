@@ -26,7 +26,6 @@
 #include "commands/web/AddWebPageCmd.h"
 #include "commands/web/DeleteWebPageCmd.h"
 #include "document/DocSummary.h"
-#include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "model/CPageHint.h"

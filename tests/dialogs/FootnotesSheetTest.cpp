@@ -13,7 +13,6 @@
 #include "dialogs/objects/FootnoteSeparatorsDlg.h"
 #include "dialogs/objects/FootnotesPage.h"
 #include "dialogs/objects/FootnotesSheet.h"
-#include "document/DornelDoc.h"
 #include "DialogGolden.h"
 #include "model/text/attributes/LineAtt.h"
 #include "platform/mfc/DialogResults.h"

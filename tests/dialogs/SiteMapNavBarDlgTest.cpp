@@ -11,7 +11,6 @@
 
 #include "dialogs/SiteMapNavBarDlg.h"
 #include "dialogs/SiteMapPreviewWnd.h"
-#include "document/DornelDoc.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CParaAtts.h"

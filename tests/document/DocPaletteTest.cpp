@@ -5,7 +5,6 @@
 #include "DocumentFileTestSupport.h"
 #include "support/TempDir.h"
 #include "document/DocFillTableSolid.h"
-#include "document/DornelDoc.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/colour/CRefColour.h"
 #include "platform/gdi/fills/CFillLinear.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "DocumentFileTestSupport.h"
-#include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "model/Layer.h"
 #include "model/ModelClock.h"

@@ -9,7 +9,6 @@
 #include "DocumentFileTestSupport.h"
 #include "document/DNDocManager.h"
 #include "document/DocSignature.h"
-#include "document/DornelDoc.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/properties/VCClassPropertySession.h"

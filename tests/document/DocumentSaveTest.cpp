@@ -10,7 +10,6 @@
 #include "document/DNDocManager.h"
 #include "document/DocSignature.h"
 #include "document/DocSummary.h"
-#include "document/DornelDoc.h"
 #include "document/IDocumentHost.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/ResourceStrings.h"

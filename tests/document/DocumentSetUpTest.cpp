@@ -4,7 +4,6 @@
 
 #include "DocumentFileTestSupport.h"
 #include "document/DocSummary.h"
-#include "document/DornelDoc.h"
 #include "model/CSnapGrid.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCAttributesMgr.h"

@@ -10,7 +10,6 @@
 
 #include "DocumentFileTestSupport.h"
 #include "document/DNDocManager.h"
-#include "document/DornelDoc.h"
 #include "document/FileOpenDlg.h"
 #include "document/MultiDocTemplate.h"
 #include "platform/common/VCAutoSave.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "document/DocumentTestCommands.h"
-#include "document/DornelDoc.h"
 #include "platform/common/VCCmd.h"
 #include "platform/common/VCCmdStack.h"
 

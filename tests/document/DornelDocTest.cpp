@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "document/DocumentTestCommands.h"
-#include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/LogoSpread.h"
 #include "model/PasteboardSpread.h"

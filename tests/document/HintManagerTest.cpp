@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "document/DocumentTestCommands.h"
-#include "document/DornelDoc.h"
 #include "document/HintManager.h"
 #include "document/HintObjectNotify.h"
 #include "document/IDornelDocListener.h"

@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Standard.h"

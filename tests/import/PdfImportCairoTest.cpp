@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-#include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
 #include "import/PdfImporter.h"
 #include "model/Page.h"

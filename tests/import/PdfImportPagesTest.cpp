@@ -11,7 +11,6 @@
 
 #include <functional>
 
-#include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
 #include "import/PdfImporter.h"
 #include "model/Page.h"

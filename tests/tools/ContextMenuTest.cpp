@@ -13,7 +13,6 @@
 #include "app/CMainFrame.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

@@ -5,7 +5,6 @@
 
 #include "SelectToolTestSupport.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

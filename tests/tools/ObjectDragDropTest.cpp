@@ -12,7 +12,6 @@
 
 #include "SelectToolTestSupport.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "model/Layer.h"

@@ -8,7 +8,6 @@
 
 #include "SelectToolTestSupport.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Selection.h"

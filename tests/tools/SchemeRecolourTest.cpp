@@ -15,7 +15,6 @@
 #include "model/GoldenImage.h"
 #include "commands/CmdTransaction.h"
 #include "commands/styles/SchemeCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/ColourScheme.h"
 #include "model/logo/LogoObject.h"

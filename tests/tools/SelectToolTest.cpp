@@ -15,7 +15,6 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
-#include "document/DornelDoc.h"
 #include "document/IDornelDocListener.h"
 #include "model/GoldenImage.h"
 #include "model/Layer.h"

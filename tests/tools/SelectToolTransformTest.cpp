@@ -17,7 +17,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/objects/MoveRotationCentreCmd.h"
 #include "commands/objects/SizeItemsCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/ModelServices.h"

@@ -10,7 +10,6 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/objects/DropShadowParams.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

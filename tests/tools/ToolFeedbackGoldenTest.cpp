@@ -7,7 +7,6 @@
 #include "SelectToolTestSupport.h"
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/GoldenImage.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "document/DocumentKeyValues.h"
-#include "document/DornelDoc.h"
 #include "document/templates/TemplateFolders.h"
 #include "document/templates/WizardCategoryHelper.h"
 #include "model/ColourScheme.h"

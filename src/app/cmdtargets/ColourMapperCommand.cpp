@@ -3,7 +3,6 @@
 #include "colour/ui/ColourMapperDlg.h"
 #include "commands/CmdTransaction.h"
 #include "commands/styles/ColourMapperCmd.h"
-#include "document/DornelDoc.h"
 #include "model/pictures/MetaFileObject.h"
 #include "model/pictures/SMetaFileObject.h"
 #include "platform/gdi/colour/CColourMapper.h"

@@ -8,7 +8,6 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "dialogs/PictureExportDlg.h"
-#include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"

@@ -6,7 +6,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/pages/PageHintCmd.h"
 #include "dialogs/objects/PageHintEditDialog.h"
-#include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/Spread.h"
 #include "platform/mfc/CCmdUI.h"

@@ -4,7 +4,6 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/objects/ObjectBrowserCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"

@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/DNMdiClient.h"
 #include "app/preview/HtmlPreviewFrame.h"
-#include "document/DornelDoc.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"

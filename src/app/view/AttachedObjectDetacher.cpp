@@ -4,7 +4,6 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/text/DetachFromTextCmd.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"

@@ -2,7 +2,6 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 
 void CViewRenderer::Render(VorelGDI::CRenderContextStack& context, const CRect& paper)
 {

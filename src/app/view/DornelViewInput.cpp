@@ -46,7 +46,6 @@
 #include "model/settings/Layout.h"
 #include "app/view/ViewAreaHint.h"
 #include "app/view/ViewInput.h"
-#include "document/DornelDoc.h"
 #include "document/web/GeneratedObjectUpdateMgr.h"
 #include "document/HintManager.h"
 #include "model/CSnapGrid.h"

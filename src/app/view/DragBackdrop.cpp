@@ -7,7 +7,6 @@
 #include "app/tile/TileEngine.h"
 #include "app/tile/TileSingle.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "colour/ui/BaseColourTransferStore.h"
-#include "document/DornelDoc.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/mfc/CRect.h"

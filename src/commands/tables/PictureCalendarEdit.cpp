@@ -6,7 +6,6 @@
 #include "commands/DialogByName.h"
 #include "commands/objects/EditObjectCmd.h"
 #include "commands/tables/ICalendarWizard.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/pictures/CalendarObject.h"
 #include "platform/common/ResourceStrings.h"

@@ -6,7 +6,6 @@
 #include "commands/web/HyperlinkCmd.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupOffsiteControls.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/IDornelView.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "document/DornelDoc.h"
 #include "document/ThumbnailCreator.h"
 #include "model/Spread.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"

@@ -14,7 +14,6 @@
 #include <climits>
 
 #include "dialogs/text/TextStyleOptionsManager.h"
-#include "document/DornelDoc.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CColour.h"

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "document/DornelBinaryMarshall.h"
-#include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
 #include "document/WriteDocumentPackage.h"
 #include "document/clipboard/ClipboardFormatIds.h"

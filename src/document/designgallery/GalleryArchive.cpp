@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "document/DornelBinaryMarshall.h"
-#include "document/DornelDoc.h"
 #include "document/SideStoreScope.h"
 #include "document/WriteDocumentPackage.h"
 #include "document/designgallery/GalleryCategory.h"

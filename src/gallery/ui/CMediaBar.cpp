@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "document/DornelDoc.h"
 #include "gallery/albums/AlbumCollection.h"
 #include "gallery/ui/CNewAlbumDlg.h"
 #include "gallery/ui/MediaBarGrid.h"

@@ -1,6 +1,5 @@
 #include "import/ui/WebImportHtmlClipboard.h"
 
-#include "document/DornelDoc.h"
 #include "import/ui/WebImportHtmlProgressDlg.h"
 
 WebImportHtmlClipboard::WebImportHtmlClipboard(SpreadOf spreadOf, ParentOf parentOf)

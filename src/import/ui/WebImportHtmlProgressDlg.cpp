@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
-#include "document/DornelDoc.h"
 #include "import/html/HtmlSiteFetcher.h"
 #include "import/html/WebImportHtml.h"
 #include "import/html/WebImportHtmlSiteCrawl.h"

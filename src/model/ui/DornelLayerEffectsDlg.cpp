@@ -6,7 +6,6 @@
 #include "commands/objects/EffectsCmd.h"
 #include "commands/styles/ObjectStyleDetacher.h"
 #include "dialogs/ObjectFill.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/ui/LayerEffectGradients.h"

@@ -11,7 +11,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "document/DornelDoc.h"
 #include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"

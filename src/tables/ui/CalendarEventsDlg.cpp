@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
-#include "document/DornelDoc.h"
 #include "platform/common/strings/LocaleLanguageName.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/services/DialogText.h"

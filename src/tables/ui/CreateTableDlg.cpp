@@ -7,7 +7,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "document/DornelDoc.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "platform/ui/services/DialogButtons.h"

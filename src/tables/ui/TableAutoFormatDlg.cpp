@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "document/DornelDoc.h"
 #include "platform/table/TableFormat.h"
 #include "platform/table/TableFormats.h"
 #include "platform/ui/services/DialogButtons.h"

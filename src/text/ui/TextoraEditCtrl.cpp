@@ -1,6 +1,5 @@
 #include "text/ui/TextoraEditCtrl.h"
 
-#include "document/DornelDoc.h"
 #include "model/text/BaseLayout.h"
 #include "model/text/TextStoryFactory.h"
 #include "platform/common/VCCmd.h"

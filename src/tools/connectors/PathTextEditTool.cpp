@@ -12,7 +12,6 @@
 #include "app/view/ViewInput.h"
 #include "commands/CmdTransaction.h"
 #include "commands/text/PathTextEditCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadRect.h"

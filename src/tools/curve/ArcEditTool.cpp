@@ -13,7 +13,6 @@
 #include "app/view/DornelView.h"
 #include "commands/shapes/ArcCmd.h"
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/settings/ObjectPositions.h"

@@ -4,7 +4,6 @@
 #include "app/view/AttachedObjectDetacher.h"
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -5,7 +5,6 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/pages/PageHintCmd.h"
-#include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/Spread.h"
 #include "tools/shape/PageHintEditTool.h"

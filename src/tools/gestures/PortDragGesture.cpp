@@ -4,7 +4,6 @@
 #include "app/view/DornelView.h"
 #include "commands/CmdTransaction.h"
 #include "commands/shapes/PortCmd.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/connect/Port.h"
 #include "platform/gdi/fills/CFillNone.h"

@@ -6,7 +6,6 @@
 #include "commands/tables/TableDeleteRowsCmd.h"
 #include "commands/tables/TableInsertColsCmd.h"
 #include "commands/tables/TableInsertRowsCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"

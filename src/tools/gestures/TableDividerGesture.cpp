@@ -8,7 +8,6 @@
 #include "commands/objects/ShowCmd.h"
 #include "commands/tables/TableResizeCellsCmd.h"
 #include "commands/objects/TransformSelectionCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "platform/geom/V2DLtTranslate.h"

@@ -4,7 +4,6 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/PolyCurveObject.h"

@@ -12,7 +12,6 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "commands/objects/EditObjectCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/HotSpot.h"

@@ -8,7 +8,6 @@
 
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/CPageHint.h"
 #include "model/Spread.h"
 #include "platform/common/ResourceStrings.h"

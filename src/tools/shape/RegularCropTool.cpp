@@ -8,7 +8,6 @@
 #include "app/view/DornelView.h"
 #include "app/view/ViewInput.h"
 #include "commands/shapes/CropCmd.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "document/DornelDoc.h"
 #include "commands/CmdTransaction.h"
 #include "commands/tables/TableClearCmd.h"
 #include "commands/tables/TableCopyCmd.h"

@@ -7,7 +7,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/tables/TableClearCmd.h"
 #include "commands/tables/TablePasteCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "platform/common/clipboard/COleDataObject.h"

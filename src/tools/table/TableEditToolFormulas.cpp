@@ -6,7 +6,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/tables/TableCellTextCmd.h"
 #include "commands/tables/TableNumbersToFieldsCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"

@@ -3,7 +3,6 @@
 #include "app/view/DornelView.h"
 #include "commands/tables/CTableFormatAdjustCmd.h"
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"

@@ -6,7 +6,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
 #include "commands/tables/INumberFormatDlg.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "platform/mfc/CCmdUI.h"

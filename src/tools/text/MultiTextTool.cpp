@@ -1,7 +1,6 @@
 #include "tools/text/MultiTextTool.h"
 
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "platform/story/events/CEventRouter.h"
 #include "platform/story/events/CUncomposeEvent.h"
 #include "platform/story/layout/CLayout.h"

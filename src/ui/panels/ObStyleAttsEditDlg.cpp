@@ -10,7 +10,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyleAtt.h"

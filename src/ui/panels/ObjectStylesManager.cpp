@@ -10,7 +10,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/styles/ObjectStyleSheetCmd.h"
-#include "document/DornelDoc.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleCategory.h"
 #include "model/styles/ObStyleSheet.h"

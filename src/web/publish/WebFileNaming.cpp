@@ -1,6 +1,5 @@
 #include "web/publish/WebFileNaming.h"
 
-#include "document/DornelDoc.h"
 #include "web/export/HTMLExport.h"
 
 WebFileNameOptions WebFileNamingOptions(const DornelDoc* document)

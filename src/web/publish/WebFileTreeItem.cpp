@@ -1,7 +1,6 @@
 #include "web/publish/WebFileTreeItem.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/webinfo/WebEditCommand.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"

@@ -1,7 +1,6 @@
 #include "web/publish/WebFileTreeItemHyperlink.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "web/publish/EditWebOutputFileCmd.h"

@@ -1,7 +1,6 @@
 #include "web/publish/WebFileTreeItemNameAndDir.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "web/publish/EditWebOutputFileCmd.h"
 #include "web/publish/WebFileNaming.h"

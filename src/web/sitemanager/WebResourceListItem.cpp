@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/IDornelView.h"
 #include "model/Spread.h"

@@ -4,7 +4,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/pages/UpdatePageBkgndCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/WebEditCommand.h"

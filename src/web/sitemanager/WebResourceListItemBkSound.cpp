@@ -2,7 +2,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/WebPagePropertiesCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceOutputPair.h"

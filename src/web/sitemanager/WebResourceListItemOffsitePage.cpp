@@ -2,7 +2,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/ModifyOffsiteLinkCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/webinfo/WebEditCommand.h"

@@ -2,7 +2,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/RSSChannelCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/links/RSSChannel.h"
 #include "model/webinfo/WebEditCommandRSSChannel.h"

@@ -2,7 +2,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/RSSItemCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/links/RSSItem.h"
 #include "model/webinfo/WebEditCommandRSSItem.h"

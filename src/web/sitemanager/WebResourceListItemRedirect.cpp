@@ -2,7 +2,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/WebPagePropertiesCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebEditCommand.h"

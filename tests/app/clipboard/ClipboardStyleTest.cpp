@@ -10,7 +10,6 @@
 #include "DocumentObjects.h"
 #include "MessageBoxApp.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"

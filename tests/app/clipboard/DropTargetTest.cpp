@@ -15,7 +15,6 @@
 #include "app/view/DornelView.h"
 #include "app/view/FlashGalleryDropTarget.h"
 #include "gallery/albums/CAlbumImage.h"
-#include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/clipboard/ClipboardManager.h"
 #include "model/Selection.h"

@@ -19,7 +19,6 @@
 #include "commands/objects/InsertObject.h"
 #include "commands/clipboard/ClipboardPaste.h"
 #include "commands/clipboard/IInsertDocumentPrompt.h"
-#include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "import/DNFilterManager.h"
 #include "model/DrawObject.h"

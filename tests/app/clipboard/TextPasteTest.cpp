@@ -15,7 +15,6 @@
 #include "app/view/ViewPasteTarget.h"
 #include "commands/CmdTransaction.h"
 #include "commands/clipboard/ClipboardPaste.h"
-#include "document/DornelDoc.h"
 #include "document/clipboard/ClipboardFormatIds.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"

@@ -7,7 +7,6 @@
 #include "CommandTargetDriver.h"
 #include "app/cmdtargets/FrameCmdTarget.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -16,7 +16,6 @@
 #include "dialogs/proofing/ProofReaderDlg.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
 #include "text/find/FindTestDocument.h"
-#include "document/DornelDoc.h"
 #include "platform/common/VCCmdStack.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

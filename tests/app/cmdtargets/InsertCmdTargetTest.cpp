@@ -18,6 +18,7 @@
 #include "dialogs/fields/InsertFieldPickerDlg.h"
 #include <QFile>
 #include <QPushButton>
+#include "document/DornelDoc.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
@@ -52,7 +53,6 @@
 #include "support/ScopedBrowserMaker.h"
 #include <QPlainTextEdit>
 #include "web/objects/ui/JavaAppletDlg.h"
-#include "document/DornelDoc.h"
 #include "document/TextGenerator.h"
 #include "document/text/StoryRoot.h"
 #include "model/Hyperlink.h"

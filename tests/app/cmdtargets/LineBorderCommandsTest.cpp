@@ -6,7 +6,6 @@
 #include "dialogs/object/PropertyDecoration.h"
 #include "dialogs/object/PropertyOutline.h"
 #include "dialogs/object/PropertyOutlineDlg.h"
-#include "document/DornelDoc.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/fills/CFillSolid.h"

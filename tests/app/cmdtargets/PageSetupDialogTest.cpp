@@ -15,7 +15,6 @@
 #include "app/cmdtargets/CmdTargetSite.h"
 #include "dialogs/page/PageSetupDialog.h"
 #include "dialogs/page/PageSetupSmall.h"
-#include "document/DornelDoc.h"
 #include "model/docmodel/DocModel.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"

@@ -14,7 +14,6 @@
 #include "app/CMainFrame.h"
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "platform/inet/FTPAccountManager.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/CHostingInfomercial.h"

@@ -25,7 +25,6 @@
 #include "app/cmdtargets/FileCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "document/DocSummary.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"

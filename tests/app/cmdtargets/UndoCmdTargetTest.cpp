@@ -20,7 +20,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/objects/DeleteCmd.h"
 #include "commands/objects/InsertObject.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "platform/common/VCCmd.h"

@@ -19,7 +19,6 @@
 #include "app/tile/TileEngine.h"
 #include "app/tile/TileSettings.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "StartedStudio.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "ViewTestSupport.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/GoldenImage.h"
 #include "support/TestShape.h"

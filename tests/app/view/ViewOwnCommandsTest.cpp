@@ -2,7 +2,6 @@
 
 #include "../AppTestSupport.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "model/Selection.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/CCmdTarget.h"

@@ -20,7 +20,6 @@
 #include "dialogs/options/OptionsManagerSnap.h"
 #include "dialogs/options/OptionsManagerView.h"
 #include "dialogs/text/TextStyleTitleBand.h"
-#include "document/DornelDoc.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/CMDIFrameWnd.h"

@@ -18,7 +18,6 @@
 #include "dialogs/proofing/PREditHint.h"
 #include "dialogs/proofing/ProofReaderDlg.h"
 #include "dialogs/proofing/SpellCheckerDlg.h"
-#include "document/DornelDoc.h"
 #include "document/text/ProofReaderError.h"
 #include "document/text/SpellChecker.h"
 #include "document/text/SpellCheckerOptions.h"

@@ -17,7 +17,6 @@
 #include "support/document/DocumentFixture.h"
 #include "document/DNDocManager.h"
 #include "document/DocSummary.h"
-#include "document/DornelDoc.h"
 #include "document/DornelSummaryInfo.h"
 #include "document/MultiDocTemplate.h"
 #include "model/docmodel/DocModelMultiple.h"

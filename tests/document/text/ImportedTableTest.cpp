@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../DocumentTestCommands.h"
-#include "document/DornelDoc.h"
 #include "document/text/DNObjectFactory.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 
 #include "OldRecords.h"
-#include "document/DornelDoc.h"
 #include "import/olddocs/COldDocuments.h"
 #include "import/olddocs/COldText.h"
 #include "model/Spread.h"

@@ -9,7 +9,6 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
-#include "document/DornelDoc.h"
 #include "import/PdfImporter.h"
 #include "import/PdfPageImport.h"
 #include "model/DrawObject.h"

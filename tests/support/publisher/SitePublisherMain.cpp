@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "document/DornelDoc.h"
 #include "platform/common/files/AtomicReplace.h"
 #include "support/web/SitePublish.h"
 

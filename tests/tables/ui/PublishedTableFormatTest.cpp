@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "commands/tables/ChangeTableFormatCmd.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Selection.h"
 #include "model/Spread.h"

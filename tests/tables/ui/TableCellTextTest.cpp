@@ -6,7 +6,6 @@
 
 #include "UserFormatFile.h"
 #include "commands/tables/ChangeTableFormatCmd.h"
-#include "document/DornelDoc.h"
 #include "document/TableFormats.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "document/DornelDoc.h"
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"

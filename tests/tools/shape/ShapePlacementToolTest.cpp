@@ -6,7 +6,6 @@
 
 #include "tools/SelectToolTestSupport.h"
 #include "app/view/DornelView.h"
-#include "document/DornelDoc.h"
 #include "document/text/StoryRoot.h"
 #include "model/Layer.h"
 #include "model/Selection.h"

@@ -14,7 +14,6 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "support/TempDir.h"
-#include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"

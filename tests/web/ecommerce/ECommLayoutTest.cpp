@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"

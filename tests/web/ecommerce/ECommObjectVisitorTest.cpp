@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/WebFormObjectInfo.h"

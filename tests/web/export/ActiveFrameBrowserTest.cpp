@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -12,7 +12,6 @@
 
 #include <functional>
 
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebExportInfo.h"

@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 
-#include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"

@@ -7,7 +7,6 @@
 #include <QTimeZone>
 
 #include "document/DocumentKeyValues.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/resources/FileResource.h"

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "document/DocumentKeyValues.h"
-#include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"

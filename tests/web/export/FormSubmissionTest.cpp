@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/links/ECommConfigInfo.h"
 #include "model/links/ECommProviderHosts.h"

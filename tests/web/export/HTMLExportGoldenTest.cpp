@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "document/DocumentKeyValues.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"

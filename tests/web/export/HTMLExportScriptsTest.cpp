@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <set>
 
-#include "document/DornelDoc.h"
 #include "model/webinfo/WebExportWarningList.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "support/TempDir.h"

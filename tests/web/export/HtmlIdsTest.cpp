@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"

@@ -8,7 +8,6 @@
 
 #include "../objects/NavSiteFixture.h"
 #include "ExportTestFiles.h"
-#include "document/DornelDoc.h"
 #include "model/ColourScheme.h"
 #include "model/Spread.h"
 #include "model/webinfo/DrawObjectAnnotations.h"

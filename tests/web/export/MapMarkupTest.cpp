@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "settings/AppAttributesMgr.h"

@@ -8,7 +8,6 @@
 
 #include "ExportTestFiles.h"
 #include "OnePageSite.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Page.h"
 #include "model/Spread.h"

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/pictures/BitmapObjectTestSupport.h"
 #include "model/shapes/GroupObject.h"

@@ -6,7 +6,6 @@
 
 #include <QDir>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"

@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"

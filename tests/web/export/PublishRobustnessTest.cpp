@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 
-#include "document/DornelDoc.h"
 #include "platform/common/files/AtomicReplace.h"
 #include "support/TempDir.h"
 #include "support/document/TextSiteDocument.h"

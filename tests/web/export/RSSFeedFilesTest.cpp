@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 
-#include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
 #include "model/links/IRSSFeedExporter.h"

@@ -12,7 +12,6 @@
 #include "ExportTestFiles.h"
 #include "OnePageSite.h"
 #include "PageTextObjects.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Page.h"

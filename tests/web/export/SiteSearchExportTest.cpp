@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"

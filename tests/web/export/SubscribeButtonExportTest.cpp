@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "document/DocumentKeyValues.h"
-#include "document/DornelDoc.h"
 #include "document/web/CRSSFeeds.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/resources/FileResource.h"
 #include "model/text/HyperLinkAttProxy.h"

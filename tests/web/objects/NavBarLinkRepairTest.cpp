@@ -3,7 +3,6 @@
 #include <string>
 
 #include "NavSiteFixture.h"
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

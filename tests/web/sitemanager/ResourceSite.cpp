@@ -4,7 +4,6 @@
 #include <QImage>
 
 #include "../export/PageTextObjects.h"
-#include "document/DornelDoc.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"

@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include "SiteManagerSite.h"
-#include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/resources/ResourceManager.h"
 #include "model/resources/ResourceOutputPair.h"

@@ -1,6 +1,5 @@
 #include "web/export/navbars/NavBarExportServices.h"
 
-#include "document/DornelDoc.h"
 #include "model/links/ScriptText.h"
 #include "platform/common/files/VCFileName.h"
 #include "platform/gdi/DocResource.h"

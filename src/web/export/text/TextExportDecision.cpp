@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "document/DornelDoc.h"
 #include "model/Border.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"

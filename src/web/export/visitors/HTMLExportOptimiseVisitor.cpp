@@ -1,6 +1,5 @@
 #include "web/export/visitors/HTMLExportOptimiseVisitor.h"
 
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/shapes/GroupObject.h"

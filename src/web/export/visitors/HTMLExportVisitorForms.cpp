@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"

@@ -1,6 +1,5 @@
 #include "web/export/visitors/WebPictureVisitor.h"
 
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Spread.h"
 #include "model/text/frames/ShapedFrame.h"

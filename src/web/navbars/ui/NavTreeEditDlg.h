@@ -10,7 +10,6 @@
 
 #include "commands/DialogByName.h"
 #include "commands/web/IWebExportOptionsDlg.h"
-#include "document/DornelDoc.h"
 #include "document/web/DocAssetManager.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CString.h"
@@ -19,6 +18,8 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/ui/NavTreeChooseDlg.h"
+
+class DornelDoc;
 
 // A navigation tree's name above its links, edited in the link tree view:
 // over a dialog the "Navigation Tree Manager", over a property page the

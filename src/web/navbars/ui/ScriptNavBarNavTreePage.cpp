@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "dialogs/HyperlinkTargetControls.h"
+#include "document/DornelDoc.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
 #include "platform/ui/VUIBitmapRadioManager.h"
 #include "web/navbars/ScriptNavBarObject.h"

@@ -2,7 +2,6 @@
 
 #include <QTemporaryDir>
 
-#include "document/DornelDoc.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/mfc/CException.h"

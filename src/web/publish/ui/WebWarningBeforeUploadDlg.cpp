@@ -7,7 +7,6 @@
 #include <QRect>
 #include <QVBoxLayout>
 
-#include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "document/web/HtmlTempExportData.h"
 #include "platform/mfc/CWinApp.h"

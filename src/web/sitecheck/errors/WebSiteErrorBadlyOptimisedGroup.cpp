@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorBadlyOptimisedGroup.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/shapes/GroupObject.h"
 #include "model/webinfo/WebEditCommandExportOptions.h"

@@ -2,7 +2,6 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/WebExportInfoCmd.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"

@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorDuplicatedHtmlId.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebEditCommandHtmlId.h"
 #include "platform/common/ResourceStrings.h"

@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorIconForNonExistentRssFeed.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebEditCommandRSSFeedObject.h"
 #include "platform/common/ResourceStrings.h"

@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorImageButtonWithHyperlink.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "platform/common/ResourceStrings.h"

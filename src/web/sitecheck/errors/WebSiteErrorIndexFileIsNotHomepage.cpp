@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorIndexFileIsNotHomepage.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"

@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorLargeJpegExportedAsPNG.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebEditCommandImageExportInfo.h"
 #include "model/webinfo/WebExportInfo.h"

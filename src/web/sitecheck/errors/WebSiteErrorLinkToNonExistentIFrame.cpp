@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorLinkToNonExistentIFrame.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"

@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorLinkToNonExistentRssFeed.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "platform/common/ResourceStrings.h"

@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorNoSubmitButton.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebEditCommandFormPropertySheet.h"
 #include "platform/common/ResourceStrings.h"

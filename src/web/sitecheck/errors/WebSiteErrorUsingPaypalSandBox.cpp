@@ -1,7 +1,6 @@
 #include "web/sitecheck/errors/WebSiteErrorUsingPaypalSandBox.h"
 
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/webinfo/WebEditCommandECommConfig.h"
 #include "platform/common/ResourceStrings.h"

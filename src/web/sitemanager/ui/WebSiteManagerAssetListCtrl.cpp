@@ -6,7 +6,6 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
 #include "commands/pages/DocAssetCmd.h"
-#include "document/DornelDoc.h"
 #include "document/web/DocAsset.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/ui/services/MessageBoxService.h"

@@ -16,7 +16,6 @@
 #include "dialogs/WebPopupSettingsDlg.h"
 #include "dialogs/hyperlink/WebHyperlinkSetup.h"
 #include "dialogs/hyperlink/WebHyperlinkSetupIFrameControls.h"
-#include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"

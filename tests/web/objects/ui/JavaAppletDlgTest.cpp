@@ -11,7 +11,6 @@
 #include <QTreeWidget>
 
 #include "../JavaArchiveFixture.h"
-#include "document/DornelDoc.h"
 #include "model/resources/FileResource.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"

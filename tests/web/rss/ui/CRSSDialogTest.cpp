@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "document/DornelDoc.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/swatches/VUIColourButton.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "document/DornelDoc.h"
+#include "document/DornelDocModelContext.h"
 #include "platform/common/ResourceStrings.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
 #include "web/navbars/options/ScriptNavBarOptionList.h"
@@ -192,7 +192,7 @@ private:
         m_pList->ApplyRow(row);
         ScriptNavBarOption* moved = m_pList->GetOption(row)->Clone();
         m_pList->DeleteOption(row);
-        EditableListCtrlItem* item = moved->CreateListItem(m_pArrayDocument);
+        EditableListCtrlItem* item = moved->CreateListItem(ModelContext(m_pArrayDocument));
         if (!item) {
             delete moved;
             return;

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "document/DornelDoc.h"
+#include "document/DornelDocModelContext.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
@@ -425,7 +425,7 @@ protected:
     }
 
     QVBoxLayout* GetMainLayout() const { return m_pMainLayout; }
-    IDornelDoc* DocumentContext() const { return m_pDocument; }
+    IDornelDoc* DocumentContext() const { return ModelContext(m_pDocument); }
 
 private:
     using Handler = void (ScriptNavBarOptionTreeWizardDlg::*)();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "document/DornelDoc.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/ui/optionlists/ScriptNavBarOptionTypeMenu.h"

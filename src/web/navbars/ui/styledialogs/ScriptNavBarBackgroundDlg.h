@@ -15,7 +15,8 @@
 #include "commands/DialogByName.h"
 #include "commands/web/IWebExportOptionsDlg.h"
 #include "dialogs/PictureImportDlg.h"
-#include "document/DornelDoc.h"
+#include "document/DornelDocModelContext.h"
+#include "model/IDornelDoc.h"
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
 #include "platform/common/ResourceStrings.h"
@@ -114,7 +115,7 @@ public:
             IFilterManager* filters = ModelServices::GetFilterManager();
             if (!path.IsEmpty() && changed && QFileInfo(path.ToQString()).isFile() && filters) {
                 const Kernel::CPtr<VorelGDI::DocResource> imported = filters->ImportResource(
-                    path, m_pBackgroundDocument ? m_pBackgroundDocument->GetResourceManager() : nullptr, m_bEmbed);
+                    path, m_pBackgroundDocument ? ModelContext(m_pBackgroundDocument)->GetResourceManager() : nullptr, m_bEmbed);
                 m_pBackground->SetPicture(imported.get());
             }
         } else {

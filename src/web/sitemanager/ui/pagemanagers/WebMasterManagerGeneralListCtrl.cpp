@@ -2,7 +2,6 @@
 
 #include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/CmdTransaction.h"
-#include "document/DornelDoc.h"
 #include "model/Spread.h"
 
 WebMasterManagerGeneralListCtrl::WebMasterManagerGeneralListCtrl(QWidget* parent)
