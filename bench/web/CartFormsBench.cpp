@@ -16,10 +16,10 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
-#include "web/ecommerce/MalsKinds.h"
-#include "web/ecommerce/MalsRecordWriter.h"
-#include "web/ecommerce/RomanButtonFields.h"
-#include "web/ecommerce/RomanFormBuilder.h"
+#include "web/ecommerce/mals/MalsKinds.h"
+#include "web/ecommerce/mals/MalsRecordWriter.h"
+#include "web/ecommerce/romancart/RomanButtonFields.h"
+#include "web/ecommerce/romancart/RomanFormBuilder.h"
 
 namespace {
 

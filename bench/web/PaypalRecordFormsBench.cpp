@@ -15,8 +15,8 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
-#include "web/ecommerce/PaypalKinds.h"
-#include "web/ecommerce/PaypalRecordWriter.h"
+#include "web/ecommerce/paypal/PaypalKinds.h"
+#include "web/ecommerce/paypal/PaypalRecordWriter.h"
 
 #include "RecordFormsBench.h"
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "model/links/ECommActionInfo.h"
-#include "web/ecommerce/MalsButtonFields.h"
-#include "web/ecommerce/MalsPriceBands.h"
+#include "web/ecommerce/mals/MalsButtonFields.h"
+#include "web/ecommerce/mals/MalsPriceBands.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "model/DrawObject.h"
-#include "web/ecommerce/PaypalEncryptedCode.h"
+#include "web/ecommerce/paypal/PaypalEncryptedCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommActionInfo.h"
-#include "web/ecommerce/PaypalButtonFields.h"
+#include "web/ecommerce/paypal/PaypalButtonFields.h"
 
 namespace {
 

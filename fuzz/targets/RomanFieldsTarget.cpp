@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "model/links/ECommActionInfo.h"
-#include "web/ecommerce/RomanButtonFields.h"
-#include "web/ecommerce/RomanOptionValue.h"
+#include "web/ecommerce/romancart/RomanButtonFields.h"
+#include "web/ecommerce/romancart/RomanOptionValue.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
-#include "web/ecommerce/PaypalComboboxObject.h"
-#include "web/ecommerce/PaypalEditObject.h"
-#include "web/ecommerce/PaypalRadioObject.h"
+#include "web/ecommerce/paypal/PaypalComboboxObject.h"
+#include "web/ecommerce/paypal/PaypalEditObject.h"
+#include "web/ecommerce/paypal/PaypalRadioObject.h"
 
 void RegisterWebEcommerceClasses()
 {

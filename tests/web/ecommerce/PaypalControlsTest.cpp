@@ -5,9 +5,9 @@
 
 #include "model/forms/WebFormObjectInfo.h"
 #include "support/RoundTrip.h"
-#include "web/ecommerce/PaypalComboboxObject.h"
-#include "web/ecommerce/PaypalEditObject.h"
-#include "web/ecommerce/PaypalRadioObject.h"
+#include "web/ecommerce/paypal/PaypalComboboxObject.h"
+#include "web/ecommerce/paypal/PaypalEditObject.h"
+#include "web/ecommerce/paypal/PaypalRadioObject.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
-#include "web/ecommerce/PaypalButtonFields.h"
-#include "web/ecommerce/PaypalFormBuilder.h"
-#include "web/ecommerce/PaypalKinds.h"
+#include "web/ecommerce/paypal/PaypalButtonFields.h"
+#include "web/ecommerce/paypal/PaypalFormBuilder.h"
+#include "web/ecommerce/paypal/PaypalKinds.h"
 #include "web/forms/WebFormEditObject.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/ecommerce/ui/DbEditorCtrl.h"
 #include "web/ecommerce/ui/ECommDbColumnDlg.h"
-#include "web/ecommerce/ui/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
 
 ECommDbEditorDlg::ECommDbEditorDlg(IDornelDoc* document, EComm_MM_Provider& provider, int providerNumber,
                                    QWidget* parent)

@@ -1,7 +1,7 @@
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 
 #include "model/links/ECommActionInfo.h"
-#include "web/ecommerce/ui/PaypalComboBoxItemDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalComboBoxItemDlg.h"
 
 WebFormComboBoxItemDlg* ECommOptionListCtrl::CreateItemDialog(bool option, QWidget* parent)
 {

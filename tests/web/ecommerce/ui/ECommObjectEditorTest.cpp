@@ -23,7 +23,7 @@
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommConfigWizard.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
-#include "web/ecommerce/ui/RomanButtonWizard.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 #include "web/export/ObjectLocation.h"
 
 namespace {

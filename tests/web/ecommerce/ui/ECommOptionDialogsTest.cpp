@@ -17,7 +17,7 @@
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/ECommOptionMultipleDlg.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
-#include "web/ecommerce/ui/PaypalComboBoxItemDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalComboBoxItemDlg.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ui/ECommSaveOptionsDlg.h"
 #include "web/ecommerce/ui/ECommSaveShippingMethodDlg.h"
-#include "web/ecommerce/ui/MalsSavePriceBreakInfoDlg.h"
-#include "web/ecommerce/ui/RomanSavePriceBreakInfoDlg.h"
+#include "web/ecommerce/ui/mals/MalsSavePriceBreakInfoDlg.h"
+#include "web/ecommerce/ui/romancart/RomanSavePriceBreakInfoDlg.h"
 
 namespace {
 

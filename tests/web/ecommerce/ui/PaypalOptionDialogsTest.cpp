@@ -13,9 +13,9 @@
 #include "support/TempDir.h"
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
-#include "web/ecommerce/ui/PaypalOptionEditBoxDlg.h"
-#include "web/ecommerce/ui/PaypalOptionFixedDlg.h"
-#include "web/ecommerce/ui/PaypalOptionMultipleDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionEditBoxDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionFixedDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionMultipleDlg.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
-#include "web/ecommerce/PaypalKinds.h"
+#include "web/ecommerce/paypal/PaypalKinds.h"
 #include "web/ecommerce/ui/ECommButtonWizImage.h"
 #include "web/ecommerce/ui/ECommButtonWizLayout.h"
-#include "web/ecommerce/ui/PaypalButtonWizImage.h"
-#include "web/ecommerce/ui/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizImage.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
 
 // What the PayPal wizard's tests share: a fresh run of the program with a
 // PayPal site, and the wizard driven through the dialog service.

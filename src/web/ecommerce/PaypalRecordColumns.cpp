@@ -1,8 +1,0 @@
-#include "web/ecommerce/PaypalRecordColumns.h"
-
-#include "platform/common/ResourceStrings.h"
-
-CString PaypalRecordColumns::Name(Column column)
-{
-    return LoadResString(column);
-}

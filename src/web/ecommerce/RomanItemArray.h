@@ -1,9 +1,0 @@
-#pragma once
-
-#include "web/ecommerce/ECommItemArray.h"
-#include "web/ecommerce/RomanItem.h"
-
-// The items of a RomanCart button, up to 100.
-class RomanItemArray : public ECommItemArray<RomanItem>
-{
-};

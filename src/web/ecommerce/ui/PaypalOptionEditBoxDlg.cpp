@@ -1,7 +1,0 @@
-#include "web/ecommerce/ui/PaypalOptionEditBoxDlg.h"
-
-PaypalOptionEditBoxDlg::PaypalOptionEditBoxDlg(ECommOptionInfo& option, QWidget* parent)
-    : PaypalOptionDlgBase<ECommOptionEditBoxDlg>(option, parent)
-{
-    setWindowTitle(QStringLiteral("Edit Box Option"));
-}

@@ -1,0 +1,379 @@
+#include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
+
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/forms/NameValueList.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/webinfo/UniqueAnchorName.h"
+#include "platform/common/ResourceStrings.h"
+#include "web/ecommerce/ECommFormLayoutMgrSearch.h"
+#include "web/ecommerce/ECommFormLayoutMgrSimple.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/ECommNumberText.h"
+#include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/ecommerce/romancart/RomanFormBuilder.h"
+#include "web/ecommerce/romancart/RomanKinds.h"
+#include "web/ecommerce/romancart/RomanOptionFields.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizQuantity.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizShipping.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizStart.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+
+namespace {
+
+using K = RomanKinds;
+using W = RomanButtonWizard;
+
+} // namespace
+
+RomanButtonWizard::Memory& RomanButtonWizard::Remembered()
+{
+    static Memory memory;
+    return memory;
+}
+
+RomanButtonWizard::RomanButtonWizard(DornelDoc* document, DrawObject* container, bool linkOnly,
+                                     bool databaseItem, bool repeating, QWidget* parent)
+    : ECommButtonWizard(LoadResString(IDS_CAPTION), document, container, linkOnly, databaseItem, parent)
+{
+    setObjectName(QStringLiteral("RomanButtonWizard"));
+    m_Fields.m_bDatabaseRecord = databaseItem;
+    m_Fields.m_bAdvancedTax = IsAdvancedTax();
+    m_pStart = std::make_unique<RomanButtonWizStart>(*this, repeating);
+    m_pItem = std::make_unique<RomanButtonWizItem>(*this);
+    m_pQuantity = std::make_unique<RomanButtonWizQuantity>(*this);
+    m_pShipping = std::make_unique<RomanButtonWizShipping>(*this);
+    SetHelpId(HELP_TOPIC);
+}
+
+RomanButtonWizard::~RomanButtonWizard() = default;
+
+INT_PTR RomanButtonWizard::DoModal()
+{
+    SetWizardMode();
+    m_nCurrentItem = 0;
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{m_pStart.get(), m_pItem.get(),
+                                                                     m_pQuantity.get(), m_pShipping.get()})
+        AddPage(page);
+    SetActivePage(IsDatabaseItem() ? static_cast<CPropertyPage*>(m_pItem.get())
+                                   : static_cast<CPropertyPage*>(m_pStart.get()));
+    return ECommButtonWizard::DoModal();
+}
+
+int RomanButtonWizard::GetSiteStoreId() const
+{
+    const ECommConfigInfo* config = GetDocument() ? GetDocument()->GetECommConfig() : nullptr;
+    return config ? config->m_nRomanStoreId : 0;
+}
+
+bool RomanButtonWizard::IsAdvancedTax() const
+{
+    const ECommConfigInfo* config = GetDocument() ? GetDocument()->GetECommConfig() : nullptr;
+    return config && config->m_bRomanAdvancedTax;
+}
+
+bool RomanButtonWizard::IsDatabaseKind() const
+{
+    return K::IsDatabaseKind(GetButtonKind());
+}
+
+bool RomanButtonWizard::IsMergeFormKind() const
+{
+    return K::IsMergeFormKind(GetButtonKind());
+}
+
+bool RomanButtonWizard::IsButtonKind() const
+{
+    const int kind = GetButtonKind();
+    return !IsLinkOnly() && (kind == K::AddLink || kind == K::ViewBasketLink || kind == K::RepeatingLink);
+}
+
+bool RomanButtonWizard::IsFormKind() const
+{
+    return !IsLinkOnly() && !IsButtonKind();
+}
+
+bool RomanButtonWizard::HasNoTextButton() const
+{
+    return K::HasNoTextButton(GetButtonKind());
+}
+
+int RomanButtonWizard::NextItemIndex(bool currentInUse) const
+{
+    if (IsDatabaseItem())
+        return -1;
+    const RomanItemArray& items = m_Fields.m_Items;
+    if ((m_nCurrentItem == 0 || currentInUse) && m_nCurrentItem < K::kMaxItems - 1)
+        return m_nCurrentItem + 1;
+    if (IsCreating())
+        return -1;
+    for (int index = m_nCurrentItem + 1; index < K::kMaxItems && items.Holds(index); ++index)
+        if (items[static_cast<std::size_t>(index)].m_bInitialised)
+            return index;
+    return -1;
+}
+
+bool RomanButtonWizard::AdvanceItem()
+{
+    const int next = NextItemIndex(m_Fields.m_Items.InUse(m_nCurrentItem));
+    if (next < 0)
+        return false;
+    m_nCurrentItem = next;
+    m_Fields.m_Items.Grow(next);
+    return true;
+}
+
+bool RomanButtonWizard::PreviousItem()
+{
+    if (m_nCurrentItem < 1)
+        return false;
+    --m_nCurrentItem;
+    return true;
+}
+
+bool RomanButtonWizard::CanAdvanceItem() const
+{
+    return !IsDatabaseItem() && m_nCurrentItem < K::kMaxItems - 1;
+}
+
+bool RomanButtonWizard::HasPage(UINT page) const
+{
+    switch (page) {
+    case StartPage:
+    case ItemPage:
+    case QuantityPage:
+    case ShippingPage:
+        return true;
+    default:
+        return false;
+    }
+}
+
+UINT RomanButtonWizard::PastAbsent(UINT page) const
+{
+    const int kind = GetButtonKind();
+    switch (page) {
+    case ImagePage:
+        if (kind == K::AddForm || kind == K::AddLink)
+            return ItemPage;
+        if (kind == K::SearchForm)
+            return SearchPage;
+        if (kind == K::RepeatingForm)
+            return MergeItemPage;
+        return 0;
+    case DescriptionPage:
+        return OptionsPage;
+    case OptionsPage:
+        return QuantityPage;
+    case MergeItemPage:
+        return kind == K::RepeatingForm ? UINT(ExtraPage) : UINT(0);
+    case ExtraPage:
+        return kind == K::AddForm || kind == K::RepeatingForm || kind == K::DatabaseRecord ? UINT(LayoutPage) : UINT(0);
+    default:
+        return 0;
+    }
+}
+
+UINT RomanButtonWizard::BeforeAbsent(UINT page) const
+{
+    switch (page) {
+    case ImagePage:
+        return StartPage;
+    case DescriptionPage:
+        return ItemPage;
+    case OptionsPage:
+        return DescriptionPage;
+    case MergeItemPage:
+        return GetButtonKind() == K::RepeatingForm ? ImagePage : StartPage;
+    case ExtraPage:
+        return IsDatabaseKind() ? MergeItemPage : ItemPage;
+    case LayoutPage:
+        return ExtraPage;
+    default:
+        return 0;
+    }
+}
+
+UINT RomanButtonWizard::ResolveBack(UINT page) const
+{
+    while (page != 0 && !HasPage(page))
+        page = BeforeAbsent(page);
+    return page;
+}
+
+UINT RomanButtonWizard::Resolve(UINT page) const
+{
+    // Each absent page leads further on, never back: the walk ends.
+    while (page != 0 && !HasPage(page))
+        page = PastAbsent(page);
+    return page;
+}
+
+void RomanButtonWizard::SetButtonsFor(UINT back, UINT next, bool finishOnly)
+{
+    if (finishOnly) {
+        SetWizardButtons(PSWIZB_DISABLEDFINISH);
+        return;
+    }
+    DWORD buttons = back ? DWORD(PSWIZB_BACK) : DWORD(0);
+    buttons |= next ? PSWIZB_NEXT : PSWIZB_FINISH;
+    SetWizardButtons(buttons);
+}
+
+void RomanButtonWizard::LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action)
+{
+    // The hyperlink dialog's wizard: the action holds the kind and store.
+    LoadFromLinkDialog(values, action);
+}
+
+void RomanButtonWizard::LoadFromLinkDialog(const NameValueList& values, const ECommActionInfo& action)
+{
+    SetCreating(false);
+    m_Fields.LoadStart(action, GetSiteStoreId());
+    m_Fields.LoadFromLinkAction(values, action);
+}
+
+void RomanButtonWizard::LoadFromLinkObject(DrawObject& object)
+{
+    SetCreating(false);
+    m_pLinkObject = &object;
+    const Hyperlink* link = object.GetHyperlink();
+    if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() &&
+        link->GetECommActionInfo()) {
+        m_Fields.LoadStart(*link->GetECommActionInfo(), GetSiteStoreId());
+        m_Fields.LoadFromLinkAction(*link->GetNameValueList(), *link->GetECommActionInfo());
+    }
+}
+
+void RomanButtonWizard::LoadFromButton(const ObjectLocation& location)
+{
+    ECommButtonWizard::LoadFromButton(location);
+    if (DrawObject* object = location.GetDrawObject())
+        LoadFromLinkObject(*object);
+}
+
+void RomanButtonWizard::LoadFromForm(ECommFormObject& form)
+{
+    ECommButtonWizard::LoadFromForm(form);
+    ECommObjectVisitor& items = GetItems();
+    // The boxes first: an item with a quantity box takes its quantity
+    // from the box, not from a hidden field.
+    for (int index = 0; index < items.GetItemCount() && index < K::kMaxItems; ++index) {
+        ECommVisitorItem& controls = items.GetItem(index);
+        if (auto* box = dynamic_cast<WebFormEditObject*>(controls.m_QuantityEdit.GetDrawObject())) {
+            RomanItem& item = m_Fields.m_Items.Grow(index);
+            item.m_bQuantityEditBox = true;
+            item.m_nDefaultQuantity = ECommNumberText::IntegerValue(box->GetInitialText().ToQString());
+        }
+    }
+    m_Fields.LoadFromFormFields(form.GetNameValueList(), form.GetECommActionInfo(), GetSiteStoreId());
+    for (int index = 0; index < items.GetItemCount() && index < K::kMaxItems; ++index) {
+        if (!m_Fields.m_Items.Holds(index))
+            break;
+        RomanItem& item = m_Fields.m_Items[static_cast<std::size_t>(index)];
+        if (auto* box =
+                dynamic_cast<WebFormCheckboxObject*>(items.GetItem(index).m_IncludeBox.GetDrawObject())) {
+            item.m_bAddedIfSelected = true;
+            item.m_bInitiallySelected = box->GetCheck();
+        }
+        if (item.m_bInUse)
+            RomanOptionFields::LoadFromForm(item, index, form.GetNameValueList(), items.GetItem(index));
+    }
+}
+
+void RomanButtonWizard::LoadFromMergeForm(ECommMergeForm& form)
+{
+    ECommButtonWizard::LoadFromMergeForm(form);
+    m_Fields.LoadStart(form.GetECommActionInfo(), GetSiteStoreId());
+    m_Fields.m_Basket.clear = form.m_bRomanClearBasket;
+    m_Fields.m_Basket.display = form.m_bRomanDisplayCart;
+    m_Fields.m_AdvancedOptions.RemoveAll();
+    if (const NameValueList* advanced = form.GetECommActionInfo().GetAdvancedOptions())
+        m_Fields.m_AdvancedOptions = *advanced;
+}
+
+void RomanButtonWizard::LoadFromRecord(const NameValueList& record)
+{
+    SetCreating(false);
+    m_Fields.LoadFromRecord(record);
+}
+
+void RomanButtonWizard::SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const
+{
+    m_Fields.SaveToLinkAction(values, action);
+}
+
+void RomanButtonWizard::WriteLinkParameters(NameValueList& values, ECommActionInfo& action) const
+{
+    m_Fields.WriteLinkParameters(values, action);
+}
+
+void RomanButtonWizard::SaveToRecord(NameValueList& record) const
+{
+    m_Fields.SaveToRecord(record);
+}
+
+DrawObject* RomanButtonWizard::CreateObject()
+{
+    switch (GetButtonKind()) {
+    case K::AddForm:
+    case K::SearchForm: {
+        auto* manager = GetButtonKind() == K::SearchForm
+                            ? static_cast<ECommFormLayoutMgr*>(new ECommFormLayoutMgrSearch)
+                            : static_cast<ECommFormLayoutMgr*>(new ECommFormLayoutMgrSimple);
+        auto* form = new ECommFormObject(manager);
+        RomanFormBuilder::UpdateForm(GetDocument(), nullptr, *form, m_Fields, true);
+        SetBuiltForm(form);
+        return form;
+    }
+    case K::RepeatingForm: {
+        auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::Roman, new ECommFormLayoutMgrSimple);
+        form->SetAnchorName(MakeUniqueAnchorName(GetDocument()));
+        RomanFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields, true);
+        SetBuiltMergeForm(form);
+        return form;
+    }
+    default:
+        // Links and buttons need the button image page, which builds their
+        // object; the repeating area needs the database item page.
+        return nullptr;
+    }
+}
+
+void RomanButtonWizard::UpdateForm(CmdTransaction& transaction)
+{
+    ECommFormObject* form = GetBuiltForm();
+    if (!form)
+        return;
+    bool reformat = false;
+    if (GetButtonKind() != K::AddForm)
+        if (!AskReformat(reformat))
+            return;
+    RomanFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat);
+}
+
+void RomanButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
+{
+    if (ECommMergeForm* form = GetBuiltMergeForm())
+        RomanFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields, false);
+}
+
+DrawObject* RomanButtonWizard::UpdateButton(CmdTransaction& transaction)
+{
+    return UpdateLinkObject(&transaction);
+}
+
+DrawObject* RomanButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
+{
+    NameValueList values;
+    ECommActionInfo action;
+    m_Fields.WriteLinkFields(values, action);
+    // No button image page yet: the link goes onto the edited object.
+    return ApplyLink(m_pLinkObject, values, action, transaction);
+}
