@@ -283,6 +283,7 @@ void RegisterModelClasses()
     ConnectorObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
     PictureObject::GetAttributeTable();
+    BitmapObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(MetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));

@@ -32,8 +32,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "AtCorrectReplacementText",
         "AtFormattedText",
         "AutoCorrectTable",
-        "BitmapObject",
-        "BitmapResource",
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
