@@ -277,6 +277,7 @@ void RegisterModelClasses()
     GlyphFieldCalendarEvent::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
+    CStoryProxy::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     PolyCurveObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorObject));

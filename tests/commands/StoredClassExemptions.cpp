@@ -62,8 +62,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CParaAttsFlat",
         "CRedEyeParams",
         "CRoot",
-        "CStory",
-        "CStoryProxy",
         "CStyle",
         "CStyleSheet",
         "CTabStops",

@@ -78,6 +78,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphPlaceHolder));
     Story::CGlyphPlaceHolder::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStory));
+    Story::CStory::GetAttributeTable();
     CRuntimeClass::Register(Story::CClassRegistry::GetEngineClassRecord("Story::CStory"));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CRoot));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyle));
