@@ -9,6 +9,8 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/raster/CBrightnessContrastParams.h"
+#include "platform/raster/CLevelsParams.h"
+#include "platform/raster/CRedEyeParams.h"
 #include "support/KeptForms.h"
 
 namespace {
@@ -56,4 +58,26 @@ TEST(KeptStoredForms, BitmapObject)
     picture.SetFilterParams(&adjustment, nullptr, false);
     picture.SetBitmapSelectionIndex(2);
     ExpectKeptForms("bitmap-object", picture);
+}
+
+TEST(KeptStoredForms, LevelsParams)
+{
+    CLevelsParams plain;
+    ExpectKeptForms("levels-params-default", plain);
+    CLevelsParams levels;
+    levels.SetChannel(CLevelsParams::ChannelMaster, {10, 240, 120, 5, 250});
+    levels.SetGamma(CLevelsParams::ChannelBlue, 80);
+    levels.SetOutput2(CLevelsParams::ChannelAlpha, 200);
+    ExpectKeptForms("levels-params", levels);
+}
+
+TEST(KeptStoredForms, RedEyeParams)
+{
+    CRedEyeParams plain;
+    ExpectKeptForms("red-eye-params-default", plain);
+    CRedEyeParams eyes;
+    eyes.AddPoint(CPoint(12, 30));
+    eyes.AddPoint(CPoint(-4, 7));
+    eyes.AddRect(CRect(40, 50, 10, 20));
+    ExpectKeptForms("red-eye-params", eyes);
 }
