@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/story/atts/CColorRGBAtt.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CLineAtt.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
@@ -38,4 +40,17 @@ TEST(KeptStoredForms, Story)
     story.Insert(story.size() - 1,
                  {CLogGlyphState(Kernel::CPtr<const CGlyph>(new CGlyphAnchor(CString(u"top"), 7)), bold)});
     ExpectKeptForms("story", story);
+}
+
+TEST(KeptStoredForms, TextColourAndRule)
+{
+    CColorRGBAtt black;
+    ExpectKeptForms("colour-rgb-att-default", black);
+    CColorRGBAtt colour(0x12AB34);
+    ExpectKeptForms("colour-rgb-att", colour);
+    CLineAtt plainRule;
+    ExpectKeptForms("line-att-default", plainRule);
+    CLineAtt rule(2000, 0x112233, -500);
+    rule.SetEnabled(false);
+    ExpectKeptForms("line-att", rule);
 }
