@@ -58,6 +58,8 @@ void RegisterPlatformStoryClasses()
     Story::CIndexAtts::GetAttributeTable();
     Story::CTocAtts::GetAttributeTable();
     Story::CDropCapAtts::GetAttributeTable();
+    Story::CColorRGBAtt::GetAttributeTable();
+    Story::CLineAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     Story::CGlyphChar::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));

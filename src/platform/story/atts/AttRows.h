@@ -1,0 +1,70 @@
+#pragma once
+
+// The value handlers of the text attributes' tables.
+
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
+
+namespace Story::AttRows {
+
+constexpr DWORD kColourMask = 0xFFFFFF;
+
+// What an archive read does with a colour word wider than 24 bits.
+enum class WideColour
+{
+    Cut,
+    Refused
+};
+
+// A colour word of 24 bits: an unsigned long property (a wider one refuses
+// the read) and a double word in the archive.
+template <WideColour OnRead> struct ColourWord : Attr::PlainValue<DWORD>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, const DWORD& def) const
+    {
+        DWORD word = value;
+        if (!VorelGDI::Props::Exchange(ex, CString(key), word, def) || (word & ~kColourMask) != 0)
+            return false;
+        value = word;
+        return true;
+    }
+    void Serialize(CArchive& ar, DWORD& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << value;
+            return;
+        }
+        DWORD word = 0;
+        ar >> word;
+        if constexpr (OnRead == WideColour::Refused) {
+            if ((word & ~kColourMask) != 0)
+                throw CArchiveException(CArchiveException::badIndex);
+        }
+        value = word & kColourMask;
+    }
+    DWORD Other(const DWORD& def, int seed) const { return (def ^ (0x10203u + DWORD(seed))) & kColourMask; }
+};
+
+// A length in twips: an int property and a long in the archive.
+struct Length : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        return VorelGDI::Props::Exchange(ex, CString(key), value, def);
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONG(value);
+            return;
+        }
+        LONG read = 0;
+        ar >> read;
+        value = int(read);
+    }
+    int Other(const int& def, int seed) const { return def + 250 + seed; }
+};
+
+} // namespace Story::AttRows
