@@ -2,6 +2,7 @@
 
 // The value handlers of the text attributes' tables.
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
@@ -20,16 +21,8 @@ enum class WideColour
 
 // A colour word of 24 bits: an unsigned long property (a wider one refuses
 // the read) and a double word in the archive.
-template <WideColour OnRead> struct ColourWord : Attr::PlainValue<DWORD>
+template <WideColour OnRead> struct ColourWord : VorelGDI::PaintRows::Word<kColourMask>
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, const DWORD& def) const
-    {
-        DWORD word = value;
-        if (!VorelGDI::Props::Exchange(ex, CString(key), word, def) || (word & ~kColourMask) != 0)
-            return false;
-        value = word;
-        return true;
-    }
     void Serialize(CArchive& ar, DWORD& value) const
     {
         if (ar.IsStoring()) {
@@ -44,7 +37,6 @@ template <WideColour OnRead> struct ColourWord : Attr::PlainValue<DWORD>
         }
         value = word & kColourMask;
     }
-    DWORD Other(const DWORD& def, int seed) const { return (def ^ (0x10203u + DWORD(seed))) & kColourMask; }
 };
 
 // A length in twips: an int property and a long in the archive.

@@ -8,7 +8,6 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/AttRows.h"
-#include "platform/gdi/PaintRows.h"
 
 namespace Story {
 
