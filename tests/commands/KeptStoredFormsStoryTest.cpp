@@ -5,6 +5,7 @@
 
 #include "platform/story/atts/CColorRGBAtt.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CLineAtt.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
@@ -53,4 +54,19 @@ TEST(KeptStoredForms, TextColourAndRule)
     CLineAtt rule(2000, 0x112233, -500);
     rule.SetEnabled(false);
     ExpectKeptForms("line-att", rule);
+}
+
+TEST(KeptStoredForms, TextLink)
+{
+    CHyperLinkAtt none;
+    ExpectKeptForms("hyperlink-att-default", none);
+    CHyperLinkAtt link(GlyphHyperLink::Last);
+    link.SetString(CString(u"https://example.org/a?b=1&c=\"2\""));
+    link.SetTargetString(CString(u"_blank"));
+    link.SetAnchor({3, CString(u"top")});
+    link.SetUnderlined(false);
+    link.SetUsingHyperLinkColour(false);
+    link.SetVWRName(CString(u"Contact page"));
+    link.SetVWRHash(0xDEADBEEF);
+    ExpectKeptForms("hyperlink-att", link);
 }
