@@ -48,7 +48,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGradientFillWithTransparency",
         "CGradientFillWithTransparencyMixed",
         "CGradientSolid",
-        "CHyperLinkAtt",
         "CLayout",
         "CListAtt",
         "CListAtts",

@@ -60,6 +60,7 @@ void RegisterPlatformStoryClasses()
     Story::CDropCapAtts::GetAttributeTable();
     Story::CColorRGBAtt::GetAttributeTable();
     Story::CLineAtt::GetAttributeTable();
+    Story::CHyperLinkAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     Story::CGlyphChar::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));
