@@ -59,4 +59,30 @@ struct Length : Attr::PlainValue<int>
     int Other(const int& def, int seed) const { return def + 250 + seed; }
 };
 
+// A kind by number: an int property and a long in the archive; both forms
+// refuse a number IsKind does not know. The owner gives Other.
+template <bool (*IsKind)(int)> struct Kind : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int kind = value;
+        if (!VorelGDI::Props::Exchange(ex, CString(key), kind, def) || (ex.IsLoading() && !IsKind(kind)))
+            return false;
+        value = kind;
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONG(value);
+            return;
+        }
+        LONG kind = 0;
+        ar >> kind;
+        if (!IsKind(int(kind)))
+            throw CArchiveException(CArchiveException::badIndex);
+        value = int(kind);
+    }
+};
+
 } // namespace Story::AttRows

@@ -22,30 +22,9 @@ bool IsLinkType(int type)
     return type >= GlyphHyperLink::None && type <= GlyphHyperLink::Last;
 }
 
-// The link's type: an int property and a long in the archive; a type
-// outside the kinds refuses the read.
-struct LinkType : Attr::PlainValue<int>
+// The link's type; both forms refuse a number that is no kind of link.
+struct LinkType : AttRows::Kind<&IsLinkType>
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
-    {
-        int type = value;
-        if (!VorelGDI::Props::Exchange(ex, CString(key), type, def) || (ex.IsLoading() && !IsLinkType(type)))
-            return false;
-        value = type;
-        return true;
-    }
-    void Serialize(CArchive& ar, int& value) const
-    {
-        if (ar.IsStoring()) {
-            ar << LONG(value);
-            return;
-        }
-        LONG type = 0;
-        ar >> type;
-        if (!IsLinkType(type))
-            throw CArchiveException(CArchiveException::badIndex);
-        value = int(type);
-    }
     int Other(const int& def, int seed) const { return (def + 1 + seed) % (GlyphHyperLink::Last + 1); }
 };
 
