@@ -277,12 +277,14 @@ void RegisterModelClasses()
     GlyphFieldCalendarEvent::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CTableProxy));
     CRuntimeClass::Register(RUNTIME_CLASS(CStoryProxy));
+    CStoryProxy::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PolyCurveObject));
     PolyCurveObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ConnectorObject));
     ConnectorObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PictureObject));
     PictureObject::GetAttributeTable();
+    BitmapObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(MetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/IModelUIServices.h"
 #include "model/ModelServices.h"
@@ -39,6 +40,7 @@
 #include "platform/gdi/render/CScreenRC.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/kernel/PropertyExchange.h"
@@ -70,9 +72,7 @@ constexpr int kAdjustmentRange = 100;
 
 const char16_t* const kResourceKey = u"BitmapResource";
 const char16_t* const kAdjustedResourceKey = u"AdjustedResource";
-const char16_t* const kFilterParamsKey = u"FilterParams";
 const char16_t* const kExportCacheKey = u"ExportCache";
-const char16_t* const kSelectionKey = u"BmpSelIdx";
 const char16_t* const kAdjustedImageProperty = u"AdjustedBitmap";
 const char16_t* const kAdjustmentPersistence = u"Adjustment Persistence";
 
@@ -119,6 +119,38 @@ Kernel::CPtr<VorelGDI::BitmapResource> AsBitmapResource(const Kernel::CPtr<Vorel
 {
     return Kernel::CPtr<VorelGDI::BitmapResource>(dynamic_cast<VorelGDI::BitmapResource*>(resource.get()));
 }
+
+// The image adjustments, owned: a child of the key (a missing or unreadable
+// child leaves them as they are) and an object in the archive.
+struct Adjustments
+{
+    using Value = std::unique_ptr<CFilterParams>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteObjectProperty(node, key, value.get());
+            return true;
+        }
+        bool found = false;
+        if (Value read = Kernel::Props::ReadOwnedObject<CFilterParams>(node, CString(key), found))
+            value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteObject(value.get());
+            return;
+        }
+        CFilterParams* read = nullptr;
+        ar >> read;
+        value.reset(read);
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : !a && !b; }
+    Value Clone(const Value& value) const { return Value(value ? value->Clone() : nullptr); }
+    Value Other(const Value&, int seed) const { return std::make_unique<CBrightnessContrastParams>(5 + seed, -7); }
+};
 
 } // namespace
 
@@ -532,64 +564,82 @@ VCRect BitmapObject::GetBBox(bool normalise)
 
 // ---------------------------------------------------------------- stored forms
 
-void BitmapObject::Serialize(CArchive& ar)
+// The archive holds the resource, then the place of the colour attributes
+// of old (always empty now, converted to adjustments when read from a
+// schema before 3), then from schema 3 the adjustments.
+const AttributeTable<BitmapObject>& BitmapObject::GetAttributeTable()
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    PictureObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pResource.get());
-        ar.WriteObject(nullptr);
-        ar.WriteObject(m_pFilterParams.get());
-        return;
-    }
-    Kernel::CPtr<VorelGDI::DocResource> read;
-    ReadResourceRef(ar, read, RUNTIME_CLASS(VorelGDI::BitmapResource));
-    m_pResource = AsBitmapResource(read);
-    ResetCachedSizes();
-    InvalidateWarp();
-    SetExportCachePathFromDocument(dynamic_cast<IDornelDoc*>(ar.m_pDocument));
-
-    VorelGDI::CColourAttributes* readAttributes = nullptr;
-    ar >> readAttributes;
-    const std::unique_ptr<VorelGDI::CColourAttributes> colourAttributes(readAttributes);
-
-    if (schema == 0) {
-        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(GetBrushFill());
-        if (solid && IsWhite(solid->GetColour().GetRGB())) {
-            const VorelGDI::CFillNone none;
-            SetBrushFill(&none);
+    using namespace Attr;
+    using Self = BitmapObject;
+    static constexpr ArchiveStepAttribute<Self>::Routine resource = [](CArchive& ar, Self& picture, int) {
+        if (ar.IsStoring()) {
+            ar.WriteObject(picture.m_pResource.get());
+            return;
         }
-    }
-    if (schema <= 1 && m_pResource) {
-        const VorelGDI::CTransparencyAttributes* transparency = GetTransparencyAttributes();
-        if (transparency && transparency->HasTransparencyColour() &&
-            dynamic_cast<const VorelGDI::CCMYKBitmap*>(m_pResource->GetBitmap(true).get())) {
-            VorelGDI::CTransparencyAttributes converted = *transparency;
-            if (IsWhite(converted.GetTransparencyColour()))
-                converted.SetTransparencyColour(0);
-            else
-                converted.ClearTransparencyColour();
-            SetTransparencyAttributes(converted);
+        Kernel::CPtr<VorelGDI::DocResource> read;
+        ReadResourceRef(ar, read, RUNTIME_CLASS(VorelGDI::BitmapResource));
+        picture.m_pResource = AsBitmapResource(read);
+        picture.ResetCachedSizes();
+        picture.InvalidateWarp();
+        picture.SetExportCachePathFromDocument(dynamic_cast<IDornelDoc*>(ar.m_pDocument));
+    };
+    static constexpr ArchiveStepAttribute<Self>::Routine colourAttributes = [](CArchive& ar, Self& picture,
+                                                                                int schema) {
+        if (ar.IsStoring()) {
+            ar.WriteObject(nullptr);
+            return;
         }
-    }
-    m_pFilterParams.reset();
-    if (schema <= 2) {
-        const int brightness = colourAttributes ? colourAttributes->GetBrightness() : 0;
-        const int contrast = colourAttributes ? colourAttributes->GetContrast() : 0;
+        VorelGDI::CColourAttributes* readAttributes = nullptr;
+        ar >> readAttributes;
+        const std::unique_ptr<VorelGDI::CColourAttributes> attributes(readAttributes);
+        if (schema == 0) {
+            const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(picture.GetBrushFill());
+            if (solid && IsWhite(solid->GetColour().GetRGB())) {
+                const VorelGDI::CFillNone none;
+                picture.SetBrushFill(&none);
+            }
+        }
+        if (schema <= 1 && picture.m_pResource) {
+            const VorelGDI::CTransparencyAttributes* transparency = picture.GetTransparencyAttributes();
+            if (transparency && transparency->HasTransparencyColour() &&
+                dynamic_cast<const VorelGDI::CCMYKBitmap*>(picture.m_pResource->GetBitmap(true).get())) {
+                VorelGDI::CTransparencyAttributes converted = *transparency;
+                if (IsWhite(converted.GetTransparencyColour()))
+                    converted.SetTransparencyColour(0);
+                else
+                    converted.ClearTransparencyColour();
+                picture.SetTransparencyAttributes(converted);
+            }
+        }
+        picture.m_pFilterParams.reset();
+        if (schema >= 3)
+            return;
+        const int brightness = attributes ? attributes->GetBrightness() : 0;
+        const int contrast = attributes ? attributes->GetContrast() : 0;
         if (brightness != 0 || contrast != 0) {
             // Integer division truncates toward zero, as the conversion asks.
             auto scaled = [](int value) {
                 return std::clamp(value * kAdjustmentRange / kOldAdjustmentRange, CBrightnessContrastParams::MinValue,
                                   CBrightnessContrastParams::MaxValue);
             };
-            m_pFilterParams = std::make_unique<CBrightnessContrastParams>(scaled(brightness), scaled(contrast));
+            picture.m_pFilterParams = std::make_unique<CBrightnessContrastParams>(scaled(brightness), scaled(contrast));
         }
-        return;
-    }
-    CFilterParams* params = nullptr;
-    ar >> params;
-    m_pFilterParams.reset(params);
-    QueueAdjustmentIfNeeded();
+    };
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(BitmapObject), &PictureObject::GetAttributeTable(), Step<Self>(u"BitmapResource", 0, resource),
+        Step<Self>(u"ColourAttributes", 0, colourAttributes),
+        Field(&Self::m_pFilterParams, u"FilterParams", Adjustments{}, Adjustments::Value(), Stored).Stored(3),
+        Field(&Self::m_nBitmapSelectionIndex, u"BmpSelIdx", AlwaysInt{}, 0, Property | Copied));
+    return table;
+}
+
+void BitmapObject::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    PictureObject::Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
+    if (ar.IsLoading() && schema >= 3)
+        QueueAdjustmentIfNeeded();
 }
 
 bool BitmapObject::ExchangeProperties(PropertyExchange& ex)
@@ -603,9 +653,8 @@ bool BitmapObject::ExchangeProperties(PropertyExchange& ex)
         const IDornelDoc* document = SessionDocument(node);
         if (m_pExportCacheData && document && !document->IsAutoSaving())
             m_pExportCacheData->SetPersistedImage(true);
-        WriteObjectProperty(node, kFilterParamsKey, m_pFilterParams.get());
+        Attributes::Exchange(GetAttributeTable(), ex, *this);
         WriteObjectProperty(node, kExportCacheKey, m_pExportCacheData.get());
-        WriteIntProperty(node, kSelectionKey, m_nBitmapSelectionIndex);
         if (m_pAdjustedResource && AdjustmentsPersist())
             WriteResourceProperty(node, kAdjustedResourceKey, m_pAdjustedResource.get());
         return true;
@@ -618,12 +667,10 @@ bool BitmapObject::ExchangeProperties(PropertyExchange& ex)
         ResetCachedSizes();
         InvalidateWarp();
     }
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     bool found = false;
-    if (auto params = Kernel::Props::ReadOwnedObject<CFilterParams>(node, CString(kFilterParamsKey), found))
-        m_pFilterParams = std::move(params);
     if (auto cache = Kernel::Props::ReadOwnedObject<VorelGDI::CExportCacheData>(node, CString(kExportCacheKey), found))
         m_pExportCacheData = std::move(cache);
-    ReadIntProperty(node, kSelectionKey, m_nBitmapSelectionIndex, m_nBitmapSelectionIndex);
     Kernel::CPtr<VorelGDI::DocResource> adjusted;
     const bool readAdjusted =
         ReadUnsharedResourceProperty(node, kAdjustedResourceKey, adjusted, RUNTIME_CLASS(VorelGDI::BitmapResource));

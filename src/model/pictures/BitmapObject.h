@@ -29,6 +29,8 @@ class BitmapObject : public PictureObject, public WarpCache, public AdjustImageT
     DECLARE_SERIAL(BitmapObject)
 
 public:
+    static const AttributeTable<BitmapObject>& GetAttributeTable();
+
     // The container format of an adjusted bitmap made by the worker.
     static const CString AdjustedContainerGuid;
 

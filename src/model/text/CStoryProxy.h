@@ -8,6 +8,9 @@ class CStoryProxy : public Story::CStory
 {
     DECLARE_SERIAL(CStoryProxy)
 public:
+    // Nothing stored of its own: the story's rows.
+    static const AttributeTable<CStoryProxy>& GetAttributeTable();
+
     CStoryProxy() = default;
     ~CStoryProxy() override = default;
 

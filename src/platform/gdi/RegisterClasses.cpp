@@ -121,6 +121,7 @@ void RegisterPlatformGdiClasses()
     CFillLinear::GetAttributeTable();
     CFillEllipse::GetAttributeTable();
     CFillBitmap::GetAttributeTable();
+    BitmapResource::GetAttributeTable();
     CFillConical::GetAttributeTable();
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();

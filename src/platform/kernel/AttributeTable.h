@@ -391,7 +391,16 @@ public:
         else if constexpr (std::is_copy_assignable_v<Owner>)
             t = f;
         else
-            Attributes::Copy(*this, t, f);
+            CopyRows(to, from);
+    }
+    // A class without a copy of its own: the rows of each level, the base's
+    // first (a base has no copy of its own either, or the class would
+    // inherit it).
+    void CopyRows(CObject& to, const CObject& from) const
+    {
+        if (GetBase())
+            GetBase()->CopyObject(to, from);
+        Attributes::Copy(*this, dynamic_cast<Owner&>(to), dynamic_cast<const Owner&>(from));
     }
     int LoadDefaults(CObject& object, const VCAttributesMgr& attributes) const override
     {

@@ -7,6 +7,8 @@
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -15,8 +17,6 @@
 IMPLEMENT_SERIAL(CLevelsParams, CFilterParams, 1)
 
 namespace {
-
-const CString kChannelKey(u"_channel");
 
 bool IsLevel(long value)
 {
@@ -131,41 +131,78 @@ bool CLevelsParams::IsEqual(const CFilterParams& other) const
     return m_channels == static_cast<const CLevelsParams&>(other).m_channels;
 }
 
+namespace {
+
+// The five channels: a child of the key each in the property form (all
+// five, or the read is refused), five longs each in the archive. A channel
+// out of range refuses the read.
+struct Channels : Attr::PlainValue<std::array<CLevelsParams::Channel, CLevelsParams::ChannelCount>>
+{
+    using Channel = CLevelsParams::Channel;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        std::vector<Channel> list(value.begin(), value.end());
+        const bool ok = VorelGDI::Props::ExchangeItems(ex, CString(key), list, [](PropertyExchange& child, Channel& c) {
+            return VorelGDI::Props::Exchange(child, u"In1", c.input1, 0) &&
+                   VorelGDI::Props::Exchange(child, u"In2", c.input2, 255) &&
+                   VorelGDI::Props::Exchange(child, u"Gamma", c.gamma, 100) &&
+                   VorelGDI::Props::Exchange(child, u"Out1", c.output1, 0) &&
+                   VorelGDI::Props::Exchange(child, u"Out2", c.output2, 255);
+        });
+        if (!ok || ex.IsStoring())
+            return ok;
+        if (list.size() != value.size() ||
+            !std::all_of(list.begin(), list.end(), [](const Channel& c) { return c.IsValid(); }))
+            return false;
+        std::copy(list.begin(), list.end(), value.begin());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            for (const Channel& c : value)
+                ar << LONG(c.input1) << LONG(c.input2) << LONG(c.gamma) << LONG(c.output1) << LONG(c.output2);
+            return;
+        }
+        Value read{};
+        for (Channel& c : read) {
+            LONG in1 = 0, in2 = 0, gamma = 0, out1 = 0, out2 = 0;
+            ar >> in1 >> in2 >> gamma >> out1 >> out2;
+            c = Channel{int(in1), int(in2), int(gamma), int(out1), int(out2)};
+            // Checked before narrowing could hide a wild value.
+            if (!IsLevel(in1) || !IsLevel(in2) || !IsLevel(out1) || !IsLevel(out2) || gamma < CLevelsParams::MinGamma ||
+                gamma > CLevelsParams::MaxGamma || !c.IsValid())
+                throw CArchiveException(CArchiveException::genericException);
+        }
+        value = read;
+    }
+    Value Other(const Value& def, int seed) const
+    {
+        Value other = def;
+        Channel& c = other[size_t(seed % CLevelsParams::ChannelCount)];
+        c.gamma = 150 + seed;
+        c.output1 = 20;
+        return other;
+    }
+};
+
+} // namespace
+
+const AttributeTable<CLevelsParams>& CLevelsParams::GetAttributeTable()
+{
+    using Self = CLevelsParams;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CLevelsParams), nullptr,
+        Attr::Field(&Self::m_channels, u"_channel", Channels{}, Channels::Value{}, Attr::Stored));
+    return table;
+}
+
 void CLevelsParams::SerializeFields(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        for (const Channel& c : m_channels)
-            ar << LONG(c.input1) << LONG(c.input2) << LONG(c.gamma) << LONG(c.output1) << LONG(c.output2);
-        return;
-    }
-    std::array<Channel, ChannelCount> read{};
-    for (Channel& c : read) {
-        LONG in1 = 0, in2 = 0, gamma = 0, out1 = 0, out2 = 0;
-        ar >> in1 >> in2 >> gamma >> out1 >> out2;
-        c = Channel{int(in1), int(in2), int(gamma), int(out1), int(out2)};
-        // Checked before narrowing could hide a wild value.
-        if (!IsLevel(in1) || !IsLevel(in2) || !IsLevel(out1) || !IsLevel(out2) || gamma < MinGamma ||
-            gamma > MaxGamma || !c.IsValid())
-            throw CArchiveException(CArchiveException::genericException);
-    }
-    m_channels = read;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CLevelsParams::ExchangeFields(PropertyExchange& ex)
 {
-    std::vector<Channel> list(m_channels.begin(), m_channels.end());
-    const bool ok = VorelGDI::Props::ExchangeItems(ex, kChannelKey, list, [](PropertyExchange& child, Channel& c) {
-        return VorelGDI::Props::Exchange(child, u"In1", c.input1, 0) &&
-               VorelGDI::Props::Exchange(child, u"In2", c.input2, 255) &&
-               VorelGDI::Props::Exchange(child, u"Gamma", c.gamma, 100) &&
-               VorelGDI::Props::Exchange(child, u"Out1", c.output1, 0) &&
-               VorelGDI::Props::Exchange(child, u"Out2", c.output2, 255);
-    });
-    if (!ok || ex.IsStoring())
-        return ok;
-    if (list.size() != m_channels.size() ||
-        !std::all_of(list.begin(), list.end(), [](const Channel& c) { return c.IsValid(); }))
-        return false;
-    std::copy(list.begin(), list.end(), m_channels.begin());
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

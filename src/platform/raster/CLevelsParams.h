@@ -4,6 +4,8 @@
 
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // Levels, per channel: the input range (Input1 to Input2, 0 to 255) is
 // stretched over the output range (Output1 to Output2) through a gamma
 // curve (hundredths, 100 is straight). Channel 0 works on red, green and
@@ -39,6 +41,8 @@ public:
         // The level a value becomes.
         int Map(int value) const;
     };
+
+    static const AttributeTable<CLevelsParams>& GetAttributeTable();
 
     CLevelsParams() = default;
     CLevelsParams(const CLevelsParams&) = default;

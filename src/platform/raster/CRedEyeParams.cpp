@@ -7,6 +7,8 @@
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/raster/CStraightPixelsFilter.h"
@@ -14,9 +16,6 @@
 IMPLEMENT_SERIAL(CRedEyeParams, CFilterParams, 1)
 
 namespace {
-
-const CString kPointKey(u"Point");
-const CString kRectKey(u"Rect");
 
 // Takes the red out of the eye pixels inside the ellipse of the box.
 void TreatEllipse(QImage& image, double cx, double cy, double rx, double ry)
@@ -84,63 +83,109 @@ bool CRedEyeParams::IsEqual(const CFilterParams& other) const
     return m_points == o.m_points && m_rects == o.m_rects;
 }
 
-void CRedEyeParams::SerializeFields(CArchive& ar)
+namespace {
+
+// A list of places: a child of the key each in the property form, the
+// count and the places as longs in the archive; more than MaxPlaces refuse
+// the read. Part gives one place's form.
+template <typename Part> struct Places : Attr::PlainValue<std::vector<typename Part::Place>>
 {
-    if (ar.IsStoring()) {
-        ar << LONG(m_points.size());
-        for (const CPoint& p : m_points)
-            ar << LONG(p.x) << LONG(p.y);
-        ar << LONG(m_rects.size());
-        for (const CRect& r : m_rects)
-            ar << LONG(r.left) << LONG(r.top) << LONG(r.right) << LONG(r.bottom);
-        return;
+    using Value = std::vector<typename Part::Place>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        Value list = value;
+        if (!VorelGDI::Props::ExchangeItems(ex, CString(key), list, &Part::Exchange))
+            return false;
+        if (ex.IsStoring())
+            return true;
+        if (list.size() > size_t(CRedEyeParams::MaxPlaces))
+            return false;
+        value = std::move(list);
+        return true;
     }
-    DWORD count = 0;
-    if (!ReadCount(ar, count))
-        throw CArchiveException(CArchiveException::genericException);
-    std::vector<CPoint> points;
-    for (DWORD i = 0; i < count; ++i) {
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONG(value.size());
+            for (const auto& place : value)
+                Part::Write(ar, place);
+            return;
+        }
+        DWORD count = 0;
+        if (!ReadCount(ar, count))
+            throw CArchiveException(CArchiveException::genericException);
+        Value read;
+        for (DWORD i = 0; i < count; ++i)
+            read.push_back(Part::Read(ar));
+        value = std::move(read);
+    }
+    Value Other(const Value& def, int seed) const
+    {
+        Value other = def;
+        other.push_back(Part::Other(seed));
+        return other;
+    }
+};
+
+struct PointPart
+{
+    using Place = CPoint;
+    static bool Exchange(PropertyExchange& child, CPoint& p) { return VorelGDI::Props::Exchange(child, u"Pt", p, CPoint(0, 0)); }
+    static void Write(CArchive& ar, const CPoint& p) { ar << LONG(p.x) << LONG(p.y); }
+    static CPoint Read(CArchive& ar)
+    {
         LONG x = 0, y = 0;
         ar >> x >> y;
-        points.emplace_back(x, y);
+        return CPoint(x, y);
     }
-    if (!ReadCount(ar, count))
-        throw CArchiveException(CArchiveException::genericException);
-    std::vector<CRect> rects;
-    for (DWORD i = 0; i < count; ++i) {
+    static CPoint Other(int seed) { return CPoint(3 + seed, -5); }
+};
+
+// Corners in any order, kept normal.
+struct RectPart
+{
+    using Place = CRect;
+    static bool Exchange(PropertyExchange& child, CRect& r)
+    {
+        CPoint topLeft = r.TopLeft(), bottomRight = r.BottomRight();
+        if (!VorelGDI::Props::Exchange(child, u"TopLeft", topLeft, CPoint(0, 0)) ||
+            !VorelGDI::Props::Exchange(child, u"BottomRight", bottomRight, CPoint(0, 0)))
+            return false;
+        r = CRect(topLeft, bottomRight);
+        r.NormalizeRect();
+        return true;
+    }
+    static void Write(CArchive& ar, const CRect& r) { ar << LONG(r.left) << LONG(r.top) << LONG(r.right) << LONG(r.bottom); }
+    static CRect Read(CArchive& ar)
+    {
         LONG l = 0, t = 0, r = 0, b = 0;
         ar >> l >> t >> r >> b;
         CRect rect(l, t, r, b);
         rect.NormalizeRect();
-        rects.push_back(rect);
+        return rect;
     }
-    m_points = std::move(points);
-    m_rects = std::move(rects);
+    static CRect Other(int seed) { return CRect(1 + seed, 2, 30 + seed, 40); }
+};
+
+} // namespace
+
+// The points, then the rectangles.
+const AttributeTable<CRedEyeParams>& CRedEyeParams::GetAttributeTable()
+{
+    using Self = CRedEyeParams;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CRedEyeParams), nullptr,
+        Attr::Field(&Self::m_points, u"Point", Places<PointPart>{}, Places<PointPart>::Value(), Attr::Stored),
+        Attr::Field(&Self::m_rects, u"Rect", Places<RectPart>{}, Places<RectPart>::Value(), Attr::Stored));
+    return table;
+}
+
+void CRedEyeParams::SerializeFields(CArchive& ar)
+{
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CRedEyeParams::ExchangeFields(PropertyExchange& ex)
 {
-    std::vector<CPoint> points = m_points;
-    std::vector<CRect> rects = m_rects;
-    const bool ok =
-        VorelGDI::Props::ExchangeItems(ex, kPointKey, points,
-                                       [](PropertyExchange& child, CPoint& p) {
-                                           return VorelGDI::Props::Exchange(child, u"Pt", p, CPoint(0, 0));
-                                       }) &&
-        VorelGDI::Props::ExchangeItems(ex, kRectKey, rects, [](PropertyExchange& child, CRect& r) {
-            CPoint topLeft = r.TopLeft(), bottomRight = r.BottomRight();
-            if (!VorelGDI::Props::Exchange(child, u"TopLeft", topLeft, CPoint(0, 0)) ||
-                !VorelGDI::Props::Exchange(child, u"BottomRight", bottomRight, CPoint(0, 0)))
-                return false;
-            r = CRect(topLeft, bottomRight);
-            r.NormalizeRect();
-            return true;
-        });
-    if (!ok || ex.IsStoring())
-        return ok;
-    if (points.size() > size_t(MaxPlaces) || rects.size() > size_t(MaxPlaces))
-        return false;
-    m_points = std::move(points);
-    m_rects = std::move(rects);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

@@ -6,6 +6,8 @@
 #include "platform/mfc/CRect.h"
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // Red-eye removal at places of the picture, in its pixels: a point treats
 // the round area about it (of PointRadius pixels, or a twentieth of the
 // picture's smaller side when that is more), a rectangle the ellipse inside
@@ -25,6 +27,8 @@ public:
     static constexpr int MinRed = 60;
     // More places than this are refused when read.
     static constexpr int MaxPlaces = 4096;
+
+    static const AttributeTable<CRedEyeParams>& GetAttributeTable();
 
     CRedEyeParams() = default;
     CRedEyeParams(const CRedEyeParams&) = default;

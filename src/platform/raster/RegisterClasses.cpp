@@ -52,6 +52,8 @@ void RegisterPlatformRasterClasses()
     CReflectionEffect::GetAttributeTable();
     CColourFillEffect::GetAttributeTable();
     CBrightnessContrastParams::GetAttributeTable();
+    CLevelsParams::GetAttributeTable();
+    CRedEyeParams::GetAttributeTable();
     CSharpenParams::GetAttributeTable();
     CThresholdParams::GetAttributeTable();
     CHSLParams::GetAttributeTable();

@@ -58,6 +58,9 @@ void RegisterPlatformStoryClasses()
     Story::CIndexAtts::GetAttributeTable();
     Story::CTocAtts::GetAttributeTable();
     Story::CDropCapAtts::GetAttributeTable();
+    Story::CColorRGBAtt::GetAttributeTable();
+    Story::CLineAtt::GetAttributeTable();
+    Story::CHyperLinkAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphChar));
     Story::CGlyphChar::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphEop));
@@ -78,6 +81,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphPlaceHolder));
     Story::CGlyphPlaceHolder::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStory));
+    Story::CStory::GetAttributeTable();
     CRuntimeClass::Register(Story::CClassRegistry::GetEngineClassRecord("Story::CStory"));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CRoot));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CStyle));

@@ -11,6 +11,8 @@
 #include <limits>
 
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/PaintRows.h"
+#include "platform/gdi/bitmaps/BitmapRows.h"
 #include "platform/gdi/bitmaps/CCMYKBitmap.h"
 #include "platform/gdi/bitmaps/CExportCacheData.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
@@ -20,6 +22,7 @@
 #include "platform/imagemeta/ClippingPathReader.h"
 #include "platform/imagemeta/ImageMetadata.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -184,8 +187,10 @@ BitmapResource::BitmapResource(CGDIResourceManager* manager)
 
 BitmapResource::BitmapResource(const BitmapResource& other)
     : DocResource(other)
-    , m_originalSize(other.m_originalSize)
-    , m_originalRes(other.m_originalRes)
+    , m_nOriginalWidth(other.m_nOriginalWidth)
+    , m_nOriginalHeight(other.m_nOriginalHeight)
+    , m_nOriginalXRes(other.m_nOriginalXRes)
+    , m_nOriginalYRes(other.m_nOriginalYRes)
     , m_bitmap(other.m_bitmap)
     , m_bDelayLoad(other.m_bDelayLoad)
     , m_nSelectionIndex(other.m_nSelectionIndex)
@@ -201,8 +206,7 @@ BitmapResource& BitmapResource::operator=(const DocResource& other)
 {
     DocResource::operator=(other);
     if (const auto* bitmap = dynamic_cast<const BitmapResource*>(&other); bitmap && bitmap != this) {
-        m_originalSize = bitmap->m_originalSize;
-        m_originalRes = bitmap->m_originalRes;
+        SetOriginal(bitmap->GetOriginalSize(), bitmap->GetOriginalRes());
         m_bitmap = bitmap->m_bitmap;
         m_bDelayLoad = bitmap->m_bDelayLoad;
         m_nSelectionIndex = bitmap->m_nSelectionIndex;
@@ -264,8 +268,7 @@ bool BitmapResource::TakeDecoded(const Decoded& decoded, const tagImportInfo* in
         bitmap->SetColourDepth(info->nBitsPerPixel, true);
     m_bitmap = std::move(bitmap);
     m_displayBitmap = nullptr;
-    m_originalSize = decoded.originalSize;
-    m_originalRes = decoded.originalRes;
+    SetOriginal(decoded.originalSize, decoded.originalRes);
     m_bDelayLoad = false;
     m_bClipAreaRead = false;
     m_pClipArea.reset();
@@ -311,10 +314,10 @@ void BitmapResource::Attach(Kernel::CPtr<CBitmap> bitmap, bool embed)
     SetLoaded(m_bitmap != nullptr);
     const auto* pixels = dynamic_cast<const CLtBitmap*>(m_bitmap.get());
     if (pixels) {
-        m_originalSize = CSize(pixels->GetWidth(), pixels->GetHeight());
-        m_originalRes = CSize(pixels->GetXResolution(), pixels->GetYResolution());
+        SetOriginal(CSize(pixels->GetWidth(), pixels->GetHeight()),
+                    CSize(pixels->GetXResolution(), pixels->GetYResolution()));
     } else {
-        m_originalSize = m_originalRes = CSize();
+        SetOriginal(CSize(), CSize());
     }
     // Bytes held before no longer describe the picture.
     SetResourceData(nullptr);
@@ -564,8 +567,9 @@ const V2DPolyCurve* BitmapResource::GetClipArea()
     m_bClipAreaRead = true;
     m_pClipArea.reset();
     const QByteArray bytes = ReadSource();
+    const CSize original = GetOriginalSize();
     ImageMeta::ClippingPath path;
-    if (bytes.isEmpty() || m_originalSize.cx <= 0 || m_originalSize.cy <= 0 ||
+    if (bytes.isEmpty() || original.cx <= 0 || original.cy <= 0 ||
         !ImageMeta::ClippingPathReader::Read(ImageMeta::ImageMetadata::ReadImageResources(bytes), path))
         return nullptr;
     auto curves = std::make_unique<V2DPolyCurve>();
@@ -574,13 +578,13 @@ const V2DPolyCurve* BitmapResource::GetClipArea()
         if (knots.size() < 2)
             continue;
         V2DCurve curve;
-        curve.StartCurve(ToPixel(knots[0].anchor, m_originalSize));
+        curve.StartCurve(ToPixel(knots[0].anchor, original));
         const size_t segments = subpath.closed ? knots.size() : knots.size() - 1;
         for (size_t i = 0; i < segments; ++i) {
             const ImageMeta::PathKnot& from = knots[i];
             const ImageMeta::PathKnot& to = knots[(i + 1) % knots.size()];
-            curve.AddCubic(ToPixel(from.after, m_originalSize), ToPixel(to.before, m_originalSize),
-                           ToPixel(to.anchor, m_originalSize), V2DCurve::Sharp, V2DCurve::Sharp);
+            curve.AddCubic(ToPixel(from.after, original), ToPixel(to.before, original),
+                           ToPixel(to.anchor, original), V2DCurve::Sharp, V2DCurve::Sharp);
         }
         if (subpath.closed)
             curve.AddClose();
@@ -638,74 +642,58 @@ Kernel::CPtr<CLtBitmap> BitmapResource::GetStoredBitmap() const
 void BitmapResource::SetStoredBitmap(Kernel::CPtr<CLtBitmap> bitmap)
 {
     m_bitmap = std::move(bitmap);
+    SettleStoredBitmap();
+}
+
+void BitmapResource::SettleStoredBitmap()
+{
     m_displayBitmap = nullptr;
     // What has a source decodes only when asked.
     m_bDelayLoad = HasSource();
     SetLoaded(m_bitmap != nullptr);
 }
 
-namespace {
-
-bool IsValidOriginal(const CSize& size, const CSize& res)
+void BitmapResource::SetOriginal(const CSize& size, const CSize& res)
 {
-    return size.cx >= 0 && size.cy >= 0 && size.cx <= CLtBitmap::MaxSide && size.cy <= CLtBitmap::MaxSide &&
-           res.cx >= 0 && res.cy >= 0 && res.cx <= kMaxResolution && res.cy <= kMaxResolution;
+    m_nOriginalWidth = size.cx;
+    m_nOriginalHeight = size.cy;
+    m_nOriginalXRes = res.cx;
+    m_nOriginalYRes = res.cy;
 }
 
-} // namespace
+// Sides and resolutions beyond any picture are damage: a read refuses them.
+const AttributeTable<BitmapResource>& BitmapResource::GetAttributeTable()
+{
+    using Attr::Field;
+    using Attr::Accessor;
+    using Self = BitmapResource;
+    using Side = PaintRows::Ranged<int, 0, CLtBitmap::MaxSide>;
+    using Resolution = PaintRows::Ranged<int, 0, kMaxResolution>;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(BitmapResource), nullptr,
+        Field(&Self::m_nOriginalWidth, u"OriginalWidth", Side{}, 0, Attr::Stored),
+        Field(&Self::m_nOriginalHeight, u"OriginalHeight", Side{}, 0, Attr::Stored),
+        Field(&Self::m_nOriginalXRes, u"OriginalXResolution", Resolution{}, 0, Attr::Stored),
+        Field(&Self::m_nOriginalYRes, u"OriginalYResolution", Resolution{}, 0, Attr::Stored),
+        Accessor(&Self::GetStoredBitmap, &Self::SetStoredBitmap, u"Bitmap", BitmapRows::SharedPicture<CLtBitmap>{},
+                 Kernel::CPtr<CLtBitmap>(), Attr::Stored));
+    return table;
+}
 
 void BitmapResource::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     DocResource::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << LONG(m_originalSize.cx) << LONG(m_originalSize.cy) << LONG(m_originalRes.cx)
-           << LONG(m_originalRes.cy);
-        ar.WriteObject(GetStoredBitmap().get());
-        return;
-    }
-    LONG width = 0, height = 0, xRes = 0, yRes = 0;
-    ar >> width >> height >> xRes >> yRes;
-    const CSize size(width, height), res(xRes, yRes);
-    if (!IsValidOriginal(size, res))
-        throw CArchiveException(CArchiveException::genericException);
-    Kernel::CPtr<CLtBitmap> bitmap;
-    ar >> bitmap;
-    m_originalSize = size;
-    m_originalRes = res;
-    SetStoredBitmap(std::move(bitmap));
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, kSchema);
 }
 
 bool BitmapResource::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    CSize size = m_originalSize, res = m_originalRes;
-    Kernel::CPtr<CLtBitmap> bitmap;
-    const auto own = [&] {
-        if (!Props::Exchange(ex, u"OriginalWidth", size.cx, 0) ||
-            !Props::Exchange(ex, u"OriginalHeight", size.cy, 0) ||
-            !Props::Exchange(ex, u"OriginalXResolution", res.cx, 0) ||
-            !Props::Exchange(ex, u"OriginalYResolution", res.cy, 0))
-            return false;
-        if (ex.IsStoring()) {
-            if (const Kernel::CPtr<CLtBitmap> stored = GetStoredBitmap())
-                Props::WriteObject(node, u"Bitmap", stored.get());
-            return true;
-        }
-        bool found = false;
-        IPropHandler* read = Props::ReadObject(node, u"Bitmap", RUNTIME_CLASS(CLtBitmap), found);
-        // The reader hands over only objects of the asked class.
-        bitmap = dynamic_cast<CLtBitmap*>(read);
-        return (!found || bitmap) && IsValidOriginal(size, res);
-    };
-    const auto base = [&] { return DocResource::ExchangeProperties(ex); };
-    if (!Props::ExchangeLevel(ex, base, own))
+    if (!Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return DocResource::ExchangeProperties(ex); }))
         return false;
-    if (ex.IsLoading()) {
-        m_originalSize = size;
-        m_originalRes = res;
-        SetStoredBitmap(std::move(bitmap));
-    }
+    // The level's rows are read before the base's source.
+    if (ex.IsLoading())
+        SettleStoredBitmap();
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/gdi/bitmaps/VCMemoryManager.h"
 #include "platform/mfc/CPoint.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 class CExportCacheData;
@@ -26,6 +28,8 @@ class BitmapResource : public DocResource, public IMemoryClient
     DECLARE_SERIAL(BitmapResource)
 
 public:
+    static const AttributeTable<BitmapResource>& GetAttributeTable();
+
     BitmapResource();
     explicit BitmapResource(CGDIResourceManager* manager);
     BitmapResource(const BitmapResource& other);
@@ -38,8 +42,8 @@ public:
     bool operator==(const DocResource& other) const override;
 
     // Pixel size and dots per inch of the picture as imported.
-    CSize GetOriginalSize() const { return m_originalSize; }
-    CSize GetOriginalRes() const { return m_originalRes; }
+    CSize GetOriginalSize() const { return CSize(m_nOriginalWidth, m_nOriginalHeight); }
+    CSize GetOriginalRes() const { return CSize(m_nOriginalXRes, m_nOriginalYRes); }
 
     // The decoded bitmap; with load set, a bitmap not yet decoded is
     // decoded first. Null when there is none.
@@ -121,9 +125,9 @@ public:
     bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info) override;
     void FreeResource() override;
 
-    // The schema, the base's part, then the original size and resolution,
-    // and the bitmap itself when there are neither bytes nor a link to
-    // decode.
+    // The schema, the base's part, then the rows: the original size and
+    // resolution, and the bitmap itself when there are neither bytes nor a
+    // link to decode.
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
@@ -137,9 +141,14 @@ private:
     // The bitmap kept only in the stored forms (see Serialize).
     Kernel::CPtr<CLtBitmap> GetStoredBitmap() const;
     void SetStoredBitmap(Kernel::CPtr<CLtBitmap> bitmap);
+    // What the held bitmap and the source decide: whether it decodes later.
+    void SettleStoredBitmap();
+    void SetOriginal(const CSize& size, const CSize& res);
 
-    CSize m_originalSize;
-    CSize m_originalRes;
+    int m_nOriginalWidth = 0;
+    int m_nOriginalHeight = 0;
+    int m_nOriginalXRes = 0;
+    int m_nOriginalYRes = 0;
     Kernel::CPtr<CBitmap> m_bitmap;
     // The bitmap of the chosen sub-sampling level, made when first drawn.
     Kernel::CPtr<CBitmap> m_displayBitmap;

@@ -1,9 +1,9 @@
 #include "platform/story/atts/CColorRGBAtt.h"
 
 #include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/story/atts/AttRows.h"
 
 namespace Story {
 
@@ -26,23 +26,27 @@ bool CColorRGBAtt::IsEqual(const CAtt& other) const
     return m_rgb == static_cast<const CColorRGBAtt&>(other).m_rgb;
 }
 
+// Schema 0: the colour word; a wider one in the archive is cut to 24 bits,
+// in the property form it refuses the read.
+const AttributeTable<CColorRGBAtt>& CColorRGBAtt::GetAttributeTable()
+{
+    using Self = CColorRGBAtt;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CColorRGBAtt), nullptr,
+        Attr::Field(&Self::m_rgb, u"RGB", AttRows::ColourWord<AttRows::WideColour::Cut>{}, DWORD(0), Attr::Stored));
+    return table;
+}
+
 void CColorRGBAtt::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    DWORD rgb = m_rgb;
-    VCFF::Serialize(ar, rgb);
-    m_rgb = rgb & 0xFFFFFF;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CColorRGBAtt::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::ExchangeWhole(ex, *this, false, &CColorRGBAtt::ExchangeValues);
-}
-
-bool CColorRGBAtt::ExchangeValues(PropertyExchange& ex)
-{
-    return VorelGDI::Props::Exchange(ex, CString(u"RGB"), m_rgb, 0) && (ex.IsStoring() || m_rgb <= 0xFFFFFF);
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 } // namespace Story

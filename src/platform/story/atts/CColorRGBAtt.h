@@ -2,6 +2,8 @@
 
 #include "platform/story/atts/CColorAtt.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // The engine's plain text colour: one colour word.
@@ -9,6 +11,8 @@ class CColorRGBAtt : public CColorAtt
 {
     DECLARE_SERIAL(CColorRGBAtt)
 public:
+    static const AttributeTable<CColorRGBAtt>& GetAttributeTable();
+
     CColorRGBAtt() = default;
     explicit CColorRGBAtt(DWORD rgb) : m_rgb(rgb & 0xFFFFFF) {}
     CColorRGBAtt(const CColorRGBAtt&) = default;
@@ -25,9 +29,6 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    // The properties, one list for both directions; a load refuses what the
-    // setters would.
-    bool ExchangeValues(PropertyExchange& ex);
     DWORD m_rgb = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/atts/AttRows.h"
 
 namespace Story {
 
@@ -20,6 +21,12 @@ bool IsLinkType(int type)
 {
     return type >= GlyphHyperLink::None && type <= GlyphHyperLink::Last;
 }
+
+// The link's type; both forms refuse a number that is no kind of link.
+struct LinkType : AttRows::Kind<&IsLinkType>
+{
+    int Other(const int& def, int seed) const { return (def + 1 + seed) % (GlyphHyperLink::Last + 1); }
+};
 
 } // namespace
 
@@ -55,26 +62,32 @@ bool CHyperLinkAtt::IsEqual(const CAtt& other) const
            m_strVWRName == o.m_strVWRName && m_nVWRHash == o.m_nVWRHash;
 }
 
-// Schema 0: type (LONG), link, target, anchor page (LONG), anchor name,
-// underlined, link colour (bool each), page name, page hash (DWORD).
+// Schema 0: type (long), link, target, anchor page (long), anchor name,
+// underlined, link colour (bool each), page name, page hash (double word).
+const AttributeTable<CHyperLinkAtt>& CHyperLinkAtt::GetAttributeTable()
+{
+    using Self = CHyperLinkAtt;
+    using namespace Attr;
+    using VorelGDI::PaintRows::Flag;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CHyperLinkAtt), nullptr,
+        Field(&Self::m_nType, u"Type", LinkType{}, int(GlyphHyperLink::None), Attr::Stored),
+        Field(&Self::m_strLink, u"Link", CheckedText{}, CString(), Attr::Stored),
+        Field(&Self::m_strTarget, u"Target", CheckedText{}, CString(), Attr::Stored),
+        Accessor(&Self::GetAnchorPage, &Self::SetAnchorPage, u"AnchorPage", AttRows::Length{}, -1, Attr::Stored),
+        Accessor(&Self::GetAnchorName, &Self::SetAnchorName, u"AnchorName", CheckedText{}, CString(), Attr::Stored),
+        Field(&Self::m_bUnderlined, u"Underlined", Flag{}, true, Attr::Stored),
+        Field(&Self::m_bLinkColour, u"LinkColour", Flag{}, true, Attr::Stored),
+        Field(&Self::m_strVWRName, u"VWRName", CheckedText{}, CString(), Attr::Stored),
+        Field(&Self::m_nVWRHash, u"VWRHash", VorelGDI::PaintRows::Word<0xFFFFFFFFu>{}, DWORD(0), Attr::Stored));
+    return table;
+}
+
 void CHyperLinkAtt::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << LONG(m_nType) << m_strLink << m_strTarget << LONG(m_anchor.page) << m_anchor.name
-           << m_bUnderlined << m_bLinkColour << m_strVWRName << m_nVWRHash;
-        return;
-    }
-    CHyperLinkAtt read;
-    LONG type = 0, page = 0;
-    ar >> type >> read.m_strLink >> read.m_strTarget >> page >> read.m_anchor.name >> read.m_bUnderlined >>
-        read.m_bLinkColour >> read.m_strVWRName >> read.m_nVWRHash;
-    if (!IsLinkType(type))
-        throw CArchiveException(CArchiveException::badIndex);
-    read.m_nType = type;
-    read.m_anchor.page = page;
-    *this = read;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CHyperLinkAtt::ExchangeProperties(PropertyExchange& ex)
@@ -85,14 +98,7 @@ bool CHyperLinkAtt::ExchangeProperties(PropertyExchange& ex)
 
 bool CHyperLinkAtt::ExchangeValues(PropertyExchange& ex)
 {
-    using VorelGDI::Props::Exchange;
-    return Exchange(ex, CString(u"Type"), m_nType, GlyphHyperLink::None) && (ex.IsStoring() || IsLinkType(m_nType)) &&
-           Exchange(ex, CString(u"Link"), m_strLink) && Exchange(ex, CString(u"Target"), m_strTarget) &&
-           Exchange(ex, CString(u"AnchorPage"), m_anchor.page, -1) &&
-           Exchange(ex, CString(u"AnchorName"), m_anchor.name) &&
-           Exchange(ex, CString(u"Underlined"), m_bUnderlined, true) &&
-           Exchange(ex, CString(u"LinkColour"), m_bLinkColour, true) &&
-           Exchange(ex, CString(u"VWRName"), m_strVWRName) && Exchange(ex, CString(u"VWRHash"), m_nVWRHash, 0);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

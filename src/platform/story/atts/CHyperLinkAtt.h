@@ -5,6 +5,8 @@
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CAtt.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A hyperlink on a run of text (glyph attribute 0): the link type, the
@@ -22,6 +24,8 @@ public:
         CString name;
         bool operator==(const Anchor&) const = default;
     };
+
+    static const AttributeTable<CHyperLinkAtt>& GetAttributeTable();
 
     CHyperLinkAtt() = default;
     // Throws std::out_of_range for a type outside 0 to 14.
@@ -57,9 +61,12 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    // The properties, one list for both directions; a load refuses what the
-    // setters would.
+    // The rows in either direction; a load refuses what the setters would.
     bool ExchangeValues(PropertyExchange& ex);
+    int GetAnchorPage() const { return m_anchor.page; }
+    void SetAnchorPage(int page) { m_anchor.page = page; }
+    CString GetAnchorName() const { return m_anchor.name; }
+    void SetAnchorName(CString name) { m_anchor.name = std::move(name); }
     int m_nType = GlyphHyperLink::None;
     CString m_strLink;
     CString m_strTarget;

@@ -7,6 +7,7 @@
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/atts/AttRows.h"
 
 namespace Story {
 
@@ -49,38 +50,31 @@ Kernel::CPtr<CAtt> CLineAtt::MakeScaled(double, double sy) const
     return Kernel::CPtr<CAtt>(scaled);
 }
 
-// Schema 0: width (LONG), colour word (DWORD), gap (LONG), enabled (bool).
+// Schema 0: width (long), colour word (double word; a wider one refuses
+// the read), gap (long), enabled (bool).
+const AttributeTable<CLineAtt>& CLineAtt::GetAttributeTable()
+{
+    using Self = CLineAtt;
+    using Attr::Field;
+    using Attr::Stored;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CLineAtt), nullptr, Field(&Self::m_nWidth, u"Width", AttRows::Length{}, 0, Stored),
+        Field(&Self::m_rgb, u"RGB", AttRows::ColourWord<AttRows::WideColour::Refused>{}, DWORD(0), Stored),
+        Field(&Self::m_nGap, u"Gap", AttRows::Length{}, 0, Stored),
+        Field(&Self::m_bEnabled, u"Enabled", VorelGDI::PaintRows::Flag{}, true, Stored));
+    return table;
+}
+
 void CLineAtt::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << LONG(m_nWidth) << m_rgb << LONG(m_nGap) << m_bEnabled;
-        return;
-    }
-    LONG width = 0, gap = 0;
-    DWORD rgb = 0;
-    bool enabled = true;
-    ar >> width >> rgb >> gap >> enabled;
-    if (rgb > 0xFFFFFF)
-        throw CArchiveException(CArchiveException::badIndex);
-    m_nWidth = width;
-    m_rgb = rgb;
-    m_nGap = gap;
-    m_bEnabled = enabled;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CLineAtt::ExchangeProperties(PropertyExchange& ex)
 {
-    return Attributes::ExchangeWhole(ex, *this, false, &CLineAtt::ExchangeValues);
-}
-
-bool CLineAtt::ExchangeValues(PropertyExchange& ex)
-{
-    using VorelGDI::Props::Exchange;
-    return Exchange(ex, CString(u"Width"), m_nWidth, 0) && Exchange(ex, CString(u"RGB"), m_rgb, 0) &&
-           (ex.IsStoring() || m_rgb <= 0xFFFFFF) && Exchange(ex, CString(u"Gap"), m_nGap, 0) &&
-           Exchange(ex, CString(u"Enabled"), m_bEnabled, true);
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 } // namespace Story

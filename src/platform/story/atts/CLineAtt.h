@@ -3,6 +3,8 @@
 #include "platform/mfc/Types.h"
 #include "platform/story/atts/CAtt.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // A paragraph rule (paragraph attributes 3 above and 4 below, and note
@@ -13,6 +15,8 @@ class CLineAtt : public CAtt
 {
     DECLARE_SERIAL(CLineAtt)
 public:
+    static const AttributeTable<CLineAtt>& GetAttributeTable();
+
     CLineAtt() = default;
     CLineAtt(int width, DWORD rgb, int gap = 0) : m_nWidth(width), m_rgb(rgb & 0xFFFFFF), m_nGap(gap) {}
     CLineAtt(const CLineAtt&) = default;
@@ -43,9 +47,6 @@ protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    // The properties, one list for both directions; a load refuses what the
-    // setters would.
-    bool ExchangeValues(PropertyExchange& ex);
     int m_nWidth = 0;
     DWORD m_rgb = 0;
     int m_nGap = 0;

@@ -7,6 +7,7 @@
 #include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
+#include "platform/story/atts/AttRows.h"
 
 namespace Story {
 
@@ -15,29 +16,8 @@ IMPLEMENT_SERIAL(CGlyphBreak, CGlyph, 0)
 namespace {
 
 // The break kind; both forms refuse a number that is no kind.
-struct BreakKind : Attr::PlainValue<int>
+struct BreakKind : AttRows::Kind<&CGlyphBreak::IsBreakType>
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
-    {
-        int type = value;
-        if (!VorelGDI::Props::Exchange(ex, CString(key), type, def) ||
-            (ex.IsLoading() && !CGlyphBreak::IsBreakType(type)))
-            return false;
-        value = type;
-        return true;
-    }
-    void Serialize(CArchive& ar, int& value) const
-    {
-        if (ar.IsStoring()) {
-            ar << LONG(value);
-            return;
-        }
-        LONG type = 0;
-        ar >> type;
-        if (!CGlyphBreak::IsBreakType(type))
-            throw CArchiveException(CArchiveException::badIndex);
-        value = type;
-    }
     int Other(const int& def, int seed) const
     {
         constexpr int kinds[] = {Break::Column, Break::Page, Break::Frame};

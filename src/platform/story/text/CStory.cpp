@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -521,14 +524,11 @@ void CStory::ReplaceContent(Paragraphs paragraphs)
         anchor->Clear();
 }
 
-// Schema 0: name, flags (BYTE: 1 temporary, 2 spelling checked), the
-// paragraph count, and per paragraph its set, the run count and per run the
-// set, the glyph count and the glyphs, each a tag and its data.
-void CStory::Serialize(CArchive& ar)
+// The paragraph count, and per paragraph its set, the run count and per
+// run the set, the glyph count and the glyphs, each a tag and its data.
+void CStory::SerializeParagraphs(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, 0, 0);
     if (ar.IsStoring()) {
-        ar << m_strName << BYTE((m_bTemporary ? 1 : 0) | (m_bSpellCheck ? 2 : 0));
         ar.WriteCount(m_paragraphs.size());
         for (const auto& paragraph : m_paragraphs) {
             CParaAtts::Write(ar, *paragraph->GetAtts());
@@ -561,11 +561,6 @@ void CStory::Serialize(CArchive& ar)
         return;
     }
 
-    CString name;
-    BYTE flags = 0;
-    ar >> name >> flags;
-    if (flags & ~3)
-        throw CArchiveException(CArchiveException::badIndex);
     CGlyphFactory& factory = CGlyphFactory::GetInstance();
     Paragraphs paragraphs;
     const ULONGLONG paraCount = ar.ReadCount(3);
@@ -622,35 +617,115 @@ void CStory::Serialize(CArchive& ar)
         // Bad paragraph ends, or one glyph object referred to twice.
         throw CArchiveException(CArchiveException::badIndex);
     }
-    m_strName = name;
-    m_bTemporary = (flags & 1) != 0;
-    m_bSpellCheck = (flags & 2) != 0;
 }
 
 namespace {
 
-// The story's flags in either direction. The name stays apart: it reads
-// from any value that converts to text.
-bool ExchangeFlags(PropertyExchange& ex, bool& temporary, bool& spellCheck)
+// A value of the expected variant type, or false.
+bool ReadText(IClassProperty* node, const char16_t* key, CString& out)
 {
-    using VorelGDI::Props::Exchange;
-    return Exchange(ex, CString(u"Temporary"), temporary, false) &&
-           Exchange(ex, CString(u"SpellCheck"), spellCheck, true);
+    CVariant value;
+    if (!node->GetValue(key, value))
+        return true;
+    return value.ToString(out);
 }
+
+// The name: left out when empty unless every value is written, read from
+// any value that converts to text (a missing one is no name), archived as
+// the archive's string.
+struct StoryName : Attr::CheckedText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (!value.IsEmpty() || node->WritesAllValues())
+                node->SetValue(key, CVariant(value));
+            return true;
+        }
+        CString read = def;
+        if (!ReadText(node, key, read))
+            return false;
+        value = read;
+        return true;
+    }
+};
+
+// A flag of the property form (a missing one is its default); the archive
+// packs both flags in one byte, a step of its own.
+struct PackedFlag : Attr::PlainValue<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        bool read = ex.IsStoring() ? value : def;
+        if (!VorelGDI::Props::Exchange(ex, CString(key), read, def))
+            return false;
+        value = read;
+        return true;
+    }
+    bool Other(const bool& def, int) const { return !def; }
+};
+
+enum : BYTE
+{
+    FlagTemporary = 1,
+    FlagSpellCheck = 2,
+};
 
 } // namespace
 
-// Properties: "Name", "Temporary", "SpellCheck", and a "Paragraph" child per
-// paragraph with its set under "Atts" and a "Run" child per run. A run
+// Schema 0: the name, the flags, the paragraphs.
+const AttributeTable<CStory>& CStory::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CStory;
+    static constexpr ArchiveStepAttribute<Self>::Routine flags = [](CArchive& ar, Self& story, int) {
+        if (ar.IsStoring()) {
+            ar << BYTE((story.m_bTemporary ? FlagTemporary : 0) | (story.m_bSpellCheck ? FlagSpellCheck : 0));
+            return;
+        }
+        BYTE read = 0;
+        ar >> read;
+        if (read & ~(FlagTemporary | FlagSpellCheck))
+            throw CArchiveException(CArchiveException::badIndex);
+        story.m_bTemporary = (read & FlagTemporary) != 0;
+        story.m_bSpellCheck = (read & FlagSpellCheck) != 0;
+    };
+    static constexpr ArchiveStepAttribute<Self>::Routine paragraphs = [](CArchive& ar, Self& story, int) {
+        story.SerializeParagraphs(ar);
+    };
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CStory), nullptr,
+                                            Field(&Self::m_strName, u"Name", StoryName{}, CString(), Stored),
+                                            Field(&Self::m_bTemporary, u"Temporary", PackedFlag{}, false, Stored),
+                                            Field(&Self::m_bSpellCheck, u"SpellCheck", PackedFlag{}, true, Stored),
+                                            Step<Self>(u"Flags", 0, flags), Step<Self>(u"Paragraphs", 0, paragraphs));
+    return table;
+}
+
+// A failed read leaves the name and flags as they were, and the paragraphs
+// are replaced only once all of them are read.
+void CStory::Serialize(CArchive& ar)
+{
+    VCFF::SerializeSchema(ar, 0, 0);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
+}
+
+bool CStory::ExchangeProperties(PropertyExchange& ex)
+{
+    if (ex.IsStoring()) {
+        Attributes::Exchange(GetAttributeTable(), ex, *this);
+        return WriteParagraphs(ex.GetNode());
+    }
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return ReadParagraphs(ex.GetNode()); });
+}
+
+// Beside the rows, a "Paragraph" child per paragraph with its set under
+// "Atts" and a "Run" child per run. A run
 // holds its set under "Atts" and its text under "Text"; each glyph that is
 // neither character nor tab stands in the text as U+FFFC and as the next
 // "Glyph" child, in order. The paragraph end is not written.
-bool CStory::GetProperties(IClassProperty* node)
+bool CStory::WriteParagraphs(IClassProperty* node) const
 {
-    if (!m_strName.IsEmpty() || node->WritesAllValues())
-        node->SetValue(u"Name", CVariant(m_strName));
-    PropertyExchange ex(node, PropertyExchange::Store);
-    ExchangeFlags(ex, m_bTemporary, m_bSpellCheck);
     for (const auto& paragraph : m_paragraphs) {
         IClassProperty* paraNode = node->AddChild(u"Paragraph");
         CParaAtts::WriteProperties(paraNode->AddChild(u"Atts"), *paragraph->GetAtts());
@@ -702,26 +777,8 @@ bool CStory::GetProperties(IClassProperty* node)
     return true;
 }
 
-namespace {
-
-// A value of the expected variant type, or false.
-bool ReadText(IClassProperty* node, const char16_t* key, CString& out)
+bool CStory::ReadParagraphs(IClassProperty* node)
 {
-    CVariant value;
-    if (!node->GetValue(key, value))
-        return true;
-    return value.ToString(out);
-}
-
-} // namespace
-
-bool CStory::SetProperties(IClassProperty* node)
-{
-    CString name;
-    bool temporary = false, spellCheck = true;
-    PropertyExchange ex(node, PropertyExchange::Load);
-    if (!ReadText(node, u"Name", name) || !ExchangeFlags(ex, temporary, spellCheck))
-        return false;
     CGlyphFactory& factory = CGlyphFactory::GetInstance();
     // Plain characters recur all through a story: their shared glyphs are
     // asked of the factory once per read.
@@ -812,9 +869,6 @@ bool CStory::SetProperties(IClassProperty* node)
     } catch (const std::invalid_argument&) {
         return false;
     }
-    m_strName = name;
-    m_bTemporary = temporary;
-    m_bSpellCheck = spellCheck;
     return true;
 }
 

@@ -7,10 +7,13 @@
 
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CRefCount.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CParagraphStarts.h"
+
+template <typename Owner> class AttributeTable;
 
 namespace Story {
 
@@ -26,10 +29,12 @@ class CRoot;
 //
 // Offsets count glyph states from the start of the story, paragraph ends
 // included; size() is one past the last paragraph end.
-class CStory : public VCObject, public Kernel::CRefCount, public IPlaceHolderStory
+class CStory : public VCObject, public PropertyExchangeHandler, public Kernel::CRefCount, public IPlaceHolderStory
 {
     DECLARE_SERIAL(CStory)
 public:
+    static const AttributeTable<CStory>& GetAttributeTable();
+
     CStory();
     ~CStory() override;
     CStory(const CStory&) = delete;
@@ -120,8 +125,7 @@ public:
     unsigned long long GetEditSerial() const { return m_nEditSerial.load(std::memory_order_acquire); }
 
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
     const char* GetOutputRuntimeClassName() const override { return "Story::CStory"; }
 
 private:
@@ -130,6 +134,12 @@ private:
     friend class CRoot;
     friend class CStoryEditLock;
     using Paragraphs = std::vector<std::unique_ptr<CParagraph>>;
+
+    // The paragraphs' part of each stored form; a failed read changes
+    // nothing (the archive's throws).
+    void SerializeParagraphs(CArchive& ar);
+    bool WriteParagraphs(IClassProperty* node) const;
+    bool ReadParagraphs(IClassProperty* node);
 
     void Locate(int offset, int& para, int& glyph) const;
     void CheckNewStates(const std::vector<CLogGlyphState>& states) const;
