@@ -389,7 +389,8 @@ void PickDatabaseTableTool(RoadProgram& program, const QString& window, QImage& 
 }
 
 // The table flyout's Insert Database Table: a click on the first page asks
-// for the data source (the own database file typed in), "Select Fields"
+// for the data source (the own database file typed in), its editor shows
+// the records, "Select Fields"
 // offers its fields and OK places the table with its header and records;
 // Ctrl+Z takes it away.
 void DatabaseTableStep(RoadProgram& program, const QString& window, TempDir& dir)
@@ -408,6 +409,10 @@ void DatabaseTableStep(RoadProgram& program, const QString& window, TempDir& dir
     ASSERT_FALSE(chooser.isEmpty()) << "a click asks for the data source\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(chooser, database));
     ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Return")}));
+    // An own database shows its records in its editor first; OK takes them.
+    const QString editor = program.WaitForWindow(QStringLiteral("^Edit Database - members.vdb"));
+    ASSERT_FALSE(editor.isEmpty()) << "the database's records are shown\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(editor, {QStringLiteral("Return")}));
     const QString fields = program.WaitForWindow(QStringLiteral("^Select Fields$"));
     ASSERT_FALSE(fields.isEmpty()) << "the fields are offered\n" << program.VisibleWindows().toStdString();
     SettledView(program);

@@ -8,6 +8,7 @@
 #include "document/DornelDoc.h"
 #include "merge/CADOMappedRecordset.h"
 #include "merge/CADO_MM_Provider.h"
+#include "merge/IDatabaseEditor.h"
 #include "merge/IDlgFields.h"
 #include "merge/IMergeRecordChooser.h"
 #include "model/Layer.h"
@@ -71,6 +72,39 @@ void RegisterScriptedFields()
     static CRuntimeClass named = [] {
         CRuntimeClass copy = *RUNTIME_CLASS(ScriptedDlgFields);
         copy.m_lpszClassName = "DlgFieldsRequest";
+        return copy;
+    }();
+    static bool once = (CRuntimeClass::Register(&named), true);
+    (void)once;
+}
+
+// An own database's preview is its editor: it answers OK and changes nothing.
+struct EditorScript
+{
+    int runs = 0;
+};
+EditorScript g_editor;
+
+class ScriptedDatabaseEditor : public CObject, public IDatabaseEditor
+{
+    DECLARE_DYNCREATE(ScriptedDatabaseEditor)
+public:
+    void SetFile(const CString&, int, int) override {}
+    int Run() override
+    {
+        ++g_editor.runs;
+        return IDOK;
+    }
+    bool HasDatabase() const override { return true; }
+    bool IsModified() const override { return false; }
+};
+IMPLEMENT_DYNCREATE(ScriptedDatabaseEditor, CObject)
+
+void RegisterScriptedDatabaseEditor()
+{
+    static CRuntimeClass named = [] {
+        CRuntimeClass copy = *RUNTIME_CLASS(ScriptedDatabaseEditor);
+        copy.m_lpszClassName = "DatabaseEditorRequest";
         return copy;
     }();
     static bool once = (CRuntimeClass::Register(&named), true);
@@ -162,6 +196,7 @@ public:
     {
         RegisterScriptedFields();
         RegisterScriptedMergeList();
+        RegisterScriptedDatabaseEditor();
         g_fields = FieldsScript();
         g_list = ListScript();
         m_harness = std::make_unique<ViewHarness>();
