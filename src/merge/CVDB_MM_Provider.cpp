@@ -132,6 +132,7 @@ bool CVDB_MM_Provider::GetSpecialFieldText(const CString& name, CString& text)
 
 bool CVDB_MM_Provider::EditDataSource(int initialRecord, int mode)
 {
+    m_bEditCancelled = false;
     if (GetFilename().IsEmpty())
         return false;
     std::unique_ptr<IDatabaseEditor> editor(CreateDialogByName<IDatabaseEditor>("DatabaseEditorRequest"));
@@ -142,6 +143,7 @@ bool CVDB_MM_Provider::EditDataSource(int initialRecord, int mode)
     m_Parser.Close();
     editor->SetFile(GetFilename(), mode, initialRecord);
     const int answer = editor->Run();
+    m_bEditCancelled = answer != IDOK;
     if (answer != IDOK) {
         if (wasOpen)
             m_Parser.Open(GetFilename());
@@ -158,7 +160,12 @@ bool CVDB_MM_Provider::EditDataSource(int initialRecord, int mode)
 
 bool CVDB_MM_Provider::SelectRecords(int mode)
 {
-    return HasDataSource() ? EditDataSource(0, mode) : false;
+    if (!HasDataSource())
+        return false;
+    // The records are shown to go on with: only Cancel stops the caller,
+    // an OK that changed nothing does not.
+    EditDataSource(0, mode);
+    return !m_bEditCancelled;
 }
 
 bool CVDB_MM_Provider::IsOpen() const

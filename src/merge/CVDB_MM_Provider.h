@@ -58,5 +58,7 @@ public:
 protected:
     CVDBparser m_Parser;
     bool m_bMergeEnabled = false;
+    // Whether the last run of the editor ended with Cancel (not stored).
+    bool m_bEditCancelled = false;
     int m_nCurrentRecord = -1;
 };

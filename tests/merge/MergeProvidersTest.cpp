@@ -5,6 +5,7 @@
 #include "merge/CADOFileDialog.h"
 #include "merge/CADO_MM_Provider.h"
 #include "merge/CVDB_MM_Provider.h"
+#include "merge/IDatabaseEditor.h"
 #include "merge/IOdbcSourceChooser.h"
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/CWinApp.h"
@@ -33,6 +34,56 @@ std::string Text(const CString& text)
 {
     return text.ToQString().toStdString();
 }
+
+// The "Edit Database" dialog answering as told.
+struct EditorScript
+{
+    int answer = IDOK;
+    bool modified = false;
+    int runs = 0;
+};
+EditorScript g_editor;
+
+class ScriptedDatabaseEditor : public CObject, public IDatabaseEditor
+{
+    DECLARE_DYNCREATE(ScriptedDatabaseEditor)
+public:
+    void SetFile(const CString&, int, int) override {}
+    int Run() override
+    {
+        ++g_editor.runs;
+        return g_editor.answer;
+    }
+    bool HasDatabase() const override { return true; }
+    bool IsModified() const override { return g_editor.modified; }
+};
+IMPLEMENT_DYNCREATE(ScriptedDatabaseEditor, CObject)
+
+// Registered under the real dialog's name for a test; the real class (when
+// linked) is registered again after it. Without one the stand-in stays, and
+// answers as a missing editor does: OK, the records as they stand.
+class ScopedScriptedEditor
+{
+public:
+    ScopedScriptedEditor() : m_previous(CRuntimeClass::FromName("DatabaseEditorRequest"))
+    {
+        static CRuntimeClass named = [] {
+            CRuntimeClass copy = *RUNTIME_CLASS(ScriptedDatabaseEditor);
+            copy.m_lpszClassName = "DatabaseEditorRequest";
+            return copy;
+        }();
+        CRuntimeClass::Register(&named);
+    }
+    ~ScopedScriptedEditor()
+    {
+        g_editor = EditorScript{IDOK, true};
+        if (m_previous)
+            CRuntimeClass::Register(m_previous);
+    }
+
+private:
+    const CRuntimeClass* m_previous;
+};
 
 } // namespace
 
@@ -65,6 +116,33 @@ TEST(MergeProvidersTest, OwnDatabaseFieldsAndSpecialFields)
     EXPECT_TRUE(provider.Preview()) << "no editor: the records stand as read";
     CVDB_MM_Provider missing{CString(dir.File(QStringLiteral("gone.vdb")))};
     EXPECT_FALSE(missing.Open());
+}
+
+// An own database's preview is its editor: the caller goes on after OK,
+// changed or not, and stops only on Cancel; the edit result itself still
+// says whether the file changed.
+TEST(MergeProvidersTest, AnOwnDatabasesPreviewStopsOnlyOnCancel)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("club.vdb"));
+    WriteAll(path, "\"Name\"\r\n\"Ann\"\r\n");
+    const ScopedScriptedEditor scripted;
+    struct Row
+    {
+        int answer;
+        bool modified;
+        bool previewGoesOn;
+        bool edited;
+    };
+    for (const Row& row : {Row{IDOK, false, true, false}, Row{IDOK, true, true, true}, Row{IDCANCEL, false, false, false}}) {
+        SCOPED_TRACE(row.answer == IDOK ? (row.modified ? "OK, changed" : "OK, unchanged") : "Cancel");
+        g_editor = EditorScript{row.answer, row.modified};
+        CVDB_MM_Provider provider{CString(path)};
+        ASSERT_TRUE(provider.Open());
+        EXPECT_EQ(provider.Preview(), row.previewGoesOn);
+        EXPECT_EQ(provider.EditDataSource(0, 0), row.edited);
+        EXPECT_EQ(g_editor.runs, 2);
+    }
 }
 
 // A SQLite file through unixODBC: counts, names, values by name, moves

@@ -280,7 +280,7 @@ QString RoadProgram::Describe()
     text += QStringLiteral("last output:\n") + said.mid(std::max<qsizetype>(0, said.size() - 12)).join(QLatin1Char('\n'));
     const QStringList errors = m_errors.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     text += QStringLiteral("\nlast errors:\n") +
-            errors.mid(std::max<qsizetype>(0, errors.size() - 30)).join(QLatin1Char('\n'));
+            errors.mid(std::max<qsizetype>(0, errors.size() - 300)).join(QLatin1Char('\n'));
     return text;
 }
 

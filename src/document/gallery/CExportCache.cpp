@@ -12,6 +12,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 #include <utility>
 
 #include "document/DornelDoc.h"
@@ -36,10 +38,39 @@ constexpr int kRequestInterval = 200;
 
 } // namespace
 
+namespace {
+
+// The caches alive, so that a bitmap record that goes leaves every queue.
+std::mutex& LiveCachesLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::set<CExportCache*>& LiveCaches()
+{
+    static std::set<CExportCache*> caches;
+    return caches;
+}
+
+void DropGoingRecord(const VorelGDI::CExportCacheData* going)
+{
+    const std::lock_guard<std::mutex> lock(LiveCachesLock());
+    for (CExportCache* cache : LiveCaches())
+        cache->RemoveQueuedRecord(going);
+}
+
+} // namespace
+
 CExportCache::CExportCache(DornelDoc* document, const CString& folder, bool keepFolder)
     : m_pDocument(document), m_pVisitor(std::make_unique<CExportCacheVisitorThread>(*this)), m_strFolder(folder),
       m_bKeepFolder(keepFolder)
 {
+    {
+        const std::lock_guard<std::mutex> lock(LiveCachesLock());
+        LiveCaches().insert(this);
+        VorelGDI::CExportCacheData::SetGoingHandler(&DropGoingRecord);
+    }
     // Background looks only where a worker draws what they find.
     QCoreApplication* application = QCoreApplication::instance();
     if (!Factory() || !application)
@@ -53,6 +84,10 @@ CExportCache::CExportCache(DornelDoc* document, const CString& folder, bool keep
 
 CExportCache::~CExportCache()
 {
+    {
+        const std::lock_guard<std::mutex> lock(LiveCachesLock());
+        LiveCaches().erase(this);
+    }
     // The visitor sets the timer: it ends before the timer goes.
     m_pVisitor->Abort();
     m_pVisitor->WaitUntilFinished();
@@ -163,11 +198,15 @@ void CExportCache::AddObject(CObject* object, Spread* spread, bool requestVisit)
 {
     if (!object)
         return;
+    const VorelGDI::CExportCacheData* record = nullptr;
+    QString name;
     if (auto* bitmap = dynamic_cast<BitmapObject*>(object))
         if (VorelGDI::CExportCacheData* data = bitmap->GetExportCacheData()) {
             data->SetCurrent(false);
             if (data->GetFileName().IsEmpty())
                 AssignFileName(*data);
+            record = data;
+            name = data->GetFileName().ToQString();
         }
     if (requestVisit) {
         const auto* drawn = dynamic_cast<DrawObject*>(object);
@@ -180,10 +219,13 @@ void CExportCache::AddObject(CObject* object, Spread* spread, bool requestVisit)
         const std::lock_guard<std::mutex> lock(m_queueLock);
         const auto known = std::find_if(m_pending.begin(), m_pending.end(),
                                         [&](const Pending& pending) { return pending.object == object; });
-        if (known != m_pending.end())
+        if (known != m_pending.end()) {
             known->spread = spread;
-        else
-            m_pending.push_back({object, spread});
+            known->data = record;
+            known->name = name;
+        } else {
+            m_pending.push_back({object, spread, record, name});
+        }
     }
     StartWorker();
 }
@@ -218,6 +260,14 @@ void CExportCache::PutBack(const Pending& pending)
         m_pending.insert(m_pending.begin(), pending);
 }
 
+void CExportCache::RemoveQueuedRecord(const VorelGDI::CExportCacheData* record)
+{
+    if (!record)
+        return;
+    const std::lock_guard<std::mutex> lock(m_queueLock);
+    std::erase_if(m_pending, [&](const Pending& pending) { return pending.data == record; });
+}
+
 void CExportCache::RemoveQueued(CObject* object)
 {
     const std::lock_guard<std::mutex> lock(m_queueLock);
@@ -250,9 +300,8 @@ CString CExportCache::MakeUniqueName(std::uint32_t seed)
     {
         const std::lock_guard<std::mutex> pending(m_queueLock);
         for (const Pending& item : m_pending)
-            if (auto* bitmap = dynamic_cast<BitmapObject*>(item.object))
-                if (const VorelGDI::CExportCacheData* data = bitmap->GetExportCacheData())
-                    queued.insert(data->GetFileName().ToQString());
+            if (!item.name.isEmpty())
+                queued.insert(item.name);
     }
     for (std::uint32_t value = seed;; ++value) {
         const QString name = QString::asprintf("%08x", value);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSet>
+#include <QString>
 
 #include <atomic>
 #include <cstdint>
@@ -93,6 +94,11 @@ public:
     {
         CObject* object = nullptr;
         Spread* spread = nullptr;
+        // A bitmap's record: when it goes, so does the bitmap's entry.
+        const VorelGDI::CExportCacheData* data = nullptr;
+        // The record's file name as it was queued: names are checked
+        // without reaching into objects that may have gone since.
+        QString name;
     };
     // Any thread may hand work over or take it. A bitmap handed over no
     // longer counts its cached copy current. With a visit, the object's
@@ -105,6 +111,8 @@ public:
     // Puts work taken but not done back in front.
     void PutBack(const Pending& pending);
     // Forgets a pending object (it is going away).
+    // Drops the entry of the bitmap whose record goes.
+    void RemoveQueuedRecord(const VorelGDI::CExportCacheData* record);
     void RemoveQueued(CObject* object);
 
     // The document was saved with this folder (not by an autosave).

@@ -184,6 +184,23 @@ TEST(BitmapCacheTest, ChangedQualityOrALostCacheFileDrawsThePictureAgain)
     }
 }
 
+// A queued picture that goes leaves the queue with its record: naming the
+// next picture reached into the queued objects and read a gone one.
+TEST(BitmapCacheTest, AQueuedPictureThatGoesLeavesTheQueue)
+{
+    CachedPhotoSite site;
+    CExportCache& cache = site.Document().UseExportCache();
+    auto* going = new BitmapObject(&site.Resource());
+    going->SetExportCachePath(cache.GetFolder());
+    cache.AddObject(going, nullptr, false);
+    ASSERT_EQ(cache.GetPending().size(), 1u);
+    delete going;
+    EXPECT_TRUE(cache.GetPending().empty());
+    cache.AddObject(site.Picture(), site.FirstPage(), false);
+    ASSERT_EQ(cache.GetPending().size(), 1u);
+    EXPECT_EQ(cache.GetPending().front().object, site.Picture());
+}
+
 // The cache's worker draws a queued picture into the cache ahead of the
 // export, which then copies that file without drawing it again.
 TEST(BitmapCacheTest, TheWorkerDrawsAQueuedPictureAheadOfTheExport)

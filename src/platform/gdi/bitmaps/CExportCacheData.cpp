@@ -7,7 +7,26 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
+#include <atomic>
+
 namespace VorelGDI {
+
+namespace {
+
+std::atomic<CExportCacheData::GoingHandler> g_goingHandler{nullptr};
+
+} // namespace
+
+CExportCacheData::~CExportCacheData()
+{
+    if (const GoingHandler handler = g_goingHandler.load())
+        handler(this);
+}
+
+void CExportCacheData::SetGoingHandler(GoingHandler handler)
+{
+    g_goingHandler.store(handler);
+}
 
 IMPLEMENT_SERIAL(CExportCacheData, VCObject, 1)
 

@@ -33,6 +33,12 @@ public:
 
     CExportCacheData() = default;
     CExportCacheData(const CExportCacheData& other) = default;
+    ~CExportCacheData() override;
+
+    // Told of every record that goes, so that what holds it (an export
+    // cache's queue) drops it before it is used again.
+    using GoingHandler = void (*)(const CExportCacheData* going);
+    static void SetGoingHandler(GoingHandler handler);
     CExportCacheData& operator=(const CExportCacheData& other) = default;
     // Everything but the folder and the load-from-cache flag, which belong
     // to the document the data is in.
