@@ -657,6 +657,14 @@ void DocModel::RestorePageContents(CapturedPages& pages, bool master)
     // The pages put back are named once at the end: named one by one, each
     // would work out the names of all the others.
     const PageInsertBatch naming(*this);
+    if (!master && CanChangePageCount()) {
+        // The missing pages are made before any is filled: made between the
+        // fills, each new page would have the page index made again over
+        // all the pages before it.
+        const int wanted = static_cast<int>(pages.size());
+        for (int pageNumber = GetDocumentLastPageIndex(false) + 1; pageNumber < wanted; ++pageNumber)
+            InsertPage(pageNumber, nullptr, nullptr);
+    }
     Spread* previousSpread = nullptr;
     int restored = 0;
     for (std::size_t n = 0; n < pages.size(); ++n) {
