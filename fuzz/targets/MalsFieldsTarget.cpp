@@ -12,22 +12,6 @@
 #include "web/ecommerce/mals/MalsButtonFields.h"
 #include "web/ecommerce/mals/MalsPriceBands.h"
 
-namespace {
-
-void SaveEveryKind(MalsButtonFields& fields)
-{
-    for (int kind = -1; kind <= 5; ++kind) {
-        fields.m_nKind = kind;
-        NameValueList values;
-        ECommActionInfo action;
-        fields.WriteFormFields(values, action);
-        fields.WriteLinkFields(values, action);
-        fields.SaveToLinkAction(values, action);
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Fuzz::Input input(data, size);
@@ -50,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again.m_bDatabaseRecord = true;
         again.LoadFromRecord(record);
     }
-    SaveEveryKind(fields);
+    Fuzz::SaveEveryKind(fields, 5);
     for (const auto& pair : values.GetPairs()) {
         const std::vector<MalsPriceBands::Row> rows = MalsPriceBands::Parse(pair.second);
         // Rows of positive sizes in ascending order write bands that read

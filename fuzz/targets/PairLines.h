@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "model/forms/NameValueList.h"
+#include "model/links/ECommActionInfo.h"
 
 namespace Fuzz {
 
@@ -19,6 +20,20 @@ inline NameValueList ReadPairLines(const QByteArray& bytes)
                                CString(QString::fromUtf8(line.mid(equals + 1))));
     }
     return values;
+}
+
+// Every kind from -1 to last written from the same fields: form, link and
+// the link action the hyperlink dialog keeps.
+template <typename Fields> void SaveEveryKind(Fields& fields, int last)
+{
+    for (int kind = -1; kind <= last; ++kind) {
+        fields.m_nKind = kind;
+        NameValueList values;
+        ECommActionInfo action;
+        fields.WriteFormFields(values, action);
+        fields.WriteLinkFields(values, action);
+        fields.SaveToLinkAction(values, action);
+    }
 }
 
 } // namespace Fuzz

@@ -12,22 +12,6 @@
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/romancart/RomanOptionValue.h"
 
-namespace {
-
-void SaveEveryKind(RomanButtonFields& fields)
-{
-    for (int kind = -1; kind <= 7; ++kind) {
-        fields.m_nKind = kind;
-        NameValueList values;
-        ECommActionInfo action;
-        fields.WriteFormFields(values, action);
-        fields.WriteLinkFields(values, action);
-        fields.SaveToLinkAction(values, action);
-    }
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const Fuzz::Input input(data, size);
@@ -53,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again.m_bAdvancedTax = fields.m_bAdvancedTax;
         again.LoadFromRecord(record);
     }
-    SaveEveryKind(fields);
+    Fuzz::SaveEveryKind(fields, 7);
     for (const auto& pair : values.GetPairs()) {
         const RomanOptionValue unpacked = RomanOptionValue::Unpack(pair.second);
         RomanOptionValue::Pack(unpacked.value, unpacked.priceChange, unpacked.weightChange, unpacked.excluded);
