@@ -94,12 +94,15 @@ RoadDisplay::RoadDisplay()
         return;
     // A number of its own from a wide range, not the lowest free one: a
     // server that another test is stopping unlinks its socket late, and a
-    // new server given the same number just before would lose it.
+    // new server given the same number just before would lose it. Without
+    // -noreset the server resets when its last client leaves (the probe
+    // below, a program the step restarts) and drops whoever connects
+    // meanwhile: "could not connect to display" on a loaded machine.
     for (int attempt = 0; attempt < 20 && m_name.isEmpty(); ++attempt) {
         const QString wanted = QString::number(100 + QRandomGenerator::global()->bounded(3900));
         m_server.start(xvfb, {QLatin1Char(':') + wanted, QStringLiteral("-displayfd"), QStringLiteral("1"),
                               QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
         if (!m_server.waitForStarted(10000))
             return;
         QString number;

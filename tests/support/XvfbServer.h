@@ -23,7 +23,7 @@ public:
         ASSERT_FALSE(xvfb.isEmpty()) << "scripts/install-deps.sh installs xvfb";
         m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
         ASSERT_TRUE(m_server.waitForStarted(10000));
         while (m_display.isEmpty() && m_server.waitForReadyRead(20000))
             if (m_server.canReadLine())

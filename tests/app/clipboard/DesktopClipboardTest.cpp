@@ -31,7 +31,7 @@ protected:
             << "scripts/install-deps.sh installs xclip";
         m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
         if (!m_server.waitForStarted(10000))
             GTEST_SKIP() << "the X server did not start";
         while (m_display.isEmpty() && m_server.waitForReadyRead(20000))
