@@ -88,8 +88,10 @@ void BuildDirect(int count)
         shape->SetPenTransparency(&none);
         shape->SetLineStyle(&line);
         shape->UpdateShape();
-        spread->AddObject(shape, false);
+        spread->AddObject(shape, true);
     }
+    // Wrapped once at the end, as the importer does.
+    spread->UpdateTextWrap(nullptr);
     benchmark::DoNotOptimize(spread);
 }
 

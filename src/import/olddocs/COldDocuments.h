@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/mfc/CPoint.h"
@@ -81,6 +82,9 @@ public:
     // A 16-byte rectangle (left, top, right, bottom) of a record.
     CRect ConvertRect(const OldRecord& record, int offset, int page) const;
     Spread* PageSpread(int page) const;
+    // Adds the object to the spread's top layer; the spread's text wrap is
+    // brought up to date once, when the document ends, not per object.
+    void AddToSpread(DrawObject* object, Spread& spread);
 
     std::unique_ptr<VorelGDI::CFill> FillFromRef(std::int32_t ref);
     std::unique_ptr<VorelGDI::CColour> ColourFromRef(std::int32_t ref);
@@ -199,6 +203,8 @@ private:
     // Adds the object to the spread's top layer and names it by the id.
     void Place(DrawObject* object, Spread& spread, int id);
     void AddToGroup(DrawObject* object, int groupId);
+    // Wraps the text of every spread given objects, masters first.
+    void UpdatePendingTextWrap();
 
     DornelDoc& m_document;
     std::int32_t m_nPageWidth = 0;
@@ -211,4 +217,5 @@ private:
     bool m_bMirroredMargins = false;
     bool m_bDoubleMasterPages = false;
     std::int32_t m_nRedirectColour = 0;
+    std::set<Spread*> m_WrapPending;
 };

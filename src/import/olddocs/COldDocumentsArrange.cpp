@@ -184,7 +184,7 @@ void COldDocuments::ApplyStandardAttributes(DrawObject& object, const OldRecord&
 
 void COldDocuments::Place(DrawObject* object, Spread& spread, int id)
 {
-    spread.AddObject(object, false);
+    AddToSpread(object, spread);
     GetIdMaps().objects[id] = object;
 }
 

@@ -85,7 +85,7 @@ void COldDocuments::MoveFrameToPage(int page, int frameId)
     if (!frame || !spread)
         return;
     frame->Unlink();
-    spread->AddObject(frame, false);
+    AddToSpread(frame, *spread);
 }
 
 int COldDocuments::AddTextFrame(int page, int storyId, int frameId, int shapeCode, const OldRecord& geometry,
@@ -150,7 +150,7 @@ int COldDocuments::AddTextFrame(int page, int storyId, int frameId, int shapeCod
         x += double(gap) + width;
     }
     ApplyStandardAttributes(*frame, attributes);
-    spread->AddObject(frame, false);
+    AddToSpread(frame, *spread);
     maps.frames[frameId] = frame;
     return 1;
 }
@@ -197,7 +197,7 @@ int COldDocuments::AddTextBlock(int page, int objectId, const OldRecord& block)
     frame->SetPenTransparency(&none);
     frame->SetLineStyle(&noLine);
 
-    spread->AddObject(frame, false);
+    AddToSpread(frame, *spread);
     maps.textBlocks[storyId] = frame;
     maps.objects[objectId] = frame;
     return storyId;

@@ -92,7 +92,31 @@ COldDocuments::COldDocuments(DornelDoc& document) : m_document(document)
 
 COldDocuments::~COldDocuments()
 {
+    // A reader that stopped early still leaves its pages wrapped.
+    UpdatePendingTextWrap();
     GetIdMaps().Clear();
+}
+
+void COldDocuments::AddToSpread(DrawObject* object, Spread& spread)
+{
+    spread.AddObject(object, true);
+    m_WrapPending.insert(&spread);
+}
+
+void COldDocuments::UpdatePendingTextWrap()
+{
+    if (m_WrapPending.empty())
+        return;
+    // Only spreads the document still holds: the set may name one it lost.
+    // A master's update reaches the pages over it, which then come again
+    // only when they had objects of their own.
+    for (int i = 0; i < m_document.GetMasterSpreadCount(); ++i)
+        if (Spread* master = m_document.GetMasterSpread(i); master && m_WrapPending.count(master))
+            master->UpdateTextWrap(nullptr);
+    for (int i = 0; i < m_document.GetSpreadCount(); ++i)
+        if (Spread* spread = m_document.GetSpread(i); spread && m_WrapPending.count(spread))
+            spread->UpdateTextWrap(nullptr);
+    m_WrapPending.clear();
 }
 
 void COldDocuments::BeginDocument(const OldRecord& document)
@@ -483,6 +507,7 @@ void COldDocuments::SetDefaultAttributes(const OldRecord& attributes, int)
 
 void COldDocuments::EndDocument()
 {
+    UpdatePendingTextWrap();
     if (!m_strDefaultPageTitle.IsEmpty()) {
         for (int i = 0; i < m_document.GetSpreadCount(); ++i)
             if (Spread* spread = m_document.GetSpread(i))

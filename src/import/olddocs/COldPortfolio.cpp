@@ -45,7 +45,7 @@ void COldPortfolio::AddPortfolioItem(int id, const QByteArray& name, int flags)
                 children.push_back(drawable);
         for (DrawObject* child : children) {
             child->Unlink();
-            spread->AddObject(child, false);
+            m_importer.AddToSpread(child, *spread);
         }
         // The carrier goes, and with it every name the reader had for it.
         for (auto entry = maps.objects.begin(); entry != maps.objects.end();)
@@ -54,7 +54,7 @@ void COldPortfolio::AddPortfolioItem(int id, const QByteArray& name, int flags)
         delete object;
     } else {
         object->Unlink();
-        spread->AddObject(object, false);
+        m_importer.AddToSpread(object, *spread);
     }
     spread->SetLabel(OldRecord::Decode(name));
     ++m_nPlaced;

@@ -585,6 +585,34 @@ TEST(OldDocumentText, AStoryOverTwoFramesContinuesItsLayout)
     EXPECT_FALSE(second->GetTextStart().IsOverflow());
 }
 
+// The text wrap is made once the objects are all there, not as each one is
+// placed: a frame placed over a wrapping shape flows around it whether the
+// document ends or the reader stops early.
+TEST(OldDocumentText, AFramePlacedOverAWrappingShapeFlowsAroundIt)
+{
+    for (const bool ended : {true, false}) {
+        SCOPED_TRACE(ended ? "document ended" : "reader stopped");
+        TextFixture f;
+        OldRecord shape;
+        shape.Reserve(56);
+        shape.SetInt32(0, -1000).SetInt32(4, -1000).SetInt32(8, 1000).SetInt32(12, 1000).SetInt32(52, 0x00336699);
+        ASSERT_EQ(f.importer->AddShape(1, 40, 0, shape, nullptr), 1);
+        OldRecord rectangle;
+        rectangle.SetInt32(8, 0x4).SetInt32(12, -900).SetInt32(16, 900).SetInt32(20, -900).SetInt32(24, 900);
+        f.importer->SetWrapOutline(1, 40, rectangle, 0);
+        f.importer->AddStory(2, "Second");
+        ASSERT_EQ(f.importer->AddTextFrame(1, 2, 21, 0, Geometry(-3000, -3000, 3000, 3000), Attributes(), 0), 1);
+        Frame* frame = f.importer->FindFrame(21);
+        ASSERT_NE(frame, nullptr);
+        if (ended)
+            f.importer->EndDocument();
+        else
+            f.importer.reset();
+        ASSERT_EQ(frame->GetWrapShapes().size(), 1u);
+        EXPECT_EQ(int(frame->GetWrapShapes()[0]->GetWrapStyle()), 2);
+    }
+}
+
 TEST(OldDocumentText, AFrameColumnsComeFromTheGeometryRecord)
 {
     TextFixture f;
