@@ -186,6 +186,14 @@ private:
     void SetSchemeBackground(const CString& path, bool searchWebImages);
     void SetSchemeColour(unsigned slot, std::int32_t ref);
     std::unique_ptr<VorelGDI::CFill> PaletteFill(const VorelGDI::CColour& colour);
+    // The colour table's entry a palette colour came to, by its key: the
+    // table only grows during an import, so the same colour finds the same
+    // entry again without a walk of the table.
+    struct FoundColour
+    {
+        std::unique_ptr<VorelGDI::CColour> colour;
+        int index = -1;
+    };
     // A clip area of the one rectangle.
     static V2DPolyCurve RectangleCurve(const CRect& rect);
     // The text frames of the story's layout; none for an unknown story.
@@ -218,4 +226,5 @@ private:
     bool m_bDoubleMasterPages = false;
     std::int32_t m_nRedirectColour = 0;
     std::set<Spread*> m_WrapPending;
+    std::map<std::uint32_t, FoundColour> m_FoundColours;
 };

@@ -173,7 +173,20 @@ std::unique_ptr<VorelGDI::CFill> COldDocuments::FillFromRef(std::int32_t ref)
                                                             WORD(entry->pantone3), 0, entry->name);
     else
         colour = std::make_unique<VorelGDI::CRGBColour>(DWORD(key & 0xFFFFFF), entry->name, 0, 255);
-    return PaletteFill(*colour);
+    DocFillTableSolid* table = m_document.GetColourTable();
+    if (!table)
+        return PaletteFill(*colour);
+    FoundColour& found = m_FoundColours[key];
+    if (found.colour && *found.colour == *colour && found.index < table->GetCount()) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(table->GetFill(found.index));
+        if (solid && solid->GetColour().GetRuntimeClass() == colour->GetRuntimeClass())
+            return std::unique_ptr<VorelGDI::CFill>(solid->Clone());
+    }
+    std::unique_ptr<VorelGDI::CFill> fill = PaletteFill(*colour);
+    const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(fill.get());
+    found.index = solid ? table->IndexOfColour(solid->GetColour()) : -1;
+    found.colour = found.index >= 0 ? std::move(colour) : nullptr;
+    return fill;
 }
 
 std::unique_ptr<VorelGDI::CColour> COldDocuments::ColourFromRef(std::int32_t ref)
