@@ -30,7 +30,7 @@
 #include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/VUINewNameDlg.h"
 #include "tables/ui/CTableAddFormat.h"
-#include "tables/ui/CalendarFormatPage.h"
+#include "tables/ui/calendar/CalendarFormatPage.h"
 #include "tables/ui/TableFormatPage.h"
 
 namespace {

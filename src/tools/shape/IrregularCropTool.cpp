@@ -14,7 +14,7 @@
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "platform/ui/commandbars/ContextControlCreate.h"
-#include "tools/gestures/IrregularCropPanGesture.h"
+#include "tools/gestures/crop/IrregularCropPanGesture.h"
 #include "tools/shape/ShapeToolSupport.h"
 
 IMPLEMENT_DYNCREATE(IrregularCropTool, BezierEditTool)

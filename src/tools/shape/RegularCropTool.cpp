@@ -17,9 +17,9 @@
 #include "platform/ui/commandbars/CXTPCursorManager.h"
 #include "platform/ui/commandbars/ContextControlCreate.h"
 #include "platform/ui/services/KeyState.h"
-#include "tools/gestures/CropPanGesture.h"
-#include "tools/gestures/CropResizeGesture.h"
-#include "tools/gestures/CropZoomGesture.h"
+#include "tools/gestures/crop/CropPanGesture.h"
+#include "tools/gestures/crop/CropResizeGesture.h"
+#include "tools/gestures/crop/CropZoomGesture.h"
 #include "tools/shape/CropFeatherControl.h"
 #include "tools/shape/ShapeToolSupport.h"
 

@@ -19,7 +19,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/document/DocumentFixture.h"
-#include "tables/ui/CalendarDetailsYearDlg.h"
+#include "tables/ui/calendar/CalendarDetailsYearDlg.h"
 
 void RegisterTablesClasses();
 void RegisterTablesUiClasses();

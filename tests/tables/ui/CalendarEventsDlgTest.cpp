@@ -23,11 +23,11 @@
 #include "support/document/DocumentFixture.h"
 #include "tables/CalendarEvent.h"
 #include "tables/CalendarEventManager.h"
-#include "tables/ui/CCalendarWnd.h"
-#include "tables/ui/CalendarEventDlg.h"
-#include "tables/ui/CalendarEventsDlg.h"
-#include "tables/ui/CalendarEventsListDlg.h"
-#include "tables/ui/CalendarFlyout.h"
+#include "tables/ui/calendar/CCalendarWnd.h"
+#include "tables/ui/calendar/CalendarEventDlg.h"
+#include "tables/ui/calendar/CalendarEventsDlg.h"
+#include "tables/ui/calendar/CalendarEventsListDlg.h"
+#include "tables/ui/calendar/CalendarFlyout.h"
 
 void RegisterTablesClasses();
 

@@ -25,7 +25,7 @@
 #include "support/document/DocumentFixture.h"
 #include "tables/ui/CTableAddFormat.h"
 #include "tables/ui/CTableFormatsDlg.h"
-#include "tables/ui/CalendarFormatPage.h"
+#include "tables/ui/calendar/CalendarFormatPage.h"
 #include "tables/ui/TableCellFillDlg.h"
 #include "tables/ui/TableFontPage.h"
 

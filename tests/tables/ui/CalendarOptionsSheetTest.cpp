@@ -24,11 +24,11 @@
 #include "platform/table/CCell.h"
 #include "platform/ui/services/DialogService.h"
 #include "support/document/DocumentFixture.h"
-#include "tables/ui/CalendarOptionsDatePage.h"
-#include "tables/ui/CalendarOptionsGeneralPage.h"
-#include "tables/ui/CalendarOptionsSheet.h"
-#include "tables/ui/CalendarOptionsSquarePage.h"
-#include "tables/ui/CalendarOptionsStylePage.h"
+#include "tables/ui/calendar/CalendarOptionsDatePage.h"
+#include "tables/ui/calendar/CalendarOptionsGeneralPage.h"
+#include "tables/ui/calendar/CalendarOptionsSheet.h"
+#include "tables/ui/calendar/CalendarOptionsSquarePage.h"
+#include "tables/ui/calendar/CalendarOptionsStylePage.h"
 
 void RegisterTablesClasses();
 void RegisterTablesUiClasses();

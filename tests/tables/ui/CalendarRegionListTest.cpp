@@ -5,7 +5,7 @@
 #include "HolidayTable.h"
 #include "platform/common/VCRegistry.h"
 #include "tables/CalendarEventManager.h"
-#include "tables/ui/CalendarOptionsEventsPage.h"
+#include "tables/ui/calendar/CalendarOptionsEventsPage.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "settings/CalendarMgr.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
-#include "tables/ui/CalendarWizard.h"
-#include "tables/ui/CalendarWizardStep2.h"
-#include "tables/ui/CalendarWizardStep3.h"
-#include "tables/ui/CalendarWizardStep5.h"
+#include "tables/ui/calendar/CalendarWizard.h"
+#include "tables/ui/calendar/CalendarWizardStep2.h"
+#include "tables/ui/calendar/CalendarWizardStep3.h"
+#include "tables/ui/calendar/CalendarWizardStep5.h"
 
 void RegisterTablesUiClasses();
 

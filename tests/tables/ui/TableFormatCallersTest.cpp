@@ -14,8 +14,8 @@
 #include "support/document/DocumentFixture.h"
 #include "tables/ui/CTableAddFormat.h"
 #include "tables/ui/CTableFormatsDlg.h"
-#include "tables/ui/CalendarOptionsFormatPage.h"
-#include "tables/ui/CalendarOptionsSheet.h"
+#include "tables/ui/calendar/CalendarOptionsFormatPage.h"
+#include "tables/ui/calendar/CalendarOptionsSheet.h"
 #include "tables/ui/CreateTableDlg.h"
 #include "tables/ui/TableAutoFormatDlg.h"
 

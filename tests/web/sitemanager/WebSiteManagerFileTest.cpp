@@ -85,7 +85,7 @@
 #include "web/publish/WebFileTreeItemDir.h"
 #include "web/publish/WebFileTreeItemFormScript.h"
 #include "web/publish/WebFileTreeItemLinkedDbFile.h"
-#include "web/publish/WebFileTreeItemScriptNavBarOptionSlidingDoors.h"
+#include "web/publish/scriptnavbar/WebFileTreeItemScriptNavBarOptionSlidingDoors.h"
 #include "web/publish/WebFileTreeItemHyperlinkedTextFile.h"
 #include "web/publish/WebFileTreeItemSitemap.h"
 #include "document/web/CRSSFeeds.h"

@@ -1,9 +1,0 @@
-#include "web/publish/WebFileTreeItemScriptNavBarOptionImage.h"
-
-IMPLEMENT_DYNAMIC(WebFileTreeItemScriptNavBarOptionImage, WebFileTreeItemScriptNavBarPicture)
-
-WebFileTreeItemScriptNavBarOptionImage::WebFileTreeItemScriptNavBarOptionImage(
-    DornelDoc* document, ScriptNavBarObject* bar, WebExportInfo* exportInfo, VorelGDI::DocResource* resource)
-    : WebFileTreeItemScriptNavBarPicture(document, bar, exportInfo, resource, IdsDescription)
-{
-}
