@@ -94,9 +94,24 @@ void CADORecordset::Close()
     m_bAtEnd = true;
 }
 
+bool CADORecordset::OpenRows(const DataRowset& rows)
+{
+    Close();
+    m_bOwnRows = true;
+    m_ownRows = rows;
+    m_columns.Clear();
+    m_columns.SetTable(rows.GetTable());
+    for (int i = 0; i < rows.GetColumnCount(); ++i)
+        m_columns.AddColumn(rows.GetColumnName(i), QMetaType::fromType<QString>());
+    m_strOpened = rows.GetTable();
+    m_strSelect = QStringLiteral("SELECT * FROM ") + QuoteName(m_strOpened) + u' ';
+    return Requery();
+}
+
 bool CADORecordset::Open(const CString& table)
 {
     Close();
+    m_bOwnRows = false;
     m_nFailure = FailureNone;
     m_nResult = 0;
     DataSession* session = m_pDatabase ? m_pDatabase->GetSession() : nullptr;
@@ -161,7 +176,9 @@ bool CADORecordset::Requery()
 {
     Close();
     DataSession* session = m_pDatabase ? m_pDatabase->GetSession() : nullptr;
-    if (!session || m_strSelect.isEmpty() || !session->RunQuery(GetQueryText(), m_filterValues, m_columns.GetTable(), m_rows)) {
+    if (m_bOwnRows)
+        m_rows = m_ownRows;
+    else if (!session || m_strSelect.isEmpty() || !session->RunQuery(GetQueryText(), m_filterValues, m_columns.GetTable(), m_rows)) {
         m_nFailure = FailureQuery;
         m_nResult = kResultFailed;
         return false;
