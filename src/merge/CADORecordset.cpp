@@ -8,6 +8,7 @@
 #include "merge/CADOFilter.h"
 #include "merge/CADOSort.h"
 #include "merge/IMergeTableChooser.h"
+#include "merge/TextRowsQuery.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/data/DataSession.h"
@@ -176,9 +177,13 @@ bool CADORecordset::Requery()
 {
     Close();
     DataSession* session = m_pDatabase ? m_pDatabase->GetSession() : nullptr;
-    if (m_bOwnRows)
-        m_rows = m_ownRows;
-    else if (!session || m_strSelect.isEmpty() || !session->RunQuery(GetQueryText(), m_filterValues, m_columns.GetTable(), m_rows)) {
+    if (m_bOwnRows) {
+        if (!TextRowsQuery::Apply(m_ownRows, m_filters, m_sorts, m_rows)) {
+            m_nFailure = FailureQuery;
+            m_nResult = kResultFailed;
+            return false;
+        }
+    } else if (!session || m_strSelect.isEmpty() || !session->RunQuery(GetQueryText(), m_filterValues, m_columns.GetTable(), m_rows)) {
         m_nFailure = FailureQuery;
         m_nResult = kResultFailed;
         return false;

@@ -47,8 +47,8 @@ public:
     // the choice was cancelled.
     virtual bool Open(const CString& table);
     // Reads records already read from a file with no data source behind
-    // them (a text source): the rows come back whole on each query, with
-    // no filter or key applied.
+    // them (a text source); each query applies the filters and sort keys
+    // to them.
     bool OpenRows(const DataRowset& rows);
     bool HasOwnRows() const { return m_bOwnRows; }
     virtual void Close();

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "merge/CADOFilter.h"
+#include "merge/CADOMappedRecordset.h"
+#include "merge/CADOSort.h"
 #include "merge/DelimitedTextLayout.h"
 #include "merge/FixedWidthLayout.h"
 #include "merge/TextFileLines.h"
@@ -291,4 +294,56 @@ TEST(TextSourceReaderTest, RecordsThroughTheSchema)
     TextFileSchema schema;
     EXPECT_FALSE(TextSourceReader::Read(dir.File(QStringLiteral("gone.txt")), schema, none));
     EXPECT_EQ(none.GetColumnCount(), 0);
+}
+
+// A text source's recordset applies its filters and sort keys itself: AND
+// before OR, empty fields as nulls, ignore case, stable multi-key sorts; a
+// key on no column fails the query.
+TEST(TextRowsQueryTest, FiltersAndSortsOverTextRows)
+{
+    DataRowset rows;
+    rows.SetTable(QStringLiteral("club.csv"));
+    rows.AddColumn(QStringLiteral("Name"), QMetaType::fromType<QString>());
+    rows.AddColumn(QStringLiteral("Town"), QMetaType::fromType<QString>());
+    for (const auto& [name, town] : std::vector<std::pair<const char*, const char*>>{
+             {"Ann", "Leeds"}, {"bob", "york"}, {"Cy", ""}, {"Di", "Leeds"}, {"Ed", "Hull"}})
+        rows.AddRow({QString::fromUtf8(name), QString::fromUtf8(town)});
+
+    struct Row
+    {
+        std::vector<CADOFilter> filters;
+        std::vector<CADOSort> sorts;
+        const char* records;
+    };
+    const std::vector<Row> cases = {
+        {{}, {}, "Ann|Leeds/bob|york/Cy|/Di|Leeds/Ed|Hull"},
+        {{CADOFilter(0, 1, CADOFilter::EqualTo, CString(u"LEEDS"), true)}, {}, "Ann|Leeds/Di|Leeds"},
+        {{CADOFilter(0, 1, CADOFilter::EqualTo, CString(u"LEEDS"), false)}, {}, ""},
+        {{CADOFilter(0, 1, CADOFilter::NotEqualTo, CString(u"Leeds"), false)}, {}, "bob|york/Cy|/Ed|Hull"},
+        {{CADOFilter(0, 1, CADOFilter::IsBlank, CString(), false)}, {}, "Cy|"},
+        {{CADOFilter(0, 0, CADOFilter::Contains, CString(u"O"), true)}, {}, "bob|york"},
+        // Ann and (Town is Hull) or Di: AND first.
+        {{CADOFilter(0, 0, CADOFilter::EqualTo, CString(u"Ann"), false),
+          CADOFilter(1, 1, CADOFilter::EqualTo, CString(u"Hull"), false),
+          CADOFilter(2, 0, CADOFilter::EqualTo, CString(u"Di"), false)},
+         {},
+         "Di|Leeds"},
+        {{CADOFilter(0, 1, CADOFilter::IsNotBlank, CString(), false)},
+         {CADOSort(1, 0), CADOSort(0, 1)},
+         "bob|york/Ann|Leeds/Di|Leeds/Ed|Hull"},
+    };
+    for (const Row& row : cases) {
+        SCOPED_TRACE(row.records);
+        CADOMappedRecordset recordset;
+        for (const CADOFilter& filter : row.filters)
+            recordset.AddFilter(filter);
+        for (const CADOSort& sort : row.sorts)
+            recordset.AddSort(sort);
+        ASSERT_TRUE(recordset.OpenRows(rows));
+        DataRowset read = recordset.GetRows();
+        EXPECT_EQ(Records(read), row.records);
+    }
+    CADOMappedRecordset broken;
+    broken.AddSort(CADOSort(2, 1));
+    EXPECT_FALSE(broken.OpenRows(rows));
 }
