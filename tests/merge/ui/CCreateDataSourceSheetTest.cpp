@@ -21,7 +21,9 @@
 #include "merge/ui/CCreateDataSourceSheet.h"
 #include "merge/ui/PhotoDataSourceWriter.h"
 #include "model/ModelServices.h"
+#include "platform/common/VCFileDialog.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/services/DialogService.h"
 #include "support/Exiv2Bytes.h"
 #include "support/MessageBoxAnswers.h"
@@ -288,4 +290,66 @@ TEST(CCreateDataSourceSheetTest, CancelledAndEmptyDatabases)
         EXPECT_EQ(sheet.GetPicturesPage()->GetList()->topLevelItemCount(), 0);
     });
     sheet.DoModal();
+}
+
+namespace {
+
+class SavePathAnswer : public VCFileDialog::IRunner
+{
+public:
+    explicit SavePathAnswer(const QString& path) : m_path(path), m_pPrevious(VCFileDialog::SetRunner(this)) {}
+    ~SavePathAnswer() override { VCFileDialog::SetRunner(m_pPrevious); }
+    int Run(VCFileDialog& dialog) override
+    {
+        asked = dialog;
+        ++runs;
+        dialog.SetResults({CString(m_path)});
+        return IDOK;
+    }
+    VCFileDialog asked{false};
+    int runs = 0;
+
+private:
+    QString m_path;
+    VCFileDialog::IRunner* m_pPrevious;
+};
+
+} // namespace
+
+// "Browse..." fills the folder from the folder browser and the file from
+// a save dialog for own database files, the extension added when missing.
+TEST(CCreateDataSourceSheetTest, BrowsingFillsTheEntries)
+{
+    Installed installed;
+    MessageBoxAnswers answers;
+    TempDir dir;
+    const QString picked = dir.File(QStringLiteral("Picked"));
+    QDir().mkpath(picked);
+    SavePathAnswer save(dir.File(QStringLiteral("chosen")));
+    CCreateDataSourceSheet sheet;
+    ScriptedDialogs scripted;
+    scripted.AnswerCancel([&](QWidget&) {
+        ScriptedDialogs browser;
+        browser.AnswerOK([&](QWidget& window) {
+            auto& folders = static_cast<VUIBrowseForFolder&>(window);
+            EXPECT_EQ(folders.windowTitle().toStdString(), "Select Folder");
+            EXPECT_EQ(folders.GetInitialFolder().ToQString(), dir.Path());
+            folders.SetFolder(CString(picked));
+        });
+        Control<QLineEdit>(*sheet.GetActivePage(), CCreateDataSourcePage1::IDC_FOLDER)->setText(dir.Path());
+        Control<QPushButton>(*sheet.GetActivePage(), CCreateDataSourcePage1::IDC_BROWSE)->click();
+        EXPECT_EQ(Control<QLineEdit>(*sheet.GetActivePage(), CCreateDataSourcePage1::IDC_FOLDER)->text(), picked);
+        sheet.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(sheet.GetActivePage(), sheet.GetFilePage());
+        Control<QPushButton>(*sheet.GetActivePage(), CCreateDataSourcePage2::IDC_BROWSE)->click();
+        ASSERT_EQ(save.runs, 1);
+        EXPECT_FALSE(save.asked.IsOpenDialog());
+        ASSERT_EQ(save.asked.GetFilters().size(), 1u);
+        EXPECT_EQ(save.asked.GetFilters()[0].description.ToQString().toStdString(), "Vorel Database Files");
+        EXPECT_EQ(save.asked.GetFilters()[0].patterns.ToQString().toStdString(), "*.vdb");
+        EXPECT_EQ(Control<QLineEdit>(*sheet.GetActivePage(), CCreateDataSourcePage2::IDC_FILE)->text(),
+                  dir.File(QStringLiteral("chosen.vdb")));
+    });
+    sheet.DoModal();
+    EXPECT_TRUE(answers.asked.empty());
 }
