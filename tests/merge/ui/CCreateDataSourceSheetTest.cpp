@@ -171,6 +171,14 @@ TEST(CCreateDataSourceSheetTest, PicturesOfAFolderBecomeRecords)
                               "|Harbour \"Dawn\"|sea; boats|Shot at six");
     EXPECT_EQ(records[1].substr(records[1].size() - 3), "|||") << "a picture without summary items";
     EXPECT_TRUE(ReadAll(database + QStringLiteral(".vdb")).contains("\"Harbour \"\"Dawn\"\"\""));
+
+    // Every item, in the wizard's order.
+    const QString all = dir.File(QStringLiteral("all.vdb"));
+    ASSERT_TRUE(PhotoDataSourceWriter::Write(all, folder, {"a.jpg"}, {0, 1, 2, 3}, nullptr));
+    const std::vector<std::string> full = Read(all, header);
+    EXPECT_EQ(header, "Path Name|File Name|Date Modified|Title|Keywords|Comments|Subject");
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_EQ(full[0].substr(full[0].find("|Harbour")), "|Harbour \"Dawn\"|sea; boats|Shot at six|Leeds docks");
 }
 
 // Entries that keep the user on the folder and the file pages, with the
