@@ -20,8 +20,7 @@ constexpr int kMaxPath = 260;
 
 CCreateDataSourcePage1::CCreateDataSourcePage1(CCreateDataSourceSheet* sheet) : CPropertyPage(IDD), m_pSheet(sheet)
 {
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"Photo Data Source Wizard");
+    CCreateDataSourceSheet::SetPageCaption(*this);
 }
 
 CCreateDataSourcePage1::~CCreateDataSourcePage1() = default;

@@ -49,8 +49,7 @@ bool CanBeCreated(const QString& path)
 
 CCreateDataSourcePage2::CCreateDataSourcePage2(CCreateDataSourceSheet* sheet) : CPropertyPage(IDD), m_pSheet(sheet)
 {
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"Photo Data Source Wizard");
+    CCreateDataSourceSheet::SetPageCaption(*this);
 }
 
 CCreateDataSourcePage2::~CCreateDataSourcePage2() = default;

@@ -10,6 +10,7 @@
 CCreateDataSourcePage3::CCreateDataSourcePage3(CCreateDataSourceSheet* sheet)
     : CheckedListPage(IDD, IDC_LIST, IDS_FILE_NAME), m_pSheet(sheet)
 {
+    CCreateDataSourceSheet::SetPageCaption(*this);
 }
 
 CCreateDataSourcePage3::~CCreateDataSourcePage3() = default;

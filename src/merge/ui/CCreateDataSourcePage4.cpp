@@ -13,6 +13,7 @@
 CCreateDataSourcePage4::CCreateDataSourcePage4(CCreateDataSourceSheet* sheet)
     : CheckedListPage(IDD, IDC_LIST, IDS_SUMMARY_ITEM), m_pSheet(sheet)
 {
+    CCreateDataSourceSheet::SetPageCaption(*this);
 }
 
 CCreateDataSourcePage4::~CCreateDataSourcePage4() = default;

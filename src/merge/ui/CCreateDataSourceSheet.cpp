@@ -27,6 +27,12 @@ INT_PTR CCreateDataSourceSheet::DoModal()
     return VUIPropSheet::DoModal();
 }
 
+void CCreateDataSourceSheet::SetPageCaption(CPropertyPage& page)
+{
+    page.m_psp.dwFlags |= PSP_USETITLE;
+    page.m_psp.pszTitle = CString(u"Photo Data Source Wizard");
+}
+
 CString CCreateDataSourceSheet::GetSetting(UINT nameId)
 {
     CString value;

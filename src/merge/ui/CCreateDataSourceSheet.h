@@ -44,6 +44,8 @@ public:
     CCreateDataSourcePage3* GetPicturesPage() const { return m_pPage3.get(); }
     CCreateDataSourcePage4* GetItemsPage() const { return m_pPage4.get(); }
 
+    // Each page is captioned with the wizard's name.
+    static void SetPageCaption(CPropertyPage& page);
     // The application setting of the string's name; empty when unset.
     static CString GetSetting(UINT nameId);
     static void SetSetting(UINT nameId, const CString& value);

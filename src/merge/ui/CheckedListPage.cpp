@@ -11,8 +11,6 @@
 CheckedListPage::CheckedListPage(UINT templateId, UINT listId, UINT headingId)
     : CPropertyPage(templateId), m_nListId(listId), m_nHeadingId(headingId)
 {
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"Photo Data Source Wizard");
 }
 
 CheckedListPage::~CheckedListPage() = default;

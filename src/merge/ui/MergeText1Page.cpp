@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "merge/TextFileLines.h"
 #include "merge/ui/MergeText2Page.h"
 #include "merge/ui/MergeText3Page.h"
 #include "merge/ui/MergeTextPreviewWnd.h"
@@ -17,10 +16,6 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
-
-namespace {
-constexpr int kPreviewLines = 100;
-}
 
 MergeText1Page::MergeText1Page(MergeTextSheet* sheet) : CPropertyPage(IDD), m_pSheet(sheet) {}
 
@@ -63,7 +58,7 @@ BOOL MergeText1Page::OnInitDialog()
     connect(m_pFormat, &QButtonGroup::idClicked, this, [this] { EnableQualifier(); });
     EnableQualifier();
 
-    if (!TextFileLines::Read(m_pSheet->GetPath().ToQString(), kPreviewLines, m_lines)) {
+    if (!m_pSheet->ReadPreviewLines(m_lines)) {
         if (CWinApp* app = CWinApp::Get())
             app->DoMessageBox(LoadResString(IDS_FAILED_OPEN), MB_OK, IDS_FAILED_OPEN);
         m_pSheet->EndDialog(IDCANCEL);

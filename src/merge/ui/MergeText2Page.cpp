@@ -7,15 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "merge/TextFileLines.h"
 #include "merge/ui/MergeText1Page.h"
 #include "merge/ui/MergeTextPreviewWnd.h"
 #include "merge/ui/MergeTextSheet.h"
 #include "platform/mfc/DialogResults.h"
-
-namespace {
-constexpr int kPreviewLines = 100;
-}
 
 MergeText2Page::MergeText2Page(MergeTextSheet* sheet) : CPropertyPage(IDD), m_pSheet(sheet) {}
 
@@ -50,7 +45,7 @@ BOOL MergeText2Page::OnInitDialog()
     connect(m_pDelimiters, &QButtonGroup::idClicked, this, [this] { OnDelimiterClicked(); });
     connect(m_pOther, &QLineEdit::textChanged, this, [this] { OnOtherChanged(); });
 
-    if (!TextFileLines::Read(m_pSheet->GetPath().ToQString(), kPreviewLines, m_lines)) {
+    if (!m_pSheet->ReadPreviewLines(m_lines)) {
         m_pSheet->EndDialog(IDCANCEL);
         return TRUE;
     }

@@ -4,15 +4,10 @@
 #include <QVBoxLayout>
 
 #include "merge/FixedWidthLayout.h"
-#include "merge/TextFileLines.h"
 #include "merge/ui/MergeText1Page.h"
 #include "merge/ui/MergeTextPreviewWnd.h"
 #include "merge/ui/MergeTextSheet.h"
 #include "platform/mfc/DialogResults.h"
-
-namespace {
-constexpr int kPreviewLines = 100;
-}
 
 MergeText3Page::MergeText3Page(MergeTextSheet* sheet) : CPropertyPage(IDD), m_pSheet(sheet) {}
 
@@ -31,7 +26,7 @@ BOOL MergeText3Page::OnInitDialog()
     layout->addWidget(m_pPreview, 1);
     connect(m_pPreview, &MergeTextPreviewWnd::Clicked, this, [this] { OnPreviewClicked(); });
 
-    if (!TextFileLines::Read(m_pSheet->GetPath().ToQString(), kPreviewLines, m_lines)) {
+    if (!m_pSheet->ReadPreviewLines(m_lines)) {
         m_pSheet->EndDialog(IDCANCEL);
         return TRUE;
     }

@@ -1,6 +1,7 @@
 #include "merge/ui/MergeTextSheet.h"
 
 #include "merge/DelimitedTextLayout.h"
+#include "merge/TextFileLines.h"
 #include "merge/TextFileSchema.h"
 #include "merge/ui/MergeText1Page.h"
 #include "merge/ui/MergeText2Page.h"
@@ -61,4 +62,10 @@ void MergeTextSheet::BuildSchemaLines()
             schema.columns.push_back({layout.GetSchemaName(i), 0});
     }
     m_schemaLines = schema.BuildLines();
+}
+
+bool MergeTextSheet::ReadPreviewLines(QStringList& lines) const
+{
+    constexpr int kPreviewLines = 100;
+    return TextFileLines::Read(m_strPath.ToQString(), kPreviewLines, lines);
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <QStringList>
+
 #include "platform/mfc/CString.h"
 #include "platform/ui/CPropertySheet.h"
 
@@ -33,6 +35,9 @@ public:
     void GetSchemaLines(std::vector<CString>& lines) const;
     // From the first page and the page that finishes.
     void BuildSchemaLines();
+    // The first lines of the file, which every page previews; false when
+    // it cannot be read.
+    bool ReadPreviewLines(QStringList& lines) const;
 
     MergeText1Page& GetFormatPage() const { return *m_pPage1; }
     MergeText2Page& GetDelimiterPage() const { return *m_pPage2; }
