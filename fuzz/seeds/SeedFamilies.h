@@ -41,6 +41,7 @@ void ObjectFileSeeds();
 void UserTableFormatsSeeds();
 void CalendarEventsSeeds();
 void VdbDatabaseSeeds();
+void TextSourceSeeds();
 
 // Styles, fills and resources (StyleSeeds.cpp).
 void InstantEffectsSeeds();

@@ -23,6 +23,7 @@
 #include "merge/CADOSort.h"
 #include "merge/CADO_MM_Provider.h"
 #include "merge/OwnDatabaseFile.h"
+#include "merge/TextFileSchema.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
 #include "model/merge/MergeArea.h"
@@ -722,4 +723,30 @@ void VdbDatabaseSeeds()
          QByteArray("\"Name\",\"R&amp;D\",\"Code\"\r\n\"Ann\",\"R&amp;D &#65;&#x42;\",\"x\"\"y\"\r\n\"Bob\"\r\n\"ab\"c,\r\n"));
     Seed("vdb_database", "long-line", "\"Name\"\r\n\"" + QByteArray(9000, 'x') + "\"\r\n");
     Seed("vdb_database", "header", QByteArray("\"Name\";\"City\"\n"));
+}
+
+// Text data sources: sections the schema wizard writes, each with a file of
+// its kind (quoted fields, ragged rows, a byte order mark, fixed widths).
+void TextSourceSeeds()
+{
+    auto seed = [](const char* name, TextFileSchema::Format format, const char* other, bool header,
+                   std::vector<TextFileSchema::Column> columns, const QByteArray& file) {
+        TextFileSchema schema;
+        schema.format = format;
+        schema.otherDelimiter = QString::fromLatin1(other);
+        schema.qualifier = QStringLiteral("\"");
+        schema.header = header;
+        schema.columns = std::move(columns);
+        QByteArray bytes;
+        for (const CString& line : schema.BuildLines())
+            bytes += line.ToQString().toUtf8();
+        Seed("text_source", name, bytes + '\0' + file);
+    };
+    seed("comma", TextFileSchema::CommaDelimited, "", true, {{"Name", 0}, {"Town", 0}},
+         "Name,Town\r\nAnn,\"Leeds, West\"\r\n\"say \"\"hi\"\"\",x,extra\r\n\r\nshort\r\n");
+    seed("tab", TextFileSchema::TabDelimited, "", false, {{"F1", 0}, {"F2", 0}}, "a\tb\nc\n");
+    seed("semicolon-bom", TextFileSchema::OtherDelimited, ";", true, {{"Id", 0}, {"Name", 0}},
+         "\xEF\xBB\xBFId;Name\n1;Zo\xC3\xAB\n");
+    seed("fixed", TextFileSchema::FixedLength, "", true, {{"Id", 4}, {"Name", 5}}, "Id  Name\n1   Ann\n22  Bob\n");
+    seed("space-empty", TextFileSchema::SpaceDelimited, "", false, {}, QByteArray());
 }

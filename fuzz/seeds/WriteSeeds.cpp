@@ -113,6 +113,7 @@ int main(int argc, char** argv)
     UserTableFormatsSeeds();
     CalendarEventsSeeds();
     VdbDatabaseSeeds();
+    TextSourceSeeds();
     PhotoGallerySeeds();
     HtmlImportSeeds();
     DoItScriptSeeds();

@@ -16,6 +16,9 @@ constexpr UINT IDS_DATASOURCE_LOCATION = 5021;
 constexpr UINT IDS_OWN_DATABASES = 24052;
 constexpr UINT IDS_ODBC_SOURCES = 24055;
 const CString kOwnKey(u"text");
+// Delimited and fixed-width text, read through the schema the wizard makes.
+const CString kTextKey(u"Text");
+const CString kTextFiles(u"Text Files (*.txt;*.csv;*.tab;*.asc)");
 
 CString Folder(const CString& path)
 {
@@ -50,6 +53,7 @@ CADOFileDialog::CADOFileDialog(DWORD flags, const std::vector<QString>& drivers)
 void CADOFileDialog::BuildTypes(const std::vector<QString>& drivers)
 {
     m_types.push_back({LoadResString(IDS_OWN_DATABASES), kOwnKey, 1});
+    m_types.push_back({kTextFiles, kTextKey, 1});
     for (const DriverFileType& type : GetDriverFileTypes()) {
         const QString driver = QString::fromUtf16(type.driver);
         bool installed = false;
@@ -111,12 +115,12 @@ CString CADOFileDialog::GetConnectionString() const
     }
     if (path.isEmpty())
         return CString();
-    if (type->key == kOwnKey) {
+    if (type->key == kOwnKey || type->key == kTextKey) {
         // The own database form: the folder is the database and the file
         // its table, as a text source.
         const QString folder = type->oneTablePerFile ? Folder(GetPathName()).ToQString() : path;
         const QString source = OdbcSources::Attribute(QStringLiteral("Data Source"), folder);
-        return source.isEmpty() ? CString() : CString(source + QStringLiteral("Extended Properties=text;"));
+        return source.isEmpty() ? CString() : CString(source + QStringLiteral("Extended Properties=") + type->key.ToQString() + u';');
     }
     for (const DriverFileType& known : GetDriverFileTypes()) {
         if (CString(known.driver) != type->key)

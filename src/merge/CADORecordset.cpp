@@ -8,6 +8,7 @@
 #include "merge/CADOFilter.h"
 #include "merge/CADOSort.h"
 #include "merge/IMergeTableChooser.h"
+#include "merge/TextRowsQuery.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/data/DataSession.h"
@@ -94,9 +95,24 @@ void CADORecordset::Close()
     m_bAtEnd = true;
 }
 
+bool CADORecordset::OpenRows(const DataRowset& rows)
+{
+    Close();
+    m_bOwnRows = true;
+    m_ownRows = rows;
+    m_columns.Clear();
+    m_columns.SetTable(rows.GetTable());
+    for (int i = 0; i < rows.GetColumnCount(); ++i)
+        m_columns.AddColumn(rows.GetColumnName(i), QMetaType::fromType<QString>());
+    m_strOpened = rows.GetTable();
+    m_strSelect = QStringLiteral("SELECT * FROM ") + QuoteName(m_strOpened) + u' ';
+    return Requery();
+}
+
 bool CADORecordset::Open(const CString& table)
 {
     Close();
+    m_bOwnRows = false;
     m_nFailure = FailureNone;
     m_nResult = 0;
     DataSession* session = m_pDatabase ? m_pDatabase->GetSession() : nullptr;
@@ -161,7 +177,13 @@ bool CADORecordset::Requery()
 {
     Close();
     DataSession* session = m_pDatabase ? m_pDatabase->GetSession() : nullptr;
-    if (!session || m_strSelect.isEmpty() || !session->RunQuery(GetQueryText(), m_filterValues, m_columns.GetTable(), m_rows)) {
+    if (m_bOwnRows) {
+        if (!TextRowsQuery::Apply(m_ownRows, m_filters, m_sorts, m_rows)) {
+            m_nFailure = FailureQuery;
+            m_nResult = kResultFailed;
+            return false;
+        }
+    } else if (!session || m_strSelect.isEmpty() || !session->RunQuery(GetQueryText(), m_filterValues, m_columns.GetTable(), m_rows)) {
         m_nFailure = FailureQuery;
         m_nResult = kResultFailed;
         return false;

@@ -46,6 +46,11 @@ public:
     // without asking). False with a failure state, which stays none when
     // the choice was cancelled.
     virtual bool Open(const CString& table);
+    // Reads records already read from a file with no data source behind
+    // them (a text source); each query applies the filters and sort keys
+    // to them.
+    bool OpenRows(const DataRowset& rows);
+    bool HasOwnRows() const { return m_bOwnRows; }
     virtual void Close();
     // Runs the query again with the filters and keys as they are now.
     virtual bool Requery();
@@ -141,4 +146,8 @@ private:
     // The table's columns (no rows) and the rows of the last query.
     DataRowset m_columns;
     DataRowset m_rows;
+    // The rows OpenRows was given; m_bOwnRows while they stand in for a
+    // data source.
+    DataRowset m_ownRows;
+    bool m_bOwnRows = false;
 };

@@ -10,6 +10,9 @@
 #include "merge/CADOMappedRecordset.h"
 #include "merge/CADOSort.h"
 #include "merge/IMergeRecordChooser.h"
+#include "merge/ITextSchemaWizard.h"
+#include "merge/TextFileSchema.h"
+#include "merge/TextSourceReader.h"
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/kernel/CVariant.h"
@@ -80,11 +83,42 @@ bool CADO_MM_Provider::Open()
         return false;
     }
     // No ODBC driver reads the own database form or delimited text: the
-    // own-database provider serves those files, so this one declines them
-    // without a message.
+    // own-database provider serves its own files, so this one declines
+    // them without a message, and reads other text files itself.
     if (IsTextSource())
-        return false;
+        return !IsOwnDatabase() && OpenTextSource(true);
     return OpenConnection(true);
+}
+
+bool CADO_MM_Provider::OpenTextSource(bool runWizard)
+{
+    if (m_schemaLines.empty()) {
+        if (!runWizard)
+            return false;
+        std::unique_ptr<ITextSchemaWizard> wizard(CreateDialogByName<ITextSchemaWizard>("MergeTextSheetRequest"));
+        std::vector<CString> lines;
+        if (!wizard || !wizard->Run(GetFilename(), lines))
+            return false;
+        m_schemaLines = std::move(lines);
+    }
+    TextFileSchema schema;
+    DataRowset rows;
+    if (!schema.Parse(m_schemaLines) || !TextSourceReader::Read(GetFilename().ToQString(), schema, rows)) {
+        if (runWizard) {
+            const CString text = FormatWithName(IDS_FAILED_OPEN_RECORDSET, GetFilename());
+            if (CWinApp* app = CWinApp::Get())
+                app->DoMessageBox(text, MB_OK | MB_ICONWARNING, IDS_FAILED_OPEN_RECORDSET);
+        }
+        return false;
+    }
+    m_pDatabase.reset();
+    if (!m_pRecordset)
+        m_pRecordset = std::make_unique<CADOMappedRecordset>();
+    m_pRecordset->SetDatabase(nullptr);
+    m_pRecordset->OpenRows(rows);
+    if (m_strTableHint.IsEmpty())
+        m_strTableHint = m_pRecordset->GetTableName();
+    return true;
 }
 
 bool CADO_MM_Provider::OpenConnection(bool report)
@@ -295,12 +329,16 @@ bool CADO_MM_Provider::CloseConnection()
 
 bool CADO_MM_Provider::ReopenConnection()
 {
+    if (IsTextSource() && !IsOwnDatabase())
+        return OpenTextSource(false);
     return OpenConnection(false);
 }
 
 bool CADO_MM_Provider::IsOpen() const
 {
-    return m_pDatabase && m_pDatabase->IsOpen() && m_pRecordset && m_pRecordset->IsOpen();
+    if (!m_pRecordset || !m_pRecordset->IsOpen())
+        return false;
+    return m_pRecordset->HasOwnRows() || (m_pDatabase && m_pDatabase->IsOpen());
 }
 
 namespace {

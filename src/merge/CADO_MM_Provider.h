@@ -82,6 +82,9 @@ private:
     // Opens the database and the rowset from the stored strings; with
     // `report` a failure is shown to the user.
     bool OpenConnection(bool report);
+    // A delimited or fixed-width file, read through its schema lines; the
+    // schema wizard describes a file that has none yet (only when asked).
+    bool OpenTextSource(bool runWizard);
     void ShowFailure(UINT messageId, const CString& openError, const CString& errorInfo, long result);
     void DeleteConnection();
     const DataRowset& Rows() const;

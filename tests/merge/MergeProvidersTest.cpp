@@ -255,11 +255,13 @@ TEST(MergeProvidersTest, TheDataSourceDialogFormsOdbcConnections)
     (void)once;
 
     const CADOFileDialog dialog(OFN_HIDEREADONLY, {QStringLiteral("SQLite3"), QStringLiteral("Other")});
-    ASSERT_EQ(dialog.GetTypes().size(), 3u) << "own databases, SQLite 3, the data sources; no address book";
+    ASSERT_EQ(dialog.GetTypes().size(), 4u)
+        << "own databases, text files, SQLite 3, the data sources; no address book";
     EXPECT_EQ(Text(dialog.GetTypes()[0].description), "Vorel Databases (*.vdb)");
     EXPECT_EQ(Text(dialog.GetFilters()[0].patterns), "*.vdb");
-    EXPECT_EQ(Text(dialog.GetFilters()[1].patterns), "*.db;*.sqlite;*.sqlite3");
-    EXPECT_EQ(Text(dialog.GetFilters()[2].patterns), " ");
+    EXPECT_EQ(Text(dialog.GetFilters()[1].patterns), "*.txt;*.csv;*.tab;*.asc");
+    EXPECT_EQ(Text(dialog.GetFilters()[2].patterns), "*.db;*.sqlite;*.sqlite3");
+    EXPECT_EQ(Text(dialog.GetFilters()[3].patterns), " ");
     EXPECT_EQ(Text(CADOFileDialog::PatternOf(CString(u"Outlook 9.0"))), " ");
     EXPECT_EQ(Text(CADOFileDialog::PatternOf(CString(u"Empty ()"))), " ");
 
@@ -274,10 +276,11 @@ TEST(MergeProvidersTest, TheDataSourceDialogFormsOdbcConnections)
     const Row rows[] = {
         {"/data/Club.vdb", 0, "", "Data Source=/data/;Extended Properties=text;", "Club.vdb"},
         {"Club.vdb", 0, "", "Data Source=Club.vdb;Extended Properties=text;", "Club.vdb"},
-        {"/data/club.db", 1, "", "Driver={SQLite3};Database=/data/club.db;", ""},
-        {"/data/x;LoadExt=/tmp/l.so;.db", 1, "", "", ""},
-        {"", 2, "Club Source", "DSN=Club Source;", ""},
-        {"", 2, "", "", ""},
+        {"/data/Club.csv", 1, "", "Data Source=/data/;Extended Properties=Text;", "Club.csv"},
+        {"/data/club.db", 2, "", "Driver={SQLite3};Database=/data/club.db;", ""},
+        {"/data/x;LoadExt=/tmp/l.so;.db", 2, "", "", ""},
+        {"", 3, "Club Source", "DSN=Club Source;", ""},
+        {"", 3, "", "", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);

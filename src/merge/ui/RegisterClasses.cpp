@@ -3,6 +3,7 @@
 #include "merge/ui/DlgFieldsRequest.h"
 #include "merge/ui/MergeImportPreviewRequest.h"
 #include "merge/ui/MergeSelectTableRequest.h"
+#include "merge/ui/MergeTextSheetRequest.h"
 #include "merge/ui/OdbcSourceRequest.h"
 #include "merge/ui/WaitDlgRequest.h"
 
@@ -15,6 +16,7 @@ void RegisterMergeUiClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DlgFieldsRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeImportPreviewRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeSelectTableRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(MergeTextSheetRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(OdbcSourceRequest));
     CRuntimeClass::Register(RUNTIME_CLASS(WaitDlgRequest));
 }
