@@ -798,10 +798,10 @@ TEST(FormSubmission, PaypalFormsPostTheFieldsOfTheirKind)
     }
 }
 
-// A buy-now form as its wizard leaves it: the text button it built is what
-// the browser clicks, and the post carries the form's fields; a standard
-// picture or rollover button is published inside the form. The name and
-// price labels are on the page.
+// A buy-now form as its wizard leaves it: the button it built, a text
+// button, a standard picture or a rollover, is what the browser clicks, and
+// the post carries the form's fields. The name and price labels are on the
+// page.
 TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
 {
     struct Case
@@ -821,9 +821,8 @@ TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
     rollover.m_strRolloverName = u"EComm-AddToCart-01_o.png";
     const std::vector<Case> cases{
         {"text button", text, QStringLiteral("f.querySelector('input[type=submit]').click();")},
-        // Pictures do not submit yet: the export writes no form image buttons.
-        {"standard picture", picture, QString()},
-        {"rollover picture", rollover, QString()},
+        {"standard picture", picture, QStringLiteral("f.querySelector('img').click();")},
+        {"rollover picture", rollover, QStringLiteral("f.querySelector('img').click();")},
     };
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
@@ -850,16 +849,16 @@ TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
         const QString markup = page.body.Text;
         EXPECT_TRUE(markup.contains(QStringLiteral(">Mug<")));
         EXPECT_TRUE(markup.contains(QStringLiteral(">$9.99<")));
-        if (test.click.isEmpty()) {
+        if (test.button.m_nKind == ECommButtonChoice::Text) {
+            EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it now\"")));
+        } else {
             const qsizetype end = markup.indexOf(QStringLiteral("</form>"));
             const qsizetype picture = markup.indexOf(QStringLiteral("<img src="));
             EXPECT_TRUE(picture >= 0 && picture < end) << markup.toStdString();
-            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
-            continue;
+            EXPECT_TRUE(markup.contains(QStringLiteral("cursor:pointer;")));
         }
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n") +
                           test.click + QStringLiteral("\r\n</script>\r\n");
-        EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it now\"")));
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);

@@ -74,8 +74,8 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPreamble, context,
                               CString(u"\r\n"));
     }
-    m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(object), object, flags, CString(),
-                                CString());
+    m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(object), object, flags,
+                                GetFormButtonCursorStyle(object), CString());
 
     const bool withAreas = areas && !areas->IsEmpty();
     const CString& anchor = withAreas ? areas->GetAnchorName() : object->GetAnchorName();
@@ -125,6 +125,7 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteFormat(u" %s", heldAttributes);
     if (!mapName.IsEmpty())
         body->WriteFormat(u" usemap=\"#%s\"", EscapeForContext(mapName, EscapeContext::Attribute, codePage));
+    WriteFormButtonClick(object);
     // The transparency work-around of old browsers was an attribute HTML 4
     // does not have: nothing is written for it; the setting stays.
     if (codeItems)
