@@ -295,6 +295,8 @@ TEST(PaypalButtonWizOptions, RowsComeFromDefaultsAndStopAtTheLimit)
         shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
         shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.PressButton(PSBTN_NEXT);
         PaypalButtonWizOptions& page = shown.GetOptionsPage();
         ASSERT_EQ(shown.GetActivePage(), &page);
         using O = ECommButtonWizOptions;
