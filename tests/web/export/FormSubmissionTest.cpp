@@ -25,7 +25,9 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/text/frames/Frame.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommButtonChoice.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/mals/MalsButtonFields.h"
 #include "web/ecommerce/mals/MalsFormBuilder.h"
@@ -897,6 +899,70 @@ TEST(FormSubmission, AFormsTextFrameOffThePageLeavesThePageWhole)
     EXPECT_TRUE(page.body.Text.contains(QStringLiteral("Close by")));
     EXPECT_FALSE(page.body.Text.contains(QStringLiteral("Far away")));
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("form.html"))));
+}
+
+// A PayPal link button as the wizard builds it, a standard picture
+// carrying the link, is published with the link's address: clicking the
+// picture reaches the checkout script with the kind's fields, or the
+// sandbox's when the site has it on.
+TEST(FormSubmission, PaypalLinkButtonsReachTheCheckoutWhenClicked)
+{
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{
+        {1, {"cmd", "business", "item_name", "currency_code", "amount", "quantity", "undefined_quantity",
+             "no_shipping", "no_note"}},
+        {4, {"cmd", "display", "business"}},
+        {9, {"cmd", "alias"}},
+    };
+    for (const bool sandbox : {false, true}) {
+        for (const auto& [kind, names] : cases) {
+            SCOPED_TRACE(std::to_string(kind) + (sandbox ? " (sandbox)" : ""));
+            TextExportFixture page;
+            FormServer server(page.out.Path());
+            FormServer sandboxServer(page.out.Path());
+            LocalCarts carts(server.Port());
+            ECommProviderHosts::SetPaypalSandbox(
+                CString(QStringLiteral("http://127.0.0.1:%1").arg(sandboxServer.Port())));
+            DornelDoc& document = page.fixture.GetDocument();
+            ECommConfigInfo& config = *document.GetECommConfig();
+            config.m_nProvider = ECommActionInfo::PayPal;
+            config.m_strPaypalEmail = u"shop@example.com";
+            config.m_bSandbox = sandbox;
+            ECommButtonChoice choice;
+            choice.m_nKind = ECommButtonChoice::StandardPicture;
+            choice.m_strPictureName = u"btn_buynow_LG.gif";
+            bool isFormButton = false;
+            CString failed;
+            DrawObject* button = ECommButtonBuilder::Build(&document, choice, nullptr, isFormButton, failed);
+            ASSERT_TRUE(button) << failed.ToQString().toStdString();
+            button->GetWebFormObjectInfo(true)->Clear();
+            button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
+            NameValueList values;
+            ECommActionInfo action;
+            PaypalMug(kind).WriteLinkFields(values, action);
+            auto* link = new Hyperlink;
+            link->SetECommAction(&values, &action);
+            button->SetHyperlink(link);
+            const VCRect box = button->GetBBox(true);
+            button->FitToRect(CRect(75000, 75000, 75000 + box.right - box.left, 75000 + box.bottom - box.top), false);
+            document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(button, true);
+            HTMLExportVisitor visitor(&page.exporter, 1);
+            button->Accept(&visitor);
+            EXPECT_FALSE(page.body.Text.contains(QLatin1String("onclick"))) << "a link, not a form's button";
+            page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                             "document.getElementsByTagName('img')[0].click();\r\n</script>\r\n");
+            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("button.html"))));
+            ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/button.html").arg(server.Port())));
+            const FormServer& reached = sandbox ? sandboxServer : server;
+            EXPECT_EQ((sandbox ? server : sandboxServer).Requests(), 0);
+            ASSERT_EQ(reached.Requests(), 1);
+            EXPECT_EQ(reached.Method(), "GET");
+            EXPECT_EQ(reached.Path(), "/cgi-bin/webscr");
+            EXPECT_EQ(reached.OrderedNames(), names);
+        }
+    }
+    ModelServices::SetFilterManager(nullptr);
 }
 
 // Every PayPal link kind, followed from a published page, carries its
