@@ -654,6 +654,9 @@ TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
         Place(layer, send, 0);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        // The descriptions are the item's text on the page, never markup.
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
@@ -1052,6 +1055,10 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
         fields.m_Options.m_Options[1].m_nType = ECommOptionInfo::Fixed;
         fields.m_Options.m_Options[1].m_strName = text;
         fields.m_Options.m_Options[1].m_strFixedValue = text;
+        fields.m_Description.m_bHasShort = true;
+        fields.m_Description.m_strShortText = text;
+        fields.m_Description.m_bHasLong = true;
+        fields.m_Description.m_strLongText = text + text;
         auto* form = new ECommFormObject;
         form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
         document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
@@ -1065,6 +1072,9 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
         Place(layer, send, 9);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        // The descriptions are the item's text on the page, never markup.
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
@@ -1443,6 +1453,9 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
         Place(layer, send, 9);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        // The descriptions are the item's text on the page, never markup.
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
