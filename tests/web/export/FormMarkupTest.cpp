@@ -396,8 +396,8 @@ TEST(FormMarkup, ControlsInHtmlTextAreCheckedWhereTheirFrameStands)
 
 // A picture acting as a form's button: its click submits or resets the form
 // by the form's id, through the form's checks when it has any, or runs the
-// picture's own code; the form carries its id even where the site writes
-// none, and the page validates.
+// picture's own code, and its alternative text says which; the form carries
+// its id even where the site writes none, and the page validates.
 TEST(FormMarkup, APictureButtonClicksItsForm)
 {
     struct Case
@@ -456,6 +456,10 @@ TEST(FormMarkup, APictureButtonClicksItsForm)
             EXPECT_FALSE(body.contains(QLatin1String("cursor:pointer;")));
             continue;
         }
+        const char* alt = test.action == WebFormObjectInfo::ActionSubmit ? "Submit Button"
+                          : test.action == WebFormObjectInfo::ActionReset  ? "Reset Button"
+                                                                           : "";
+        EXPECT_TRUE(picture.contains(QStringLiteral(" alt=\"%1\"").arg(QLatin1String(alt)))) << picture.toStdString();
         const QString click = QString(test.click)
                                   .replace(QLatin1String("%1"), id)
                                   .replace(QLatin1String("%2"),

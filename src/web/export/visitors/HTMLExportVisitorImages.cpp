@@ -4,6 +4,8 @@
 
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
+
+#include "model/forms/WebFormObjectInfo.h"
 #include "web/export/HtmlPlaceholderExpander.h"
 
 #include "document/DornelDoc.h"
@@ -53,6 +55,8 @@ constexpr int kSingleGraphic = 2;
 constexpr int kMaxAltGlyphs = 256;
 constexpr int kUnitsPerPixel = 750;
 constexpr UINT kSurfaceFailed = 6718;
+constexpr UINT kSubmitButtonText = 6797;
+constexpr UINT kResetButtonText = 6792;
 constexpr int kWarningSurface = 8;
 
 } // namespace
@@ -296,6 +300,13 @@ CString HTMLExportVisitor::GetAltText(DornelDoc* document, DrawObject* object, b
         const CString story = object->GetText();
         if (story.GetLength() < kMaxAltGlyphs)
             text = story;
+    }
+    // A picture that submits or resets its form says so.
+    if (const WebFormObjectInfo* role = object->GetWebFormObjectInfo(false); role && role->GetImageButton()) {
+        if (role->GetImageButtonAction() == WebFormObjectInfo::ActionSubmit)
+            text = LoadResString(kSubmitButtonText);
+        else if (role->GetImageButtonAction() == WebFormObjectInfo::ActionReset)
+            text = LoadResString(kResetButtonText);
     }
     return text;
 }
