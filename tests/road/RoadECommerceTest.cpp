@@ -279,10 +279,10 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Mug"), {}));
     ASSERT_TRUE(program.ClickControl(kPaypalItemPrice));
     ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("9.99"), {}));
-    // Options, quantity, customer information, payment, then the form
-    // layout page finishes: Return presses the sheet's default button,
-    // Next, and at last Finish.
-    for (int page = 0; page < 6; ++page)
+    // Description, options, quantity, customer information, payment, then
+    // the form layout page finishes: Return presses the sheet's default
+    // button, Next, and at last Finish.
+    for (int page = 0; page < 7; ++page)
         ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
     SettledView(program);

@@ -5,6 +5,10 @@
 #include <functional>
 
 #include "model/Layer.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "model/Spread.h"
 #include "document/text/ObjectMoveQueue.h"
 #include "model/text/glyphobjects/GlyphObject.h"
@@ -388,4 +392,84 @@ TEST(FormMarkup, ControlsInHtmlTextAreCheckedWhereTheirFrameStands)
     EXPECT_GT(inText, before) << head.toStdString();
     EXPECT_GT(after, inText) << head.toStdString();
     EXPECT_EQ(head.count(QLatin1String("['inline']")), head.count(QLatin1String("['first']"))) << head.toStdString();
+}
+
+// A picture acting as a form's button: its click submits or resets the form
+// by the form's id, through the form's checks when it has any, or runs the
+// picture's own code, and its alternative text says which; the form carries
+// its id even where the site writes none, and the page validates.
+TEST(FormMarkup, APictureButtonClicksItsForm)
+{
+    struct Case
+    {
+        const char* what;
+        bool button;
+        int action;
+        bool checked;
+        const char16_t* code;
+        QString click; // %1 is the form's id, %2 its check function
+    };
+    const Case cases[] = {
+        {"submit", true, WebFormObjectInfo::ActionSubmit, false, nullptr, QStringLiteral(" onclick=\"%1.submit();\"")},
+        {"submit after the checks", true, WebFormObjectInfo::ActionSubmit, true, nullptr,
+         QStringLiteral(" onclick=\"if(%2(%1)) %1.submit();\"")},
+        {"reset", true, WebFormObjectInfo::ActionReset, true, nullptr, QStringLiteral(" onclick=\"%1.reset();\"")},
+        {"its own code", true, WebFormObjectInfo::ActionNormal, false, u"go(1)", QStringLiteral(" onclick=\"go(1)\"")},
+        {"not a button", false, WebFormObjectInfo::ActionSubmit, false, nullptr, QString()},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        DornelDoc& document = page.fixture.GetDocument();
+        document.GetKeyValues().m_bWriteIdObject = false;
+        WebFormEditObject* field = nullptr;
+        if (test.checked) {
+            field = new WebFormEditObject;
+            field->SetName(CString(u"who"));
+            WebFormValidationInfo rules;
+            rules.SetNonEmpty(true, CString(u"Who?"));
+            field->SetValidationInfo(rules);
+        }
+        WebFormObject* form = AddForm(document, field);
+        auto* shape = new QuickShape;
+        shape->SetSize(CSize(60 * kPixel, 30 * kPixel));
+        shape->SetTransform(V2DLtTranslate(30 * kPixel, 90 * kPixel));
+        const VorelGDI::CFillSolid fill(0x2080C0u);
+        shape->SetBrushFill(&fill);
+        form->GetNextLayer(nullptr)->AppendChild(shape);
+        WebFormObjectInfo* role = shape->GetWebFormObjectInfo(true);
+        role->SetImageButton(test.button);
+        role->SetImageButtonAction(test.action);
+        if (test.code) {
+            shape->GetAnnotationPart().AddAnnotation(9791);
+            *shape->GetAnnotationPart().FindAnnotation(9791) = CString(test.code);
+        }
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        const QString& body = page.body.Text;
+        const QString id = QString::fromUtf16(form->GetObjectID().GetString());
+        const QRegularExpression img(QStringLiteral("<img [^>]*>"));
+        const QString picture = img.match(body).captured(0);
+        ASSERT_FALSE(picture.isEmpty()) << body.toStdString();
+        if (test.click.isEmpty()) {
+            EXPECT_FALSE(picture.contains(QLatin1String("onclick"))) << picture.toStdString();
+            EXPECT_FALSE(body.contains(QLatin1String("cursor:pointer;")));
+            continue;
+        }
+        const char* alt = test.action == WebFormObjectInfo::ActionSubmit ? "Submit Button"
+                          : test.action == WebFormObjectInfo::ActionReset  ? "Reset Button"
+                                                                           : "";
+        EXPECT_TRUE(picture.contains(QStringLiteral(" alt=\"%1\"").arg(QLatin1String(alt)))) << picture.toStdString();
+        const QString click = QString(test.click)
+                                  .replace(QLatin1String("%1"), id)
+                                  .replace(QLatin1String("%2"),
+                                           QString::fromUtf16(form->GetValidationFunctionName().GetString()));
+        EXPECT_TRUE(picture.contains(click)) << picture.toStdString();
+        EXPECT_TRUE(body.contains(QLatin1String("cursor:pointer;"))) << body.toStdString();
+        if (test.action != WebFormObjectInfo::ActionNormal) {
+            ASSERT_FALSE(id.isEmpty());
+            EXPECT_TRUE(body.contains(QStringLiteral("<form id=\"%1\"").arg(id))) << body.toStdString();
+        }
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("form.html"))));
+    }
 }

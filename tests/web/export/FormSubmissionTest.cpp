@@ -25,7 +25,9 @@
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/text/frames/Frame.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommButtonChoice.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/mals/MalsButtonFields.h"
 #include "web/ecommerce/mals/MalsFormBuilder.h"
@@ -652,6 +654,9 @@ TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
         Place(layer, send, 0);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        // The descriptions are the item's text on the page, never markup.
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
@@ -798,10 +803,10 @@ TEST(FormSubmission, PaypalFormsPostTheFieldsOfTheirKind)
     }
 }
 
-// A buy-now form as its wizard leaves it: the text button it built is what
-// the browser clicks, and the post carries the form's fields; a standard
-// picture or rollover button is published inside the form. The name and
-// price labels are on the page.
+// A buy-now form as its wizard leaves it: the button it built, a text
+// button, a standard picture or a rollover, is what the browser clicks, and
+// the post carries the form's fields. The name and price labels are on the
+// page.
 TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
 {
     struct Case
@@ -821,9 +826,8 @@ TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
     rollover.m_strRolloverName = u"EComm-AddToCart-01_o.png";
     const std::vector<Case> cases{
         {"text button", text, QStringLiteral("f.querySelector('input[type=submit]').click();")},
-        // Pictures do not submit yet: the export writes no form image buttons.
-        {"standard picture", picture, QString()},
-        {"rollover picture", rollover, QString()},
+        {"standard picture", picture, QStringLiteral("f.querySelector('img').click();")},
+        {"rollover picture", rollover, QStringLiteral("f.querySelector('img').click();")},
     };
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
@@ -850,16 +854,16 @@ TEST(FormSubmission, APaypalFormPostsThroughTheButtonItsWizardBuilt)
         const QString markup = page.body.Text;
         EXPECT_TRUE(markup.contains(QStringLiteral(">Mug<")));
         EXPECT_TRUE(markup.contains(QStringLiteral(">$9.99<")));
-        if (test.click.isEmpty()) {
+        if (test.button.m_nKind == ECommButtonChoice::Text) {
+            EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it now\"")));
+        } else {
             const qsizetype end = markup.indexOf(QStringLiteral("</form>"));
             const qsizetype picture = markup.indexOf(QStringLiteral("<img src="));
             EXPECT_TRUE(picture >= 0 && picture < end) << markup.toStdString();
-            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
-            continue;
+            EXPECT_TRUE(markup.contains(QStringLiteral("cursor:pointer;")));
         }
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n") +
                           test.click + QStringLiteral("\r\n</script>\r\n");
-        EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it now\"")));
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);
@@ -898,6 +902,70 @@ TEST(FormSubmission, AFormsTextFrameOffThePageLeavesThePageWhole)
     EXPECT_TRUE(page.body.Text.contains(QStringLiteral("Close by")));
     EXPECT_FALSE(page.body.Text.contains(QStringLiteral("Far away")));
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("form.html"))));
+}
+
+// A PayPal link button as the wizard builds it, a standard picture
+// carrying the link, is published with the link's address: clicking the
+// picture reaches the checkout script with the kind's fields, or the
+// sandbox's when the site has it on.
+TEST(FormSubmission, PaypalLinkButtonsReachTheCheckoutWhenClicked)
+{
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{
+        {1, {"cmd", "business", "item_name", "currency_code", "amount", "quantity", "undefined_quantity",
+             "no_shipping", "no_note"}},
+        {4, {"cmd", "display", "business"}},
+        {9, {"cmd", "alias"}},
+    };
+    for (const bool sandbox : {false, true}) {
+        for (const auto& [kind, names] : cases) {
+            SCOPED_TRACE(std::to_string(kind) + (sandbox ? " (sandbox)" : ""));
+            TextExportFixture page;
+            FormServer server(page.out.Path());
+            FormServer sandboxServer(page.out.Path());
+            LocalCarts carts(server.Port());
+            ECommProviderHosts::SetPaypalSandbox(
+                CString(QStringLiteral("http://127.0.0.1:%1").arg(sandboxServer.Port())));
+            DornelDoc& document = page.fixture.GetDocument();
+            ECommConfigInfo& config = *document.GetECommConfig();
+            config.m_nProvider = ECommActionInfo::PayPal;
+            config.m_strPaypalEmail = u"shop@example.com";
+            config.m_bSandbox = sandbox;
+            ECommButtonChoice choice;
+            choice.m_nKind = ECommButtonChoice::StandardPicture;
+            choice.m_strPictureName = u"btn_buynow_LG.gif";
+            bool isFormButton = false;
+            CString failed;
+            DrawObject* button = ECommButtonBuilder::Build(&document, choice, nullptr, isFormButton, failed);
+            ASSERT_TRUE(button) << failed.ToQString().toStdString();
+            button->GetWebFormObjectInfo(true)->Clear();
+            button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
+            NameValueList values;
+            ECommActionInfo action;
+            PaypalMug(kind).WriteLinkFields(values, action);
+            auto* link = new Hyperlink;
+            link->SetECommAction(&values, &action);
+            button->SetHyperlink(link);
+            const VCRect box = button->GetBBox(true);
+            button->FitToRect(CRect(75000, 75000, 75000 + box.right - box.left, 75000 + box.bottom - box.top), false);
+            document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(button, true);
+            HTMLExportVisitor visitor(&page.exporter, 1);
+            button->Accept(&visitor);
+            EXPECT_FALSE(page.body.Text.contains(QLatin1String("onclick"))) << "a link, not a form's button";
+            page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                             "document.getElementsByTagName('img')[0].click();\r\n</script>\r\n");
+            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("button.html"))));
+            ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/button.html").arg(server.Port())));
+            const FormServer& reached = sandbox ? sandboxServer : server;
+            EXPECT_EQ((sandbox ? server : sandboxServer).Requests(), 0);
+            ASSERT_EQ(reached.Requests(), 1);
+            EXPECT_EQ(reached.Method(), "GET");
+            EXPECT_EQ(reached.Path(), "/cgi-bin/webscr");
+            EXPECT_EQ(reached.OrderedNames(), names);
+        }
+    }
+    ModelServices::SetFilterManager(nullptr);
 }
 
 // Every PayPal link kind, followed from a published page, carries its
@@ -987,6 +1055,10 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
         fields.m_Options.m_Options[1].m_nType = ECommOptionInfo::Fixed;
         fields.m_Options.m_Options[1].m_strName = text;
         fields.m_Options.m_Options[1].m_strFixedValue = text;
+        fields.m_Description.m_bHasShort = true;
+        fields.m_Description.m_strShortText = text;
+        fields.m_Description.m_bHasLong = true;
+        fields.m_Description.m_strLongText = text + text;
         auto* form = new ECommFormObject;
         form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
         document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
@@ -1000,6 +1072,9 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
         Place(layer, send, 9);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        // The descriptions are the item's text on the page, never markup.
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
@@ -1378,6 +1453,9 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
         Place(layer, send, 9);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        // The descriptions are the item's text on the page, never markup.
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
                                          "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));

@@ -190,6 +190,7 @@ void PaypalButtonFields::LoadFromFormFields(const NameValueList& values, const E
 void PaypalButtonFields::LoadFromRecord(const NameValueList& record)
 {
     m_Item.LoadFromRecord(record);
+    m_Description.LoadFromNameValueList(record);
     m_Options.LoadFromRecord(record);
     m_Quantity.LoadFromRecord(record);
 }
@@ -197,6 +198,7 @@ void PaypalButtonFields::LoadFromRecord(const NameValueList& record)
 void PaypalButtonFields::SaveToRecord(NameValueList& record) const
 {
     m_Item.SaveToRecord(record);
+    m_Description.SaveToNameValueList(record);
     m_Options.SaveToRecord(record);
     m_Quantity.SaveToRecord(record);
 }

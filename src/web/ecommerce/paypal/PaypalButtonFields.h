@@ -3,6 +3,7 @@
 #include "platform/mfc/CString.h"
 #include "web/ecommerce/ECommButtonChoice.h"
 #include "web/ecommerce/ECommFormLayoutChoice.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 #include "web/ecommerce/paypal/PaypalExtraInfoFields.h"
 #include "web/ecommerce/paypal/PaypalItemFields.h"
 #include "web/ecommerce/paypal/PaypalOptionFields.h"
@@ -29,6 +30,8 @@ public:
     PaypalPaymentFields m_Payment;
     PaypalSubscriptionFields m_Subscription;
     PaypalOptionFields m_Options;
+    // The item's picture and descriptions.
+    ECommItemDescInfo m_Description;
     // From the encrypted button code.
     CString m_strEncrypted;
     CString m_strPictureUrl;

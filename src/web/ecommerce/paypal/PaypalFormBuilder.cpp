@@ -16,6 +16,7 @@
 #include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommItemDescBuilder.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/EditECommAreaCmd.h"
@@ -132,8 +133,10 @@ void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transact
                                  fields.m_Quantity.m_nQuantity);
     if (kind == K::BuyNowForm || kind == K::CartForm || kind == K::SubscriptionForm)
         fields.m_Options.WriteControls(builder, item, values);
-    if (chosenLayout)
+    if (chosenLayout) {
         UpdateItemLabels(manager, item, values, fields);
+        ECommItemDescBuilder::ApplyToForm(manager, item, 0, fields.m_Description, failedFile);
+    }
     if (kind == K::BuyNowForm || kind == K::CartForm || kind == K::DonationForm || kind == K::SubscriptionForm) {
         const ObjectLocation& current = items.GetFormButton();
         bool isFormButton = false;

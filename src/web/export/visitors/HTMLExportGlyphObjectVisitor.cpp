@@ -187,7 +187,11 @@ void HTMLExportGlyphObjectVisitor::WriteImageElement(DrawObject* object, const C
     // The transparency work-around of old browsers was an attribute HTML 4
     // does not have: nothing is written for it.
     WriteTitleAndAlt(object, object->GetWebExportInfo(false), pixels);
-    body->WriteFormat(u" style=\"%s\"", GetPlacementStyle());
+    CString style = GetPlacementStyle();
+    if (const CString cursor = GetFormButtonCursorStyle(object); !cursor.IsEmpty())
+        style += style.IsEmpty() ? cursor : u"; " + cursor;
+    body->WriteFormat(u" style=\"%s\"", style);
+    WriteFormButtonClick(object);
     if (codeItems)
         body->WriteAnnotationWithPrefix(CString(u" "), DrawObjectAnnotations::Of(object), kPlacementInTag,
                                         context, CString());

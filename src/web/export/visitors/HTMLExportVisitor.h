@@ -326,6 +326,13 @@ public:
     // The form control the object labels: its parent's HTML id when the
     // object is a form label of it, else empty.
     CString GetLabelledControlId(DrawObject* object) const;
+    // Whether the object is a picture acting as a form button; the form it
+    // submits or resets, none for a button that runs its own code.
+    bool GetActionForm(DrawObject* object, WebFormObject*& form) const;
+    // "cursor:pointer;" for such a button, else empty.
+    CString GetFormButtonCursorStyle(DrawObject* object) const;
+    // Its onclick attribute; nothing for any other object.
+    void WriteFormButtonClick(DrawObject* object);
     // The object's code items before (head and body) and after its markup.
     void WriteCodeItemsBefore(DrawObject* object);
     void WriteCodeItemsAfter(DrawObject* object);

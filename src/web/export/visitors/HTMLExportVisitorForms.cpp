@@ -6,10 +6,13 @@
 
 #include <algorithm>
 
+#include "document/DornelDoc.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/webinfo/HtmlIdAllocator.h"
 #include "model/webinfo/WebEditCommandDrawObject.h"
 #include "model/webinfo/WebEditCommandHyperlink.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -70,6 +73,37 @@ CString KeepTyped(const CString& text)
     kept.Replace(CString(u">"), CString(u"&gt;"));
     return kept;
 }
+
+constexpr const char16_t* kFormButtonCursor = u"cursor:pointer;";
+
+bool FormValidates(WebFormObject* form)
+{
+    WebFormValidationVisitor validation;
+    validation.WalkSubtree(form->GetLastLayer());
+    return validation.GetCount() > 0;
+}
+
+bool SubmitsOrResets(const DrawObject* object)
+{
+    const WebFormObjectInfo* role = const_cast<DrawObject*>(object)->GetWebFormObjectInfo(false);
+    return role && role->GetImageButton() &&
+           (role->GetImageButtonAction() == WebFormObjectInfo::ActionSubmit ||
+            role->GetImageButtonAction() == WebFormObjectInfo::ActionReset);
+}
+
+// Whether a picture below the node submits or resets the form: its click
+// then names the form by id.
+bool HoldsActionButton(Tree* node)
+{
+    for (Tree* child = node->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (const auto* object = dynamic_cast<const DrawObject*>(child); object && SubmitsOrResets(object))
+            return true;
+        if (!dynamic_cast<WebFormObject*>(child) && HoldsActionButton(child))
+            return true;
+    }
+    return false;
+}
+
 
 } // namespace
 
@@ -436,7 +470,12 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
                           EscapeForContext(form->GetAnchorName(), EscapeContext::Attribute, codePage), pixels.left,
                           pixels.top);
     body->Write(CString(u"<form"));
-    WriteIdAttribute(form, false, false);
+    // A picture that submits or resets the form names it by its id.
+    const bool actionButton = HoldsActionButton(form);
+    if (actionButton && form->GetObjectID().IsEmpty())
+        if (HtmlIdAllocator* ids = m_pDocument->GetHtmlIds())
+            ids->AssignId(form);
+    WriteIdAttribute(form, false, actionButton);
     if (!form->GetFormName().IsEmpty())
         body->WriteFormat(u" name=\"%s\"", EscapeForContext(form->GetFormName(), EscapeContext::Attribute, codePage));
     if (!function.IsEmpty())
@@ -532,4 +571,49 @@ int HTMLExportVisitor::VisitWebFormObject(WebFormObject* form)
     body->Write(CString(u"</form>\r\n"));
     body->WriteAnnotation(codeItems, kPostamble, context, CString(u"\r\n"));
     return Visitor::SkipChildren;
+}
+
+// ---------------------------------------------------------------- pictures acting as form buttons
+
+bool HTMLExportVisitor::GetActionForm(DrawObject* object, WebFormObject*& form) const
+{
+    form = nullptr;
+    const WebFormObjectInfo* role = object ? object->GetWebFormObjectInfo(false) : nullptr;
+    if (!role || !role->GetImageButton())
+        return false;
+    if (role->GetImageButtonAction() != WebFormObjectInfo::ActionSubmit &&
+        role->GetImageButtonAction() != WebFormObjectInfo::ActionReset)
+        return true;
+    DrawObject* owner = object->GetInlineAnchor() ? m_pForm : object->GetWebFormObject();
+    form = dynamic_cast<WebFormObject*>(owner);
+    return form != nullptr;
+}
+
+CString HTMLExportVisitor::GetFormButtonCursorStyle(DrawObject* object) const
+{
+    WebFormObject* form = nullptr;
+    return GetActionForm(object, form) ? CString(kFormButtonCursor) : CString();
+}
+
+void HTMLExportVisitor::WriteFormButtonClick(DrawObject* object)
+{
+    WebFormObject* form = nullptr;
+    if (!GetActionForm(object, form))
+        return;
+    HTMLExportTarget* body = m_pExporter->GetBodyTarget();
+    if (!form) {
+        body->WriteAnnotationWithPrefix(CString(u" onclick=\""), DrawObjectAnnotations::Of(object), kOnClick,
+                                        GetCodeItemOwner(object), CString(u"\""));
+        return;
+    }
+    const UINT codePage = m_pExporter->GetCodePage();
+    const CString id = EscapeForContext(form->GetObjectID(), EscapeContext::Attribute, codePage);
+    if (object->GetWebFormObjectInfo(false)->GetImageButtonAction() == WebFormObjectInfo::ActionReset)
+        body->WriteFormat(u" onclick=\"%s.reset();\"", id);
+    else if (FormValidates(form))
+        body->WriteFormat(u" onclick=\"if(%s(%s)) %s.submit();\"",
+                          EscapeForContext(form->GetValidationFunctionName(), EscapeContext::Attribute, codePage), id,
+                          id);
+    else
+        body->WriteFormat(u" onclick=\"%s.submit();\"", id);
 }

@@ -4,6 +4,8 @@
 
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
+
+#include "model/forms/WebFormObjectInfo.h"
 #include "web/export/HtmlPlaceholderExpander.h"
 
 #include "document/DornelDoc.h"
@@ -53,6 +55,8 @@ constexpr int kSingleGraphic = 2;
 constexpr int kMaxAltGlyphs = 256;
 constexpr int kUnitsPerPixel = 750;
 constexpr UINT kSurfaceFailed = 6718;
+constexpr UINT kSubmitButtonText = 6797;
+constexpr UINT kResetButtonText = 6792;
 constexpr int kWarningSurface = 8;
 
 } // namespace
@@ -74,8 +78,8 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteAnnotation(DrawObjectAnnotations::Of(object), kPlacementPreamble, context,
                               CString(u"\r\n"));
     }
-    m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(object), object, flags, CString(),
-                                CString());
+    m_pExporter->BeginObjectDiv(pixels, DrawObjectAnnotations::Of(object), object, flags,
+                                GetFormButtonCursorStyle(object), CString());
 
     const bool withAreas = areas && !areas->IsEmpty();
     const CString& anchor = withAreas ? areas->GetAnchorName() : object->GetAnchorName();
@@ -125,6 +129,7 @@ void HTMLExportVisitor::WriteImageElement(DrawObject* object, const CRect& pixel
         body->WriteFormat(u" %s", heldAttributes);
     if (!mapName.IsEmpty())
         body->WriteFormat(u" usemap=\"#%s\"", EscapeForContext(mapName, EscapeContext::Attribute, codePage));
+    WriteFormButtonClick(object);
     // The transparency work-around of old browsers was an attribute HTML 4
     // does not have: nothing is written for it; the setting stays.
     if (codeItems)
@@ -295,6 +300,13 @@ CString HTMLExportVisitor::GetAltText(DornelDoc* document, DrawObject* object, b
         const CString story = object->GetText();
         if (story.GetLength() < kMaxAltGlyphs)
             text = story;
+    }
+    // A picture that submits or resets its form says so.
+    if (const WebFormObjectInfo* role = object->GetWebFormObjectInfo(false); role && role->GetImageButton()) {
+        if (role->GetImageButtonAction() == WebFormObjectInfo::ActionSubmit)
+            text = LoadResString(kSubmitButtonText);
+        else if (role->GetImageButtonAction() == WebFormObjectInfo::ActionReset)
+            text = LoadResString(kResetButtonText);
     }
     return text;
 }

@@ -333,8 +333,8 @@ TEST(PaypalButtonWizard, BackRetracesEverySequence)
         {K::RepeatingBuyNowLink, true, {W::StartPage, W::ExtraInfoPage, W::PaymentPage}},
         {K::CartForm,
          false,
-         {W::StartPage, W::ImagePage, W::ItemPage, W::OptionsPage, W::QuantityPage, W::ExtraInfoPage,
-          W::PaymentPage, W::LayoutPage}},
+         {W::StartPage, W::ImagePage, W::ItemPage, W::DescriptionPage, W::OptionsPage, W::QuantityPage,
+          W::ExtraInfoPage, W::PaymentPage, W::LayoutPage}},
         {K::SubscriptionForm,
          false,
          {W::StartPage, W::ImagePage, W::SubscriptionPage, W::OptionsPage, W::ExtraInfoPage, W::PaymentPage}},
@@ -391,7 +391,7 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
         shown.PressButton(PSBTN_NEXT);
         shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetPaymentPage());
         shown.PressButton(PSBTN_NEXT);
@@ -432,7 +432,7 @@ TEST(PaypalButtonWizard, ABuyNowFormIsBuiltThenEditedAsOneStep)
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetOverrideTaxBox()->setChecked(true);
         shown.GetItemPage().GetTaxBox()->setCurrentText(QStringLiteral("0.5"));
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
@@ -548,6 +548,8 @@ TEST(PaypalButtonWizard, ADatabaseRecordIsEditedFromItemToQuantity)
         ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
         EXPECT_EQ(shown.GetWizardButtons(), DWORD(PSWIZB_NEXT));
         EXPECT_FALSE(shown.GetItemPage().GetCurrencyBox()->isEnabled());
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
         shown.PressButton(PSBTN_NEXT);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         shown.PressButton(PSBTN_NEXT);

@@ -295,6 +295,8 @@ TEST(PaypalButtonWizOptions, RowsComeFromDefaultsAndStopAtTheLimit)
         shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("9.99"));
         shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.PressButton(PSBTN_NEXT);
         PaypalButtonWizOptions& page = shown.GetOptionsPage();
         ASSERT_EQ(shown.GetActivePage(), &page);
         using O = ECommButtonWizOptions;
@@ -384,4 +386,56 @@ TEST(PaypalButtonWizImage, AnotherKindRebuildsThePicturesOnlyForAnotherSet)
         EXPECT_EQ(page.GetGrid()->GetItemCount(), int(ECommButtonImageCatalogue::GetSet(6).size()));
         EXPECT_TRUE(page.GetGrid()->GetSelectedItems().empty());
     });
+}
+
+// The options page lets one option change the price, and an item that is
+// sold needs a price: its own or the price-changing option's.
+TEST(PaypalButtonWizOptions, OnePriceChangingOptionAndAPriceFromSomewhere)
+{
+    struct Row
+    {
+        const char* what;
+        int kind;
+        const char* price;
+        std::vector<bool> priceChanges;
+        UINT refusal; // 0: Next goes on to the quantity page
+    };
+    const Row rows[] = {
+        {"two price-changing options", K::BuyNowForm, "9.99", {true, false, true}, PaypalButtonWizOptions::IDS_ONE_PRICE_CHANGE},
+        {"no price, an ordinary option", K::BuyNowForm, "", {false}, PaypalButtonWizOptions::IDS_NO_PRICE},
+        {"no price, no option", K::CartForm, "", {}, PaypalButtonWizOptions::IDS_NO_PRICE},
+        {"the option gives the price", K::BuyNowForm, "", {false, true}, 0},
+        {"a price of its own", K::CartForm, "9.99", {false}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Site site;
+        W::Remembered().m_Start.m_nKind = row.kind;
+        W wizard(&site.Document(), nullptr, false, false);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [&](W& shown) {
+            shown.PressButton(PSBTN_NEXT);
+            ChooseAButton(shown);
+            shown.PressButton(PSBTN_NEXT);
+            shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Mug"));
+            shown.GetItemPage().GetPriceBox()->setCurrentText(QString::fromLatin1(row.price));
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+            PaypalOptionFields& options = shown.GetFields().m_Options;
+            for (std::size_t slot = 0; slot < row.priceChanges.size(); ++slot) {
+                options.m_InUse[slot] = true;
+                options.m_Options[slot].m_nType = ECommOptionInfo::Combo;
+                options.m_Options[slot].m_strName = CString(QStringLiteral("Option %1").arg(slot));
+                options.m_Options[slot].m_bPriceChange = row.priceChanges[slot];
+            }
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
+            shown.PressButton(PSBTN_NEXT);
+            if (row.refusal)
+                EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
+            else
+                EXPECT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
+        });
+        EXPECT_EQ(boxes.GetShownIds(), row.refusal ? std::vector<UINT>{row.refusal} : std::vector<UINT>{});
+    }
 }

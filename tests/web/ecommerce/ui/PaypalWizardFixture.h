@@ -20,9 +20,12 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "web/ecommerce/paypal/PaypalKinds.h"
+#include "web/ecommerce/ui/ECommButtonWizDesc.h"
 #include "web/ecommerce/ui/ECommButtonWizImage.h"
 #include "web/ecommerce/ui/ECommButtonWizLayout.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizDesc.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizImage.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizLayout.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
 
 // What the PayPal wizard's tests share: a fresh run of the program with a
@@ -81,6 +84,7 @@ private:
         ECommButtonWizImage::GetRemembered() = ECommButtonWizImage::Remembered();
         ECommButtonWizImage::GetRemembered().kind = ECommButtonChoice::Text;
         ECommButtonWizLayout::GetRemembered() = ECommButtonWizLayout::Remembered();
+        ECommButtonWizDesc::GetRemembered() = ECommButtonWizDesc::Remembered();
     }
 
     TempDir m_dir;

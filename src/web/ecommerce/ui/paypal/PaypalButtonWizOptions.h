@@ -11,6 +11,12 @@ class PaypalButtonWizOptions : public ECommButtonWizOptions
     Q_OBJECT
 
 public:
+    enum : UINT
+    {
+        IDS_ONE_PRICE_CHANGE = 7663,
+        IDS_NO_PRICE = 7664,
+    };
+
     explicit PaypalButtonWizOptions(PaypalButtonWizard& wizard);
 
     // A PayPal button sells one item: every index is its.
@@ -25,6 +31,10 @@ public:
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
     BOOL OnWizardFinish() override;
+
+    // At most one price-changing option, and an item that sells needs a
+    // price from somewhere; false (the message shown) keeps the page.
+    bool CheckOptions();
 
 private:
     PaypalButtonWizard& m_Wizard;

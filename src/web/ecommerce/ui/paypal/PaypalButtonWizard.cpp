@@ -22,6 +22,7 @@
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/paypal/PaypalFormBuilder.h"
 #include "web/ecommerce/paypal/PaypalKinds.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizDesc.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizEncrypted.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizFragment.h"
@@ -120,9 +121,13 @@ PaypalButtonWizard::PaypalButtonWizard(DornelDoc* document, DrawObject* containe
     m_Fields.m_Options = PaypalOptionFields();
     m_Fields.m_strEncrypted.Empty();
     m_Fields.m_strPictureUrl.Empty();
+    // The description starts empty: the last one may name another
+    // document's picture.
+    m_Fields.m_Description = ECommItemDescInfo();
     m_pStart = std::make_unique<PaypalButtonWizStart>(*this, repeating);
     m_pImage = std::make_unique<PaypalButtonWizImage>(*this);
     m_pItem = std::make_unique<PaypalButtonWizItem>(*this);
+    m_pDesc = std::make_unique<PaypalButtonWizDesc>(*this);
     m_pQuantity = std::make_unique<PaypalButtonWizQuantity>(*this);
     m_pExtraInfo = std::make_unique<PaypalButtonWizExtraInfo>(*this);
     m_pPayment = std::make_unique<PaypalButtonWizPaymentPages>(*this);
@@ -141,7 +146,7 @@ INT_PTR PaypalButtonWizard::DoModal()
 {
     SetWizardMode();
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pOptions.get(), m_pQuantity.get(),
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pDesc.get(), m_pOptions.get(), m_pQuantity.get(),
              m_pExtraInfo.get(), m_pPayment.get(), m_pSubscription.get(), m_pEncrypted.get(), m_pMergeItem.get(),
              m_pLayout.get(), m_pFragment.get()})
         AddPage(page);
@@ -209,6 +214,8 @@ CPropertyPage* PaypalButtonWizard::PageOf(UINT page) const
         return m_pOptions.get();
     case ItemPage:
         return m_pItem.get();
+    case DescriptionPage:
+        return m_pDesc.get();
     case QuantityPage:
         return m_pQuantity.get();
     case ExtraInfoPage:
@@ -297,6 +304,7 @@ void PaypalButtonWizard::LoadFromForm(ECommFormObject& form)
 {
     ECommButtonWizard::LoadFromForm(form);
     m_pImage->LoadFromItem(GetItems());
+    m_pDesc->LoadFromItem(0, GetItems());
     m_pLayout->LoadFromPaypalForm(form, GetItems());
     const NameValueList& values = form.GetNameValueList();
     ECommVisitorItem& item = GetItems().GetItem(0);

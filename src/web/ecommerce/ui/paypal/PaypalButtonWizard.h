@@ -13,6 +13,7 @@ class PaypalButtonWizFragment;
 class PaypalButtonWizImage;
 class PaypalButtonWizLayout;
 class PaypalButtonWizOptions;
+class PaypalButtonWizDesc;
 class PaypalButtonWizItem;
 class PaypalButtonWizItemMerge;
 class PaypalButtonWizPaymentPages;
@@ -106,6 +107,7 @@ public:
     PaypalButtonWizItemMerge& GetMergeItemPage() const { return *m_pMergeItem; }
     PaypalButtonWizOptions& GetOptionsPage() const { return *m_pOptions; }
     PaypalButtonWizItem& GetItemPage() const { return *m_pItem; }
+    PaypalButtonWizDesc& GetDescPage() const { return *m_pDesc; }
     PaypalButtonWizQuantity& GetQuantityPage() const { return *m_pQuantity; }
     PaypalButtonWizExtraInfo& GetExtraInfoPage() const { return *m_pExtraInfo; }
     PaypalButtonWizPaymentPages& GetPaymentPage() const { return *m_pPayment; }
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<PaypalButtonWizItemMerge> m_pMergeItem;
     std::unique_ptr<PaypalButtonWizOptions> m_pOptions;
     std::unique_ptr<PaypalButtonWizItem> m_pItem;
+    std::unique_ptr<PaypalButtonWizDesc> m_pDesc;
     std::unique_ptr<PaypalButtonWizQuantity> m_pQuantity;
     std::unique_ptr<PaypalButtonWizExtraInfo> m_pExtraInfo;
     std::unique_ptr<PaypalButtonWizPaymentPages> m_pPayment;
