@@ -20,6 +20,7 @@
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/EditECommAreaCmd.h"
 #include "web/ecommerce/EditECommFormCmd.h"
+#include "web/ecommerce/EditMergeBasketCmd.h"
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/romancart/RomanOptionFields.h"
@@ -163,6 +164,10 @@ void RomanFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* tran
     if (!transaction) {
         form.m_bRomanClearBasket = fields.m_Basket.clear;
         form.m_bRomanDisplayCart = fields.m_Basket.display;
+    } else if (form.m_bRomanClearBasket != fields.m_Basket.clear ||
+               form.m_bRomanDisplayCart != fields.m_Basket.display) {
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new EditMergeBasketCmd(form, fields.m_Basket.clear, fields.m_Basket.display)));
     }
     manager.Apply();
     manager.End();

@@ -872,8 +872,10 @@ TEST(RomanButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
     EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingForm);
     EXPECT_FALSE(form->GetECommActionInfo().m_bRomanUseDefaultStoreId);
     EXPECT_EQ(form->GetECommActionInfo().m_nRomanAlternateStoreId, 77);
+    EXPECT_TRUE(form->m_bRomanClearBasket);
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     EXPECT_TRUE(form->GetECommActionInfo().m_bRomanUseDefaultStoreId);
+    EXPECT_FALSE(form->m_bRomanClearBasket);
 }
 
 // A linked RomanCart button reopens in the wizard; its new link is one
