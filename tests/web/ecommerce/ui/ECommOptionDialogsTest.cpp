@@ -17,6 +17,7 @@
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/ECommOptionMultipleDlg.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
+#include "web/ecommerce/ui/mals/MalsComboBoxItemDlg.h"
 #include "web/ecommerce/ui/paypal/PaypalComboBoxItemDlg.h"
 #include "web/ecommerce/ui/romancart/RomanComboBoxItemDlg.h"
 
@@ -91,11 +92,17 @@ TEST(ECommOptionDialogs, TheMultipleDialogNeedsItemsAndChoosesRadioOrList)
     roman.SetProvider(ECommActionInfo::Roman);
     std::unique_ptr<WebFormComboBoxItemDlg> romanItem(roman.CreateItemDialog(true, nullptr));
     EXPECT_NE(dynamic_cast<RomanComboBoxItemDlg*>(romanItem.get()), nullptr);
+    // Mal's with the price and shipping units.
+    ECommOptionListCtrl mals;
+    mals.SetProvider(ECommActionInfo::Mals);
+    std::unique_ptr<WebFormComboBoxItemDlg> malsItem(mals.CreateItemDialog(true, nullptr));
+    EXPECT_NE(dynamic_cast<MalsComboBoxItemDlg*>(malsItem.get()), nullptr);
+    // Without a provider, the plain item dialog.
     ECommOptionListCtrl other;
-    other.SetProvider(ECommActionInfo::Mals);
     std::unique_ptr<WebFormComboBoxItemDlg> plain(other.CreateItemDialog(true, nullptr));
     EXPECT_EQ(dynamic_cast<PaypalComboBoxItemDlg*>(plain.get()), nullptr);
     EXPECT_EQ(dynamic_cast<RomanComboBoxItemDlg*>(plain.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<MalsComboBoxItemDlg*>(plain.get()), nullptr);
     {
         ScriptedMessageBoxes boxes;
         dialog.accept();
