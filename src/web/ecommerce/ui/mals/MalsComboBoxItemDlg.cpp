@@ -5,7 +5,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
-#include "platform/mfc/StringFormat.h"
 #include "web/ecommerce/mals/MalsItemFields.h"
 #include "web/ecommerce/ui/ECommWizardText.h"
 
@@ -14,7 +13,6 @@ namespace {
 const char16_t kSection[] = u"Web";
 const char16_t kPriceHistory[] = u"MalsPrice%d";
 const char16_t kUnitsHistory[] = u"MalsShippingUnits%d";
-constexpr double kSmallestPrice = 0.01;
 
 } // namespace
 
@@ -87,17 +85,8 @@ bool MalsComboBoxItemDlg::Validate()
 {
     if (!WebFormComboBoxItemDlg::Validate())
         return false;
-    if (GetValueEdit()->text().contains(u':')) {
-        InvalidInput(GetValueEdit(), IDS_NO_COLON);
+    if (!ECommWizardText::CheckChoicePrice(GetValueEdit(), m_pPrice, kSection, kPriceHistory, m_strPrice))
         return false;
-    }
-    double price = 0.0;
-    if (!ECommWizardText::ReadAmount(m_pPrice->currentText(), price) || price < kSmallestPrice) {
-        InvalidInput(m_pPrice, IDS_ENTER_PRICE);
-        return false;
-    }
-    m_strPrice.Format(u"%.2f", price);
-    SaveHistory(m_strPrice, kSection, kPriceHistory, kMaxHistory, m_pPrice);
     // Units that are not a number would be dropped without a word.
     CString units;
     if (!MalsItemFields::ReadShippingUnits(m_pUnits->currentText(), units)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/forms/ui/WebFormComboBoxItemDlg.h"
 
 class QComboBox;
@@ -17,8 +18,8 @@ public:
         IDD = 20245,
         IDC_PRICE = 25507,
         IDC_UNITS = 25522,
-        IDS_NO_COLON = 2255,
-        IDS_ENTER_PRICE = 2256,
+        IDS_NO_COLON = ECommWizardText::IDS_NO_COLON,
+        IDS_ENTER_PRICE = ECommWizardText::IDS_ENTER_PRICE,
         IDS_ENTER_NUMBER = 6758,
     };
 
