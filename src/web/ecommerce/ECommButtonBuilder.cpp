@@ -183,3 +183,14 @@ bool ECommButtonBuilder::ReplaceFormButton(ECommFormLayoutMgr& layout, const Obj
                                            current.IsValid() ? &current : nullptr, button, false);
     return true;
 }
+
+void ECommButtonBuilder::UpdateFormButton(DornelDoc* document, ECommFormLayoutMgr& layout,
+                                          const ObjectLocation& current, const ECommButtonChoice& choice,
+                                          CString* failedFile)
+{
+    bool isFormButton = false;
+    CString failed;
+    DrawObject* button = Build(document, choice, current.GetDrawObject(), isFormButton, failed);
+    if (!ReplaceFormButton(layout, current, button) && failedFile)
+        *failedFile = failed;
+}

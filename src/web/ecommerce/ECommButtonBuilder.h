@@ -38,6 +38,10 @@ public:
     // when it has none) through the layout manager; false, and nothing
     // changed, when it could not be built.
     static bool ReplaceFormButton(ECommFormLayoutMgr& layout, const ObjectLocation& current, DrawObject* button);
+    // Both: the form's button rebuilt as chosen; a picture that does not
+    // load leaves the one there and is named in failedFile.
+    static void UpdateFormButton(DornelDoc* document, ECommFormLayoutMgr& layout, const ObjectLocation& current,
+                                 const ECommButtonChoice& choice, CString* failedFile);
 
 private:
     static DrawObject* BuildStandardPicture(DornelDoc* document, const ECommButtonChoice& choice,

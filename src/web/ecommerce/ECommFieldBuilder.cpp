@@ -12,7 +12,10 @@
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CStory.h"
+#include "web/ecommerce/ECommDummyObject.h"
+#include "web/ecommerce/ECommFormLayoutChoice.h"
 #include "web/ecommerce/ECommFormLayoutMgr.h"
+#include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/paypal/PaypalComboboxObject.h"
 #include "web/ecommerce/paypal/PaypalEditObject.h"
@@ -328,4 +331,49 @@ void ECommFieldBuilder::BuildOptionControls(Provider provider, const CString& co
 
     if (!dummyTaken && item.m_DummyOption[option].IsValid())
         PutInPlace(item.m_DummyOption[option], nullptr);
+}
+
+void ECommFieldBuilder::UpdateItemLabel(bool show, bool merged, Frame*& label, const CString& text,
+                                        const CString& column, int type, int itemIndex)
+{
+    if (show) {
+        if (merged && !label)
+            MakeMergeFieldFrame(text, column, type);
+        else if (!merged)
+            if (Frame* frame = m_Layout.SetLabelText(label, text))
+                m_Layout.MarkObject(frame, type, itemIndex, 0, 0, false);
+    } else if (label) {
+        WebFormLayoutMgrBase::DeleteObject(m_Layout.GetTransaction(), m_Layout.GetDocument(), label);
+    }
+    label = nullptr;
+}
+
+void ECommFieldBuilder::BuildPlaceholders(ECommVisitorItem& item, const ECommFormLayoutChoice& layout)
+{
+    BuildItemPictureField(layout.m_bShowMergedImage, item);
+    BuildShortDescField(layout.m_bShowShort, item.m_pShortDesc);
+    BuildLongDescField(layout.m_bShowLong, item.m_pLongDesc);
+    for (int option = 0; option < ECommVisitorItem::kOptionSlots; ++option) {
+        if (option < layout.m_nDummyOptions) {
+            // Existing placeholders and prompts are the user's to keep.
+            if (!item.m_DummyOption[std::size_t(option)].IsValid()) {
+                auto* dummy = new ECommDummyObject;
+                WebFormObjectInfo* tag = dummy->GetWebFormObjectInfo(true);
+                tag->SetECommType(WebFormObjectInfo::ECommOptionDummy);
+                tag->SetOption(option);
+                m_Layout.AddObject(dummy, true);
+            }
+            if (!item.m_OptionPrompt[std::size_t(option)]) {
+                const CString field(QStringLiteral("Option%1Prompt").arg(option + 1));
+                MakeMergeFieldFrame(CString(), field, WebFormObjectInfo::ECommOptionPrompt, option);
+            }
+        } else {
+            if (item.m_DummyOption[std::size_t(option)].IsValid())
+                LocatedObjectReplacer::Delete(m_Layout.GetTransaction(), m_Layout.GetDocument(),
+                                              item.m_DummyOption[std::size_t(option)]);
+            if (Frame* prompt = item.m_OptionPrompt[std::size_t(option)])
+                WebFormLayoutMgrBase::DeleteObject(m_Layout.GetTransaction(), m_Layout.GetDocument(), prompt);
+        }
+    }
+    BuildQuantityBox(layout.m_bDummyQuantity, item, u"quantity", 0, 1);
 }

@@ -9,6 +9,7 @@ class ECommOptionInfo;
 class Frame;
 class NameValueList;
 class ObjectLocation;
+struct ECommFormLayoutChoice;
 struct ECommVisitorItem;
 
 // Makes, replaces and deletes the generated objects of one item of an
@@ -42,6 +43,15 @@ public:
     // A new text frame of the text followed by one merge field, tagged with
     // the type, item 0 and the option; null without a document.
     Frame* MakeMergeFieldFrame(const CString& prefix, const CString& field, int type, int option = 0);
+    // An item's name or price label, made or rewritten with the text, or
+    // deleted when it is not shown; a repeating form's holds a merge field
+    // of the column after the text, and one there stays. The item's slot is
+    // emptied either way.
+    void UpdateItemLabel(bool show, bool merged, Frame*& label, const CString& text, const CString& column,
+                         int type, int itemIndex);
+    // A repeating form's picture, description and quantity fields and its
+    // placeholder option controls with their prompts.
+    void BuildPlaceholders(ECommVisitorItem& item, const ECommFormLayoutChoice& layout);
     // The control takes the placeholder's anchor name and width and its place.
     void ReplaceDummyOption(const ObjectLocation& dummy, DrawObject* control);
 

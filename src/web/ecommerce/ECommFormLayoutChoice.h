@@ -12,6 +12,9 @@ struct ECommFormLayoutChoice
     Kernel::ClonePtr<ECommFormLayoutMgr> m_pManager;
     bool m_bShowName = true;
     bool m_bShowPrice = true;
+    // The items of a multi-item form differ: their labels stay as they are.
+    bool m_bShowNameMixed = false;
+    bool m_bShowPriceMixed = false;
     bool m_bShowMergedImage = true;
     bool m_bShowShort = true;
     bool m_bShowLong = true;

@@ -88,3 +88,17 @@ void ECommFormUpdate::BuildIncludeBox(ECommFormLayoutMgr& manager, const ObjectL
     tag->SetItemIndex(item);
     PutInPlace(manager, present, box);
 }
+
+void ECommFormUpdate::TakeChosenManager(CmdTransaction* transaction, ECommArea& area,
+                                        const ECommFormLayoutMgr* chosen)
+{
+    if (!chosen || (area.GetLayoutMgr() && area.GetLayoutMgr()->IsEqual(*chosen)))
+        return;
+    if (transaction) {
+        auto* command = new EditECommAreaCmd(area);
+        command->SetLayoutMgr(chosen->Clone());
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command));
+    } else {
+        delete area.SwapLayoutMgr(chosen->Clone());
+    }
+}

@@ -21,6 +21,9 @@ class ECommFormUpdate
 {
 public:
     static ECommFormLayoutMgr& EnsureManager(ECommArea& area);
+    // The layout kind chosen for the form (null: none), when it differs
+    // from its own.
+    static void TakeChosenManager(CmdTransaction* transaction, ECommArea& area, const ECommFormLayoutMgr* chosen);
     static bool NamedWindow(const DornelDoc* document);
     // Posting to the address; with a transaction, a form command to hand
     // to Commit (the form's name and encoding kept).

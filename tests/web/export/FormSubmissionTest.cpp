@@ -1216,6 +1216,65 @@ TEST(FormSubmission, RomanCartFormsPostTheFieldsOfTheirKind)
     }
 }
 
+// A RomanCart form as its wizard builds it, with the text button chosen
+// on the button image page and the labels of the form layout page, posts
+// through that button; the price label is in the site's currency.
+TEST(FormSubmission, ARomanCartFormPostsThroughTheButtonItsWizardBuilt)
+{
+    struct Case
+    {
+        const char* what;
+        int kind;
+        QString choose;
+        const char* path;
+        std::vector<std::string> names;
+        bool labels;
+    };
+    const std::vector<Case> cases{
+        {"add-to-basket form", 0, QString(), "/cart.asp",
+         {"storeid", "itemname", "price", "include", "QuantityStyle", "quantity"}, true},
+        {"product search form", 3, QStringLiteral("f.elements['searchterm'].value = 'mug';"), "/search.asp",
+         {"storeid", "searchterm"}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Roman;
+        config.m_nRomanStoreId = 1234;
+        config.m_strRomanCurrency = u"\u00a3";
+        RomanButtonFields fields = RomanMug(test.kind);
+        fields.m_Items[0].m_strPrice = u"12.5";
+        fields.m_Button.m_nKind = ECommButtonChoice::Text;
+        fields.m_Button.m_strText = u"Add it";
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        form->AppendChild(new Layer);
+        CString failed;
+        RomanFormBuilder::UpdateForm(&document, nullptr, *form, fields, true, &failed);
+        EXPECT_TRUE(failed.IsEmpty()) << failed.ToQString().toStdString();
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        const QString markup = page.body.Text;
+        EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Add it\""))) << markup.toStdString();
+        EXPECT_EQ(markup.contains(QStringLiteral(">Mug<")), test.labels);
+        EXPECT_EQ(markup.contains(QStringLiteral(" 12.50<")), test.labels);
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n") +
+                          test.choose +
+                          QStringLiteral("\r\nf.querySelector('input[type=submit]').click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        EXPECT_EQ(server.Method(), "POST");
+        EXPECT_EQ(server.Path(), test.path);
+        EXPECT_EQ(server.OrderedNames(), test.names);
+    }
+}
+
 // Each RomanCart link kind, followed from a published page, carries its
 // fields in order to the cart script with the site's store id.
 TEST(FormSubmission, RomanCartLinksCarryTheFieldsOfTheirKind)

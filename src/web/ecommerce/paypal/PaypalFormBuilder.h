@@ -31,12 +31,6 @@ public:
                                 const PaypalButtonFields& fields, const CString& currency, bool reformat);
 
 private:
-    // The layout kind chosen for the form, when it differs from its own.
-    static void TakeChosenManager(CmdTransaction* transaction, ECommArea& area, const PaypalButtonFields& fields);
-    // A repeating form's picture, description and quantity fields and
-    // its placeholder option controls with their prompts.
-    static void BuildPlaceholders(ECommFormLayoutMgr& manager, ECommVisitorItem& item,
-                                  const ECommFormLayoutChoice& layout);
     // Item 0's name and price labels, made, rewritten or deleted; a
     // repeating form's are merge fields.
     static void UpdateItemLabels(ECommFormLayoutMgr& manager, ECommVisitorItem& item, const NameValueList& values,

@@ -2,12 +2,14 @@
 
 #include <functional>
 
+#include "model/HyperlinkTarget.h"
 #include "model/forms/NameValueList.h"
+#include "web/ecommerce/ECommButtonChoice.h"
+#include "web/ecommerce/ECommFormLayoutChoice.h"
 #include "web/ecommerce/romancart/RomanItemArray.h"
 #include "web/ecommerce/romancart/RomanItemFields.h"
 
 class ECommActionInfo;
-class HyperlinkTarget;
 
 // Everything a RomanCart button carries and the field lists each kind of
 // form and link gets from it, in RomanCart's order with the item
@@ -29,6 +31,11 @@ public:
     RomanItemArray m_Items;
     // The extra information page's name/value pairs.
     NameValueList m_AdvancedOptions;
+    // The button image and form layout pages.
+    ECommButtonChoice m_Button{ECommButtonChoice::None};
+    ECommFormLayoutChoice m_Layout;
+    // The search page: where the search results open.
+    HyperlinkTarget m_SearchTarget;
     // The site's setting: tax bands instead of tax rates.
     bool m_bAdvancedTax = false;
     bool m_bDatabaseRecord = false;

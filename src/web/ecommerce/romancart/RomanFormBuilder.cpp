@@ -10,13 +10,17 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
+#include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
+#include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/EditECommAreaCmd.h"
 #include "web/ecommerce/EditECommFormCmd.h"
+#include "web/ecommerce/EditMergeBasketCmd.h"
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/romancart/RomanOptionFields.h"
@@ -68,13 +72,50 @@ void BuildItemControls(ECommFormLayoutMgr& manager, const RomanButtonFields& fie
     }
 }
 
+CString SiteCurrency(const DornelDoc* document)
+{
+    const ECommConfigInfo* config = document ? document->GetECommConfig() : nullptr;
+    return config ? config->m_strRomanCurrency : CString();
+}
+
+// Each item's name and price labels; a mixed state leaves every item's as
+// it is. Items out of use lose theirs, as their controls.
+void UpdateItemLabels(DornelDoc* document, ECommFormLayoutMgr& manager, const RomanButtonFields& fields,
+                      ECommObjectVisitor& items)
+{
+    ECommFieldBuilder builder(manager);
+    const ECommFormLayoutChoice& layout = fields.m_Layout;
+    const bool database = K::IsDatabaseKind(fields.GetKind());
+    const CString currency = SiteCurrency(document);
+    const int count = std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount());
+    for (int index = 0; index < count && index < K::kMaxItems; ++index) {
+        const bool inUse = database ? index == 0 : fields.m_Items.InUse(index);
+        ECommVisitorItem& controls = items.GetItem(index);
+        const RomanItem unused;
+        const RomanItem& item = fields.m_Items.Holds(index) ? fields.m_Items[static_cast<std::size_t>(index)] : unused;
+        if (!layout.m_bShowNameMixed)
+            builder.UpdateItemLabel(inUse && layout.m_bShowName, database, controls.m_pNameText, item.m_strName,
+                                    u"itemname", WebFormObjectInfo::ECommItemNameFrame, index);
+        if (!layout.m_bShowPriceMixed) {
+            double price = 0;
+            ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
+            builder.UpdateItemLabel(inUse && layout.m_bShowPrice, database, controls.m_pPriceText,
+                                    database ? CString() : ECommCurrencyTable::FormatPriceWithSymbol(currency, price),
+                                    u"price", WebFormObjectInfo::ECommPriceFrame, index);
+        }
+    }
+}
+
 } // namespace
 
 void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transaction, ECommFormObject& form,
-                                  const RomanButtonFields& fields, bool reformat)
+                                  const RomanButtonFields& fields, bool reformat, CString* failedFile)
 {
     const int kind = fields.GetKind();
     const bool creating = transaction == nullptr;
+    // The search form keeps its own layout.
+    if (kind == K::AddForm)
+        ECommFormUpdate::TakeChosenManager(transaction, form, fields.m_Layout.m_pManager.get());
     ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(form);
     manager.BeginForm(document, transaction, creating, creating || reformat, &form);
 
@@ -87,13 +128,16 @@ void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transacti
         if (kind == K::AddForm)
             RomanOptionFields::WriteControls(builder, index, item, items.GetItem(index), list);
     });
-    if (kind == K::AddForm)
+    ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button, failedFile);
+    if (kind == K::AddForm) {
         BuildItemControls(manager, fields, items);
+        UpdateItemLabels(document, manager, fields, items);
+    }
     if (kind == K::SearchForm)
         BuildSearchBox(manager, items.GetSearchBox());
 
     const HyperlinkTarget target = kind == K::SearchForm
-                                       ? form.GetTarget()
+                                       ? fields.m_SearchTarget
                                        : RomanButtonFields::GetTarget(ECommFormUpdate::NamedWindow(document));
     EditECommFormCmd* formCommand = ECommFormUpdate::SetSubmission(form, transaction, action.m_strScriptUrl, target);
     ECommFormUpdate::Commit(form, transaction, formCommand, values, action);
@@ -102,18 +146,28 @@ void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transacti
 }
 
 void RomanFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* transaction, ECommMergeForm& form,
-                                       const RomanButtonFields& fields, bool reformat)
+                                       const RomanButtonFields& fields, bool reformat, CString* failedFile)
 {
     const bool creating = transaction == nullptr;
+    ECommFormUpdate::TakeChosenManager(transaction, form, fields.m_Layout.m_pManager.get());
     ECommFormLayoutMgr& manager = ECommFormUpdate::EnsureManager(form);
     manager.BeginMergeForm(document, transaction, creating, creating || reformat, &form);
     NameValueList values;
     ECommActionInfo action;
     fields.WriteFormFields(values, action);
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, form);
+    ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button, failedFile);
+    UpdateItemLabels(document, manager, fields, items);
+    ECommFieldBuilder(manager).BuildPlaceholders(items.GetItem(0), fields.m_Layout);
     ECommFormUpdate::Commit(form, transaction, nullptr, values, action);
     if (!transaction) {
         form.m_bRomanClearBasket = fields.m_Basket.clear;
         form.m_bRomanDisplayCart = fields.m_Basket.display;
+    } else if (form.m_bRomanClearBasket != fields.m_Basket.clear ||
+               form.m_bRomanDisplayCart != fields.m_Basket.display) {
+        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new EditMergeBasketCmd(form, fields.m_Basket.clear, fields.m_Basket.display)));
     }
     manager.Apply();
     manager.End();

@@ -25,6 +25,7 @@
 #include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ECommBitmapButtonObject.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommButtonImageCatalogue.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
@@ -230,7 +231,14 @@ void ECommButtonWizImage::OnBrowse()
 
 void ECommButtonWizImage::ApplyFormInfo(DrawObject& object) const
 {
-    ECommButtonBuilder::MarkFormButton(object);
+    if (m_Sheet.IsFormKind() || m_Sheet.IsDatabaseKind()) {
+        ECommButtonBuilder::MarkFormButton(object);
+        return;
+    }
+    // A stand-alone button carries its link, not a form's submission.
+    WebFormObjectInfo* tag = object.GetWebFormObjectInfo(true);
+    tag->Clear();
+    tag->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
 }
 
 bool ECommButtonWizImage::ValidateAndStore()

@@ -52,7 +52,8 @@ public:
 
     // The standard picture set of the chosen kind.
     virtual int GetImageSet() const { return 0; }
-    // Marks the built button in its form info: the form's button.
+    // Marks the built button in its form info: the form's button for form
+    // kinds, a stand-alone button (carrying its link) otherwise.
     virtual void ApplyFormInfo(DrawObject& object) const;
 
     // The page from an existing button or form.

@@ -170,8 +170,8 @@ const ECommFormLayoutMgr* ECommButtonWizLayout::SelectedManager() const
 BOOL ECommButtonWizLayout::OnSetActive()
 {
     m_Sheet.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
-    ShowFlag(m_pName, NameAllowed(), m_bShowNameMixed, m_Choice.m_bShowName);
-    ShowFlag(m_pPrice, PriceAllowed(), m_bShowPriceMixed, m_Choice.m_bShowPrice);
+    ShowFlag(m_pName, NameAllowed(), m_Choice.m_bShowNameMixed, m_Choice.m_bShowName);
+    ShowFlag(m_pPrice, PriceAllowed(), m_Choice.m_bShowPriceMixed, m_Choice.m_bShowPrice);
     const bool database = m_Sheet.IsDatabaseKind();
     for (QCheckBox* box : {m_pDummyQuantity, m_pAddDummies, m_pFixedValues, m_pReformatAfterMerge})
         box->setEnabled(database);
@@ -203,9 +203,9 @@ bool ECommButtonWizLayout::Finish()
     if (!selected)
         return false;
     m_Choice.m_pManager.reset(selected->Clone());
-    m_bShowNameMixed = m_pName->checkState() == Qt::PartiallyChecked;
+    m_Choice.m_bShowNameMixed = m_pName->checkState() == Qt::PartiallyChecked;
     m_Choice.m_bShowName = m_pName->checkState() == Qt::Checked;
-    m_bShowPriceMixed = m_pPrice->checkState() == Qt::PartiallyChecked;
+    m_Choice.m_bShowPriceMixed = m_pPrice->checkState() == Qt::PartiallyChecked;
     m_Choice.m_bShowPrice = m_pPrice->checkState() == Qt::Checked;
     const bool database = m_Sheet.IsDatabaseKind();
     if (database) {
@@ -220,9 +220,9 @@ bool ECommButtonWizLayout::Finish()
     m_Choice.m_pManager->SetReformatAfterMerge(m_Choice.m_bReformatAfterMerge);
     Remembered& remembered = GetRemembered();
     remembered.layoutIndex = m_pList->currentRow();
-    if (NameAllowed() && !m_bShowNameMixed)
+    if (NameAllowed() && !m_Choice.m_bShowNameMixed)
         WriteFlag(kShowName, m_Choice.m_bShowName);
-    if (PriceAllowed() && !m_bShowPriceMixed)
+    if (PriceAllowed() && !m_Choice.m_bShowPriceMixed)
         WriteFlag(kShowPrice, m_Choice.m_bShowPrice);
     if (database) {
         remembered.showMergedImage = m_Choice.m_bShowMergedImage;

@@ -92,8 +92,6 @@ private:
     const ECommFormLayoutMgr* SelectedManager() const;
 
     ECommFormLayoutChoice& m_Choice;
-    bool m_bShowNameMixed = false;
-    bool m_bShowPriceMixed = false;
     // One of each kind, in the list's order.
     std::vector<std::unique_ptr<ECommFormLayoutMgr>> m_Managers;
     QListWidget* m_pList = nullptr;

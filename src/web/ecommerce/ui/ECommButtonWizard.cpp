@@ -15,6 +15,8 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/ecommerce/ui/ECommButtonWizImage.h"
+#include "web/export/commands/LocatedObjectReplacer.h"
 
 ECommButtonWizard::ECommButtonWizard(const CString& caption, DornelDoc* document, DrawObject* container,
                                      bool linkOnly, bool databaseItem, QWidget* parent)
@@ -97,4 +99,26 @@ DrawObject* ECommButtonWizard::ApplyLink(DrawObject* object, const NameValueList
     }
     m_pBuiltButton = object;
     return object;
+}
+
+DrawObject* ECommButtonWizard::PlaceLinkedButton(ECommButtonWizImage& image, DrawObject*& linkObject,
+                                                 const NameValueList& values, const ECommActionInfo& action,
+                                                 CmdTransaction* transaction)
+{
+    auto link = std::make_unique<Hyperlink>();
+    link->SetECommAction(&values, &action);
+    bool isFormButton = false;
+    DrawObject* button = image.BuildButton(linkObject, isFormButton);
+    if (!button)
+        return nullptr;
+    if (m_EditedLocation.IsValid() && m_EditedLocation.GetDrawObject() == linkObject) {
+        // Text buttons and loaded pictures keep the old button's size; a
+        // standard picture keeps its own.
+        LocatedObjectReplacer::Replace(transaction, m_pDocument, m_EditedLocation, button, isFormButton);
+        linkObject = button;
+    }
+    delete button->GetHyperlink();
+    button->SetHyperlink(link.release());
+    m_pBuiltButton = button;
+    return button;
 }

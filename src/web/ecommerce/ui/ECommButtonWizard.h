@@ -11,6 +11,7 @@ class DrawObject;
 class ECommFormObject;
 class ECommMergeForm;
 class ECommActionInfo;
+class ECommButtonWizImage;
 class ECommObjectVisitor;
 class NameValueList;
 
@@ -81,6 +82,11 @@ protected:
     DrawObject* ApplyLink(DrawObject* object, const NameValueList& values, const ECommActionInfo& action,
                           CmdTransaction* transaction);
 
+    // The button the image page builds for a link, carrying the link, in
+    // the edited object's place when it was the one edited (linkObject then
+    // becomes the button); null when its picture does not load.
+    DrawObject* PlaceLinkedButton(ECommButtonWizImage& image, DrawObject*& linkObject, const NameValueList& values,
+                                  const ECommActionInfo& action, CmdTransaction* transaction);
     void SetCreating(bool creating) { m_bCreating = creating; }
     void SetBuiltForm(ECommFormObject* form) { m_pBuiltForm = form; }
     void SetBuiltButton(DrawObject* button) { m_pBuiltButton = button; }

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include <QComboBox>
+#include <QLineEdit>
 
+#include "platform/mfc/StringFormat.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ECommNumberText.h"
 
@@ -49,4 +51,21 @@ int ECommWizardText::ReadLeadingNumber(const QString& text)
             return std::numeric_limits<int>::max();
     }
     return static_cast<int>(number);
+}
+
+bool ECommWizardText::CheckChoicePrice(QLineEdit* value, QComboBox* priceBox, const CString& section,
+                                       const CString& history, CString& price)
+{
+    if (value->text().contains(u':')) {
+        VUIDlgUtils::InvalidInput(value, IDS_NO_COLON);
+        return false;
+    }
+    double amount = 0.0;
+    if (!ReadAmount(priceBox->currentText(), amount) || amount < kSmallestChoicePrice) {
+        VUIDlgUtils::InvalidInput(priceBox, IDS_ENTER_PRICE);
+        return false;
+    }
+    price.Format(u"%.2f", amount);
+    VUIDlgUtils::SaveHistory(price, section, history, VUIDlgUtils::kMaxHistory, priceBox);
+    return true;
 }

@@ -17,7 +17,9 @@
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/ECommOptionMultipleDlg.h"
 #include "web/ecommerce/ui/ECommOptionText.h"
+#include "web/ecommerce/ui/mals/MalsComboBoxItemDlg.h"
 #include "web/ecommerce/ui/paypal/PaypalComboBoxItemDlg.h"
+#include "web/ecommerce/ui/romancart/RomanComboBoxItemDlg.h"
 
 namespace {
 
@@ -85,10 +87,22 @@ TEST(ECommOptionDialogs, TheMultipleDialogNeedsItemsAndChoosesRadioOrList)
     // PayPal's list opens the item dialog with the price.
     std::unique_ptr<WebFormComboBoxItemDlg> item(dialog.GetList()->CreateItemDialog(true, nullptr));
     EXPECT_NE(dynamic_cast<PaypalComboBoxItemDlg*>(item.get()), nullptr);
+    // RomanCart's with the price and weight changes.
     ECommOptionListCtrl roman;
     roman.SetProvider(ECommActionInfo::Roman);
-    std::unique_ptr<WebFormComboBoxItemDlg> plain(roman.CreateItemDialog(true, nullptr));
+    std::unique_ptr<WebFormComboBoxItemDlg> romanItem(roman.CreateItemDialog(true, nullptr));
+    EXPECT_NE(dynamic_cast<RomanComboBoxItemDlg*>(romanItem.get()), nullptr);
+    // Mal's with the price and shipping units.
+    ECommOptionListCtrl mals;
+    mals.SetProvider(ECommActionInfo::Mals);
+    std::unique_ptr<WebFormComboBoxItemDlg> malsItem(mals.CreateItemDialog(true, nullptr));
+    EXPECT_NE(dynamic_cast<MalsComboBoxItemDlg*>(malsItem.get()), nullptr);
+    // Without a provider, the plain item dialog.
+    ECommOptionListCtrl other;
+    std::unique_ptr<WebFormComboBoxItemDlg> plain(other.CreateItemDialog(true, nullptr));
     EXPECT_EQ(dynamic_cast<PaypalComboBoxItemDlg*>(plain.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<RomanComboBoxItemDlg*>(plain.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<MalsComboBoxItemDlg*>(plain.get()), nullptr);
     {
         ScriptedMessageBoxes boxes;
         dialog.accept();

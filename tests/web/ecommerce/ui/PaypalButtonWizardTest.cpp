@@ -27,6 +27,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "web/ecommerce/ui/NamedDatabase.h"
 #include "web/ecommerce/ui/PaypalWizardFixture.h"
 #include "support/document/DocumentFixture.h"
 #include "web/ecommerce/ECommFormObject.h"
@@ -60,16 +61,6 @@
 namespace {
 
 using namespace PaypalWizardTest;
-
-// A product database known only by its file: the item details page shows
-// its name.
-class NamedDatabase : public Story::CMailMergeProvider
-{
-public:
-    explicit NamedDatabase(const CString& file) { SetFilename(file); }
-    bool IsOpen() const override { return false; }
-    CString GetFieldValue(const CString&) override { return CString(); }
-};
 
 std::vector<int> EnabledKinds(W& wizard)
 {

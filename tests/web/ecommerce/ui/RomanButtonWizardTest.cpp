@@ -11,6 +11,9 @@
 #include <QTreeWidget>
 
 #include "document/DornelDoc.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/shapes/QuickShape.h"
@@ -33,10 +36,23 @@
 #include "web/ecommerce/romancart/RomanFormBuilder.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormComboboxObject.h"
+#include "model/HyperlinkTarget.h"
+#include "model/text/frames/Frame.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/ecommerce/ui/ECommButtonWizItemMerge.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/NamedDatabase.h"
 #include "web/ecommerce/ui/ECommSaveNameDlg.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizImage.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizItemMerge.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizLayout.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizOptions.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizSearch.h"
 #include "web/ecommerce/ui/romancart/RomanComboBoxItemDlg.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizQuantity.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizShipping.h"
@@ -135,6 +151,31 @@ UINT ActiveId(W& wizard)
     return wizard.GetActivePage()->GetTemplateId();
 }
 
+// The button image page's text button with its label, or for the links,
+// which have none, the set's first picture.
+void ChooseText(W& wizard, const char* label = "Add")
+{
+    RomanButtonWizImage& page = wizard.GetImagePage();
+    if (page.GetTextRadio()->isEnabled()) {
+        page.GetTextRadio()->click();
+        page.GetTextCombo()->setEditText(QString::fromUtf8(label));
+    } else {
+        page.GetStandardRadio()->click();
+        page.GetGrid()->SelectItem(0);
+    }
+}
+
+// Presses Next until the page shows, choosing a text button on the way.
+void NextTo(W& wizard, const CPropertyPage& page)
+{
+    for (int i = 0; i < 16 && wizard.GetActivePage() != &page; ++i) {
+        if (wizard.GetActivePage() == &wizard.GetImagePage())
+            ChooseText(wizard);
+        wizard.PressButton(PSBTN_NEXT);
+    }
+    ASSERT_EQ(wizard.GetActivePage(), &page);
+}
+
 void TypeItem(W& wizard, const char* name, const char* price)
 {
     RomanButtonWizItem& page = wizard.GetItemPage();
@@ -160,13 +201,16 @@ TEST(RomanButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKind
         UINT next; // 0: Finish on the start page
     };
     const std::vector<Row> rows{
-        {"inserting", false, -2, {0, 1, 2, 3}, K::AddForm, K::AddForm, W::ItemPage},
+        {"inserting", false, -2, {0, 1, 2, 3}, K::AddForm, K::AddForm, W::ImagePage},
         {"hyperlink dialog", true, K::AddLink, {1, 2}, K::AddLink, K::AddLink, W::ItemPage},
-        {"editing an add-to-basket form", false, K::AddForm, {0}, K::AddForm, K::AddForm, W::ItemPage},
-        {"editing a search form", false, K::SearchForm, {3}, K::SearchForm, K::SearchForm, 0},
-        {"editing a view-basket link", false, K::ViewBasketLink, {1, 2}, K::ViewBasketLink, K::ViewBasketLink, 0},
-        {"editing a repeating form", false, K::RepeatingForm, {}, K::None, K::RepeatingForm, 0},
-        {"editing a repeating link", false, K::RepeatingLink, {1, 2}, K::None, K::RepeatingLink, 0},
+        {"editing an add-to-basket form", false, K::AddForm, {0}, K::AddForm, K::AddForm, W::ImagePage},
+        {"editing a search form", false, K::SearchForm, {3}, K::SearchForm, K::SearchForm, W::ImagePage},
+        {"editing a view-basket link", false, K::ViewBasketLink, {1, 2}, K::ViewBasketLink, K::ViewBasketLink,
+         W::ImagePage},
+        {"a view-basket link from the hyperlink dialog", true, K::ViewBasketLink, {1, 2}, K::ViewBasketLink,
+         K::ViewBasketLink, 0},
+        {"editing a repeating form", false, K::RepeatingForm, {}, K::None, K::RepeatingForm, W::ImagePage},
+        {"editing a repeating link", false, K::RepeatingLink, {1, 2}, K::None, K::RepeatingLink, W::ImagePage},
         {"a repeating link from the hyperlink dialog", true, K::RepeatingLink, {1, 2}, K::None, K::RepeatingLink,
          0},
     };
@@ -314,9 +358,9 @@ TEST(RomanButtonWizard, TheItemLoopRunsForwardsAndBack)
         shown.PressButton(PSBTN_NEXT);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
         EXPECT_EQ(shown.GetCurrentItem(), 1);
-        // Unticked, this slot ends the loop: Finish.
+        // Unticked, this slot ends the loop: the extra information page follows.
         EXPECT_FALSE(shown.GetItemPage().GetAdditionalBox()->isChecked());
-        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_NEXT);
         // A second item starts from the first one's values.
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetAdditionalBox()->setChecked(true);
@@ -338,12 +382,20 @@ TEST(RomanButtonWizard, TheItemLoopRunsForwardsAndBack)
         shown.PressButton(PSBTN_BACK);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
         EXPECT_EQ(shown.GetCurrentItem(), 0);
-        // Forwards again to item 2, left out, and Finish there.
+        // Forwards again to item 2, left out, and on to the extra
+        // information page, the last of a link.
         for (int i = 0; i < 4; ++i)
             shown.PressButton(PSBTN_NEXT);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
         EXPECT_EQ(shown.GetCurrentItem(), 2);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetExtraPage());
         EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_BACK);
+        shown.PressButton(PSBTN_BACK);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 2);
+        shown.PressButton(PSBTN_NEXT);
     });
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     NameValueList values;
@@ -399,10 +451,11 @@ TEST(RomanButtonWizard, EditingStepsOverAGapToTheNextLoadedItem)
         EXPECT_EQ(shown.GetQuantityPage().GetQuantityEdit()->text(), QStringLiteral("3"));
         shown.PressButton(PSBTN_NEXT);
         shown.PressButton(PSBTN_NEXT);
-        // No loaded item after it: the next slot finishes.
+        // No loaded item after it: the next slot leads to the last page.
         ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
         EXPECT_EQ(shown.GetCurrentItem(), 3);
-        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraPage());
     });
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     NameValueList written;
@@ -555,8 +608,10 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
     ScriptedDialogs script;
     script.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
-        shown.PressButton(PSBTN_NEXT);
+        NextTo(shown, shown.GetItemPage());
         TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         shown.PressButton(PSBTN_NEXT);
         shown.GetQuantityPage().GetEditBoxCheck()->setChecked(true);
         shown.PressButton(PSBTN_NEXT);
@@ -567,9 +622,11 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         EXPECT_TRUE(shown.GetItemPage().GetIfSelectedButton()->isEnabled());
         TypeItem(shown, "Cap", "5");
         shown.GetItemPage().GetIfSelectedButton()->setChecked(true);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetCurrentItem(), 2);
+        NextTo(shown, shown.GetLayoutPage());
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
     });
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
@@ -598,10 +655,10 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         W& shown = Shown(window);
         EXPECT_EQ(shown.GetButtonKind(), K::AddForm);
         EXPECT_EQ(EnabledKinds(shown), std::vector<int>{0});
-        shown.PressButton(PSBTN_NEXT);
+        NextTo(shown, shown.GetItemPage());
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetCodeBox()->setCurrentText(QStringLiteral("M1"));
-        shown.PressButton(PSBTN_NEXT);
+        NextTo(shown, shown.GetQuantityPage());
         EXPECT_TRUE(shown.GetQuantityPage().GetEditBoxCheck()->isChecked());
         shown.PressButton(PSBTN_NEXT);
         shown.PressButton(PSBTN_NEXT);
@@ -609,6 +666,7 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         EXPECT_TRUE(shown.GetItemPage().GetIfSelectedButton()->isChecked());
         // Item 1 leaves the form.
         shown.GetItemPage().GetAdditionalBox()->setChecked(false);
+        NextTo(shown, shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
     EXPECT_EQ(stack.UndoSize(), steps + 1);
@@ -741,26 +799,46 @@ TEST(RomanButtonWizard, TheOptionItemDialogPacksPriceAndWeightChanges)
     EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebFormComboBoxItemDlg::IDS_NAME_MISSING});
 }
 
-// The mend's two roads: inserting with the repeating flag builds a
-// repeating form, and editing one keeps its kind through Finish.
+// The mend's two roads: inserting with the repeating flag keeps the kind
+// and follows its pages (its item details page wants the product database,
+// which cannot be chosen yet), and editing one keeps its kind through
+// Finish.
 TEST(RomanButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
 {
     Site site;
     DornelDoc& document = site.Document();
     W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
-    ScriptedDialogs script;
-    script.Answer(ID_WIZFINISH, [](QWidget& window) {
-        W& shown = Shown(window);
-        EXPECT_EQ(CheckedKind(shown), K::None);
-        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
-    });
-    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    {
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [](W& shown) {
+            EXPECT_EQ(CheckedKind(shown), K::None);
+            EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_NEXT);
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+            ChooseText(shown, "Add");
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        });
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{ECommButtonWizItemMerge::IDS_CHOOSE_DATABASE});
+    }
+    // What Finish would build from the pages passed: a repeating form with
+    // its text button.
     auto* form = dynamic_cast<ECommMergeForm*>(wizard.CreateObject());
     ASSERT_TRUE(form);
+    {
+        ECommObjectVisitor items;
+        ECommObjectVisitor::CollectForm(items, *form);
+        auto* button = dynamic_cast<WebFormButtonObject*>(items.GetFormButton().GetDrawObject());
+        ASSERT_TRUE(button);
+        EXPECT_EQ(Str(button->GetButtonLabel()), "Add");
+    }
     EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingForm);
     EXPECT_EQ(form->GetECommActionInfo().m_nProvider, ECommActionInfo::Roman);
     EXPECT_EQ(Str(form->GetECommActionInfo().m_strDescription), "Repeating Add to Basket");
     EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"storeid", "10000"}}));
+    form->SetProvider(new NamedDatabase(u"/shop/products.vdb"));
     document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
 
     const int steps = document.GetCmdStack()->UndoSize();
@@ -771,14 +849,33 @@ TEST(RomanButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
         EXPECT_EQ(CheckedKind(shown), K::None);
         shown.GetStartPage().GetSiteDefaultBox()->setChecked(false);
         shown.GetStartPage().GetStoreIdBox()->setCurrentText(QStringLiteral("77"));
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetImagePage().GetTextCombo()->currentText(), QStringLiteral("Add"));
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        EXPECT_EQ(shown.GetMergeItemPage().GetDataSourceBox()->text(), QStringLiteral("products.vdb"));
+        EXPECT_FALSE(shown.GetMergeItemPage().GetClearBasketBox()->isChecked());
+        shown.GetMergeItemPage().GetClearBasketBox()->setChecked(true);
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraPage());
+        // The next item page starts from it.
+        bool clear = false;
+        bool display = false;
+        RomanButtonWizItem::ReadBasket(clear, display);
+        EXPECT_TRUE(clear);
+        EXPECT_TRUE(display);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommMergeForm(*form));
     EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
     EXPECT_EQ(form->GetECommActionInfo().m_nButtonType, K::RepeatingForm);
     EXPECT_FALSE(form->GetECommActionInfo().m_bRomanUseDefaultStoreId);
     EXPECT_EQ(form->GetECommActionInfo().m_nRomanAlternateStoreId, 77);
+    EXPECT_TRUE(form->m_bRomanClearBasket);
     ASSERT_TRUE(document.GetCmdStack()->Undo());
     EXPECT_TRUE(form->GetECommActionInfo().m_bRomanUseDefaultStoreId);
+    EXPECT_FALSE(form->m_bRomanClearBasket);
 }
 
 // A linked RomanCart button reopens in the wizard; its new link is one
@@ -812,19 +909,36 @@ TEST(RomanButtonWizard, ALinkedButtonIsEditedAsOneStep)
         EXPECT_EQ(shown.GetButtonKind(), K::AddLink);
         EXPECT_EQ(EnabledKinds(shown), (std::vector<int>{1, 2}));
         shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+        EXPECT_EQ(shown.GetImagePage().GetShownSet(), 0);
+        EXPECT_FALSE(shown.GetImagePage().GetTextRadio()->isEnabled());
+        ChooseText(shown);
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Mug"));
         shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("4"));
         for (int i = 0; i < 3; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetCurrentItem(), 1);
+        NextTo(shown, shown.GetExtraPage());
     });
-    EXPECT_EQ(ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button)), button);
+    // The shape gives way to the picture chosen, carrying the new link.
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    DrawObject* made = ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button));
+    ModelServices::SetFilterManager(nullptr);
+    ASSERT_TRUE(made && made != button);
+    ASSERT_TRUE(made->GetWebFormObjectInfo(false));
+    EXPECT_EQ(made->GetWebFormObjectInfo(false)->GetECommType(), WebFormObjectInfo::ECommStandaloneButton);
+    Layer* layer = document.GetSpreadOfPage(0)->GetNextLayer();
+    EXPECT_EQ(made->GetParent(), layer);
+    EXPECT_NE(button->GetParent(), layer);
     EXPECT_EQ(stack.UndoSize(), steps + 1);
-    const Hyperlink* edited = button->GetHyperlink();
+    const Hyperlink* edited = made->GetHyperlink();
     ASSERT_TRUE(edited && edited->GetNameValueList() && edited->GetECommActionInfo());
     EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"price")), "4.00");
     EXPECT_EQ(edited->GetECommActionInfo()->m_nButtonType, K::AddLink);
     ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(button->GetParent(), layer);
     ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
     EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
 }
@@ -870,6 +984,7 @@ TEST(RomanButtonWizard, TheShippingPageKeepsMethodsAndTheirSets)
         page.GetGroupBox()->setCurrentText(QStringLiteral("heavy"));
         shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetCurrentItem(), 1);
+        NextTo(shown, shown.GetExtraPage());
     });
     script.AnswerOK([](QWidget& window) {
         auto& dialog = static_cast<RomanShippingDlg&>(window);
@@ -938,8 +1053,9 @@ TEST(RomanButtonWizard, ADatabaseRecordRunsOnceAndSavesItsPriceBreakSet)
         EXPECT_FALSE(shown.GetItemPage().GetDisplayBasketBox()->isVisible());
         TypeItem(shown, "Mug", "9.99");
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         RomanButtonWizQuantity& page = shown.GetQuantityPage();
-        ASSERT_EQ(shown.GetActivePage(), &page);
+        NextTo(shown, page);
         page.GetUseBreaksCheck()->setChecked(true);
         page.GetBreakEdit(0)->setText(QStringLiteral("10"));
         page.GetBreakPriceEdit(0)->setText(QStringLiteral("8"));
@@ -958,6 +1074,11 @@ TEST(RomanButtonWizard, ADatabaseRecordRunsOnceAndSavesItsPriceBreakSet)
         page.GetEditBoxCheck()->setChecked(true);
         shown.PressButton(PSBTN_NEXT);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetExtraPage());
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
         EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
     });
     script.AnswerOK([](QWidget& window) {
@@ -1015,17 +1136,184 @@ TEST(RomanButtonWizard, EditingAFormKeepsItsOptions)
         EXPECT_TRUE(shown.GetFields().m_Items[0].m_OptionInUse[0]);
         EXPECT_TRUE(shown.GetFields().m_Items[0].m_OptionInUse[2]);
         EXPECT_FALSE(shown.GetFields().m_Items[0].m_OptionInUse[1]);
-        for (int i = 0; i < 4; ++i)
+        NextTo(shown, shown.GetOptionsPage());
+        // The page lists the item's two options.
+        EXPECT_EQ(shown.GetOptionsPage().GetRows().size(), 2u);
+        for (int i = 0; i < 3; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetCurrentItem(), 1);
+        NextTo(shown, shown.GetLayoutPage());
     });
     ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
     EXPECT_EQ(Str(form->GetNameValueList().GetValue(u"itemname2")), "Blue");
     ECommObjectVisitor items;
     ECommObjectVisitor::CollectForm(items, *form);
-    auto* combo = dynamic_cast<WebFormComboboxObject*>(items.GetItem(0).m_OptionCombo[2].GetDrawObject());
+    // The options page lists the options in their order and stores them in
+    // the first slots: the combo box moves up from the third to the second.
+    auto* combo = dynamic_cast<WebFormComboboxObject*>(items.GetItem(0).m_OptionCombo[1].GetDrawObject());
     ASSERT_TRUE(combo);
-    EXPECT_EQ(Str(combo->GetName()), "itemname4");
+    EXPECT_EQ(Str(combo->GetName()), "itemname3");
+    EXPECT_FALSE(items.GetItem(0).m_OptionCombo[2].IsValid());
     ASSERT_EQ(combo->GetItems().size(), 2u);
     EXPECT_EQ(Str(combo->GetItems()[1].m_strValue), "Large {2.50W0.5}");
+}
+
+// The button image page shows the set of the kind and leads to the kind's
+// next page, or finishes the view-basket and repeating links.
+TEST(RomanButtonWizard, TheButtonImagePageShowsTheSetOfTheKind)
+{
+    struct Row
+    {
+        int kind;
+        int set;
+        UINT next; // 0: Finish on the image page
+    };
+    const std::vector<Row> rows{
+        {K::AddForm, 0, W::ItemPage},      {K::AddLink, 0, W::ItemPage},
+        {K::ViewBasketLink, 1, 0},         {K::SearchForm, 2, W::SearchPage},
+        {K::RepeatingForm, 0, W::MergeItemPage}, {K::RepeatingLink, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        Site site;
+        W wizard(&site.Document(), nullptr, false, false);
+        NameValueList values;
+        ECommActionInfo action;
+        action.m_nProvider = ECommActionInfo::Roman;
+        action.m_nButtonType = row.kind;
+        wizard.LoadFromLinkDialog(values, action);
+        ScriptedMessageBoxes boxes;
+        RunThenCancel(wizard, [&](W& shown) {
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+            EXPECT_EQ(shown.GetImagePage().GetShownSet(), row.set);
+            const DWORD buttons = shown.GetWizardButtons();
+            EXPECT_TRUE(buttons & PSWIZB_BACK);
+            EXPECT_EQ((buttons & PSWIZB_FINISH) != 0, row.next == 0);
+            if (row.next == 0)
+                return;
+            ChooseText(shown);
+            shown.PressButton(PSBTN_NEXT);
+            EXPECT_EQ(ActiveId(shown), row.next);
+            shown.PressButton(PSBTN_BACK);
+            EXPECT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+        });
+    }
+}
+
+// Re-running the wizard on a product search form whose box has another
+// name puts a box named "searchterm" in its place; the form's target goes
+// through the search page unchanged, and the form gets the button chosen.
+TEST(RomanButtonWizard, ASearchFormGetsItsBoxTargetAndButton)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    RomanButtonFields fields;
+    fields.m_nKind = K::SearchForm;
+    auto* form = new ECommFormObject(new ECommFormLayoutMgrSimple);
+    form->GetECommActionInfo().m_nProvider = ECommActionInfo::Roman;
+    RomanFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    form->SetTarget(HyperlinkTarget(HyperlinkTarget::Named, u"results"));
+    {
+        ECommObjectVisitor items;
+        ECommObjectVisitor::CollectForm(items, *form);
+        auto* box = dynamic_cast<WebFormEditObject*>(items.GetSearchBox().GetDrawObject());
+        ASSERT_TRUE(box);
+        box->SetName(u"query");
+    }
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    ScriptedDialogs edit;
+    edit.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetSearchPage());
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_BACK);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
+    EXPECT_EQ(form->GetTarget().GetTargetType(), HyperlinkTarget::Named);
+    EXPECT_EQ(Str(form->GetTarget().GetTargetName()), "results");
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    auto* box = dynamic_cast<WebFormEditObject*>(items.GetSearchBox().GetDrawObject());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(Str(box->GetName()), "searchterm");
+    auto* button = dynamic_cast<WebFormButtonObject*>(items.GetFormButton().GetDrawObject());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(Str(button->GetButtonLabel()), "Add");
+    EXPECT_EQ(PairsOf(form->GetNameValueList()), (Pairs{{"storeid", "10000"}}));
+}
+
+// The extra information page shows the advanced settings as its tip, and
+// the link keeps them through Finish.
+TEST(RomanButtonWizard, TheExtraPageShowsAndKeepsTheAdvancedSettings)
+{
+    Site site;
+    W wizard(&site.Document(), nullptr, true, false);
+    NameValueList values;
+    values.SetValue(u"storeid", u"10000");
+    values.SetValue(u"itemname", u"Mug");
+    values.SetValue(u"price", u"9.99");
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::Roman;
+    action.m_nButtonType = K::AddLink;
+    NameValueList advanced;
+    advanced.SetValue(u"currency", u"GBP");
+    advanced.SetValue(u"lang", u"fr");
+    action.SetAdvancedOptions(&advanced);
+    wizard.LoadFromLinkDialog(values, action);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetExtraPage());
+        EXPECT_EQ(shown.GetExtraPage().GetEditButton()->toolTip(), QStringLiteral("currency:GBP;lang:fr;"));
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    NameValueList written;
+    ECommActionInfo writtenAction;
+    wizard.SaveToLinkAction(written, writtenAction);
+    ASSERT_TRUE(writtenAction.GetAdvancedOptions());
+    EXPECT_EQ(PairsOf(*writtenAction.GetAdvancedOptions()), (Pairs{{"currency", "GBP"}, {"lang", "fr"}}));
+}
+
+// A form whose two items differ in having a name label shows the name box
+// in its third state, and Finish leaves every item's label as it was.
+TEST(RomanButtonWizard, ItemsThatDifferInTheirLabelsKeepThem)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    RomanButtonFields fields;
+    fields.m_nKind = K::AddForm;
+    for (int index : {0, 1}) {
+        RomanItem& item = fields.m_Items.Grow(index);
+        item.m_bInUse = true;
+        item.m_bInitialised = true;
+        item.m_strName = index == 0 ? u"Mug" : u"Cap";
+        item.m_strPrice = u"9.99";
+    }
+    auto* form = new ECommFormObject(new ECommFormLayoutMgrSimple);
+    form->GetECommActionInfo().m_nProvider = ECommActionInfo::Roman;
+    RomanFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    {
+        ECommObjectVisitor items;
+        ECommObjectVisitor::CollectForm(items, *form);
+        ASSERT_TRUE(items.GetItem(0).m_pNameText && items.GetItem(1).m_pNameText);
+        WebFormLayoutMgrBase::DeleteObject(nullptr, &document, items.GetItem(1).m_pNameText);
+    }
+    ScriptedDialogs edit;
+    edit.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetLayoutPage());
+        EXPECT_EQ(shown.GetLayoutPage().GetNameBox()->checkState(), Qt::PartiallyChecked);
+        EXPECT_EQ(shown.GetLayoutPage().GetPriceBox()->checkState(), Qt::Checked);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditECommForm(*form));
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    EXPECT_TRUE(items.GetItem(0).m_pNameText);
+    EXPECT_FALSE(items.GetItem(1).m_pNameText);
+    EXPECT_TRUE(items.GetItem(0).m_pPriceText && items.GetItem(1).m_pPriceText);
 }

@@ -1,7 +1,5 @@
 #include "web/ecommerce/ui/paypal/PaypalButtonWizImage.h"
 
-#include "model/DrawObject.h"
-#include "model/forms/WebFormObjectInfo.h"
 #include "web/ecommerce/paypal/PaypalKinds.h"
 #include "web/ecommerce/ui/ECommConfigWizard.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
@@ -47,18 +45,6 @@ int PaypalButtonWizImage::ImageSetOf(int kind, int configType)
 int PaypalButtonWizImage::GetImageSet() const
 {
     return ImageSetOf(m_Wizard.GetKind(), ECommConfigWizard::GetConfigType());
-}
-
-void PaypalButtonWizImage::ApplyFormInfo(DrawObject& object) const
-{
-    if (m_Wizard.IsFormKind() || m_Wizard.IsDatabaseKind()) {
-        ECommButtonWizImage::ApplyFormInfo(object);
-        return;
-    }
-    // A stand-alone button carries its link, not a form's submission.
-    WebFormObjectInfo* tag = object.GetWebFormObjectInfo(true);
-    tag->Clear();
-    tag->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
 }
 
 BOOL PaypalButtonWizImage::OnSetActive()

@@ -5,8 +5,7 @@
 class PaypalButtonWizard;
 
 // The button image page of the PayPal wizard: the picture set of each kind,
-// the stand-alone buttons' own tag, and Back, Next and Finish along the
-// kind's sequence.
+// and Back, Next and Finish along the kind's sequence.
 class PaypalButtonWizImage : public ECommButtonWizImage
 {
     Q_OBJECT
@@ -17,7 +16,6 @@ public:
     // The set of the kind; "EcommConfigType" 1 in the installation's
     // settings gives the sets 9 to 14.
     int GetImageSet() const override;
-    void ApplyFormInfo(DrawObject& object) const override;
     static int ImageSetOf(int kind, int configType);
 
     BOOL OnSetActive() override;

@@ -35,7 +35,6 @@
 #include "web/ecommerce/ui/paypal/PaypalButtonWizQuantity.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizStart.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizSubscription.h"
-#include "web/export/commands/LocatedObjectReplacer.h"
 #include "web/forms/WebFormEditObject.h"
 
 namespace {
@@ -418,34 +417,9 @@ DrawObject* PaypalButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    if (HasPage(ImagePage) && GetNextPage(StartPage) == ImagePage) {
-        auto link = std::make_unique<Hyperlink>();
-        link->SetECommAction(&values, &action);
-        DrawObject* button = PlaceLinkButton(transaction);
-        if (!button)
-            return nullptr;
-        delete button->GetHyperlink();
-        button->SetHyperlink(link.release());
-        SetBuiltButton(button);
-        return button;
-    }
+    if (HasPage(ImagePage) && GetNextPage(StartPage) == ImagePage)
+        return PlaceLinkedButton(*m_pImage, m_pLinkObject, values, action, transaction);
     // Without the button image page (the hyperlink dialog's wizard) the
     // link goes onto the edited object.
     return ApplyLink(m_pLinkObject, values, action, transaction);
-}
-
-DrawObject* PaypalButtonWizard::PlaceLinkButton(CmdTransaction* transaction)
-{
-    bool isFormButton = false;
-    DrawObject* button = m_pImage->BuildButton(m_pLinkObject, isFormButton);
-    if (!button)
-        return nullptr;
-    const ObjectLocation& edited = GetEditedLocation();
-    if (edited.IsValid() && edited.GetDrawObject() == m_pLinkObject) {
-        // Text buttons and loaded pictures keep the old button's size; a
-        // standard picture keeps its own.
-        LocatedObjectReplacer::Replace(transaction, GetDocument(), edited, button, isFormButton);
-        m_pLinkObject = button;
-    }
-    return button;
 }

@@ -120,9 +120,6 @@ private:
     CPropertyPage* PageOf(UINT page) const;
 
     PaypalButtonFields m_Fields;
-    // A link's new button put in place of the edited object, or the
-    // link's object found; null when the button picture did not load.
-    DrawObject* PlaceLinkButton(CmdTransaction* transaction);
 
     std::unique_ptr<PaypalButtonWizStart> m_pStart;
     std::unique_ptr<PaypalButtonWizImage> m_pImage;

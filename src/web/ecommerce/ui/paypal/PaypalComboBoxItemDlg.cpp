@@ -6,14 +6,12 @@
 #include <QLineEdit>
 
 #include "platform/common/ResourceStrings.h"
-#include "platform/mfc/StringFormat.h"
 #include "web/ecommerce/ui/ECommWizardText.h"
 
 namespace {
 
 constexpr UINT IDS_SECTION_WEB = 4880;
 const char16_t kPriceHistory[] = u"PaypalPrice%d";
-constexpr double kSmallestPrice = 0.01;
 
 } // namespace
 
@@ -66,16 +64,6 @@ bool PaypalComboBoxItemDlg::Validate()
 {
     if (!WebFormComboBoxItemDlg::Validate())
         return false;
-    if (GetValueEdit()->text().contains(u':')) {
-        InvalidInput(GetValueEdit(), IDS_NO_COLON);
-        return false;
-    }
-    double price = 0.0;
-    if (!ECommWizardText::ReadAmount(m_pPrice->currentText(), price) || price < kSmallestPrice) {
-        InvalidInput(m_pPrice, IDS_ENTER_PRICE);
-        return false;
-    }
-    m_strPrice.Format(u"%.2f", price);
-    SaveHistory(m_strPrice, LoadResString(IDS_SECTION_WEB), kPriceHistory, kMaxHistory, m_pPrice);
-    return true;
+    return ECommWizardText::CheckChoicePrice(GetValueEdit(), m_pPrice, LoadResString(IDS_SECTION_WEB), kPriceHistory,
+                                             m_strPrice);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/forms/ui/WebFormComboBoxItemDlg.h"
 
 class QComboBox;
@@ -15,8 +16,8 @@ public:
     {
         IDD = 20341,
         IDC_PRICE = 26058,
-        IDS_NO_COLON = 2255,
-        IDS_ENTER_PRICE = 2256,
+        IDS_NO_COLON = ECommWizardText::IDS_NO_COLON,
+        IDS_ENTER_PRICE = ECommWizardText::IDS_ENTER_PRICE,
     };
 
     explicit PaypalComboBoxItemDlg(QWidget* parent = nullptr);

@@ -49,6 +49,14 @@ void RomanButtonWizItem::ReadBasket(bool& clear, bool& display)
     display = user ? user->GetInt(kSection, kDisplayCart, 1) != 0 : true;
 }
 
+void RomanButtonWizItem::WriteBasket(bool clear, bool display)
+{
+    if (VCRegistry* user = VCAppRegistry::User()) {
+        user->Set(kSection, kClearBasket, clear ? 1 : 0);
+        user->Set(kSection, kDisplayCart, display ? 1 : 0);
+    }
+}
+
 BOOL RomanButtonWizItem::OnInitDialog()
 {
     const BOOL answer = RomanButtonWizPage::OnInitDialog();

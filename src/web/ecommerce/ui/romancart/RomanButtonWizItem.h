@@ -38,6 +38,7 @@ public:
 
     // The registry's basket settings.
     static void ReadBasket(bool& clear, bool& display);
+    static void WriteBasket(bool clear, bool display);
 
 protected:
     BOOL OnInitDialog() override;

@@ -18,7 +18,15 @@
 #include "web/ecommerce/romancart/RomanFormBuilder.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/romancart/RomanOptionFields.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizImage.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizItemMerge.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizLayout.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizOptions.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizSearch.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizQuantity.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizShipping.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizStart.h"
@@ -49,6 +57,15 @@ RomanButtonWizard::RomanButtonWizard(DornelDoc* document, DrawObject* container,
     m_pItem = std::make_unique<RomanButtonWizItem>(*this);
     m_pQuantity = std::make_unique<RomanButtonWizQuantity>(*this);
     m_pShipping = std::make_unique<RomanButtonWizShipping>(*this);
+    m_pImage = std::make_unique<RomanButtonWizImage>(*this);
+    // No button until the image page is passed or one is loaded: a form
+    // finished earlier keeps its own.
+    m_Fields.m_Button.m_nKind = ECommButtonChoice::None;
+    m_pOptions = std::make_unique<RomanButtonWizOptions>(*this);
+    m_pSearch = std::make_unique<RomanButtonWizSearch>(*this);
+    m_pLayout = std::make_unique<RomanButtonWizLayout>(*this);
+    m_pMergeItem = std::make_unique<RomanButtonWizItemMerge>(*this);
+    m_pExtra = std::make_unique<RomanButtonWizExtra>(*this);
     SetHelpId(HELP_TOPIC);
 }
 
@@ -58,8 +75,9 @@ INT_PTR RomanButtonWizard::DoModal()
 {
     SetWizardMode();
     m_nCurrentItem = 0;
-    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{m_pStart.get(), m_pItem.get(),
-                                                                     m_pQuantity.get(), m_pShipping.get()})
+    for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pOptions.get(), m_pQuantity.get(), m_pShipping.get(),
+             m_pSearch.get(), m_pLayout.get(), m_pMergeItem.get(), m_pExtra.get()})
         AddPage(page);
     SetActivePage(IsDatabaseItem() ? static_cast<CPropertyPage*>(m_pItem.get())
                                    : static_cast<CPropertyPage*>(m_pStart.get()));
@@ -144,60 +162,17 @@ bool RomanButtonWizard::CanAdvanceItem() const
 
 bool RomanButtonWizard::HasPage(UINT page) const
 {
-    switch (page) {
-    case StartPage:
-    case ItemPage:
-    case QuantityPage:
-    case ShippingPage:
-        return true;
-    default:
-        return false;
-    }
+    return page != DescriptionPage;
 }
 
 UINT RomanButtonWizard::PastAbsent(UINT page) const
 {
-    const int kind = GetButtonKind();
-    switch (page) {
-    case ImagePage:
-        if (kind == K::AddForm || kind == K::AddLink)
-            return ItemPage;
-        if (kind == K::SearchForm)
-            return SearchPage;
-        if (kind == K::RepeatingForm)
-            return MergeItemPage;
-        return 0;
-    case DescriptionPage:
-        return OptionsPage;
-    case OptionsPage:
-        return QuantityPage;
-    case MergeItemPage:
-        return kind == K::RepeatingForm ? UINT(ExtraPage) : UINT(0);
-    case ExtraPage:
-        return kind == K::AddForm || kind == K::RepeatingForm || kind == K::DatabaseRecord ? UINT(LayoutPage) : UINT(0);
-    default:
-        return 0;
-    }
+    return page == DescriptionPage ? UINT(OptionsPage) : UINT(0);
 }
 
 UINT RomanButtonWizard::BeforeAbsent(UINT page) const
 {
-    switch (page) {
-    case ImagePage:
-        return StartPage;
-    case DescriptionPage:
-        return ItemPage;
-    case OptionsPage:
-        return DescriptionPage;
-    case MergeItemPage:
-        return GetButtonKind() == K::RepeatingForm ? ImagePage : StartPage;
-    case ExtraPage:
-        return IsDatabaseKind() ? MergeItemPage : ItemPage;
-    case LayoutPage:
-        return ExtraPage;
-    default:
-        return 0;
-    }
+    return page == DescriptionPage ? UINT(ItemPage) : UINT(0);
 }
 
 UINT RomanButtonWizard::ResolveBack(UINT page) const
@@ -243,6 +218,7 @@ void RomanButtonWizard::LoadFromLinkObject(DrawObject& object)
 {
     SetCreating(false);
     m_pLinkObject = &object;
+    m_pImage->LoadFromObject(&object);
     const Hyperlink* link = object.GetHyperlink();
     if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() &&
         link->GetECommActionInfo()) {
@@ -262,6 +238,8 @@ void RomanButtonWizard::LoadFromForm(ECommFormObject& form)
 {
     ECommButtonWizard::LoadFromForm(form);
     ECommObjectVisitor& items = GetItems();
+    m_pImage->LoadFromItem(items);
+    m_Fields.m_SearchTarget = form.GetTarget();
     // The boxes first: an item with a quantity box takes its quantity
     // from the box, not from a hidden field.
     for (int index = 0; index < items.GetItemCount() && index < K::kMaxItems; ++index) {
@@ -285,11 +263,18 @@ void RomanButtonWizard::LoadFromForm(ECommFormObject& form)
         if (item.m_bInUse)
             RomanOptionFields::LoadFromForm(item, index, form.GetNameValueList(), items.GetItem(index));
     }
+    m_Fields.m_AdvancedOptions.RemoveAll();
+    if (const NameValueList* advanced = form.GetECommActionInfo().GetAdvancedOptions())
+        m_Fields.m_AdvancedOptions = *advanced;
+    m_pLayout->LoadFromRomanForm(form, items);
 }
 
 void RomanButtonWizard::LoadFromMergeForm(ECommMergeForm& form)
 {
     ECommButtonWizard::LoadFromMergeForm(form);
+    m_pImage->LoadFromItem(GetItems());
+    m_pMergeItem->LoadFromMergeForm(form);
+    m_pLayout->LoadFromMergeForm(form, GetItems());
     m_Fields.LoadStart(form.GetECommActionInfo(), GetSiteStoreId());
     m_Fields.m_Basket.clear = form.m_bRomanClearBasket;
     m_Fields.m_Basket.display = form.m_bRomanDisplayCart;
@@ -328,20 +313,28 @@ DrawObject* RomanButtonWizard::CreateObject()
                             ? static_cast<ECommFormLayoutMgr*>(new ECommFormLayoutMgrSearch)
                             : static_cast<ECommFormLayoutMgr*>(new ECommFormLayoutMgrSimple);
         auto* form = new ECommFormObject(manager);
-        RomanFormBuilder::UpdateForm(GetDocument(), nullptr, *form, m_Fields, true);
+        CString failed;
+        RomanFormBuilder::UpdateForm(GetDocument(), nullptr, *form, m_Fields, true, &failed);
+        ReportFailedPicture(failed);
         SetBuiltForm(form);
         return form;
     }
     case K::RepeatingForm: {
         auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::Roman, new ECommFormLayoutMgrSimple);
         form->SetAnchorName(MakeUniqueAnchorName(GetDocument()));
-        RomanFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields, true);
+        CString failed;
+        RomanFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields, true, &failed);
+        ReportFailedPicture(failed);
         SetBuiltMergeForm(form);
         return form;
     }
+    case K::AddLink:
+    case K::ViewBasketLink:
+    case K::RepeatingLink:
+        return UpdateLinkObject(nullptr);
     default:
-        // Links and buttons need the button image page, which builds their
-        // object; the repeating area needs the database item page.
+        // The repeating area needs a product database, which cannot be
+        // chosen yet.
         return nullptr;
     }
 }
@@ -351,17 +344,30 @@ void RomanButtonWizard::UpdateForm(CmdTransaction& transaction)
     ECommFormObject* form = GetBuiltForm();
     if (!form)
         return;
-    bool reformat = false;
+    bool reformat = m_Fields.m_Layout.m_bReformatNow;
     if (GetButtonKind() != K::AddForm)
         if (!AskReformat(reformat))
             return;
-    RomanFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat);
+    CString failed;
+    RomanFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, reformat, &failed);
+    ReportFailedPicture(failed);
 }
 
 void RomanButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
 {
-    if (ECommMergeForm* form = GetBuiltMergeForm())
-        RomanFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields, false);
+    ECommMergeForm* form = GetBuiltMergeForm();
+    if (!form)
+        return;
+    CString failed;
+    RomanFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields, m_Fields.m_Layout.m_bReformatNow,
+                                      &failed);
+    ReportFailedPicture(failed);
+}
+
+void RomanButtonWizard::ReportFailedPicture(const CString& failed)
+{
+    if (!failed.IsEmpty())
+        MessageBoxService::ShowText(ECommButtonBuilder::IDS_FAILED_TO_LOAD, failed, MB_OK | MB_ICONWARNING, this);
 }
 
 DrawObject* RomanButtonWizard::UpdateButton(CmdTransaction& transaction)
@@ -374,6 +380,9 @@ DrawObject* RomanButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    // No button image page yet: the link goes onto the edited object.
+    if (!IsLinkOnly() && m_Fields.m_Button.m_nKind != ECommButtonChoice::None)
+        return PlaceLinkedButton(*m_pImage, m_pLinkObject, values, action, transaction);
+    // Without a button (the hyperlink dialog's wizard has no button image
+    // page) the link goes onto the edited object.
     return ApplyLink(m_pLinkObject, values, action, transaction);
 }

@@ -6,14 +6,22 @@
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/ui/ECommButtonWizard.h"
 
+class RomanButtonWizExtra;
+class RomanButtonWizImage;
 class RomanButtonWizItem;
+class RomanButtonWizItemMerge;
+class RomanButtonWizLayout;
+class RomanButtonWizOptions;
 class RomanButtonWizQuantity;
+class RomanButtonWizSearch;
 class RomanButtonWizShipping;
 class RomanButtonWizStart;
 
-// The RomanCart provider of the button wizard: the start page, then the
-// item, quantity and shipping pages once per item in use, up to 100 items;
-// the loads before and the builds after Finish. The pages edit one
+// The RomanCart provider of the button wizard: the start and button image
+// pages, then the item, options, quantity and shipping pages once per item
+// in use, up to 100 items, the extra information and form layout pages, or
+// the search or database item pages of their kinds; the loads before and
+// the builds after Finish. The pages edit one
 // RomanButtonFields, which writes RomanCart's fields.
 class RomanButtonWizard : public ECommButtonWizard
 {
@@ -95,8 +103,8 @@ public:
     // when it would not.
     int NextItemIndex(bool currentInUse) const;
 
-    // The page a handler names, past the pages this wizard does not have
-    // (each taken as its Next would go with nothing changed); 0 for none.
+    // The page a handler names, past the item description page this wizard
+    // does not have yet (taken as its Next would go); 0 for none.
     UINT Resolve(UINT page) const;
     // The same for a Back handler: an absent page is passed backwards.
     UINT ResolveBack(UINT page) const;
@@ -126,10 +134,18 @@ public:
     RomanButtonWizItem& GetItemPage() const { return *m_pItem; }
     RomanButtonWizQuantity& GetQuantityPage() const { return *m_pQuantity; }
     RomanButtonWizShipping& GetShippingPage() const { return *m_pShipping; }
+    RomanButtonWizImage& GetImagePage() const { return *m_pImage; }
+    RomanButtonWizOptions& GetOptionsPage() const { return *m_pOptions; }
+    RomanButtonWizSearch& GetSearchPage() const { return *m_pSearch; }
+    RomanButtonWizLayout& GetLayoutPage() const { return *m_pLayout; }
+    RomanButtonWizItemMerge& GetMergeItemPage() const { return *m_pMergeItem; }
+    RomanButtonWizExtra& GetExtraPage() const { return *m_pExtra; }
 
 private:
     bool HasPage(UINT page) const;
-    // Where an absent page's Next, or its Back, would go.
+    // A form's button picture that did not load, named in a warning.
+    void ReportFailedPicture(const CString& failed);
+    // Where the absent item description page's Next, or its Back, would go.
     UINT PastAbsent(UINT page) const;
     UINT BeforeAbsent(UINT page) const;
 
@@ -139,5 +155,11 @@ private:
     std::unique_ptr<RomanButtonWizItem> m_pItem;
     std::unique_ptr<RomanButtonWizQuantity> m_pQuantity;
     std::unique_ptr<RomanButtonWizShipping> m_pShipping;
+    std::unique_ptr<RomanButtonWizImage> m_pImage;
+    std::unique_ptr<RomanButtonWizOptions> m_pOptions;
+    std::unique_ptr<RomanButtonWizSearch> m_pSearch;
+    std::unique_ptr<RomanButtonWizLayout> m_pLayout;
+    std::unique_ptr<RomanButtonWizItemMerge> m_pMergeItem;
+    std::unique_ptr<RomanButtonWizExtra> m_pExtra;
     DrawObject* m_pLinkObject = nullptr;
 };

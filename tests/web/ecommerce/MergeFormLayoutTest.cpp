@@ -16,6 +16,10 @@
 #include "web/ecommerce/paypal/PaypalButtonFields.h"
 #include "web/ecommerce/paypal/PaypalFormBuilder.h"
 #include "web/ecommerce/paypal/PaypalKinds.h"
+#include "web/ecommerce/romancart/RomanButtonFields.h"
+#include "web/ecommerce/romancart/RomanFormBuilder.h"
+#include "web/ecommerce/romancart/RomanKinds.h"
+#include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormEditObject.h"
 
 namespace {
@@ -102,4 +106,55 @@ TEST(PaypalMergeLayout, ARepeatingFormGetsItsFieldsAndPlaceholdersAndLosesThem)
     const ECommVisitorItem undone = Collect(*form);
     EXPECT_TRUE(undone.m_pNameText && undone.m_Picture.IsValid() && undone.m_QuantityEdit.IsValid());
     EXPECT_TRUE(undone.m_DummyOption[0].IsValid() && undone.m_DummyOption[1].IsValid());
+}
+
+// A RomanCart repeating form takes its layout from the same choices: the
+// record's name and price fields, three placeholder option controls with
+// prompts numbered for slots 0 to 2, and its text button; a rebuild with
+// none drops the placeholders in its one undo step.
+TEST(RomanMergeLayout, ARepeatingFormGetsItsFieldsPlaceholdersAndButton)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    RomanButtonFields fields;
+    fields.m_nKind = RomanKinds::RepeatingForm;
+    fields.m_Button.m_nKind = ECommButtonChoice::Text;
+    fields.m_Button.m_strText = u"Add";
+    fields.m_Layout.m_nDummyOptions = 3;
+    auto* form = new ECommMergeForm(&document, ECommActionInfo::Roman, new ECommFormLayoutMgrSimple);
+    RomanFormBuilder::UpdateMergeForm(&document, nullptr, *form, fields, true);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    auto* button = dynamic_cast<WebFormButtonObject*>(items.GetFormButton().GetDrawObject());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetButtonLabel().ToQString(), QStringLiteral("Add"));
+    const ECommVisitorItem& made = items.GetItem(0);
+    EXPECT_EQ(TypeOf(made.m_pNameText), Tag::ECommItemNameFrame);
+    EXPECT_EQ(TypeOf(made.m_pPriceText), Tag::ECommPriceFrame);
+    for (int option = 0; option < ECommVisitorItem::kOptionSlots; ++option) {
+        SCOPED_TRACE(option);
+        EXPECT_EQ(made.m_DummyOption[std::size_t(option)].IsValid(), option < 3);
+        ASSERT_EQ(made.m_OptionPrompt[std::size_t(option)] != nullptr, option < 3);
+        if (option < 3)
+            EXPECT_EQ(made.m_OptionPrompt[std::size_t(option)]->GetWebFormObjectInfo(false)->GetOption(), option);
+    }
+    EXPECT_FALSE(made.m_QuantityEdit.IsValid());
+
+    fields.m_Layout.m_nDummyOptions = 0;
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        CmdTransaction transaction(&document, CString(u"Edit"));
+        RomanFormBuilder::UpdateMergeForm(&document, &transaction, *form, fields, false);
+    }
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    const ECommVisitorItem after = Collect(*form);
+    for (int option = 0; option < 3; ++option)
+        EXPECT_FALSE(after.m_DummyOption[std::size_t(option)].IsValid() || after.m_OptionPrompt[std::size_t(option)]);
+    EXPECT_TRUE(after.m_pNameText && after.m_pPriceText);
+    ASSERT_TRUE(stack.Undo());
+    const ECommVisitorItem undone = Collect(*form);
+    EXPECT_TRUE(undone.m_DummyOption[2].IsValid() && undone.m_OptionPrompt[2]);
 }
