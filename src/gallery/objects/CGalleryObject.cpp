@@ -268,6 +268,11 @@ void CGalleryObject::RemoveImage(CGalleryImage* image)
     m_images.erase(found);
 }
 
+bool CGalleryObject::HasCachedImage() const
+{
+    return std::any_of(m_images.begin(), m_images.end(), [](const auto& image) { return image->IsCached(); });
+}
+
 std::vector<CGalleryImage*> CGalleryObject::GetImagesInOrder() const
 {
     std::vector<CGalleryImage*> ordered(m_images.size(), nullptr);
