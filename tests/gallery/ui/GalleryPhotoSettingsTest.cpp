@@ -11,14 +11,27 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWebEnginePage>
 #include <QTabBar>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUrl>
 
+#include <iostream>
 #include <memory>
 
 #include "gallery/PhotoGalleryFixture.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
 #include "gallery/objects/PhotoGallery_ThumbGrid.h"
+#include "gallery/ui/dialogs/CGalleryFlyoutButton.h"
+#include "gallery/ui/dialogs/CGalleryPhotoGeneralTab.h"
 #include "gallery/ui/dialogs/CGalleryPhotoNavBarTab.h"
+#include "gallery/ui/dialogs/CGalleryTextLabelDlg.h"
+#include "platform/ui/VUIEditableListCtrl.h"
+#include "gallery/ui/dialogs/PhotoGalleryPositionDlg.h"
+#include "gallery/ui/dialogs/PhotoGalleryPreviewWnd.h"
 #include "gallery/ui/dialogs/CGalleryPhotoTabCtrl.h"
 #include "gallery/ui/dialogs/CGalleryPhotoThumbTab.h"
 #include "gallery/ui/dialogs/CGalleryPreviewPhotoDlg.h"
@@ -215,6 +228,160 @@ TEST(GalleryPhotoTabs, EachFamilyHasItsTabsAndPickingATypeSwapsTheStyle)
     EXPECT_EQ(photo.TabTexts().size(), 5);
 }
 
+// Each edit's range: a value outside it is put back (reset) or left as
+// typed (ignored), and never stored.
+TEST(GalleryPhotoTabs, EachEditKeepsItsRange)
+{
+    using Page = CGalleryPhotoTabCtrl::Page;
+    struct Row
+    {
+        int type;
+        Page page;
+        const char* edit;
+        const char* typed;
+        const char* shown;  // the edit's text afterwards
+        int stored;         // the setting afterwards; -1: as before
+    };
+    const auto setting = [](const PhotoPage& photo, const char* edit) {
+        const PhotoGallery_Standard& s = *photo.page->GetStandard();
+        const PhotoGallery_ThumbGrid& g = *photo.page->GetGrid();
+        const QLatin1String name(edit);
+        if (name == QLatin1String("ThumbOpac"))
+            return s.GetThumbOpac();
+        if (name == QLatin1String("ThumbBorderWidth"))
+            return s.GetThumbBorderWidth();
+        if (name == QLatin1String("NavBarOpac"))
+            return s.GetNavBarOpac();
+        if (name == QLatin1String("CaptionOpac"))
+            return s.GetCaptionOpac();
+        if (name == QLatin1String("CaptionFontSize"))
+            return s.GetCaptionFontSize();
+        if (name == QLatin1String("StaticTime"))
+            return s.GetStaticTime();
+        if (name == QLatin1String("TransitTime"))
+            return s.GetTransitTime();
+        if (name == QLatin1String("ImageWidth"))
+            return s.GetImageRect().Width();
+        if (name == QLatin1String("HorizSpace"))
+            return g.GetHorizSpace();
+        if (name == QLatin1String("ThumbSize"))
+            return g.GetThumbSize();
+        if (name == QLatin1String("Width"))
+            return g.GetWidth();
+        return -1;
+    };
+    for (const Row& row : {
+             Row{2, Page::Thumbnails, "ThumbOpac", "11", "10", -1},
+             Row{2, Page::Thumbnails, "ThumbOpac", "3", "3", 3},
+             Row{2, Page::Thumbnails, "ThumbBorderWidth", "9", "5", -1},
+             Row{2, Page::NavBar, "NavBarOpac", "11", "11", -1},
+             Row{2, Page::NavBar, "NavBarOpac", "0", "0", 0},
+             Row{2, Page::Caption, "CaptionOpac", "-1", "-1", -1},
+             Row{2, Page::Caption, "CaptionFontSize", "5", "5", -1},
+             Row{2, Page::Caption, "CaptionFontSize", "30", "30", 30},
+             Row{2, Page::General, "StaticTime", "999", "999", -1},
+             Row{2, Page::General, "StaticTime", "60000", "60000", 60000},
+             Row{2, Page::General, "TransitTime", "4001", "4001", -1},
+             Row{2, Page::Position, "ImageWidth", "150", "200", -1},
+             Row{2, Page::Position, "ImageWidth", "250", "250", 250},
+             Row{7, Page::GridPosition, "HorizSpace", "201", "201", -1},
+             Row{7, Page::GridPosition, "ThumbSize", "9", "9", -1},
+             Row{7, Page::GridPosition, "Width", "3001", "3001", -1},
+             Row{7, Page::GridPosition, "Width", "640", "640", 640},
+         }) {
+        SCOPED_TRACE(std::string(row.edit) + " " + row.typed);
+        PhotoPage photo(row.type);
+        auto* edit = photo.Find<VUIUnitSpinningEdit>(row.page, row.edit);
+        ASSERT_NE(edit, nullptr);
+        const int before = setting(photo, row.edit);
+        Type(edit, QLatin1String(row.typed));
+        EXPECT_EQ(edit->text(), QLatin1String(row.shown));
+        EXPECT_EQ(setting(photo, row.edit), row.stored < 0 ? before : row.stored);
+        if (row.stored >= 0)
+            EXPECT_NE(before, row.stored) << "the row changes something";
+    }
+}
+
+TEST(GalleryPhotoTabs, TheFlyoutButtonsStoreTheChosenSetAndShowItsName)
+{
+    PhotoPage photo(2);
+    PhotoGallery_Standard& style = *photo.page->GetStandard();
+    auto* buttons = photo.Find<CGalleryFlyoutButton>(CGalleryPhotoTabCtrl::NavBar, "ButtonStyle");
+    auto* preloader = photo.Find<CGalleryFlyoutButton>(CGalleryPhotoTabCtrl::General, "PreloaderStyle");
+    EXPECT_EQ(buttons->text(), QStringLiteral("Silhouette"));
+    EXPECT_EQ(buttons->GetStripId(), 15488u);
+    EXPECT_EQ(preloader->GetStripId(), 15487u);
+    EXPECT_EQ(buttons->GetCount(), 15);
+    buttons->SetCurrent(4);
+    EXPECT_EQ(style.GetButtonStyle(), 4);
+    EXPECT_EQ(buttons->text(), QStringLiteral("Scarlet"));
+    preloader->SetCurrent(13);
+    EXPECT_EQ(style.GetPreloaderStyle(), 13);
+    EXPECT_EQ(preloader->text(), QStringLiteral("Barber gray"));
+    EXPECT_EQ(style.GetButtonStyle(), 4) << "each page hears its own notice only";
+
+    // Opening the flyout first shows the present set; Cancel keeps it.
+    style.SetButtonStyle(9);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel();
+    buttons->click();
+    EXPECT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(buttons->text(), QStringLiteral("Clementine"));
+    EXPECT_EQ(style.GetButtonStyle(), 9);
+}
+
+TEST(GalleryPhotoTabs, TheToolTipLabelsAreEditedInTheStyle)
+{
+    PhotoPage photo(2);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        VUIEditableListCtrl& list = *static_cast<CGalleryTextLabelDlg&>(window).GetList();
+        list.EditCell(0, 0);
+        list.GetEditControl()->setText(QStringLiteral("Back to the start"));
+    });
+    photo.Find<QPushButton>(CGalleryPhotoTabCtrl::General, "ToolTips")->click();
+    EXPECT_EQ(photo.page->GetStandard()->GetToolTips()[0], CString(u"Back to the start"));
+}
+
+TEST(GalleryPhotoTabs, ThePositionDialogsNewSizeCarriesTheStripAndTheBarAlong)
+{
+    PhotoPage photo(0);
+    PhotoGallery_Standard& style = *photo.page->GetStandard();
+    style.SetThumbLeft(150);
+    style.SetThumbTop(205);
+    style.SetCtrlPanelTop(260);
+    const CRect image = style.GetImageRect();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto& dialog = static_cast<PhotoGalleryPositionDlg&>(window);
+        dialog.GetPreview()->SetSelection(1);
+        dialog.GetBox(PhotoGalleryPositionDlg::Width)->setEditText(QStringLiteral("490"));
+        dialog.GetBox(PhotoGalleryPositionDlg::Height)->setEditText(QStringLiteral("350"));
+    });
+    photo.Find<QPushButton>(CGalleryPhotoTabCtrl::Position, "Position")->click();
+    ASSERT_EQ(style.GetWidth(), 490);
+    ASSERT_EQ(style.GetHeight(), 350);
+    EXPECT_EQ(style.GetThumbLeft(), 250) << "grown by the width's growth";
+    EXPECT_EQ(style.GetThumbTop(), 245);
+    EXPECT_EQ(style.GetCtrlPanelTop(), 300);
+    EXPECT_EQ(style.GetImageRect().right, std::min(490, int(image.right) + 100));
+    EXPECT_EQ(photo.Find<VUIUnitSpinningEdit>(CGalleryPhotoTabCtrl::Position, "Width")->text(), QStringLiteral("490"));
+    EXPECT_EQ(photo.Find<VUIUnitSpinningEdit>(CGalleryPhotoTabCtrl::Thumbnails, "ThumbTop")->text(),
+              QString::number(style.GetThumbTop()));
+}
+
+TEST(GalleryPhotoTabs, AGridsThumbnailSizeRemakesTheSetsThumbnailsSquare)
+{
+    PhotoPage photo(7, 2);
+    Type(photo.Find<VUIUnitSpinningEdit>(CGalleryPhotoTabCtrl::GridPosition, "ThumbSize"), QStringLiteral("64"));
+    EXPECT_EQ(photo.page->GetGrid()->GetThumbSize(), 64);
+    EXPECT_EQ(photo.gallery.GetImageSet()->GetThumbSize(), CSize(64, 64));
+    const CGalleryImage* first = photo.gallery.GetImageSet()->GetImage(0);
+    const QImage thumb(photo.gallery.GetImageSet()->GetExportFolder().ToQString() + first->GetThumbFileName().ToQString());
+    ASSERT_FALSE(thumb.isNull());
+    EXPECT_EQ(std::max(thumb.width(), thumb.height()), 64);
+}
+
 TEST(GalleryPhotoTabs, EnterAndEscapeNeverCloseAPage)
 {
     PhotoPage photo(2);
@@ -310,6 +477,39 @@ TEST(GalleryPhotoPreview, ASettingsChangeRewritesThePreviewPage)
     const QString none = empty.gallery.GetPreviewPath().ToQString();
     Type(empty.Find<VUIUnitSpinningEdit>(CGalleryPhotoTabCtrl::Caption, "CaptionFontSize"), QStringLiteral("17"));
     EXPECT_FALSE(!none.isEmpty() && QFile::exists(none));
+}
+
+TEST(GalleryPhotoPreview, TheBrowserShowsTheGalleryFilledWithTheImages)
+{
+    PhotoPage photo(2, 3);
+    CPhotoGalleryBrowserWnd* browser = photo.page->GetBrowser();
+    QEventLoop loop;
+    bool loaded = false;
+    QObject::connect(browser, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    Type(photo.Find<VUIUnitSpinningEdit>(CGalleryPhotoTabCtrl::Caption, "CaptionFontSize"), QStringLiteral("15"));
+    loop.exec();
+    ASSERT_TRUE(loaded);
+    const QString folder = photo.gallery.GetImageSet()->GetExportFolder().ToQString();
+    ASSERT_TRUE(QFile::exists(folder + QStringLiteral("jquery.tzgallery.js")));
+    // The plug-in fills the gallery once the page has loaded.
+    int images = 0;
+    for (int attempt = 0; attempt < 100 && images <= 0; ++attempt) {
+        QEventLoop script;
+        browser->page()->runJavaScript(
+            QStringLiteral("(function(){var g=document.getElementById('tz_gallery_1');"
+                           "return g ? g.getElementsByTagName('img').length : -1;})()"),
+            [&](const QVariant& result) {
+                images = result.toInt();
+                script.quit();
+            });
+        QTimer::singleShot(images > 0 ? 0 : 100, &script, &QEventLoop::quit);
+        script.exec();
+    }
+    EXPECT_GT(images, 0);
 }
 
 } // namespace
