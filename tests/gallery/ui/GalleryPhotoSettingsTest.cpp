@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWebEnginePage>
+#include <QSet>
 #include <QTabBar>
 #include <QEventLoop>
 #include <QTimer>
@@ -34,6 +35,7 @@
 #include "gallery/ui/dialogs/PhotoGalleryPreviewWnd.h"
 #include "gallery/ui/dialogs/CGalleryPhotoTabCtrl.h"
 #include "gallery/ui/dialogs/CGalleryPhotoThumbTab.h"
+#include "gallery/ui/dialogs/CGalleryPreviewGridCell.h"
 #include "gallery/ui/dialogs/CGalleryPreviewPhotoDlg.h"
 #include "gallery/ui/dialogs/CGalleryPreviewPopupDlg.h"
 #include "gallery/ui/dialogs/CPhotoGalleryBrowserWnd.h"
@@ -392,6 +394,25 @@ TEST(GalleryPhotoTabs, EnterAndEscapeNeverCloseAPage)
         QApplication::sendEvent(page, &press);
         EXPECT_TRUE(page->isVisible()) << key;
     }
+}
+
+TEST(GalleryPhotoPreview, ThePickerShowsTheElevenTypesWithThePresentOneChosen)
+{
+    PhotoPage photo(4);
+    VorelUiGdi::CGridCtrl& picker = *photo.page->GetStylePicker();
+    ASSERT_EQ(picker.GetItemCount(), CGalleryPreviewPhotoDlg::kTypeCount);
+    EXPECT_EQ(picker.GetCurrentItem(), 4);
+    QSet<QRgb> looks;
+    for (int type = 0; type < CGalleryPreviewPhotoDlg::kTypeCount; ++type) {
+        auto* cell = dynamic_cast<CGalleryPreviewGridCell*>(picker.CellFromIndex(type));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->GetName().ToQString(), QStringLiteral("JScriptGallery_%1").arg(type));
+        ASSERT_EQ(cell->GetPicture().size(), QSize(100, 100)) << type;
+        // No two types look alike.
+        looks.insert(qHash(QByteArray(reinterpret_cast<const char*>(cell->GetPicture().constBits()),
+                                      int(cell->GetPicture().sizeInBytes()))));
+    }
+    EXPECT_EQ(looks.size(), CGalleryPreviewPhotoDlg::kTypeCount);
 }
 
 TEST(GalleryPhotoPreview, TheBrowserFillsTheAreaWhereTheGalleryDoesNotFit)
