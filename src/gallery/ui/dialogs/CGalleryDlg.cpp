@@ -635,6 +635,12 @@ void CGalleryDlg::OnHelp()
         app->WinHelpInternal(kHelpTopic, kHelpContext);
 }
 
+void CGalleryDlg::OnOK()
+{
+    if (m_nPage == 2)
+        OnNext();
+}
+
 void CGalleryDlg::OnCancel()
 {
     VCResourceDialog::OnCancel();

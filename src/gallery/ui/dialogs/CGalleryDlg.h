@@ -101,6 +101,8 @@ public:
     // The second after the preview page is entered.
     void OnFinishTimer();
     void OnCancel() override;
+    // The dialog's OK is Finish: only on the preview page, once unlocked.
+    void OnOK() override;
 
     int GetPage() const { return m_nPage; }
     int GetGalleryKind() const { return m_nGalleryType; }
