@@ -18,7 +18,10 @@
 #include "gallery/objects/PhotoGallery_Base.h"
 #include "gallery/ui/dialogs/CGalleryAdvancedDlg.h"
 #include "gallery/ui/dialogs/CGalleryDlg.h"
+#include "gallery/objects/PhotoGallery_Standard.h"
 #include "gallery/ui/dialogs/CGalleryImportDlg.h"
+#include "gallery/ui/dialogs/CGalleryPreviewFlashDlg.h"
+#include "gallery/ui/dialogs/CGalleryPreviewPhotoDlg.h"
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
 #include "gallery/ui/dialogs/CGallerySelectDlg.h"
 #include "platform/mfc/DialogResults.h"
@@ -180,6 +183,37 @@ TEST(GalleryEditor, AFlashResultNeedsAPlayerAndIsPlacedAtItsNaturalSize)
     auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(result.get());
     ASSERT_NE(flash, nullptr);
     EXPECT_EQ(PageBounds(*flash), CRect(75000, 150000, 75000 + 540000, 150000 + 405000));
+}
+
+TEST(GalleryEditor, SwitchingKindsSizesThePicturesForTheNewKindOnly)
+{
+    FlashGalleryFolders folders;
+    auto editor = OpenEditor();
+    CGalleryObject& set = *editor->GetImageSet();
+    const CSize thumbs = set.GetThumbSize();
+    ChooseKind(*editor, CGalleryDlg::JavaScriptKind);
+    ASSERT_NE(dynamic_cast<CGalleryPreviewPhotoDlg*>(editor->GetPreviewPage()), nullptr);
+    // A slideshow's pictures fill its image area; its thumbnails stay.
+    const CSize area = static_cast<const PhotoGallery_Standard*>(editor->GetPhotoGallery()->GetStyle())
+                           ->GetImageRect()
+                           .Size();
+    EXPECT_EQ(set.GetBespokeImageSize(), area);
+    EXPECT_EQ(set.GetImageSize(), area);
+    EXPECT_EQ(set.GetThumbSize(), thumbs);
+
+    editor->OnBack();
+    ChooseKind(*editor, CGalleryDlg::FlashKind);
+    ASSERT_NE(dynamic_cast<CGalleryPreviewFlashDlg*>(editor->GetPreviewPage()), nullptr);
+    EXPECT_EQ(set.GetBespokeImageSize(), CSize(0, 0));
+    EXPECT_EQ(set.GetImageSize(), set.GetDefaultImageSize());
+    EXPECT_EQ(set.GetThumbSize(), thumbs);
+    EXPECT_FALSE(set.GetThumbAspect());
+
+    // Choosing the kind it has changes nothing.
+    CGalleryPreviewDlg* page = editor->GetPreviewPage();
+    editor->OnBack();
+    ChooseKind(*editor, CGalleryDlg::FlashKind);
+    EXPECT_EQ(editor->GetPreviewPage(), page);
 }
 
 TEST(GalleryEditor, CancelLeavesTheEditedGalleryAsItWas)
