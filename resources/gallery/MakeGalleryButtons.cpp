@@ -1,6 +1,7 @@
 // Writes the pictures the JavaScript galleries ship: 15 button sets of 16
 // buttons, 15 loading pictures and the lightbox's seven, each drawn from
-// our own SVG glyphs (a subset: paths of M, L and Z, and circles).
+// our own SVG glyphs (a subset: paths of M, L and Z, and circles), and the
+// editor's pictures of the eleven gallery types.
 //
 //   make_gallery_buttons <svg folder> <gallery folder>
 #include <QDir>
@@ -9,9 +10,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -129,6 +132,141 @@ bool WriteGif(const QImage& image, const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// One slideshow type's look, in the pixels of a 390 by 310 gallery, as
+// its defaults lay it out.
+struct SlideLook
+{
+    QRect image;
+    bool thumbs;
+    bool vertical;
+    int thumbLeft, thumbTop, count, size, space;
+    QRgb border;
+    bool navBar;
+    bool navAtTop;
+    QRgb navColour;
+    bool caption;
+    bool captionBand;
+    QRgb captionColour;
+};
+
+const SlideLook kSlideLooks[7] = {
+    {{0, 0, 390, 310}, true, false, 30, 205, 5, 40, 10, 0x000000, false, false, 0, false, false, 0},
+    {{0, 0, 390, 310}, false, false, 0, 0, 0, 0, 0, 0, false, false, 0, false, false, 0},
+    {{0, 0, 390, 310}, false, false, 0, 0, 0, 0, 0, 0, true, false, 0x000000, true, true, 0xffffff},
+    {{63, 0, 327, 310}, true, true, 10, 20, 4, 40, 15, 0xbf0000, true, false, 0xbf0000, true, true, 0xbf0000},
+    {{0, 0, 390, 310}, true, true, 325, 30, 5, 40, 10, 0xffee00, false, false, 0, true, false, 0},
+    {{0, 0, 390, 310}, true, false, 30, 5, 5, 40, 5, 0xffffff, true, true, 0xffffff, false, false, 0},
+    {{0, 0, 390, 310}, true, false, 30, 205, 5, 40, 10, 0x000000, true, true, 0xffffff, true, true, 0xffffff},
+};
+
+// A landscape photo in the rectangle: sky, sun and hill.
+void DrawPhoto(QPainter& painter, const QRectF& area, int seed)
+{
+    painter.save();
+    painter.setClipRect(area);
+    QLinearGradient sky(area.topLeft(), area.bottomLeft());
+    sky.setColorAt(0, QColor::fromHsv((200 + seed * 23) % 360, 110, 240));
+    sky.setColorAt(1, QColor::fromHsv((190 + seed * 23) % 360, 40, 255));
+    painter.fillRect(area, sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 214, 90));
+    const double unit = std::min(area.width(), area.height());
+    painter.drawEllipse(QPointF(area.left() + area.width() * 0.72, area.top() + area.height() * 0.3), unit * 0.12,
+                        unit * 0.12);
+    painter.setBrush(QColor::fromHsv((100 + seed * 17) % 360, 150, 150));
+    painter.drawEllipse(QRectF(area.left() - area.width() * 0.2, area.top() + area.height() * 0.62, area.width() * 1.4,
+                               area.height() * 0.9));
+    painter.restore();
+}
+
+// The editor's picture of a gallery type: a miniature of the gallery.
+QImage TypePicture(int type)
+{
+    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0xf4, 0xf4, 0xf4));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The 390 by 310 gallery, 96 pixels wide, centred.
+    const double scale = 96.0 / 390.0;
+    painter.translate(2, (100 - 310 * scale) / 2);
+    painter.scale(scale, scale);
+    painter.fillRect(QRect(0, 0, 390, 310), QColor(0x30, 0x30, 0x30));
+    if (type <= 6) {
+        const SlideLook& look = kSlideLooks[type];
+        DrawPhoto(painter, look.image, type);
+        if (look.thumbs)
+            for (int i = 0; i < look.count; ++i) {
+                const int step = i * (look.size + look.space);
+                const QRect thumb = look.vertical ? QRect(look.thumbLeft, look.thumbTop + step, look.size, look.size)
+                                                  : QRect(look.thumbLeft + step, look.thumbTop, look.size, look.size);
+                painter.fillRect(thumb.adjusted(-3, -3, 3, 3), QColor(look.border));
+                DrawPhoto(painter, thumb, type + i + 1);
+            }
+        if (look.caption) {
+            const QRect band(look.image.left(), look.image.bottom() - 40, look.image.width(), 36);
+            if (look.captionBand)
+                painter.fillRect(band, QColor(look.captionColour));
+            painter.fillRect(QRect(band.left() + 16, band.top() + 14, band.width() / 2, 8),
+                             look.captionBand ? QColor(0x505050) : QColor(0xeae597));
+        }
+        if (look.navBar) {
+            const QRect bar(look.image.left(), look.navAtTop ? 0 : look.image.bottom() - 80, look.image.width(), 36);
+            QColor colour(look.navColour);
+            colour.setAlpha(200);
+            painter.fillRect(bar, colour);
+            const QColor glyph = qGray(look.navColour) > 128 ? QColor(0x303030) : Qt::white;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(glyph);
+            for (int i = 0; i < 4; ++i) {
+                const QPointF at(bar.left() + 24 + i * 34, bar.center().y());
+                painter.drawPolygon(QPolygonF{at + QPointF(-8, -10), at + QPointF(10, 0), at + QPointF(-8, 10)});
+            }
+        }
+        if (type == 1) {
+            // It plays by itself.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.drawEllipse(QPointF(195, 155), 44, 44);
+            painter.setBrush(QColor(0x30, 0x30, 0x30));
+            painter.drawPolygon(QPolygonF{QPointF(180, 130), QPointF(220, 155), QPointF(180, 180)});
+        }
+    } else {
+        painter.fillRect(QRect(0, 0, 390, 310), Qt::white);
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const QRect cell(25 + column * 125, 30 + row * 130, 90, 90);
+                painter.fillRect(cell.adjusted(-3, -3, 3, 3), QColor(0x90, 0x90, 0x90));
+                DrawPhoto(painter, cell, row * 3 + column);
+            }
+        // What a click opens: the page itself, a new window each time, one
+        // window again and again, or the lightbox over the page.
+        painter.setPen(QPen(QColor(0x20, 0x50, 0xa0), 10));
+        painter.setBrush(Qt::white);
+        switch (type) {
+        case 7:
+            painter.drawLine(QPointF(255, 285), QPointF(345, 285));
+            painter.drawLine(QPointF(320, 265), QPointF(345, 285));
+            painter.drawLine(QPointF(320, 305), QPointF(345, 285));
+            break;
+        case 8:
+            for (int i = 0; i < 3; ++i)
+                painter.drawRect(QRectF(230 + i * 30, 200 + i * 25, 90, 60));
+            break;
+        case 9:
+            painter.drawRect(QRectF(270, 220, 100, 75));
+            painter.drawArc(QRectF(215, 235, 45, 45), 30 * 16, 280 * 16);
+            break;
+        default:
+            painter.fillRect(QRect(0, 0, 390, 310), QColor(0, 0, 0, 150));
+            painter.setPen(Qt::NoPen);
+            painter.fillRect(QRect(85, 55, 220, 200), Qt::white);
+            DrawPhoto(painter, QRect(95, 65, 200, 160), 4);
+            break;
+        }
+    }
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,6 +318,9 @@ int main(int argc, char** argv)
                good;
     good = WriteGif(Glyph(loading, QColor(0x606060), 0, 32), out.filePath(QStringLiteral("jscript/TZLightBox/lightbox_load.gif"))) &&
            good;
+    for (int type = 0; type <= 10; ++type)
+        good = WritePng(TypePicture(type), out.filePath(QStringLiteral("jscript/JScriptGallery_%1.png").arg(type))) &&
+               good;
     // The Flash galleries' and the shared folders, which hold no files of ours.
     for (const char* folder : {"flash", "slideshow", "common"})
         good = QDir().mkpath(out.filePath(QString::fromLatin1(folder))) && good;

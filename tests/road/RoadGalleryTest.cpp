@@ -2,7 +2,8 @@
 // slideshow opens with the gallery's captured picture drawn on its page
 // (kept in the site); deleted it goes and
 // Undo brings it back; published, the browser shows the slideshow's first
-// photo.
+// photo. A new JavaScript gallery is made in the gallery editor from two
+// photos chosen in the file dialog, drawn on the page, and undone.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
+#include "RoadSteps.h"
 #include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
@@ -125,4 +127,78 @@ TEST(RoadGallery, ASlideshowIsDrawnOnItsPageAndPublishedWithItsFirstPhoto)
     EXPECT_NEAR(qRed(centre), 40, 12);
     EXPECT_NEAR(qBlue(centre), 160, 12);
     ExitDiscardingChanges(program, window);
+}
+
+namespace {
+
+// Insert > Web Object > Photo Gallery: JavaScript chosen, two photos
+// added through the file dialog, Next and Finish once the preview page lets
+// it; the gallery shows on the page and Ctrl+Z takes it away.
+void InsertGalleryThroughTheEditor(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    QStringList photos;
+    for (int n = 1; n <= 2; ++n) {
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(qRgb(200, 60 * n, 40));
+        photos << dir.File(QStringLiteral("photos/editor%1.jpg").arg(n));
+        QDir().mkpath(QFileInfo(photos.back()).path());
+        ASSERT_TRUE(image.save(photos.back(), "JPEG", 90));
+    }
+    const QImage before = SettledView(program);
+    // Insert > Web Object > Photo Gallery..., the menu's last item.
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i"), QStringLiteral("w")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up"), QStringLiteral("Return")}));
+    const QString editor = program.WaitForWindow(QStringLiteral("^Photo Gallery$"));
+    ASSERT_FALSE(editor.isEmpty()) << program.VisibleWindows().toStdString() << program.GetErrors().toStdString();
+    program.Settle(800);
+    program.GrabView();
+    const QRect kinds = program.ControlRect(25048);
+    ASSERT_FALSE(kinds.isEmpty()) << "the editor opens on the gallery kinds";
+    // The JavaScript cell: the second of the strip, under the box's title.
+    ASSERT_TRUE(program.Click(kinds.topLeft() + QPoint(5 + 100 + 50, 15 + 50)));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25811)) << "Next";
+    for (const QString& photo : photos) {
+        program.Settle(500);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(24025)) << "Add Files";
+        const QString open = program.WaitForWindow(QStringLiteral("^Open$"));
+        ASSERT_FALSE(open.isEmpty()) << "Add Files asks for the photos\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Type(open, photo));
+        ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Open$")));
+    }
+    program.Settle(1000);
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(25811)) << "two photos let the JavaScript gallery go on";
+    // Finish unlocks a second after the preview page shows.
+    program.Settle(2500);
+    QRect finish;
+    for (int i = 0; i < 20 && finish.isEmpty(); ++i) {
+        program.GrabView();
+        finish = program.ControlRect(25811);
+        if (finish.isEmpty())
+            program.Settle(250);
+    }
+    ASSERT_FALSE(finish.isEmpty()) << "Finish unlocks";
+    ASSERT_TRUE(program.Click(finish.center()));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Photo Gallery$"), 20000)) << "Finish closes the editor";
+    const QImage placed = SettledView(program);
+    road::Keep(placed, QStringLiteral("gallery-inserted"));
+    EXPECT_GT(ChangedPixels(PageArea(placed), PageArea(before)), 5000) << "the new gallery shows on its page";
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
+    const QImage undone = SettledView(program);
+    road::Keep(undone, QStringLiteral("gallery-insert-undone"));
+    EXPECT_LT(ChangedPixels(PageArea(undone), PageArea(before)), ChangedPixels(PageArea(placed), PageArea(before)) / 10)
+        << "Ctrl+Z takes the gallery away";
+}
+
+} // namespace
+
+TEST(RoadGallery, AJavaScriptGalleryIsMadeInTheEditorAndUndone)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage,
+                     {[](RoadProgram& program, const QString& window, TempDir& dir) {
+                         InsertGalleryThroughTheEditor(program, window, dir);
+                     }});
 }

@@ -2,6 +2,13 @@
 
 #include "app/cmdtargets/ColourMapperCommand.h"
 #include "commands/CmdTransaction.h"
+#include "gallery/objects/EditGalleryCmd.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "gallery/ui/dialogs/CGalleryDlg.h"
+#include "model/IDornelView.h"
+#include "model/Selection.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
 #include "dialogs/WebMasterDeleteDlg.h"
 #include "model/docmodel/DocModel.h"
@@ -121,13 +128,14 @@ GeneralCmdTarget::GeneralCmdTarget()
     // The picture toolbar's properties button does nothing itself.
     map.OnCommand(ID_PICTURE_TOOLBAR_PROPERTIES, [] {});
     map.OnUpdate(ID_PICTURE_TOOLBAR_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(HasAvailableBitmap()); });
-    // Edit Photo Gallery hides its button unless a photo gallery is the
-    // first selected object; those objects are not built yet, so the
-    // button stays hidden and the menu item disabled.
-    map.OnUpdate(ID_EDIT_PHOTO_GALLERY, [](CCmdUI* ui) {
-        ui->Enable(FALSE);
+    // Edit Photo Gallery shows its button only while a photo gallery is
+    // the first selected object; a slide show is not edited here.
+    map.OnCommand(ID_EDIT_PHOTO_GALLERY, [this] { EditPhotoGallery(FirstSelectedPhotoGallery()); });
+    map.OnUpdate(ID_EDIT_PHOTO_GALLERY, [this](CCmdUI* ui) {
+        const bool gallery = FirstSelectedPhotoGallery() != nullptr;
+        ui->Enable(gallery);
         if (CXTPControl* control = CXTPControl::FromUI(ui))
-            control->SetHidden(true);
+            control->SetHidden(!gallery);
     });
     map.OnCommand(ID_EDIT_STORY, [this] { OnEditStory(); });
     map.OnUpdate(ID_EDIT_STORY, [this](CCmdUI* ui) {
@@ -250,6 +258,40 @@ void GeneralCmdTarget::OnProofingDialog(UINT dialogId)
         return;
     ProofingDialogOpener::Open(dialogId, *view, view->window(),
                                [document, view] { return FindReplaceDlgOwner::MakePageNavigator(document, view); });
+}
+
+DrawObject* GeneralCmdTarget::FirstSelectedPhotoGallery() const
+{
+    const Selection* selection = GetSelection();
+    DrawObject* first = selection ? selection->GetAt(0) : nullptr;
+    return dynamic_cast<FlashPhotoGalleryObject*>(first) || dynamic_cast<PhotoGalleryObject*>(first) ? first
+                                                                                                   : nullptr;
+}
+
+bool GeneralCmdTarget::EditPhotoGallery(DrawObject* gallery)
+{
+    DornelDoc* document = GetDornelDocument();
+    if (!document || !gallery || dynamic_cast<FlashSlideGalleryObject*>(gallery))
+        return false;
+    // Neither an automatic save nor the export cache may read the document
+    // while the editor makes its pictures.
+    document->SuspendBackgroundWork(true, true, false);
+    DrawObject* edited = nullptr;
+    {
+        auto* view = dynamic_cast<DornelView*>(GetView());
+        CGalleryDlg editor(document, gallery, view ? view->GetWidget() : nullptr);
+        if (editor.DoModal() == IDOK)
+            edited = editor.TakeResult();
+    }
+    document->ResumeBackgroundWork();
+    if (!edited)
+        return false;
+    Kernel::CPtr<EditGalleryCmd> command(new EditGalleryCmd(edited, gallery));
+    Selection selection(document, gallery);
+    command->Execute(&selection, true);
+    if (IDornelView* view = GetDornelView())
+        view->SelectObject(edited, true);
+    return true;
 }
 
 void GeneralCmdTarget::OnEditStory()

@@ -14,6 +14,8 @@ class CLineStyle;
 // object defaults, replicate, the story editor, proofing, auto-formats,
 // page hints and photo galleries. Those whose dialogs, windows or tools
 // are not built yet are disabled.
+class DrawObject;
+
 class GeneralCmdTarget : public BaseCmdTarget
 {
     DECLARE_DYNCREATE(GeneralCmdTarget)
@@ -45,6 +47,11 @@ public:
     void OnUpdateObjectDefault();
     // Opens the story editor on the story under the text caret.
     void OnEditStory();
+    // Runs the gallery editor on a photo gallery and puts the result in its
+    // place as one undo step; false when nothing was edited (none, a slide
+    // show, Cancel).
+    bool EditPhotoGallery(DrawObject* gallery);
+    DrawObject* FirstSelectedPhotoGallery() const;
     // The current page (with the pages the user adds in the dialog) or
     // master page deleted as one step.
     void OnDeletePage();

@@ -99,6 +99,8 @@
 #include "app/tile/TileEngine.h"
 #include "app/cmdtargets/ViewCentreLayer.h"
 #include "commands/objects/InsertObject.h"
+#include "gallery/objects/PhotoGalleryObject.h"
+#include "gallery/ui/dialogs/CGalleryDlg.h"
 #include "model/Layer.h"
 #include "web/navbars/assets/INavBarAssetEditDlg.h"
 #include "web/navbars/assets/NavBarStyle.h"
@@ -211,6 +213,9 @@ constexpr UINT kInsertTemplatePage = 34666;
 constexpr UINT kInsertPage = 34665;
 constexpr UINT kInsertMasterPage = 34659;
 constexpr UINT kEditCalendar = 34225;
+// Insert > Photo Gallery, from the menu and from the web objects bar.
+constexpr UINT kInsertPhotoGallery[] = {35157, 34671};
+constexpr UINT IDS_INSERT_PHOTO_GALLERY = 6972;
 
 
 // Commands whose callee (dialog, tool or object class) the program does
@@ -222,7 +227,6 @@ constexpr UINT kMissingCallees[] = {
     34641, // HeadFootSheet
     31420, // TableImportFormatNative
     // Web objects.
-    35157, 34671, // CGalleryDlg
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
     34310, 34806, // CWebServiceDlg, IWebServiceObject
@@ -671,6 +675,11 @@ void InsertCmdTarget::OnDisplayPreview()
 
 void InsertCmdTarget::MapWebObjectCommands()
 {
+    CMessageMap& photoGalleryMap = GetMessageMap();
+    for (UINT id : kInsertPhotoGallery) {
+        photoGalleryMap.OnCommand(id, [this] { OnInsertPhotoGallery(); });
+        photoGalleryMap.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(IsWebDocument() && GetPageView()); });
+    }
     CMessageMap& map = GetMessageMap();
     map.OnCommand(ID_INSERT_JAVA_APPLET, [this] {
         DornelDoc* document = GetDornelDocument();
@@ -1049,6 +1058,42 @@ void InsertCmdTarget::MapScriptNavBarCommands()
         ui->Enable(app && app->IsWizardMode());
         ui->SetCheck(NavBarExceptionSwitch::IsOn());
     });
+}
+
+void InsertCmdTarget::OnInsertPhotoGallery()
+{
+    DornelDoc* document = GetDornelDocument();
+    DornelView* view = GetPageView();
+    if (!document || !view)
+        return;
+    // Neither an automatic save nor the export cache may read the document
+    // while the editor makes its pictures.
+    document->SuspendBackgroundWork(true, true, false);
+    std::unique_ptr<DrawObject> gallery;
+    {
+        CGalleryDlg editor(document, nullptr, view->GetWidget());
+        if (editor.DoModal() == IDOK)
+            gallery.reset(editor.TakeResult());
+    }
+    document->ResumeBackgroundWork();
+    if (!gallery)
+        return;
+    if (!dynamic_cast<PhotoGalleryObject*>(gallery.get())) {
+        // A Flash gallery is placed by the user.
+        PlaceNewObject(view, gallery.release());
+        return;
+    }
+    CPoint centre;
+    Layer* layer = FindLayerAtViewCentre(*view, centre);
+    if (!layer)
+        return;
+    DrawObject* placed = gallery.release();
+    view->ClearSelection(false);
+    {
+        CmdTransaction transaction(document, LoadResString(IDS_INSERT_PHOTO_GALLERY));
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new InsertObject(placed, layer, false)));
+    }
+    view->SelectObject(placed, true);
 }
 
 void InsertCmdTarget::OnInsertNavBar()

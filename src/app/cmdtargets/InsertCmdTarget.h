@@ -84,6 +84,9 @@ private:
     // The bar sheet for a new bar, placed at the middle of what the view
     // shows as the step "Navigation Bar".
     void OnInsertNavBar();
+    // The photo gallery editor makes a new gallery: a JavaScript one goes
+    // on the page at once, a Flash one to the placing tool.
+    void OnInsertPhotoGallery();
     // Flash...: the movie sized by its header, handed to the placing tool.
     void OnInsertFlash();
 

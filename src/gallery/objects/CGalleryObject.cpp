@@ -268,6 +268,19 @@ void CGalleryObject::RemoveImage(CGalleryImage* image)
     m_images.erase(found);
 }
 
+bool CGalleryObject::HasCachedImage() const
+{
+    return std::any_of(m_images.begin(), m_images.end(), [](const auto& image) { return image->IsCached(); });
+}
+
+bool CGalleryObject::EmbedStateMatches() const
+{
+    const bool embed = IsEmbedded();
+    return std::none_of(m_images.begin(), m_images.end(), [embed](const auto& image) {
+        return image->IsCached() && (image->GetTicket() != nullptr) != embed;
+    });
+}
+
 std::vector<CGalleryImage*> CGalleryObject::GetImagesInOrder() const
 {
     std::vector<CGalleryImage*> ordered(m_images.size(), nullptr);

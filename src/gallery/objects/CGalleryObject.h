@@ -85,6 +85,11 @@ public:
     // By position: index Position - 1; positions outside the set leave
     // their slot null.
     std::vector<CGalleryImage*> GetImagesInOrder() const;
+    // Some image is cached: a preview can show it.
+    bool HasCachedImage() const;
+    // Every cached image is kept in the document when Embed is on, and
+    // none when it is off.
+    bool EmbedStateMatches() const;
     // Moves the selected images to the place target: the others close up
     // round them (positions below target stay, those from it on make room
     // for the selection), and with renumberSelection the selection, in its

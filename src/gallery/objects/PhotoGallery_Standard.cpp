@@ -146,6 +146,24 @@ PhotoGallery_Standard::PhotoGallery_Standard()
     ApplyStyleDefaults(0);
 }
 
+QStringList PhotoGallery_Standard::ButtonSetNames()
+{
+    return {QStringLiteral("Silhouette"), QStringLiteral("Cobalt"),      QStringLiteral("Emerald"),
+            QStringLiteral("Tangerine"),  QStringLiteral("Scarlet"),     QStringLiteral("Wimbledon"),
+            QStringLiteral("Ash"),        QStringLiteral("Sky"),         QStringLiteral("Strawberry"),
+            QStringLiteral("Clementine"), QStringLiteral("Beetle Juice"), QStringLiteral("Aquamarine"),
+            QStringLiteral("Onyx"),       QStringLiteral("Quartz"),      QStringLiteral("Mediterranean")};
+}
+
+QStringList PhotoGallery_Standard::PreloaderNames()
+{
+    QStringList names;
+    for (const char* kind : {"Marble", "Flower", "Juggler", "Mysteron", "Barber"})
+        for (const char* shade : {"black", "gray", "white"})
+            names << QStringLiteral("%1 %2").arg(QLatin1String(kind), QLatin1String(shade));
+    return names;
+}
+
 CString PhotoGallery_Standard::ButtonFileName(int index, int set)
 {
     const int name = index % (kButtonCount / 2);

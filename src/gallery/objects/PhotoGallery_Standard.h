@@ -3,6 +3,8 @@
 #include <array>
 #include <functional>
 
+#include <QStringList>
+
 #include "gallery/objects/PhotoGallery_Base.h"
 
 // The slideshow of gallery types 0 to 6: a main image with a caption, a
@@ -98,6 +100,58 @@ public:
     void SetCaptionFont(const CString& font) { m_captionFont = font; }
     const CString& GetThumbBorderCol() const { return m_thumbBorderCol; }
     void SetThumbBorderCol(const CString& colour) { m_thumbBorderCol = colour; }
+    // The settings pages' remaining fields.
+    void SetShowThumbs(bool on) { m_showThumbs = on; }
+    void SetThumbStyle(int style) { m_thumbStyle = style; }
+    void SetThumbLeft(int left) { m_thumbLeft = left; }
+    void SetThumbTop(int top) { m_thumbTop = top; }
+    int GetThumbOpac() const { return m_thumbOpac; }
+    void SetThumbOpac(int tenths) { m_thumbOpac = tenths; }
+    bool GetShowThumbButtons() const { return m_showThumbButtons; }
+    void SetShowThumbButtons(bool on) { m_showThumbButtons = on; }
+    int GetThumbButtonIndent() const { return m_thumbButtonIndent; }
+    void SetThumbButtonIndent(int indent) { m_thumbButtonIndent = indent; }
+    bool GetShowThumbBorder() const { return m_showThumbBorder; }
+    void SetShowThumbBorder(bool on) { m_showThumbBorder = on; }
+    const CString& GetThumbHoverCol() const { return m_thumbHoverCol; }
+    void SetThumbHoverCol(const CString& colour) { m_thumbHoverCol = colour; }
+    const CString& GetThumbActiveCol() const { return m_thumbActiveCol; }
+    void SetThumbActiveCol(const CString& colour) { m_thumbActiveCol = colour; }
+    int GetThumbBorderWidth() const { return m_thumbBorderWidth; }
+    void SetThumbBorderWidth(int width) { m_thumbBorderWidth = width; }
+    void SetCtrlPanelPos(int position) { m_ctrlPanelPos = position; }
+    int GetCtrlPanelTop() const { return m_ctrlPanelTop; }
+    void SetCtrlPanelTop(int top) { m_ctrlPanelTop = top; }
+    bool GetNavBarAtTop() const { return m_navBarAtTop; }
+    void SetNavBarAtTop(bool on) { m_navBarAtTop = on; }
+    void SetShowNavBar(bool on) { m_showNavBar = on; }
+    int GetNavBarAlign() const { return m_navBarAlign; }
+    void SetNavBarAlign(int align) { m_navBarAlign = align; }
+    bool GetShowNavBarCol() const { return m_showNavBarCol; }
+    void SetShowCaption(bool on) { m_showCaption = on; }
+    bool GetShowCaptionCol() const { return m_showCaptionCol; }
+    void SetShowCaptionCol(bool on) { m_showCaptionCol = on; }
+    const CString& GetCaptionCol() const { return m_captionCol; }
+    void SetCaptionCol(const CString& colour) { m_captionCol = colour; }
+    int GetCaptionOpac() const { return m_captionOpac; }
+    void SetCaptionOpac(int tenths) { m_captionOpac = tenths; }
+    const CString& GetCaptionTextCol() const { return m_captionTextCol; }
+    void SetCaptionTextCol(const CString& colour) { m_captionTextCol = colour; }
+    bool GetCaptionBold() const { return m_captionBold; }
+    void SetCaptionBold(bool on) { m_captionBold = on; }
+    int GetCaptionFontSize() const { return m_captionFontSize; }
+    void SetCaptionFontSize(int size) { m_captionFontSize = size; }
+    int GetCaptionAlign() const { return m_captionAlign; }
+    void SetCaptionAlign(int align) { m_captionAlign = align; }
+    bool GetShowCaptionCount() const { return m_showCaptionCount; }
+    void SetShowCaptionCount(bool on) { m_showCaptionCount = on; }
+    void SetTransitionStyle(int style) { m_transitionStyle = style; }
+    void SetPreloaderStyle(int style) { m_preloaderStyle = style; }
+    // The names the settings pages show for ButtonStyle and
+    // PreloaderStyle, fifteen each.
+    static constexpr int kStyleSetCount = 15;
+    static QStringList ButtonSetNames();
+    static QStringList PreloaderNames();
     // Edited in place by the settings pages; always eight.
     std::array<CString, kToolTipCount>& GetToolTips() { return m_toolTips; }
     const std::array<CString, kToolTipCount>& GetToolTips() const { return m_toolTips; }

@@ -428,7 +428,6 @@ TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothin
     PutCaret(m_pFrame, 0);
     const UINT ids[] = {34670, 34669, 34663, 34696, 34675,
                         34970, 34641,
-                        35157,
                         35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();
     for (UINT id : ids) {
