@@ -4,6 +4,8 @@
 #include <QMimeDatabase>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <set>
 
 #include "document/DocSummary.h"
@@ -11,7 +13,13 @@
 #include "document/print/DNDocPrintInfo.h"
 #include "document/print/PDFPageSettings.h"
 #include "document/print/PublishPDFPageSettings.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
 #include "model/CPageHint.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/visitors/ObjectAnchorVisitor.h"
+#include "model/visitors/links/ObjectHyperlinkVisitor.h"
 #include "model/Spread.h"
 #include "model/Tree.h"
 #include "model/docmodel/DocModel.h"
@@ -80,6 +88,47 @@ PdfDocumentOptions::Version VersionOf(int compatibility)
     default:
         return PdfDocumentOptions::Pdf14;
     }
+}
+
+Spread* SpreadOf(DrawObject* object)
+{
+    for (Tree* node = object; node; node = node->GetParent())
+        if (auto* spread = dynamic_cast<Spread*>(node))
+            return spread;
+    return nullptr;
+}
+
+// An object's box on its spread: its own box through its world transform.
+CRect SpreadBox(DrawObject& object)
+{
+    const VCRect box = object.GetBBox(true);
+    const V2DLtGeneral world = object.GetWorldTransform();
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const auto& [x, y] : {std::pair<double, double>{double(box.left), double(box.top)},
+                               {double(box.right), double(box.top)},
+                               {double(box.left), double(box.bottom)},
+                               {double(box.right), double(box.bottom)}}) {
+        const double wx = world.GetM11() * x + world.GetM21() * y + world.GetDx();
+        const double wy = world.GetM12() * x + world.GetM22() * y + world.GetDy();
+        left = first ? wx : std::min(left, wx);
+        right = first ? wx : std::max(right, wx);
+        top = first ? wy : std::min(top, wy);
+        bottom = first ? wy : std::max(bottom, wy);
+        first = false;
+    }
+    return CRect(int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)), int(std::ceil(bottom)));
+}
+
+// The part of a spread rectangle a placement shows, in page points.
+QRectF PlacedArea(const PrintPlacement& placement, const CRect& box)
+{
+    CRect shown;
+    if (!shown.IntersectRect(box, placement.m_Clip))
+        return QRectF();
+    return QRectF(ToPoints(placement.m_Transform, shown.left, shown.top),
+                  ToPoints(placement.m_Transform, shown.right, shown.bottom))
+        .normalized();
 }
 
 } // namespace
@@ -299,6 +348,101 @@ void PublishPDF::CollectPageBookmarks(Tree* node, const std::vector<int>& order,
     }
 }
 
+int PublishPDF::FilePageOf(int pageIndex, const std::vector<int>& order) const
+{
+    const int sheet = pageIndex < 0 ? -1 : SheetOfPage(pageIndex);
+    const auto at = std::find(order.begin(), order.end(), sheet);
+    if (sheet < 0 || at == order.end())
+        return 0;
+    return m_Settings.m_nPageOffset + int(at - order.begin()) + 1;
+}
+
+bool PublishPDF::ResolveAnchor(const Hyperlink& link, const std::vector<int>& order, int& filePage, QPointF& point)
+{
+    int pageIndex = 0;
+    CString name;
+    link.ParseAnchor(pageIndex, name);
+    ObjectAnchorVisitor anchors(name);
+    anchors.VisitDocument(m_pDocument);
+    DrawObject* anchor = anchors.GetCount() > 0 ? anchors.GetObject(0) : nullptr;
+    Spread* spread = anchor ? SpreadOf(anchor) : nullptr;
+    if (!spread)
+        return false;
+    const int anchorPage = m_pDocument->GetDocModel() ? m_pDocument->GetDocModel()->GetFirstPageIndex(spread) : -1;
+    filePage = FilePageOf(anchorPage, order);
+    const int sheet = SheetOfPage(anchorPage);
+    if (filePage == 0 || sheet < 0 || m_pPaginator->GetSheet(sheet).empty())
+        return false;
+    const CRect box = SpreadBox(*anchor);
+    point = ToPoints(m_pPaginator->GetSheet(sheet).front().m_Transform, box.left, box.top);
+    return true;
+}
+
+void PublishPDF::AddLinks(int sheet, const std::vector<int>& order, PdfPageExtras& extras)
+{
+    for (const PrintPlacement& placement : m_pPaginator->GetSheet(sheet)) {
+        for (DrawObject* object : m_LinkedObjects) {
+            if (!placement.m_pSpread || SpreadOf(object) != placement.m_pSpread)
+                continue;
+            const Hyperlink* link = object->GetHyperlink();
+            const QRectF area = PlacedArea(placement, SpreadBox(*object));
+            if (!link || area.isEmpty())
+                continue;
+            PdfLink out;
+            out.area = area;
+            switch (link->GetType()) {
+            case Hyperlink::InternetPage:
+                out.address = link->GetURL().ToQString();
+                break;
+            case Hyperlink::Email:
+                out.address = QStringLiteral("mailto:") + link->GetEmail().ToQString();
+                break;
+            case Hyperlink::SitePage:
+                out.kind = PdfLink::Page;
+                out.page = FilePageOf(link->GetTargetPage(), order);
+                // No link to a page the file does not hold.
+                if (out.page == 0)
+                    continue;
+                break;
+            case Hyperlink::Anchor:
+                out.kind = PdfLink::Anchor;
+                if (!ResolveAnchor(*link, order, out.page, out.point))
+                    continue;
+                break;
+            default:
+                continue;
+            }
+            extras.links.push_back(std::move(out));
+        }
+    }
+}
+
+void PublishPDF::CollectDocumentBookmarks(Tree* node, const std::vector<int>& order,
+                                          std::vector<PdfBookmarkNode>& into)
+{
+    for (; node; node = node->GetNextSibling()) {
+        auto* bookmark = dynamic_cast<Bookmark*>(node);
+        if (!bookmark)
+            continue;
+        PdfBookmarkNode out;
+        out.title = bookmark->GetName().ToQString();
+        const Hyperlink& link = bookmark->GetLink();
+        if (link.GetType() == Hyperlink::SitePage) {
+            out.page = FilePageOf(link.GetTargetPage(), order);
+        } else if (link.GetType() == Hyperlink::Anchor) {
+            out.hasPoint = ResolveAnchor(link, order, out.page, out.point);
+            if (!out.hasPoint)
+                out.page = 0;
+        } else {
+            out.page = 0;
+        }
+        if (out.page == 0)
+            continue;
+        CollectDocumentBookmarks(node->GetFirstChild(), order, out.children);
+        into.push_back(std::move(out));
+    }
+}
+
 void PublishPDF::CollectWarnings()
 {
     if (!m_pRenderContext)
@@ -323,6 +467,12 @@ bool PublishPDF::WritePages()
                                             false, 0);
     m_pDocument->GetAutoSave().Pause();
     const std::vector<int> order = CollectOutputOrder();
+    if (m_Settings.m_bHyperlinks && !m_Settings.IsPDFX()) {
+        ObjectHyperlinkVisitor linked;
+        linked.Collect(m_pDocument);
+        for (INT_PTR i = 0; i < linked.Objects.GetSize(); ++i)
+            m_LinkedObjects.push_back(linked.Objects.GetAt(i));
+    }
     const int n = int(order.size());
     if (m_pProgress)
         m_pProgress->Start(unsigned(n));
@@ -380,6 +530,8 @@ bool PublishPDF::WritePages()
         }
         if (m_Settings.m_bNotes && !m_Settings.IsPDFX())
             AddNotes(sheet, extras);
+        if (m_Settings.m_bHyperlinks && !m_Settings.IsPDFX())
+            AddLinks(sheet, order, extras);
         if (m_Settings.m_nTransparencyMode == PublishPDFSettings::TransparencyAlpha &&
             m_Settings.IsAlphaTransparencyAllowed())
             extras.transparencyGroup = cmyk ? "DeviceCMYK" : "DeviceRGB";
@@ -389,6 +541,9 @@ bool PublishPDF::WritePages()
     }
     // Page bookmarks are written even after a cancel.
     CollectPageBookmarks(m_pDocument->GetFirstSiteNode(), order, m_Bookmarks);
+    if (m_Settings.m_bBookmarks && !m_Settings.IsPDFX())
+        CollectDocumentBookmarks(m_pDocument->GetBookmarkManager().GetFirstChild(), order, m_Bookmarks);
+    m_LinkedObjects.clear();
     if (m_pProgress)
         m_pProgress->Finish();
     m_pDocument->GetAutoSave().Resume();

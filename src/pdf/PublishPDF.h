@@ -9,6 +9,9 @@ class BasePaginate;
 class CPDFRenderer;
 class DNDocPrintInfo;
 class DornelDoc;
+class DrawObject;
+class Hyperlink;
+class QPointF;
 class IPublishPDFProgress;
 class PdfFileWriter;
 class PdfPrinter;
@@ -65,6 +68,14 @@ protected:
     void AddNotes(int sheet, PdfPageExtras& extras) const;
     bool AddMedia(const CString& path, PdfPageExtras& extras);
     void CollectPageBookmarks(Tree* node, const std::vector<int>& order, std::vector<PdfBookmarkNode>& into) const;
+    void CollectDocumentBookmarks(Tree* node, const std::vector<int>& order, std::vector<PdfBookmarkNode>& into);
+    void AddLinks(int sheet, const std::vector<int>& order, PdfPageExtras& extras);
+    // The 1-based page of the file that shows the document page, 0 when
+    // none does.
+    int FilePageOf(int pageIndex, const std::vector<int>& order) const;
+    // The file page and the point of an anchor link's target; false when
+    // it is not written.
+    bool ResolveAnchor(const Hyperlink& link, const std::vector<int>& order, int& filePage, QPointF& point);
     void CollectWarnings();
 
     DornelDoc* m_pDocument;
@@ -77,6 +88,8 @@ protected:
     std::unique_ptr<PdfPrinter> m_pPrinter;
     std::unique_ptr<BasePaginate> m_pPaginator;
     std::vector<PdfBookmarkNode> m_Bookmarks;
+    // The document's linked objects, listed once per run.
+    std::vector<DrawObject*> m_LinkedObjects;
     std::vector<CString> m_Warnings;
     CString m_strError;
     CString m_strPendingMedia;

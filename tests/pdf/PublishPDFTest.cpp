@@ -4,10 +4,20 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <podofo/podofo.h>
 
 #include "PdfTools.h"
 #include "document/DornelDoc.h"
+#include "model/Bookmark.h"
+#include "model/BookmarkManager.h"
+#include "model/DrawObject.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "document/print/PDFPageSettings.h"
 #include "document/print/PublishPDFPageSettings.h"
 #include "pdf/IPublishPDFProgress.h"
@@ -186,4 +196,94 @@ TEST_F(PublishPDFTest, ACancelDuringTheFirstPageStillEndsTheFile)
     ASSERT_TRUE(publish.EndDocument());
     EXPECT_TRUE(QpdfChecks(path));
     EXPECT_EQ(PdfInfoField(path, QStringLiteral("Pages")), QStringLiteral("1"));
+}
+
+namespace {
+
+// A box on the spread with the link, at the rectangle (page units).
+void AddLinkedBox(Spread* spread, const CRect& rect, Hyperlink* link)
+{
+    auto* box = new QuickShape;
+    box->SetSize(rect.Size());
+    box->SetTransform(V2DLtGeneral(V2DLtTranslate(rect.left, rect.top)));
+    box->SetHyperlink(link);
+    spread->GetNextLayer()->AddObject(box, true);
+}
+
+Hyperlink* MakeLink(const std::function<void(Hyperlink&)>& set)
+{
+    auto* link = new Hyperlink;
+    set(*link);
+    return link;
+}
+
+} // namespace
+
+TEST_F(PublishPDFTest, ObjectLinksAndDocumentBookmarksLeadWhereTheDocumentSays)
+{
+    Spread* first = m_Document.GetSpreadOfPage(0);
+    AddLinkedBox(first, CRect(72000, 72000, 144000, 108000),
+                 MakeLink([](Hyperlink& l) { l.SetURL(CString(u"https://example.org/menu")); }));
+    AddLinkedBox(first, CRect(72000, 144000, 144000, 180000),
+                 MakeLink([](Hyperlink& l) { l.SetEmail(CString(u"chef@example.org")); }));
+    AddLinkedBox(first, CRect(72000, 216000, 144000, 252000), MakeLink([](Hyperlink& l) { l.SetSitePage(2); }));
+    // Page 3 is left out of the file below: no link to it.
+    AddLinkedBox(first, CRect(72000, 288000, 144000, 324000), MakeLink([](Hyperlink& l) { l.SetSitePage(2); }));
+    auto* bookmark = new Bookmark(CString(u"Prices"));
+    bookmark->GetLink().SetSitePage(1);
+    m_Document.GetBookmarkManager().PlaceBookmark(bookmark, nullptr, false);
+
+    const QString path = File("links.pdf");
+    PublishPDFSettings settings;
+    ASSERT_TRUE(Publish(m_Document, settings, path));
+    PdfMemDocument document;
+    document.Load(path.toLocal8Bit().constData());
+    const auto resolve = [&](const PdfObject* o) {
+        return o && o->IsReference() ? document.GetObjects().GetObject(o->GetReference()) : o;
+    };
+    const auto links = [&](int page) {
+        std::vector<const PdfDictionary*> found;
+        const PdfObject* annots = resolve(document.GetPage(page)->GetObject()->GetDictionary().GetKey(PdfName("Annots")));
+        for (size_t i = 0; annots && i < annots->GetArray().size(); ++i) {
+            const PdfDictionary& a = resolve(&annots->GetArray()[i])->GetDictionary();
+            if (a.GetKey(PdfName("Subtype"))->GetName().GetName() == "Link")
+                found.push_back(&a);
+        }
+        return found;
+    };
+    std::vector<const PdfDictionary*> onFirst = links(0);
+    ASSERT_EQ(onFirst.size(), 4u);
+    const auto uri = [&](const PdfDictionary* l) {
+        return resolve(l->GetKey(PdfName("A")))->GetDictionary().GetKey(PdfName("URI"))->GetString().GetStringUtf8();
+    };
+    EXPECT_EQ(uri(onFirst[0]), "https://example.org/menu");
+    EXPECT_EQ(uri(onFirst[1]), "mailto:chef@example.org");
+    const auto target = [&](const PdfDictionary* l) {
+        const PdfReference page = resolve(l->GetKey(PdfName("Dest")))->GetArray()[0].GetReference();
+        for (int i = 0; i < document.GetPageCount(); ++i)
+            if (document.GetPage(i)->GetObject()->Reference() == page)
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(target(onFirst[2]), 2);
+    // The box's top edge is an inch down the page.
+    EXPECT_DOUBLE_EQ(onFirst[0]->GetKey(PdfName("Rect"))->GetArray()[3].GetReal(),
+                     document.GetPage(0)->GetMediaBox().GetHeight() - 72);
+    EXPECT_DOUBLE_EQ(onFirst[0]->GetKey(PdfName("Rect"))->GetArray()[0].GetReal(), 72);
+    bool prices = false;
+    for (PdfOutlineItem* item = document.GetOutlines(false)->First(); item; item = item->Next())
+        prices = prices || item->GetTitle().GetStringUtf8() == "Prices";
+    EXPECT_TRUE(prices);
+
+    settings.m_PageList = {1, 2};
+    const QString fewer = File("fewer.pdf");
+    ASSERT_TRUE(Publish(m_Document, settings, fewer));
+    PdfMemDocument two;
+    two.Load(fewer.toLocal8Bit().constData());
+    const PdfObject* annots = two.GetPage(0)->GetObject()->GetDictionary().GetKey(PdfName("Annots"));
+    if (annots && annots->IsReference())
+        annots = two.GetObjects().GetObject(annots->GetReference());
+    ASSERT_TRUE(annots);
+    // URL, e-mail; both page links name the third page, which is not written.
+    EXPECT_EQ(annots->GetArray().size(), 2u);
 }
