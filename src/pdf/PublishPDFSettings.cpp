@@ -4,10 +4,14 @@
 #include <QSaveFile>
 
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "document/print/BoundedValueRows.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "model/PropertyFunctions.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "settings/AppAttributesMgr.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
@@ -201,26 +205,37 @@ CString PublishPDFSettings::GetSlideshowCloseJS() const
 
 void PublishPDFSettings::PreparePrintInfo(DNDocPrintInfo& info) const
 {
+    // The print settings remember each value set for the next print; a
+    // PDF's bleed and marks are not the user's print choices, so what was
+    // remembered is put back.
+    static const char16_t* const remembered[] = {u"Print Bleed ON",  u"Print Bleed Distance", u"Print Crop Style",
+                                                 u"Print Reg Marks", u"Print Colour Bar ON",  u"Print Job Info"};
+    VCAttributesMgr* application = GetAppAttributes();
+    std::vector<std::optional<CVariant>> kept;
+    for (const char16_t* key : remembered) {
+        CVariant value;
+        kept.push_back(application && application->Get(CString(key), value) ? std::optional<CVariant>(value)
+                                                                               : std::nullopt);
+    }
     info.SetBleedOn(m_bBleedOn);
     info.SetBleed(m_nBleed);
     info.SetCrop(m_nCropMarks);
     info.SetRegMarks(m_bRegMarks);
     info.SetColourBar(m_bColourBar);
     info.SetJobInformation(m_bJobInformation);
+    if (!application)
+        return;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i])
+            application->Set(CString(remembered[i]), *kept[i]);
+        else
+            application->RemoveKey(CString(remembered[i]));
+    }
 }
 
 void PublishPDFSettings::Serialize(CArchive& ar)
 {
-    int schema = kSchema;
-    if (ar.IsStoring()) {
-        VCFF::SerializeSchema(ar, schema);
-        Attributes::Serialize(GetAttributeTable(), ar, *this);
-        return;
-    }
-    VCFF::SerializeSchema(ar, 1, kSchema);
-    PublishPDFSettings read(*this);
-    Attributes::Serialize(GetAttributeTable(), ar, read);
-    Attributes::Copy(GetAttributeTable(), *this, read);
+    Attr::SerializeCheckedRecord(GetAttributeTable(), ar, *this, kSchema);
 }
 
 bool PublishPDFSettings::LoadSettings(VCRegistry& registry)

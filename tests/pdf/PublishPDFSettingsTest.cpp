@@ -172,7 +172,7 @@ TEST(PublishPDFSettings, AProfileThatIsNotOursOrOutOfRangeChangesNothing)
     EXPECT_TRUE(fine.ReadProfile(good));
 }
 
-TEST(PublishPDFSettings, ThePrintInformationGetsTheBleedAndMarks)
+TEST(PublishPDFSettings, ThePrintInformationGetsTheBleedAndMarksAndThePrintDefaultsStay)
 {
     PublishPDFSettings s = Changed();
     DNDocPrintInfo info;
@@ -181,4 +181,10 @@ TEST(PublishPDFSettings, ThePrintInformationGetsTheBleedAndMarks)
     EXPECT_EQ(info.GetBleed(), 4500);
     EXPECT_EQ(info.GetCrop(), 2);
     EXPECT_TRUE(info.GetRegMarks() && info.GetColourBar() && info.GetJobInformation());
+    // The user's next print starts from what was remembered before.
+    const DNDocPrintInfo next;
+    EXPECT_FALSE(next.GetBleedOn());
+    EXPECT_NE(next.GetBleed(), 4500);
+    EXPECT_NE(next.GetCrop(), 2);
+    EXPECT_FALSE(next.GetRegMarks() || next.GetColourBar() || next.GetJobInformation());
 }

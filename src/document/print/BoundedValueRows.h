@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "model/AttributeRows.h"
+#include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -66,5 +68,21 @@ struct Seconds : PlainValue<float>
     }
     float Other(const float& def, int seed) const { return def + 1.5f + float(seed); }
 };
+
+// A record of the table's archive rows after its schema number (1 to the
+// current one); a record that does not read changes nothing.
+template <typename Owner>
+void SerializeCheckedRecord(const AttributeTable<Owner>& table, CArchive& ar, Owner& owner, int schema)
+{
+    if (ar.IsStoring()) {
+        VCFF::SerializeSchema(ar, schema);
+        Attributes::Serialize(table, ar, owner);
+        return;
+    }
+    VCFF::SerializeSchema(ar, 1, schema);
+    Owner read(owner);
+    Attributes::Serialize(table, ar, read);
+    Attributes::Copy(table, owner, read);
+}
 
 } // namespace Attr

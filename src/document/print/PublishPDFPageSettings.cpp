@@ -107,16 +107,7 @@ bool PublishPDFPageSettings::IsLayerExcluded(int layer) const
 
 void PublishPDFPageSettings::Serialize(CArchive& ar)
 {
-    int schema = kSchema;
-    if (ar.IsStoring()) {
-        VCFF::SerializeSchema(ar, schema);
-        Attributes::Serialize(GetAttributeTable(), ar, *this);
-        return;
-    }
-    VCFF::SerializeSchema(ar, 1, kSchema);
-    PublishPDFPageSettings read(*this);
-    Attributes::Serialize(GetAttributeTable(), ar, read);
-    *this = std::move(read);
+    Attr::SerializeCheckedRecord(GetAttributeTable(), ar, *this, kSchema);
 }
 
 bool PublishPDFPageSettings::GetProperties(IClassProperty* node) const
