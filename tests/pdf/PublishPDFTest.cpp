@@ -287,3 +287,51 @@ TEST_F(PublishPDFTest, ObjectLinksAndDocumentBookmarksLeadWhereTheDocumentSays)
     // URL, e-mail; both page links name the third page, which is not written.
     EXPECT_EQ(annots->GetArray().size(), 2u);
 }
+
+TEST_F(PublishPDFTest, TheShowsSoundStartsOnTheFirstSlideAndASlidesOwnStopsIt)
+{
+    const QString tune = File("tune.wav");
+    const QString voice = File("voice.wav");
+    for (const QString& path : {tune, voice}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    PublishPDFSettings settings;
+    settings.m_bSlideshow = true;
+    settings.m_nCompatibility = PublishPDFSettings::Pdf15;
+    PDFPageSettings& slides = *m_Document.GetPDFPageSettings();
+    slides.Reset(m_Document.GetNumPages());
+    slides.SetMediaPath(CString(tune));
+    slides.GetAt(1)->m_strMediaPath = CString(voice);
+    const QString path = File("sound.pdf");
+    ASSERT_TRUE(Publish(m_Document, settings, path));
+    EXPECT_TRUE(QpdfChecks(path));
+    PdfMemDocument document;
+    document.Load(path.toLocal8Bit().constData());
+    const auto resolve = [&](const PdfObject* o) {
+        return o && o->IsReference() ? document.GetObjects().GetObject(o->GetReference()) : o;
+    };
+    // Each page's opening actions and whether it stops a sound on closing.
+    const auto actions = [&](int page) {
+        std::string chain;
+        const PdfObject* aa = resolve(document.GetPage(page)->GetObject()->GetDictionary().GetKey(PdfName("AA")));
+        if (!aa)
+            return chain;
+        for (const PdfObject* a = aa->GetDictionary().GetKey(PdfName("O")); a;) {
+            const PdfDictionary& d = resolve(a)->GetDictionary();
+            chain += d.GetKey(PdfName("S"))->GetName().GetName();
+            if (d.HasKey(PdfName("OP")))
+                chain += std::to_string(d.GetKey(PdfName("OP"))->GetNumber());
+            chain += " ";
+            a = d.GetKey(PdfName("Next"));
+        }
+        if (aa->GetDictionary().HasKey(PdfName("C")))
+            chain += "close";
+        return chain;
+    };
+    ASSERT_EQ(document.GetPageCount(), 3);
+    EXPECT_EQ(actions(0), "Rendition4 ");
+    EXPECT_EQ(actions(1), "Rendition1 Rendition4 ");
+    EXPECT_EQ(actions(2), "close");
+}
