@@ -47,6 +47,19 @@ public:
     bool finished = false;
 };
 
+const PdfObject* Resolved(PdfMemDocument& document, const PdfObject* object)
+{
+    return object && object->IsReference() ? document.GetObjects().GetObject(object->GetReference()) : object;
+}
+
+// A small file standing for a sound.
+void WriteSound(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("RIFF");
+}
+
 bool Publish(DornelDoc& document, PublishPDFSettings& settings, const QString& path, Progress* progress = nullptr)
 {
     PublishPDF publish(&document, settings, progress);
@@ -109,9 +122,7 @@ TEST_F(PublishPDFTest, SlidesCarryTheirOwnTransitionsTimesOrTheDefaults)
     EXPECT_TRUE(QpdfChecks(path));
     PdfMemDocument document;
     document.Load(path.toLocal8Bit().constData());
-    const auto resolve = [&](const PdfObject* o) {
-        return o && o->IsReference() ? document.GetObjects().GetObject(o->GetReference()) : o;
-    };
+    const auto resolve = [&](const PdfObject* o) { return Resolved(document, o); };
     const char* styles[] = {"Wipe", "Fade", "Wipe"};
     const double times[] = {3, 7.5, 3};
     const int last = document.GetPageCount() - 1;
@@ -144,11 +155,8 @@ TEST_F(PublishPDFTest, MediaWarningsNameWhatIsWrong)
         settings.m_bSlideshow = true;
         settings.m_nCompatibility = c.compatibility;
         const QString media = File(c.media);
-        if (QString::fromLatin1(c.media) != QStringLiteral("missing.wav")) {
-            QFile file(media);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("RIFF");
-        }
+        if (QString::fromLatin1(c.media) != QStringLiteral("missing.wav"))
+            WriteSound(media);
         m_Document.GetPDFPageSettings()->SetMediaPath(CString(media));
         PublishPDF publish(&m_Document, settings);
         ASSERT_TRUE(publish.BeginDocument(CString(File("media.pdf"))));
@@ -238,9 +246,7 @@ TEST_F(PublishPDFTest, ObjectLinksAndDocumentBookmarksLeadWhereTheDocumentSays)
     ASSERT_TRUE(Publish(m_Document, settings, path));
     PdfMemDocument document;
     document.Load(path.toLocal8Bit().constData());
-    const auto resolve = [&](const PdfObject* o) {
-        return o && o->IsReference() ? document.GetObjects().GetObject(o->GetReference()) : o;
-    };
+    const auto resolve = [&](const PdfObject* o) { return Resolved(document, o); };
     const auto links = [&](int page) {
         std::vector<const PdfDictionary*> found;
         const PdfObject* annots = resolve(document.GetPage(page)->GetObject()->GetDictionary().GetKey(PdfName("Annots")));
@@ -292,11 +298,8 @@ TEST_F(PublishPDFTest, TheShowsSoundStartsOnTheFirstSlideAndASlidesOwnStopsIt)
 {
     const QString tune = File("tune.wav");
     const QString voice = File("voice.wav");
-    for (const QString& path : {tune, voice}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("RIFF");
-    }
+    WriteSound(tune);
+    WriteSound(voice);
     PublishPDFSettings settings;
     settings.m_bSlideshow = true;
     settings.m_nCompatibility = PublishPDFSettings::Pdf15;
@@ -309,9 +312,7 @@ TEST_F(PublishPDFTest, TheShowsSoundStartsOnTheFirstSlideAndASlidesOwnStopsIt)
     EXPECT_TRUE(QpdfChecks(path));
     PdfMemDocument document;
     document.Load(path.toLocal8Bit().constData());
-    const auto resolve = [&](const PdfObject* o) {
-        return o && o->IsReference() ? document.GetObjects().GetObject(o->GetReference()) : o;
-    };
+    const auto resolve = [&](const PdfObject* o) { return Resolved(document, o); };
     // Each page's opening actions and whether it stops a sound on closing.
     const auto actions = [&](int page) {
         std::string chain;
