@@ -336,3 +336,32 @@ TEST_F(PublishPDFTest, TheShowsSoundStartsOnTheFirstSlideAndASlidesOwnStopsIt)
     EXPECT_EQ(actions(1), "Rendition1 Rendition4 ");
     EXPECT_EQ(actions(2), "close");
 }
+
+TEST_F(PublishPDFTest, APdfXFileHasNoPasswordsNotesLinksOrDocumentBookmarks)
+{
+    AddLinkedBox(m_Document.GetSpreadOfPage(0), CRect(72000, 72000, 144000, 108000),
+                 MakeLink([](Hyperlink& l) { l.SetURL(CString(u"https://example.org")); }));
+    auto* bookmark = new Bookmark(CString(u"Prices"));
+    bookmark->GetLink().SetSitePage(1);
+    m_Document.GetBookmarkManager().PlaceBookmark(bookmark, nullptr, false);
+    PublishPDFSettings settings;
+    settings.m_nCompatibility = PublishPDFSettings::PdfX1a;
+    settings.m_bMasterPasswordOn = settings.m_bUserPasswordOn = true;
+    settings.m_strMasterPassword = u"boss";
+    settings.m_strUserPassword = u"reader";
+    settings.m_bNotes = settings.m_bHyperlinks = settings.m_bBookmarks = true;
+    const QString path = File("pdfx.pdf");
+    ASSERT_TRUE(Publish(m_Document, settings, path));
+    EXPECT_TRUE(QpdfChecks(path));
+    EXPECT_TRUE(RunTool(QStringLiteral("qpdf"), {QStringLiteral("--show-encryption"), path})
+                    .out.contains(QStringLiteral("File is not encrypted")));
+    PdfMemDocument document;
+    document.Load(path.toLocal8Bit().constData());
+    const PdfObject* annots =
+        Resolved(document, document.GetPage(0)->GetObject()->GetDictionary().GetKey(PdfName("Annots")));
+    EXPECT_TRUE(!annots || annots->GetArray().empty());
+    EXPECT_TRUE(document.GetCatalog()->GetDictionary().HasKey(PdfName("OutputIntents")));
+    for (PdfOutlineItem* item = document.GetOutlines(false) ? document.GetOutlines(false)->First() : nullptr; item;
+         item = item->Next())
+        EXPECT_NE(item->GetTitle().GetStringUtf8(), "Prices");
+}
