@@ -14,6 +14,7 @@ packages=(
   qt6-image-formats-plugins
   libgif-dev liblcms2-dev libjpeg-dev libtiff-dev libexiv2-dev zlib1g-dev
   libpoppler-private-dev qpdf poppler-utils libcairo2-dev
+  libpodofo-dev libssl-dev
   cups-daemon cups-client
   libuemf-dev libwmf-bin fonts-urw-base35
   fonts-dejavu-core fonts-dejavu-extra

@@ -18,6 +18,7 @@ void DocumentPackageSeeds();
 void ClipboardSeeds();
 void CompoundDocumentSeeds();
 void BookFileSeeds();
+void PdfPublishingSeeds();
 void FilePreviewSeeds();
 
 // Text and tables (TextTableSeeds.cpp).

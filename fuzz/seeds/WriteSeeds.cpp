@@ -121,6 +121,7 @@ int main(int argc, char** argv)
     OldDocumentSeeds();
     AlbumSeeds();
     BookFileSeeds();
+    PdfPublishingSeeds();
     FilePreviewSeeds();
     return g_failed ? 1 : 0;
 }

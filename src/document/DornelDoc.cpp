@@ -25,6 +25,7 @@
 #include "document/print/BrevantPrintInfo.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "document/print/PDFPageSettings.h"
+#include "model/docmodel/PagesHint.h"
 #include "document/tables/TableAutoFormatManager.h"
 #include "document/text/LanguageList.h"
 #include "document/text/SpellChecker.h"
@@ -393,6 +394,17 @@ void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)
     }
     if (hint == kHintPageInserted || hint == kHintPageDeleted)
         m_pSummary->UpdatePageCount();
+    // The slides follow the pages; each removal already moves the later
+    // slides down.
+    if (const auto* pages = dynamic_cast<const PagesHint*>(hintObject);
+        pages && !pages->m_bMaster && m_pPDFPageSettings &&
+        (hint == kHintPageInserted || hint == kHintPageDeleted))
+        for (int i = 0; i < pages->m_nPageCount; ++i) {
+            if (hint == kHintPageInserted)
+                m_pPDFPageSettings->InsertPage(pages->m_nFirstPage + i);
+            else
+                m_pPDFPageSettings->RemovePage(pages->m_nFirstPage);
+        }
     if (hint == kHintSpreadLeaving)
         DropParkedSiteNode(hintObject);
     const std::vector<IDornelDocListener*> listeners = m_Listeners;

@@ -75,6 +75,7 @@ class HtmlIdAllocator;
 class HtmlPreviewManager;
 class HtmlTempExportData;
 class PDFPageSettings;
+class PublishPDFPageSettings;
 class LanguageList;
 class ResourceOutputPair;
 class ResourceOutputPairList;
@@ -909,6 +910,8 @@ public:
     CSnapGrid* GetSnapGrid() const { return m_pSnapGrid.get(); }
     DNDocPrintInfo* GetPrintInfo() const { return m_pPrintInfo.get(); }
     PDFPageSettings* GetPDFPageSettings() const { return m_pPDFPageSettings.get(); }
+    // Brings a slide's page and excluded layers within the document.
+    void FitSlideToDocument(PublishPDFPageSettings& slide);
     BrevantPrintInfo* GetPrintServiceInfo() const { return m_pPrintServiceInfo.get(); }
     ThemeGraphicMgr* GetThemeGraphicMgr() override { return m_pThemeGraphics.get(); }
     HtmlIdAllocator* GetHtmlIds() const { return m_pHtmlIds.get(); }

@@ -2,6 +2,7 @@
 // and the document archive of "contents", field by field, with what older
 // schemas hold.
 #include "document/DornelDoc.h"
+#include "document/print/PDFPageSettings.h"
 #include "document/print/BrevantPrintInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "document/web/CRSSFeeds.h"
@@ -607,9 +608,12 @@ void DornelDoc::ExchangeCompoundWebFields(CArchive& ar, int schema)
         int version = DocSignature::kCurrentVersion / 100;
         ExchangeInt32(ar, version);
     }
-    // PDF page settings.
-    if (schema >= 41)
-        ExchangeAbsentRecord(ar);
+    // The slide show; older files, and ours that kept an empty record
+    // here, give every page a slide.
+    if (schema >= 41 && m_pPDFPageSettings->Serialize(ar) == 0 && loading)
+        m_pPDFPageSettings->Reset(GetNumPages());
+    else if (schema < 41 && loading)
+        m_pPDFPageSettings->Reset(GetNumPages());
     if (loading) {
         RemoveEmptyObjects(*m_pSpreads);
         RemoveEmptyObjects(*m_pMasterSpreads);

@@ -788,6 +788,7 @@ void DornelDoc::TakeLoadedContents(DornelDoc& loaded)
     m_pAttributes->CopyFrom(*loaded.m_pAttributes);
     std::swap(m_pBookmarks, loaded.m_pBookmarks);
     std::swap(m_pPrintServiceInfo, loaded.m_pPrintServiceInfo);
+    std::swap(m_pPDFPageSettings, loaded.m_pPDFPageSettings);
     std::swap(m_pThemeGraphics, loaded.m_pThemeGraphics);
     if (m_pThemeGraphics)
         m_pThemeGraphics->SetDocument(this);

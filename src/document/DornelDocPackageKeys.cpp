@@ -6,6 +6,7 @@
 #include "model/webinfo/HtmlIdAllocator.h"
 #include "document/print/BrevantPrintInfo.h"
 #include "document/print/DNDocPrintInfo.h"
+#include "document/print/PDFPageSettings.h"
 #include "document/DocFillTableSolid.h"
 #include "document/TableFormats.h"
 #include "document/web/DocAssetManager.h"
@@ -391,6 +392,11 @@ const std::vector<DornelDoc::PackageKey>& DornelDoc::PackageKeys()
              if (auto print = Kernel::Props::ReadOwnedObject<DNDocPrintInfo>(fork, u"CurrentDocPrintInfo", found))
                  d.m_pPrintInfo = std::move(print);
          }},
+        // The slide show: "PDFMediaPathName" and "PageSettings" in the fork
+        // itself; a package without slides has none.
+        {u"PDFMediaPathName", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
+         [](DornelDoc& d, IClassProperty* fork) { d.m_pPDFPageSettings->GetProperties(fork); },
+         [](DornelDoc& d, IClassProperty* fork) { d.m_pPDFPageSettings->SetProperties(fork); }},
         // The table-of-contents and index settings, written once made.
         {u"TocAtts", K::Hook, 0, nullptr, KeyWhen::Always, {}, nullptr,
          [](DornelDoc& d, IClassProperty* fork) { WriteObjectProperty(fork, u"TocAtts", d.m_pTocAtts.get()); },

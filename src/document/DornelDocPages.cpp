@@ -2,6 +2,7 @@
 // names and file names of its pages.
 
 #include "document/DornelDoc.h"
+#include "document/print/PublishPDFPageSettings.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
 
@@ -22,6 +23,7 @@
 #include "platform/mfc/StringFormat.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include <optional>
 
@@ -528,4 +530,18 @@ CString DornelDoc::GetSpreadId(const Spread* spread)
     CString key;
     key.Format(u"%s_%d_%c", GetPathName(), number, master ? u'm' : u's');
     return key;
+}
+
+void DornelDoc::FitSlideToDocument(PublishPDFPageSettings& slide)
+{
+    const int lastPage = GetNumPages() - 1;
+    if (lastPage < 0)
+        return;
+    slide.m_nPage = std::clamp(slide.m_nPage, 0, lastPage);
+    const Spread* spread = GetSpreadOfPage(slide.m_nPage);
+    if (!spread)
+        return;
+    const int lastLayer = std::max(spread->GetLayerCount() - 1, 0);
+    for (int& layer : slide.m_ExcludedLayers)
+        layer = std::clamp(layer, 0, lastLayer);
 }

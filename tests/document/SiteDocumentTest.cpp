@@ -73,7 +73,7 @@ TEST(SiteDocumentMembers, ANewDocumentIsAnEmptyWebSiteOnTheMultipleModel)
     EXPECT_EQ(Text(extension), "html");
     EXPECT_EQ(doc.GetFileKind(), 4);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.GetPDFPageSettings()->GetPageCount(), 0);
+    EXPECT_EQ(doc.GetPDFPageSettings()->GetCount(), 0);
 
     WebSiteDirectory* root = doc.GetWebRootDir();
     ASSERT_NE(root, nullptr);
@@ -138,7 +138,7 @@ TEST(SiteDocumentMembers, SetDocModelChangesOnlyWhenTheKindDiffersOrIsForced)
     EXPECT_EQ(recorder.hints[0], 5);
     EXPECT_EQ(recorder.hints[1], 35);
     EXPECT_EQ(recorder.hints.back(), 1);
-    EXPECT_EQ(doc.GetPDFPageSettings()->GetPageCount(), doc.GetNumPages());
+    EXPECT_EQ(doc.GetPDFPageSettings()->GetCount(), doc.GetNumPages());
 
     recorder.hints.clear();
     EXPECT_FALSE(doc.SetDocModel(7, 0)) << "an unknown kind";

@@ -1,0 +1,38 @@
+#include "platform/pdf/CPdfRC.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+#include "platform/pdf/PdfFileWriter.h"
+
+namespace VorelGDI {
+
+namespace {
+// The writer's painter draws in points: 72 to the inch.
+constexpr int kPointsPerInch = 72;
+} // namespace
+
+CPdfRC::CPdfRC(ColourOrder order) : CPrinterRC(kPointsPerInch), m_Order(order) {}
+
+bool CPdfRC::BeginPage(PdfFileWriter& writer, const QSizeF& points)
+{
+    QPainter* painter = writer.BeginPage(points);
+    if (!painter || !Attach(*painter))
+        return false;
+    StartPage();
+    return true;
+}
+
+void CPdfRC::EndPage()
+{
+    Detach();
+}
+
+void CPdfRC::OutputWarning(const CString& text)
+{
+    if (std::find(m_Warnings.begin(), m_Warnings.end(), text) == m_Warnings.end())
+        m_Warnings.push_back(text);
+}
+
+} // namespace VorelGDI
