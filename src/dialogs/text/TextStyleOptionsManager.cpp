@@ -479,7 +479,7 @@ void TextStyleOptionsManager::UpdateOkButton()
         return;
     bool valid = true;
     for (TextStylesOptionsManagerPage* page : m_pages)
-        valid = valid && (!IsBuilt(page) || page->IsValid());
+        valid = valid && page->IsValid();
     m_pOk->setEnabled(valid);
 }
 
