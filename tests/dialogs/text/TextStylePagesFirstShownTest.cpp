@@ -84,6 +84,8 @@ protected:
     {
         CStyle heading(CString(u"Heading 1"), true);
         heading.SetBasedOn(Sheet()->GetDefaultParaStyleName());
+        // Below the listed priority: the General page's unticked box makes it 10.
+        heading.SetListingPriority(5);
         CGlyphAttsDelta headingGlyphs;
         headingGlyphs.Add(GlyphInt::Size, 18000);
         heading.SetGlyphAttsDelta(&headingGlyphs);
@@ -271,8 +273,8 @@ TEST_F(TextStylePagesFirstShownTest, OkChangesOnlyWhatTheVisitedPagesChanged)
     }
 }
 
-// A style edited with its General page never shown keeps its name, base,
-// following style and listing, and takes only the visited pages' changes.
+// A style edited with its General page never shown is named and linked as
+// when the page was shown, and takes only the visited pages' changes.
 TEST_F(TextStylePagesFirstShownTest, AStyleKeepsWhatItsUnvisitedPagesHold)
 {
     const CStyle* before = Sheet()->Get(CString(u"Heading 1"));
@@ -293,8 +295,8 @@ TEST_F(TextStylePagesFirstShownTest, AStyleKeepsWhatItsUnvisitedPagesHold)
         EXPECT_EQ(made->GetName(), before->GetName());
         EXPECT_EQ(made->GetBasedOn(), before->GetBasedOn());
         EXPECT_EQ(made->GetNextStyle(), before->GetNextStyle());
-        EXPECT_EQ(made->GetListingPriority() > CStyle::kListedPriority,
-                  before->GetListingPriority() > CStyle::kListedPriority);
+        EXPECT_EQ(made->GetFollowOn(), before->GetFollowOn());
+        EXPECT_EQ(made->GetListingPriority(), int(CStyle::kListedPriority)) << "as the page's box settles it";
 
         CGlyphAttsDelta expectedGlyphs(before->GetGlyphAttsDelta());
         expectedGlyphs.Add(GlyphBool::AllCaps, true);
