@@ -97,6 +97,11 @@ void TextStyleBulletOptions::ReadParaAtts(const CParaAttsFlat& atts)
         entry = 0;
         presetView = true;
     }
+    // The kind's page reads the list before it is activated, as activation
+    // shows (and samples) what it holds; read again after, as activation
+    // may have settled its controls on what it held before.
+    const Entry& chosen = m_entries[size_t(entry)];
+    (presetView && chosen.preset ? chosen.preset : chosen.detail)->ReadParaAtts(atts);
     Switch(entry, presetView, false);
     m_pCurrent->ReadParaAtts(atts);
 }

@@ -237,8 +237,9 @@ void TextStyleOptionsManager::AddPage(UINT id, QTreeWidgetItem* group)
     TextStylesOptionsManagerPage* page = CreatePage(id);
     if (!page)
         return;
-    page->Create(m_pPageArea);
-    m_pPageArea->layout()->addWidget(page);
+    // Owned by the page area from the start; its controls wait for BuildPage.
+    page->setParent(m_pPageArea, Qt::Widget);
+    page->hide();
     m_pages.push_back(page);
     const QStringList label(page->GetTitle().ToQString());
     auto* item = group ? new QTreeWidgetItem(group, label) : new QTreeWidgetItem(m_pTree, label);
@@ -314,9 +315,6 @@ BOOL TextStyleOptionsManager::OnInitDialog()
     for (int i = m_pTree->topLevelItemCount() - 1; i >= 0; --i)
         if (!PageOfItem(m_pTree->topLevelItem(i)))
             delete m_pTree->takeTopLevelItem(i);
-    for (TextStylesOptionsManagerPage* page : m_pages)
-        LoadPage(page);
-
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, &TextStyleOptionsManager::OnSelectionChanged);
 
     UINT first = m_nMode == NewStyle ? 0 : GetRememberedPage(m_nStartKey);
@@ -343,6 +341,20 @@ void TextStyleOptionsManager::FocusFirstControl()
             return;
         }
     }
+}
+
+bool TextStyleOptionsManager::IsBuilt(const TextStylesOptionsManagerPage* page)
+{
+    return page->IsInitialised();
+}
+
+void TextStyleOptionsManager::BuildPage(TextStylesOptionsManagerPage* page)
+{
+    if (IsBuilt(page))
+        return;
+    page->Create(m_pPageArea);
+    m_pPageArea->layout()->addWidget(page);
+    LoadPage(page);
 }
 
 void TextStyleOptionsManager::LoadPage(TextStylesOptionsManagerPage* page)
@@ -388,7 +400,12 @@ bool TextStyleOptionsManager::ChangePage(TextStylesOptionsManagerPage* from, Tex
         TakeChanges(from);
     }
     if (to) {
-        LoadPage(to);
+        // A page is built when first shown; until then it holds nothing to
+        // apply, so pages never shown leave the attributes as they are.
+        if (IsBuilt(to))
+            LoadPage(to);
+        else
+            BuildPage(to);
         if (!to->OnSetActive())
             return false;
     }
@@ -438,11 +455,13 @@ bool TextStyleOptionsManager::SelectPage(UINT id)
     return m_pShown == page;
 }
 
-Kernel::CPtr<CStyle> TextStyleOptionsManager::MakeStyle() const
+Kernel::CPtr<CStyle> TextStyleOptionsManager::MakeStyle()
 {
     auto* general = dynamic_cast<TextStyleOptionsGeneral*>(GetPage(IDD_GENERAL));
     if (!general)
         return Kernel::CPtr<CStyle>();
+    // The style's name and links are the page's, as its controls settle them.
+    BuildPage(general);
     Kernel::CPtr<CStyle> style = general->MakeStyle();
     if (m_glyphEdit) {
         CGlyphAttsDelta glyph(*m_glyphEdit);
@@ -475,6 +494,8 @@ void TextStyleOptionsManager::OnOK()
         TakeChanges(m_pShown);
     }
     for (TextStylesOptionsManagerPage* page : m_pages) {
+        if (!IsBuilt(page))
+            continue;
         if (!page->OnKillActive())
             return;
         page->OnOK();
@@ -485,6 +506,8 @@ void TextStyleOptionsManager::OnOK()
 void TextStyleOptionsManager::OnCancel()
 {
     for (TextStylesOptionsManagerPage* page : m_pages) {
+        if (!IsBuilt(page))
+            continue;
         if (!page->OnKillActive())
             return;
         page->OnCancel();

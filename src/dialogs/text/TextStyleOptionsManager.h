@@ -69,8 +69,9 @@ public:
     Kernel::CPtr<const Story::CParaAttsDelta> GetParaInitialDelta() const { return m_paraInitial; }
 
     // After IDOK in modes 1 and 2: the style the General page names, with
-    // the edited attributes; null without that page.
-    Kernel::CPtr<Story::CStyle> MakeStyle() const;
+    // the edited attributes; null without that page (built for it when
+    // never shown).
+    Kernel::CPtr<Story::CStyle> MakeStyle();
 
     void UpdateOkButton();
     // Resets the deltas to what the style alone gives (see the page that
@@ -91,7 +92,9 @@ public:
     const Story::CStyle* GetStyle() const { return m_pStyle.get(); }
     Story::CStyleSheet* GetStyleSheet() const;
 
-    // The pages in tree order, and the one shown.
+    // The pages in tree order, and the one shown. Only the page shown at
+    // open is built then; every other page builds its controls when it is
+    // first shown.
     const std::vector<TextStylesOptionsManagerPage*>& GetPages() const { return m_pages; }
     TextStylesOptionsManagerPage* GetPage(UINT id) const;
     TextStylesOptionsManagerPage* GetShownPage() const { return m_pShown; }
@@ -115,6 +118,8 @@ private:
     TextStylesOptionsManagerPage* CreatePage(UINT id);
     void AddPage(UINT id, QTreeWidgetItem* group);
     QTreeWidgetItem* AddGroup(UINT labelId);
+    static bool IsBuilt(const TextStylesOptionsManagerPage* page);
+    void BuildPage(TextStylesOptionsManagerPage* page);
     void LoadPage(TextStylesOptionsManagerPage* page);
     void TakeChanges(TextStylesOptionsManagerPage* page);
     TextStylesOptionsManagerPage* PageOfItem(QTreeWidgetItem* item) const;
