@@ -21,6 +21,16 @@ const std::vector<FixedRow>& RowsAKindFixes()
     return rows;
 }
 
+const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
+{
+    static const std::vector<RowsSetTogether> rows = {
+        {"VOZBitmapResource",
+         {"OriginalWidth", "OriginalHeight", "TileColumns", "TileRows"},
+         "a grid has both columns and rows, and no more of either than the picture has pixels"},
+    };
+    return rows;
+}
+
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
@@ -148,7 +158,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "TransparencyAtt",
         "Tree",
         "V2DQuickShape",
-        "VOZBitmapResource",
         "VideoResource",
         "WarpObject",
         "WebBackgroundImageInfo",

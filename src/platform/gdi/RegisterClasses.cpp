@@ -122,6 +122,7 @@ void RegisterPlatformGdiClasses()
     CFillEllipse::GetAttributeTable();
     CFillBitmap::GetAttributeTable();
     BitmapResource::GetAttributeTable();
+    VOZBitmapResource::GetAttributeTable();
     CFillConical::GetAttributeTable();
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();
