@@ -236,6 +236,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(JavaClassResource));
     CRuntimeClass::Register(RUNTIME_CLASS(SoundResource));
     CRuntimeClass::Register(RUNTIME_CLASS(VideoResource));
+    FileResource::GetAttributeTable();
+    JavaClassResource::GetAttributeTable();
+    SoundResource::GetAttributeTable();
+    VideoResource::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
