@@ -314,6 +314,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
     CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
+    HyperLinkAttProxy::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CurveObject::GetAttributeTable();
     ArcObject::GetAttributeTable();

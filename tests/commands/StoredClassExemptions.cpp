@@ -27,6 +27,9 @@ const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
         {"VOZBitmapResource",
          {"OriginalWidth", "OriginalHeight", "TileColumns", "TileRows"},
          "a grid has both columns and rows, and no more of either than the picture has pixels"},
+        {"HyperLinkAttProxy",
+         {"ActiveFramePage", "ActiveFrame"},
+         "a text link's property form holds its active frame only when it names the frame's page"},
     };
     return rows;
 }
@@ -102,7 +105,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GlyphFieldWizardString",
         "GroupObject",
         "Guides",
-        "HyperLinkAttProxy",
         "Hyperlink",
         "InnerSpread",
         "KeyFontMap",
