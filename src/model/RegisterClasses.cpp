@@ -240,6 +240,7 @@ void RegisterModelClasses()
     JavaClassResource::GetAttributeTable();
     SoundResource::GetAttributeTable();
     VideoResource::GetAttributeTable();
+    PdfResource::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));

@@ -123,6 +123,10 @@ void RegisterPlatformGdiClasses()
     CFillBitmap::GetAttributeTable();
     BitmapResource::GetAttributeTable();
     VOZBitmapResource::GetAttributeTable();
+    SMetaFileResource::GetAttributeTable();
+    EPSResource::GetAttributeTable();
+    MetafileResource::GetAttributeTable();
+    EnhMetafileResource::GetAttributeTable();
     CFillConical::GetAttributeTable();
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();
