@@ -31,7 +31,13 @@ void RegisterWebFormsClasses()
         RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
+    WebFormBaseObject::GetAttributeTable();
     WebFormCheckboxObject::GetAttributeTable();
+    WebFormCaptchaObject::GetAttributeTable();
+    WebFormComboboxObject::GetAttributeTable();
+    WebFormEditObject::GetAttributeTable();
+    WebFormFileObject::GetAttributeTable();
+    WebFormTextAreaObject::GetAttributeTable();
     WebFormRadioObject::GetAttributeTable();
     WebFormValidationInfo::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
