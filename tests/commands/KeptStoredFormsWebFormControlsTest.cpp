@@ -7,6 +7,9 @@
 #include "model/forms/WebFormComboItem.h"
 #include "model/forms/WebFormComboItemArray.h"
 #include "support/KeptForms.h"
+#include "web/ecommerce/paypal/PaypalComboboxObject.h"
+#include "web/ecommerce/paypal/PaypalEditObject.h"
+#include "web/ecommerce/paypal/PaypalRadioObject.h"
 #include "web/forms/WebFormBaseObject.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
@@ -98,4 +101,28 @@ TEST(KeptStoredForms, WebFormControls)
     items.push_back(blue);
     list.SetItems(items);
     ExpectKeptForms("web-form-combobox-object", list);
+}
+
+// The cart's options are the controls under classes of their own.
+TEST(KeptStoredForms, PaypalOptionControls)
+{
+    PaypalEditObject edit;
+    SetControl(edit, u"os0");
+    edit.SetInitialText(CString(u"Engraving"));
+    edit.SetMaxLength(200);
+    ExpectKeptForms("paypal-edit-object", edit);
+    PaypalComboboxObject list;
+    SetControl(list, u"os1");
+    WebFormComboItemArray items;
+    WebFormComboItem small;
+    small.m_strName = CString(u"Small");
+    small.m_strValue = CString(u"S");
+    items.push_back(small);
+    list.SetItems(items);
+    ExpectKeptForms("paypal-combobox-object", list);
+    PaypalRadioObject radio;
+    SetControl(radio, u"os2");
+    radio.SetCheck(true);
+    radio.SetValue(CString(u"Gift"));
+    ExpectKeptForms("paypal-radio-object", radio);
 }
