@@ -24,6 +24,9 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalEditObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalComboboxObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalRadioObject));
+    PaypalEditObject::GetAttributeTable();
+    PaypalComboboxObject::GetAttributeTable();
+    PaypalRadioObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrSimple));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrBigPic));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrColumn));

@@ -32,6 +32,7 @@ void RegisterWebFormsClasses()
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
     WebFormBaseObject::GetAttributeTable();
+    WebFormButtonObject::GetAttributeTable();
     WebFormCheckboxObject::GetAttributeTable();
     WebFormCaptchaObject::GetAttributeTable();
     WebFormComboboxObject::GetAttributeTable();
