@@ -294,6 +294,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PdfObject));
+    MetaFileObject::GetAttributeTable();
+    SMetaFileObject::GetAttributeTable();
+    EPSObject::GetAttributeTable();
+    PdfObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PictureFieldObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarObject));
     CalendarObject::GetAttributeTable();
