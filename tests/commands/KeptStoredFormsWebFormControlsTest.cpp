@@ -7,6 +7,9 @@
 #include "model/forms/WebFormComboItem.h"
 #include "model/forms/WebFormComboItemArray.h"
 #include "support/KeptForms.h"
+#include "model/pictures/BitmapObject.h"
+#include "web/ecommerce/ECommBitmapButtonObject.h"
+#include "web/ecommerce/ECommDummyObject.h"
 #include "web/ecommerce/paypal/PaypalComboboxObject.h"
 #include "web/ecommerce/paypal/PaypalEditObject.h"
 #include "web/ecommerce/paypal/PaypalRadioObject.h"
@@ -125,4 +128,16 @@ TEST(KeptStoredForms, PaypalOptionControls)
     radio.SetCheck(true);
     radio.SetValue(CString(u"Gift"));
     ExpectKeptForms("paypal-radio-object", radio);
+}
+
+// The cart's stand-in for a field it fills itself, and its picture button.
+TEST(KeptStoredForms, CartFieldAndPictureButton)
+{
+    ECommDummyObject field;
+    SetControl(field, u"item_number");
+    ExpectKeptForms("ecomm-dummy-object", field);
+    BitmapObject picture;
+    picture.FitToRect(CRect(300, 400, 9300, 3400), false);
+    ECommBitmapButtonObject button(picture);
+    ExpectKeptForms("ecomm-bitmap-button-object", button);
 }
