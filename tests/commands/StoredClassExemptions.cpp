@@ -90,8 +90,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "DocAsset",
         "DocAttributesMgr",
         "DocResource",
-        "ECommBitmapButtonObject",
-        "ECommDummyObject",
         "FillAtt",
         "FillBitmap",
         "FrameLayout",

@@ -21,6 +21,8 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(EComm_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommDummyObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommBitmapButtonObject));
+    ECommDummyObject::GetAttributeTable();
+    ECommBitmapButtonObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalEditObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalComboboxObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalRadioObject));
