@@ -15,24 +15,15 @@
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
-#include "support/KeptForms.h"
+#include "support/KeptResourceForms.h"
 
 namespace {
 
-template <typename Kind> void ExpectEmbeddedAndLinkedKept(const std::string& name, Kind& embedded, Kind& linked,
-                                                          const QByteArray& bytes, const char16_t* file)
+template <typename Kind>
+void ExpectEmbeddedAndLinkedKept(const std::string& name, Kind& embedded, Kind& linked, const QByteArray& bytes,
+                                 const char16_t* file)
 {
-    SCOPED_TRACE(name);
-    Kind plain;
-    ExpectKeptForms((name + "-default").c_str(), plain);
-    embedded.SetFileName(CString(file));
-    embedded.SetEmbedding(true);
-    embedded.SetResourceData(new Kernel::RefRawData(bytes));
-    ExpectKeptForms((name + "-embedded").c_str(), embedded);
-    linked.SetFileName(CString(u"drawings/") + CString(file));
-    linked.SetEmbedding(false);
-    linked.SetTimeStamp(1700000000456);
-    ExpectKeptForms((name + "-linked").c_str(), linked);
+    ExpectResourceKept(name, embedded, linked, {file, bytes, u"drawings/", 1700000000456});
 }
 
 } // namespace
@@ -58,44 +49,28 @@ TEST(KeptStoredForms, DrawingResources)
 }
 
 // The pictures holding them: the picture's part, then the resource.
+template <typename Picture, typename Resource>
+void ExpectPictureKept(const std::string& name, Resource* resource, const char16_t* file, const QByteArray& bytes)
+{
+    SCOPED_TRACE(name);
+    Picture plain;
+    ExpectKeptForms((name + "-default").c_str(), plain);
+    resource->SetFileName(CString(file));
+    resource->SetEmbedding(true);
+    resource->SetResourceData(new Kernel::RefRawData(bytes));
+    Picture picture(resource);
+    picture.FitToRect(CRect(500, 700, 20500, 10700), false);
+    ExpectKeptForms(name.c_str(), picture);
+}
+
 TEST(KeptStoredForms, DrawingPictures)
 {
-    const auto embed = [](VorelGDI::DocResource& resource, const char16_t* name, const QByteArray& bytes) {
-        resource.SetFileName(CString(name));
-        resource.SetEmbedding(true);
-        resource.SetResourceData(new Kernel::RefRawData(bytes));
-    };
-    const CRect place(500, 700, 20500, 10700);
-    MetaFileObject plainMetafile;
-    ExpectKeptForms("metafile-object-default", plainMetafile);
-    auto* metafile = new VorelGDI::MetafileResource;
-    embed(*metafile, u"chart.wmf", QByteArray("kept metafile"));
-    MetaFileObject chart(metafile);
-    chart.FitToRect(place, false);
-    ExpectKeptForms("metafile-object", chart);
-
-    SMetaFileObject plainDrawing;
-    ExpectKeptForms("drawing-object-default", plainDrawing);
+    ExpectPictureKept<MetaFileObject>("metafile-object", new VorelGDI::MetafileResource, u"chart.wmf",
+                                      QByteArray("kept metafile"));
     auto* drawing = new VorelGDI::SMetaFileResource;
-    embed(*drawing, u"logo.drw", QByteArray("kept drawing"));
     drawing->SetBBox(CRect(0, 0, 400, 200));
-    SMetaFileObject logo(drawing);
-    logo.FitToRect(place, false);
-    ExpectKeptForms("drawing-object", logo);
-
-    EPSObject plainEps;
-    ExpectKeptForms("eps-object-default", plainEps);
-    auto* eps = new VorelGDI::EPSResource;
-    embed(*eps, u"figure.eps", QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n"));
-    EPSObject figure(eps);
-    figure.FitToRect(place, false);
-    ExpectKeptForms("eps-object", figure);
-
-    PdfObject plainPdf;
-    ExpectKeptForms("pdf-object-default", plainPdf);
-    auto* pdf = new PdfResource;
-    embed(*pdf, u"leaflet.pdf", QByteArray("%PDF-1.4 kept"));
-    PdfObject leaflet(pdf);
-    leaflet.FitToRect(place, false);
-    ExpectKeptForms("pdf-object", leaflet);
+    ExpectPictureKept<SMetaFileObject>("drawing-object", drawing, u"logo.drw", QByteArray("kept drawing"));
+    ExpectPictureKept<EPSObject>("eps-object", new VorelGDI::EPSResource, u"figure.eps",
+                                 QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n"));
+    ExpectPictureKept<PdfObject>("pdf-object", new PdfResource, u"leaflet.pdf", QByteArray("%PDF-1.4 kept"));
 }
