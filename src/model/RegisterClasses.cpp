@@ -236,6 +236,11 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(JavaClassResource));
     CRuntimeClass::Register(RUNTIME_CLASS(SoundResource));
     CRuntimeClass::Register(RUNTIME_CLASS(VideoResource));
+    FileResource::GetAttributeTable();
+    JavaClassResource::GetAttributeTable();
+    SoundResource::GetAttributeTable();
+    VideoResource::GetAttributeTable();
+    PdfResource::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
@@ -289,6 +294,10 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(SMetaFileObject));
     CRuntimeClass::Register(RUNTIME_CLASS(EPSObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PdfObject));
+    MetaFileObject::GetAttributeTable();
+    SMetaFileObject::GetAttributeTable();
+    EPSObject::GetAttributeTable();
+    PdfObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PictureFieldObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarObject));
     CalendarObject::GetAttributeTable();
@@ -310,6 +319,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CurveFrame));
     CurveFrame::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperLinkAttProxy));
+    HyperLinkAttProxy::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CurveObject));
     CurveObject::GetAttributeTable();
     ArcObject::GetAttributeTable();

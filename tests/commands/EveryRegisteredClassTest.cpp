@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -123,6 +124,30 @@ bool KindFixes(const AttributeTableBase& table, const Row& row)
     });
 }
 
+std::string KeyOf(const Row& row)
+{
+    return CString(row.table->GetKey(row.index)).ToQString().toStdString();
+}
+
+// The rows the class's row is valid only together with, itself included;
+// the row alone when it stands by itself.
+std::vector<Row> SetTogether(const AttributeTableBase& table, const Row& row)
+{
+    const std::vector<Row> rows = RowsOf(table);
+    for (const RowsSetTogether& together : RowsValidOnlyTogether()) {
+        const auto has = [&](const Row& r) {
+            return std::any_of(together.keys.begin(), together.keys.end(),
+                               [&](const char* key) { return KeyOf(r) == key; });
+        };
+        if (std::string(together.className) != table.GetClass()->m_lpszClassName || !has(row))
+            continue;
+        std::vector<Row> group;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(group), has);
+        return group;
+    }
+    return {row};
+}
+
 class EveryRegisteredClass : public testing::TestWithParam<const AttributeTableBase*>
 {
 };
@@ -143,7 +168,8 @@ void ExpectRowsSurvive(const AttributeTableBase& table, unsigned flag,
         // A value other than the new object's: the handler's other value, or
         // the row's default where the kind starts from another value.
         std::unique_ptr<CObject> object = NewObject(table);
-        row.table->SetOther(*object, row.index, 0);
+        for (const Row& partner : SetTogether(table, row))
+            partner.table->SetOther(*object, partner.index, 0);
         if (table.Equal(*object, *fresh, flag))
             row.table->Reset(*object, row.index);
         std::unique_ptr<CObject> once = roundTrip(*object);
@@ -367,6 +393,8 @@ TEST(EveryRegisteredStoredClass, HasATable)
         std::printf("[ exempt   ] %s: %s\n", exemption.name, exemption.reason);
     for (const FixedRow& row : RowsAKindFixes())
         std::printf("[ fixed    ] %s.%s: %s\n", row.className, row.key, row.reason);
+    for (const RowsSetTogether& together : RowsValidOnlyTogether())
+        std::printf("[ together ] %s: %s\n", together.className, together.reason);
 }
 
 TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
@@ -395,6 +423,18 @@ TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
             return CString(row.table->GetKey(row.index)).ToQString().toStdString() == fixed.key;
         })) << fixed.className << "." << fixed.key << " is no row of the class";
         EXPECT_TRUE(fixed.reason && *fixed.reason) << fixed.className << "." << fixed.key;
+    }
+    // So does each key of rows set together.
+    for (const RowsSetTogether& together : RowsValidOnlyTogether()) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(together.className);
+        ASSERT_TRUE(cls) << together.className;
+        const AttributeTableBase* table = AttributeTableBase::Find(cls);
+        ASSERT_TRUE(table) << together.className;
+        const std::vector<Row> rows = RowsOf(*table);
+        for (const char* key : together.keys)
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const Row& row) { return KeyOf(row) == key; }))
+                << together.className << "." << key << " is no row of the class";
+        EXPECT_TRUE(together.reason && *together.reason) << together.className;
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 
 #include "model/pictures/BitmapObject.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/raster/CBrightnessContrastParams.h"
 #include "platform/raster/CLevelsParams.h"
 #include "platform/raster/CRedEyeParams.h"
@@ -44,6 +46,29 @@ TEST(KeptStoredForms, BitmapResource)
     linked.SetEmbedding(false);
     linked.SetFileName(CString(u"pictures/kept-link.png"));
     ExpectKeptForms("bitmap-resource-linked", linked);
+}
+
+TEST(KeptStoredForms, VOZBitmapResource)
+{
+    VorelGDI::VOZBitmapResource plain;
+    ExpectKeptForms("tiled-bitmap-resource-default", plain);
+    // Neither bytes nor a link: the bitmap and its grid.
+    VorelGDI::VOZBitmapResource held;
+    ASSERT_TRUE(held.CreateFromBitmap(Picture(5, 4), 3, 2));
+    ExpectKeptForms("tiled-bitmap-resource-held", held);
+    // Border art: the bytes are the picture, cut nine ways.
+    VorelGDI::VOZBitmapResource embedded;
+    ASSERT_TRUE(embedded.CreateFromBitmap(Picture(6, 6), 3, 3));
+    embedded.SetEmbedding(true);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(qRgb(20, 90, 160));
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    embedded.SetResourceData(new Kernel::RefRawData(png), CString(u"png"));
+    embedded.SetFileName(CString(u"border.png"));
+    ExpectKeptForms("tiled-bitmap-resource-embedded", embedded);
 }
 
 TEST(KeptStoredForms, BitmapObject)

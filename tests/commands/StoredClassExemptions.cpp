@@ -21,6 +21,19 @@ const std::vector<FixedRow>& RowsAKindFixes()
     return rows;
 }
 
+const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
+{
+    static const std::vector<RowsSetTogether> rows = {
+        {"VOZBitmapResource",
+         {"OriginalWidth", "OriginalHeight", "TileColumns", "TileRows"},
+         "a grid has both columns and rows, and no more of either than the picture has pixels"},
+        {"HyperLinkAttProxy",
+         {"ActiveFramePage", "ActiveFrame"},
+         "a text link's property form holds its active frame only when it names the frame's page"},
+    };
+    return rows;
+}
+
 const std::vector<const char*>& StoredClassesWithoutTablesYet()
 {
     static const std::vector<const char*> classes = {
@@ -77,12 +90,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "DocAsset",
         "DocAttributesMgr",
         "DocResource",
-        "EPSObject",
-        "ECommBitmapButtonObject",
-        "ECommDummyObject",
-        "EPSResource",
-        "EnhMetafileResource",
-        "FileResource",
         "FillAtt",
         "FillBitmap",
         "FrameLayout",
@@ -93,10 +100,8 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GlyphFieldWizardString",
         "GroupObject",
         "Guides",
-        "HyperLinkAttProxy",
         "Hyperlink",
         "InnerSpread",
-        "JavaClassResource",
         "KeyFontMap",
         "KeyStory",
         "Layout",
@@ -107,8 +112,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "LogoSpread",
         "MergeArea",
         "MergeAreaLayoutManager",
-        "MetaFileObject",
-        "MetafileResource",
         "NameValueList",
         "NavBarStyle",
         "NavBarStyleDocAsset",
@@ -119,17 +122,10 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PasteboardSpread",
         "PathTextLayout",
         "PathTextObject",
-        "PdfObject",
-        "PaypalComboboxObject",
-        "PaypalEditObject",
-        "PaypalRadioObject",
-        "PdfResource",
         "PictureFieldObject",
         "RSSFeedObject",
         "ResourceOutputPair",
         "SMetaFile",
-        "SMetaFileObject",
-        "SMetaFileResource",
         "SchemeColour",
         "ScriptNavBarObject",
         "ScriptNavBarOptionArray",
@@ -137,7 +133,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ScriptNavBarOptionSwitch",
         "ScriptNavBarOptionTree",
         "ScriptNavBarOptionTreeRoot",
-        "SoundResource",
         "Spread",
         "SpreadArray",
         "StdObject",
@@ -148,18 +143,9 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "TransparencyAtt",
         "Tree",
         "V2DQuickShape",
-        "VOZBitmapResource",
-        "VideoResource",
         "WarpObject",
         "WebBackgroundImageInfo",
-        "WebFormBaseObject",
-        "WebFormButtonObject",
-        "WebFormCaptchaObject",
-        "WebFormComboboxObject",
-        "WebFormEditObject",
-        "WebFormFileObject",
         "WebFormObject",
-        "WebFormTextAreaObject",
         "WebNavMenuProperties",
         "WebPageProperties",
         "WebSiteDirectory",

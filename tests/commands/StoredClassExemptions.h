@@ -26,3 +26,15 @@ struct FixedRow
 };
 
 const std::vector<FixedRow>& RowsAKindFixes();
+
+// Rows of a class whose values are valid only together, and why: the walk
+// gives every one of them its other value whenever it gives one (the other
+// values a seed makes fit one another).
+struct RowsSetTogether
+{
+    const char* className;
+    std::vector<const char*> keys;
+    const char* reason;
+};
+
+const std::vector<RowsSetTogether>& RowsValidOnlyTogether();

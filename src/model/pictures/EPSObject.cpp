@@ -8,6 +8,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(EPSObject, PictureObject, VERSIONABLE_SCHEMA | 10)
@@ -22,6 +23,16 @@ constexpr UINT IdsEpsType = 5065;
 constexpr UINT IdsEpsPrefix = 3237;
 
 } // namespace
+
+const AttributeTable<EPSObject>& EPSObject::GetAttributeTable()
+{
+    using Self = EPSObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(EPSObject), &PictureObject::GetAttributeTable(),
+                                            Attr::Step<Self>(u"Resource", 0, [](CArchive& ar, Self& picture, int) {
+                                                PictureResourceParts::SerializeResource(ar, picture.m_pResource);
+                                            }));
+    return table;
+}
 
 TESSARY_KIND_CAPABILITIES(EPSObject, .ExportsAsGraphic = Yes, .CapabilityE = Yes,
                           .ExportPrefixId = IdsEpsPrefix);
@@ -76,7 +87,7 @@ void EPSObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     PictureObject::Serialize(ar);
-    PictureResourceParts::SerializeResource(ar, m_pResource);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, kSchema);
 }
 
 bool EPSObject::ExchangeProperties(PropertyExchange& ex)

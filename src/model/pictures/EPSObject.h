@@ -12,6 +12,9 @@ class EPSObject : public PictureObject
     DECLARE_SERIAL(EPSObject)
 
 public:
+    // The picture's rows, then its resource as an archive step.
+    static const AttributeTable<EPSObject>& GetAttributeTable();
+
     EPSObject();
     explicit EPSObject(VorelGDI::EPSResource* resource);
     // The picture part and a share of the resource.

@@ -16,6 +16,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(MetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
@@ -39,6 +40,33 @@ constexpr UINT IdsLinkedEnhanced = 2322;
 constexpr UINT IdsPicture = 1971;
 
 } // namespace
+
+const AttributeTable<MetaFileObject>& MetaFileObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = MetaFileObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(MetaFileObject), &PictureObject::GetAttributeTable(),
+        // Older pictures carried a colour mapper of their own.
+        Step<Self>(u"ColourMapper", 0, kOwnMapperBefore,
+                   [](CArchive& ar, Self& picture, int) {
+                       VorelGDI::CColourMapper* read = nullptr;
+                       ar >> read;
+                       const std::unique_ptr<VorelGDI::CColourMapper> mapper(read);
+                       picture.SetColourMapper(mapper.get());
+                   }),
+        Step<Self>(u"Resource", 0,
+                   [](CArchive& ar, Self& picture, int) {
+                       PictureResourceParts::SerializeResource(ar, picture.m_pResource);
+                   }),
+        // In older pictures a white brush meant none.
+        Step<Self>(u"WhiteMeansNone", 0, kWhiteMeansNoneBefore, [](CArchive&, Self& picture, int) {
+            const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(picture.GetBrushFill());
+            if (solid && (solid->GetColour().GetRGB() & 0x00FFFFFF) == kWhite)
+                PictureResourceParts::SetNoBrushFill(picture);
+        }));
+    return table;
+}
 
 MetaFileObject::MetaFileObject()
 {
@@ -103,18 +131,7 @@ void MetaFileObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     PictureObject::Serialize(ar);
-    if (!ar.IsStoring() && schema < kOwnMapperBefore) {
-        VorelGDI::CColourMapper* read = nullptr;
-        ar >> read;
-        const std::unique_ptr<VorelGDI::CColourMapper> mapper(read);
-        SetColourMapper(mapper.get());
-    }
-    PictureResourceParts::SerializeResource(ar, m_pResource);
-    if (!ar.IsStoring() && schema < kWhiteMeansNoneBefore) {
-        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(GetBrushFill());
-        if (solid && (solid->GetColour().GetRGB() & 0x00FFFFFF) == kWhite)
-            PictureResourceParts::SetNoBrushFill(*this);
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool MetaFileObject::ExchangeProperties(PropertyExchange& ex)

@@ -11,6 +11,9 @@ class MetaFileObject : public MetafilePictureObject<VorelGDI::MetafileResource>
     DECLARE_SERIAL(MetaFileObject)
 
 public:
+    // The picture's rows, then its resource and the older schemas' parts as archive steps.
+    static const AttributeTable<MetaFileObject>& GetAttributeTable();
+
     MetaFileObject();
     explicit MetaFileObject(VorelGDI::MetafileResource* resource);
     MetaFileObject(const MetaFileObject& other);

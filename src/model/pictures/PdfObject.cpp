@@ -7,6 +7,7 @@
 #include "model/visitors/VisitorObject.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(PdfObject, PictureObject, VERSIONABLE_SCHEMA | 10)
@@ -23,6 +24,16 @@ constexpr UINT IdsPdfType = 5088;
 constexpr UINT IdsMetaPrefix = 3269;
 
 } // namespace
+
+const AttributeTable<PdfObject>& PdfObject::GetAttributeTable()
+{
+    using Self = PdfObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(PdfObject), &PictureObject::GetAttributeTable(),
+                                            Attr::Step<Self>(u"Resource", 0, [](CArchive& ar, Self& picture, int) {
+                                                PictureResourceParts::SerializeResource(ar, picture.m_pResource);
+                                            }));
+    return table;
+}
 
 TESSARY_KIND_CAPABILITIES(PdfObject, .ExportsAsGraphic = Yes, .CapabilityE = Yes,
                           .ExportPrefixId = IdsMetaPrefix);
@@ -91,7 +102,7 @@ void PdfObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     PictureObject::Serialize(ar);
-    PictureResourceParts::SerializeResource(ar, m_pResource);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, kSchema);
 }
 
 bool PdfObject::ExchangeProperties(PropertyExchange& ex)

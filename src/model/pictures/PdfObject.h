@@ -12,6 +12,9 @@ class PdfObject : public PictureObject
     DECLARE_SERIAL(PdfObject)
 
 public:
+    // The picture's rows, then its resource as an archive step.
+    static const AttributeTable<PdfObject>& GetAttributeTable();
+
     PdfObject();
     explicit PdfObject(PdfResource* resource);
     PdfObject(const PdfObject& other);

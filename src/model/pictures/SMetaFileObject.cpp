@@ -15,6 +15,7 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(SMetaFileObject, PictureObject, VERSIONABLE_SCHEMA | 10)
@@ -46,6 +47,19 @@ int UsableDpi(int dpi)
 }
 
 } // namespace
+
+const AttributeTable<SMetaFileObject>& SMetaFileObject::GetAttributeTable()
+{
+    using Self = SMetaFileObject;
+    // A read preview is made again from the drawing.
+    static const AttributeTable<Self> table(RUNTIME_CLASS(SMetaFileObject), &PictureObject::GetAttributeTable(),
+                                            Attr::Step<Self>(u"Resource", 0, [](CArchive& ar, Self& picture, int) {
+                                                PictureResourceParts::SerializeResource(ar, picture.m_pResource);
+                                                if (ar.IsLoading())
+                                                    picture.m_pPreview = nullptr;
+                                            }));
+    return table;
+}
 
 SMetaFileObject::SMetaFileObject()
 {
@@ -138,9 +152,7 @@ void SMetaFileObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     PictureObject::Serialize(ar);
-    PictureResourceParts::SerializeResource(ar, m_pResource);
-    if (ar.IsLoading())
-        m_pPreview = nullptr;
+    Attributes::Serialize(GetAttributeTable(), ar, *this, kSchema);
 }
 
 bool SMetaFileObject::ExchangeProperties(PropertyExchange& ex)

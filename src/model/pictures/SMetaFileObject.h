@@ -13,6 +13,9 @@ class SMetaFileObject : public MetafilePictureObject<VorelGDI::SMetaFileResource
     DECLARE_SERIAL(SMetaFileObject)
 
 public:
+    // The picture's rows, then its resource as an archive step; the preview's keys are written by hand.
+    static const AttributeTable<SMetaFileObject>& GetAttributeTable();
+
     static constexpr int DefaultPreviewDpi = 96;
 
     SMetaFileObject();

@@ -71,7 +71,7 @@ const AttributeTable<AnimatedGIFResource>& AnimatedGIFResource::GetAttributeTabl
     using namespace Attr;
     using Self = AnimatedGIFResource;
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(AnimatedGIFResource), nullptr,
+        RUNTIME_CLASS(AnimatedGIFResource), &FileResource::GetAttributeTable(),
         Field(&Self::m_pBitmap, u"Bitmap", FramePicture{}, Kernel::CPtr<VorelGDI::CBitmap>(), Attr::Stored).Stored(2),
         Field(&Self::m_nWidth, u"Width", Int{}, 0, Attr::Stored).Stored(2),
         Field(&Self::m_nHeight, u"Height", Int{}, 0, Attr::Stored).Stored(2));

@@ -3,6 +3,7 @@
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFileName.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(FileResource, VorelGDI::DocResource, 1)
@@ -82,22 +83,22 @@ std::unique_ptr<WebOutputFile> FileResource::TakeOutputFile()
     return std::move(m_pOutputFile);
 }
 
-void FileResource::Serialize(CArchive& ar)
+// Schema 2 carried an output file first.
+void FileResource::ReadOutputFile(CArchive& ar, FileResource& self, int)
 {
-    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring() || schema == 1 || schema == 3) {
-        VorelGDI::DocResource::Serialize(ar);
-        return;
-    }
-    if (schema == 2) {
-        auto output = std::make_unique<WebOutputFile>();
-        output->Serialize(ar);
-        VorelGDI::DocResource::Serialize(ar);
-        m_pOutputFile = std::move(output);
-        return;
-    }
-    // Schema 0 kept the file's bytes after the library's part.
-    VorelGDI::DocResource::Serialize(ar);
+    auto output = std::make_unique<WebOutputFile>();
+    output->Serialize(ar);
+    self.m_pOutputFile = std::move(output);
+}
+
+void FileResource::SerializeResource(CArchive& ar, FileResource& self, int)
+{
+    self.VorelGDI::DocResource::Serialize(ar);
+}
+
+// Schema 0 kept the file's bytes after the library's part.
+void FileResource::ReadTrailingBytes(CArchive& ar, FileResource& self, int)
+{
     DWORD size = 0;
     ar >> size;
     if (size > ar.GetRemaining())
@@ -105,8 +106,38 @@ void FileResource::Serialize(CArchive& ar)
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (size > 0)
         ar.Read(bytes.data(), size);
-    SetEmbedding(true);
-    SetResourceData(new Kernel::RefRawData(std::move(bytes)));
+    self.SetEmbedding(true);
+    self.SetResourceData(new Kernel::RefRawData(std::move(bytes)));
+}
+
+// The library's part has no table of its own yet: the chain starts here.
+const AttributeTable<FileResource>& FileResource::GetAttributeTable()
+{
+    using Attr::Step;
+    using Self = FileResource;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(FileResource), nullptr,
+                                            Step<Self>(u"OutputFile", 2, 3, &Self::ReadOutputFile),
+                                            Step<Self>(u"Resource", 0, &Self::SerializeResource),
+                                            Step<Self>(u"TrailingBytes", 0, 1, &Self::ReadTrailingBytes));
+    return table;
+}
+
+void FileResource::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    if (ar.IsStoring()) {
+        Attributes::Serialize(GetAttributeTable(), ar, *this, kSchema);
+        return;
+    }
+    // The base's part keeps itself when refused; the output file read before
+    // it is put back.
+    std::unique_ptr<WebOutputFile> before = m_pOutputFile ? std::make_unique<WebOutputFile>(*m_pOutputFile) : nullptr;
+    try {
+        Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    } catch (...) {
+        m_pOutputFile = std::move(before);
+        throw;
+    }
 }
 
 void FileResource::SerializeKind(CArchive& ar, int schema)

@@ -5,6 +5,7 @@
 #include "platform/gdi/DocResource.h"
 
 class WebOutputFile;
+template <typename Owner> class AttributeTable;
 
 // A document resource for a file whose content the program does not
 // interpret (a sound, a video, an applet class, a file a link points to):
@@ -18,6 +19,10 @@ class FileResource : public VorelGDI::DocResource
 
 public:
     static constexpr int kSchema = 3;
+
+    // The archive's parts around the base's: an old output file before it,
+    // old bytes after it. The property form is the base's alone.
+    static const AttributeTable<FileResource>& GetAttributeTable();
 
     FileResource();
     explicit FileResource(VorelGDI::CGDIResourceManager* manager);
@@ -54,5 +59,9 @@ protected:
     void SerializeKind(CArchive& ar, int schema);
 
 private:
+    static void ReadOutputFile(CArchive& ar, FileResource& self, int schema);
+    static void SerializeResource(CArchive& ar, FileResource& self, int schema);
+    static void ReadTrailingBytes(CArchive& ar, FileResource& self, int schema);
+
     std::unique_ptr<WebOutputFile> m_pOutputFile;
 };

@@ -8,6 +8,9 @@ class JavaClassResource : public FileResource
     DECLARE_SERIAL(JavaClassResource)
 
 public:
+    // No rows of its own: the file resource's, after a schema of its own.
+    static const AttributeTable<JavaClassResource>& GetAttributeTable();
+
     JavaClassResource() = default;
     explicit JavaClassResource(VorelGDI::CGDIResourceManager* manager) : FileResource(manager) {}
     JavaClassResource(const JavaClassResource& other) = default;

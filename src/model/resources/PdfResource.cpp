@@ -5,9 +5,16 @@
 #include <memory>
 
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/pdfimport/PdfDocument.h"
 
 IMPLEMENT_SERIAL(PdfResource, VorelGDI::DocResource, 1)
+
+const AttributeTable<PdfResource>& PdfResource::GetAttributeTable()
+{
+    static const AttributeTable<PdfResource> table(RUNTIME_CLASS(PdfResource), nullptr);
+    return table;
+}
 
 namespace {
 

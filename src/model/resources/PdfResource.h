@@ -8,11 +8,16 @@
 // The resource of an imported PDF file. It is never copied into a
 // published site. Its page count and first page's box are read when it is
 // loaded; its preview is the first page drawn at 96 per inch.
+template <typename Owner> class AttributeTable;
+
 class PdfResource : public VorelGDI::DocResource
 {
     DECLARE_SERIAL(PdfResource)
 
 public:
+    // No rows of its own: a schema, then the library's part.
+    static const AttributeTable<PdfResource>& GetAttributeTable();
+
     PdfResource() = default;
     explicit PdfResource(VorelGDI::CGDIResourceManager* manager) : VorelGDI::DocResource(manager) {}
     // A resource without manager, assigned from the given one.

@@ -8,6 +8,9 @@ class SoundResource : public FileResource
     DECLARE_SERIAL(SoundResource)
 
 public:
+    // No rows of its own: the file resource's, after a schema of its own.
+    static const AttributeTable<SoundResource>& GetAttributeTable();
+
     SoundResource() = default;
     explicit SoundResource(VorelGDI::CGDIResourceManager* manager) : FileResource(manager) {}
     SoundResource(const SoundResource& other) = default;

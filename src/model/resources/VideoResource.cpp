@@ -1,6 +1,14 @@
 #include "model/resources/VideoResource.h"
 
+#include "platform/kernel/AttributeTable.h"
+
 IMPLEMENT_SERIAL(VideoResource, FileResource, 1)
+
+const AttributeTable<VideoResource>& VideoResource::GetAttributeTable()
+{
+    static const AttributeTable<VideoResource> table(RUNTIME_CLASS(VideoResource), &FileResource::GetAttributeTable());
+    return table;
+}
 
 VideoResource& VideoResource::operator=(const VideoResource& other)
 {

@@ -8,6 +8,9 @@ class VideoResource : public FileResource
     DECLARE_SERIAL(VideoResource)
 
 public:
+    // No rows of its own: the file resource's, after a schema of its own.
+    static const AttributeTable<VideoResource>& GetAttributeTable();
+
     VideoResource() = default;
     explicit VideoResource(VorelGDI::CGDIResourceManager* manager) : FileResource(manager) {}
     VideoResource(const VideoResource& other) = default;

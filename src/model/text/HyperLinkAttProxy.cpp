@@ -1,5 +1,6 @@
 #include "model/text/HyperLinkAttProxy.h"
 
+#include "model/AttributeRows.h"
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/OwnedRecords.h"
@@ -14,6 +15,7 @@
 #include "model/webinfo/WebSiteDirectoryConnection.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/Hash.h"
 #include "platform/mfc/CArchive.h"
 
@@ -56,6 +58,70 @@ template <typename T> void SerializeObject(CArchive& ar, std::unique_ptr<T>& rec
     }
     record.reset(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
 }
+
+// A text whose placeholder words are stored as tokens.
+struct PlaceholderText : Attr::PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        CString text = value;
+        if (ex.IsStoring())
+            EncodeHtmlPlaceholders(text);
+        if (::Exchange(ex, key, text) && ex.IsLoading()) {
+            DecodeHtmlPlaceholders(text);
+            value = text;
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        HyperLinkAttProxy::SerializeUrlString(ar, HyperLinkAttProxy::kSchema, value);
+    }
+    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+};
+
+// A character stored as a number: the property form's int, the archive's
+// long, of which only the low word is the character.
+struct AccessKey : Attr::PlainValue<char16_t>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, char16_t& value, const char16_t& def) const
+    {
+        int number = value;
+        ::Exchange(ex, key, number, int(def));
+        value = char16_t(unsigned(number) & 0xFFFF);
+        return true;
+    }
+    void Serialize(CArchive& ar, char16_t& value) const
+    {
+        LONG number = LONG(DWORD(value));
+        VCFF::Serialize(ar, number);
+        value = char16_t(DWORD(number) & 0xFFFF);
+    }
+    char16_t Other(const char16_t& def, int seed) const { return char16_t(def + u'A' + seed); }
+};
+
+struct PopupTraits
+{
+    static bool Equal(const WebPopupInfo& a, const WebPopupInfo& b) { return a.IsEqual(b); }
+    static WebPopupInfo* Clone(const WebPopupInfo& info) { return new WebPopupInfo(info); }
+    static WebPopupInfo* Other(int seed)
+    {
+        auto* info = new WebPopupInfo;
+        info->m_nValidFlags = WebPopupInfo::WidthValid;
+        info->m_nWidth = 200 + seed;
+        return info;
+    }
+};
+
+// The pop-up window's settings, archived as a class-tagged object.
+struct PopupRecord : Attr::Owned<std::unique_ptr<WebPopupInfo>, PopupTraits>
+{
+    void Serialize(CArchive& ar, std::unique_ptr<WebPopupInfo>& value) const { SerializeObject(ar, value); }
+};
+
+// The rows from the active frame's page on are in the property form only
+// for a link that names that page.
+constexpr std::size_t kActiveFrameRows = 10;
 
 } // namespace
 
@@ -365,114 +431,102 @@ size_t HyperLinkAttProxy::GetHash() const
     return h;
 }
 
+// The archive grew by schema in an order of its own; the property form
+// keeps the rows' order.
+const AttributeTable<HyperLinkAttProxy>& HyperLinkAttProxy::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = HyperLinkAttProxy;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(HyperLinkAttProxy), &Story::CHyperLinkAtt::GetAttributeTable(), ArchiveByPlace{},
+        // Before schema 91 only the resource, without its output.
+        Step<Self>(u"TargetFile", 0,
+                   [](CArchive& ar, Self& self, int schema) {
+                       if (schema >= 91) {
+                           self.m_TargetFile.Serialize(ar);
+                       } else if (ar.IsLoading()) {
+                           Kernel::CPtr<VorelGDI::DocResource> resource;
+                           ar >> resource;
+                           self.m_TargetFile.SetResource(resource);
+                           self.m_TargetFile.ResetOutput();
+                       }
+                   })
+            .ArchivedAt(0),
+        // Before schema 90 the records themselves, without class tags; only
+        // an e-commerce link keeps them.
+        Step<Self>(u"ECommRecords", 82,
+                   [](CArchive& ar, Self& self, int schema) {
+                       if (schema >= 90) {
+                           SerializeObject(ar, self.m_pECommActionInfo);
+                           SerializeObject(ar, self.m_pNameValueList);
+                       } else if (ar.IsLoading()) {
+                           self.m_pNameValueList = std::make_unique<NameValueList>();
+                           self.m_pECommActionInfo = std::make_unique<ECommActionInfo>();
+                           self.m_pNameValueList->Serialize(ar);
+                           self.m_pECommActionInfo->Serialize(ar);
+                       }
+                       if (self.GetType() != ECommerce) {
+                           self.m_pNameValueList.reset();
+                           self.m_pECommActionInfo.reset();
+                       }
+                   })
+            .ArchivedAt(1),
+        Field(&Self::m_strTitle, u"Title", PlaceholderText{}, CString(), Stored).Stored(86).ArchivedAt(2),
+        // Before schema 86 the title kept its placeholder words as they were.
+        Step<Self>(u"TitleWithWords", 83, 86,
+                   [](CArchive& ar, Self& self, int) {
+                       if (ar.IsLoading())
+                           ar >> self.m_strTitle;
+                   })
+            .ArchivedAt(2),
+        Field(&Self::m_cAccessKey, u"AccessKey", AccessKey{}, char16_t(0), Stored).Stored(85).ArchivedAt(5),
+        Field(&Self::m_nPopupType, u"PopupType", Int{}, 0, Stored).Stored(84).ArchivedAt(3),
+        Field(&Self::m_pPopupInfo, u"PopupInfo", PopupRecord{}, nullptr, Stored).Stored(84).ArchivedAt(4),
+        Field(&Self::m_nRecordNum, u"RecordNum", Int{}, -1, Stored).Stored(87).ArchivedAt(6),
+        Field(&Self::m_bForceAbsolute, u"ForceAbsolute", Bool{}, false, Stored).Stored(92).ArchivedAt(10),
+        Step<Self>(u"DatabaseLink", 88,
+                   [](CArchive& ar, Self& self, int) {
+                       VCFF::Serialize(ar, self.m_bDbFileEmbed);
+                       SerializeObject(ar, self.m_pDbConnection);
+                   })
+            .ArchivedAt(7),
+        Field(&Self::m_nActiveFramePage, u"ActiveFramePage", Int{}, -1, Stored).Stored(89).ArchivedAt(8),
+        Field(&Self::m_strActiveFrame, u"ActiveFrame", String{}, CString(), Stored).Stored(89).ArchivedAt(9));
+    return table;
+}
+
 void HyperLinkAttProxy::Serialize(CArchive& ar)
 {
+    const auto& table = GetAttributeTable();
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     if (ar.IsStoring()) {
         Story::CHyperLinkAtt::Serialize(ar);
-        SerializeOwn(ar, schema);
+        Attributes::Serialize(table, ar, *this, schema);
         return;
     }
     // Read into a fresh attribute so that a refused archive leaves this one
     // as it was.
     HyperLinkAttProxy read;
     read.Story::CHyperLinkAtt::Serialize(ar);
-    read.SerializeOwn(ar, schema);
+    Attributes::Serialize(table, ar, read, schema);
     Story::CHyperLinkAtt::operator=(read);
+    Attributes::Copy(table, *this, read);
     m_TargetFile = read.m_TargetFile;
-    m_nPopupType = read.m_nPopupType;
-    m_pPopupInfo = std::move(read.m_pPopupInfo);
     m_pNameValueList = std::move(read.m_pNameValueList);
     m_pECommActionInfo = std::move(read.m_pECommActionInfo);
     m_bDbFileEmbed = read.m_bDbFileEmbed;
     m_pDbConnection = std::move(read.m_pDbConnection);
-    m_cAccessKey = read.m_cAccessKey;
-    m_nRecordNum = read.m_nRecordNum;
-    m_nActiveFramePage = read.m_nActiveFramePage;
-    m_strActiveFrame = read.m_strActiveFrame;
-    m_strTitle = read.m_strTitle;
-    m_bForceAbsolute = read.m_bForceAbsolute;
-}
-
-void HyperLinkAttProxy::SerializeOwn(CArchive& ar, int schema)
-{
-    const bool storing = ar.IsStoring();
-    if (schema >= 91) {
-        m_TargetFile.Serialize(ar);
-    } else if (!storing) {
-        Kernel::CPtr<VorelGDI::DocResource> resource;
-        ar >> resource;
-        m_TargetFile.SetResource(resource);
-        m_TargetFile.ResetOutput();
-    }
-    if (schema >= 90) {
-        SerializeObject(ar, m_pECommActionInfo);
-        SerializeObject(ar, m_pNameValueList);
-    } else if (schema >= 82 && !storing) {
-        m_pNameValueList = std::make_unique<NameValueList>();
-        m_pECommActionInfo = std::make_unique<ECommActionInfo>();
-        m_pNameValueList->Serialize(ar);
-        m_pECommActionInfo->Serialize(ar);
-    }
-    if (schema >= 82 && GetType() != ECommerce) {
-        m_pNameValueList.reset();
-        m_pECommActionInfo.reset();
-    }
-    if (schema >= 86)
-        SerializeUrlString(ar, schema, m_strTitle);
-    else if (schema >= 83)
-        ar >> m_strTitle;
-    if (schema >= 84) {
-        LONG popupType = m_nPopupType;
-        VCFF::Serialize(ar, popupType);
-        m_nPopupType = popupType;
-        SerializeObject(ar, m_pPopupInfo);
-    }
-    if (schema >= 85) {
-        LONG key = LONG(DWORD(m_cAccessKey));
-        VCFF::Serialize(ar, key);
-        m_cAccessKey = char16_t(DWORD(key) & 0xFFFF);
-    }
-    if (schema >= 87) {
-        LONG record = m_nRecordNum;
-        VCFF::Serialize(ar, record);
-        m_nRecordNum = record;
-    }
-    if (schema >= 88) {
-        VCFF::Serialize(ar, m_bDbFileEmbed);
-        SerializeObject(ar, m_pDbConnection);
-    }
-    if (schema >= 89) {
-        LONG page = m_nActiveFramePage;
-        VCFF::Serialize(ar, page);
-        m_nActiveFramePage = page;
-        VCFF::Serialize(ar, m_strActiveFrame);
-    }
-    if (schema >= 92)
-        VCFF::Serialize(ar, m_bForceAbsolute);
 }
 
 bool HyperLinkAttProxy::ExchangeProperties(PropertyExchange& ex)
 {
+    const auto& table = GetAttributeTable();
     // The proxy's own keys are read even where the link's were refused.
     Story::CHyperLinkAtt::ExchangeProperties(ex);
     const bool storing = ex.IsStoring();
     const int type = GetType();
     ExchangeEmbedded(ex, u"TargetFile", &m_TargetFile);
-    CString title = m_strTitle;
-    if (storing)
-        EncodeHtmlPlaceholders(title);
-    if (Exchange(ex, u"Title", title) && !storing) {
-        DecodeHtmlPlaceholders(title);
-        m_strTitle = title;
-    }
-    int key = m_cAccessKey;
-    Exchange(ex, u"AccessKey", key, 0);
-    m_cAccessKey = char16_t(unsigned(key) & 0xFFFF);
-    Exchange(ex, u"PopupType", m_nPopupType, 0);
-    ExchangeObject(ex, u"PopupInfo", m_pPopupInfo);
-    Exchange(ex, u"RecordNum", m_nRecordNum, -1);
-    Exchange(ex, u"ForceAbsolute", m_bForceAbsolute, false);
+    Attributes::Exchange(table, ex, *this, 0, kActiveFrameRows);
     if (type == ECommerce) {
         ExchangeObject(ex, u"ECommActionInfo", m_pECommActionInfo);
         ExchangeObject(ex, u"NameValueList", m_pNameValueList);
@@ -488,9 +542,7 @@ bool HyperLinkAttProxy::ExchangeProperties(PropertyExchange& ex)
         ExchangeAlways(ex, u"DbFileEmbed", m_bDbFileEmbed, false);
         ExchangeObject(ex, u"DbFileWebSiteDirConn", m_pDbConnection);
     }
-    if (!storing || m_nActiveFramePage != -1) {
-        Exchange(ex, u"ActiveFramePage", m_nActiveFramePage, -1);
-        Exchange(ex, u"ActiveFrame", m_strActiveFrame);
-    }
+    if (!storing || m_nActiveFramePage != -1)
+        Attributes::Exchange(table, ex, *this, kActiveFrameRows, table.Rows().size());
     return true;
 }

@@ -30,6 +30,11 @@ class HyperLinkAttProxy : public Story::CHyperLinkAtt
 public:
     static constexpr int kSchema = 92;
 
+    // The values every kind keeps are rows; the parts a kind keeps (the
+    // file, the e-commerce records, the database link) archive steps, their
+    // keys written by hand in the property form.
+    static const AttributeTable<HyperLinkAttProxy>& GetAttributeTable();
+
     explicit HyperLinkAttProxy(int type = Story::GlyphHyperLink::None);
     HyperLinkAttProxy(const HyperLinkAttProxy& other);
     explicit HyperLinkAttProxy(const Story::CHyperLinkAtt& other);
@@ -93,7 +98,6 @@ private:
     // Kinds whose published address may be forced absolute.
     static bool KeepsForceAbsolute(int type);
     void ClearOwned();
-    void SerializeOwn(CArchive& ar, int schema);
 
     ResourceOutputPair m_TargetFile;
     int m_nPopupType = 0;

@@ -122,6 +122,11 @@ void RegisterPlatformGdiClasses()
     CFillEllipse::GetAttributeTable();
     CFillBitmap::GetAttributeTable();
     BitmapResource::GetAttributeTable();
+    VOZBitmapResource::GetAttributeTable();
+    SMetaFileResource::GetAttributeTable();
+    EPSResource::GetAttributeTable();
+    MetafileResource::GetAttributeTable();
+    EnhMetafileResource::GetAttributeTable();
     CFillConical::GetAttributeTable();
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();

@@ -9,6 +9,10 @@ class ECommBitmapButtonObject : public BitmapObject
     DECLARE_SERIAL(ECommBitmapButtonObject)
 
 public:
+    // The picture's rows, then a number the first schemas wrote and no
+    // reader uses.
+    static const AttributeTable<ECommBitmapButtonObject>& GetAttributeTable();
+
     ECommBitmapButtonObject() = default;
     ECommBitmapButtonObject(const ECommBitmapButtonObject& other) = default;
     // The picture and settings of the bitmap.

@@ -8,6 +8,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ECommDummyObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
@@ -20,6 +21,13 @@ namespace {
 constexpr int kSchema = 1;
 
 } // namespace
+
+const AttributeTable<ECommDummyObject>& ECommDummyObject::GetAttributeTable()
+{
+    static const AttributeTable<ECommDummyObject> table(RUNTIME_CLASS(ECommDummyObject),
+                                                        &WebFormBaseObject::GetAttributeTable());
+    return table;
+}
 
 ECommDummyObject::~ECommDummyObject() = default;
 

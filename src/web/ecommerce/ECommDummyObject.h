@@ -9,6 +9,9 @@ class ECommDummyObject : public WebFormBaseObject
     DECLARE_SERIAL(ECommDummyObject)
 
 public:
+    // No rows of its own: the control's.
+    static const AttributeTable<ECommDummyObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDescription = 1946,

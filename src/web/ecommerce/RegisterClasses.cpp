@@ -21,9 +21,14 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(EComm_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommDummyObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommBitmapButtonObject));
+    ECommDummyObject::GetAttributeTable();
+    ECommBitmapButtonObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalEditObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalComboboxObject));
     CRuntimeClass::Register(RUNTIME_CLASS(PaypalRadioObject));
+    PaypalEditObject::GetAttributeTable();
+    PaypalComboboxObject::GetAttributeTable();
+    PaypalRadioObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrSimple));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrBigPic));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormLayoutMgrColumn));

@@ -31,7 +31,14 @@ void RegisterWebFormsClasses()
         RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
+    WebFormBaseObject::GetAttributeTable();
+    WebFormButtonObject::GetAttributeTable();
     WebFormCheckboxObject::GetAttributeTable();
+    WebFormCaptchaObject::GetAttributeTable();
+    WebFormComboboxObject::GetAttributeTable();
+    WebFormEditObject::GetAttributeTable();
+    WebFormFileObject::GetAttributeTable();
+    WebFormTextAreaObject::GetAttributeTable();
     WebFormRadioObject::GetAttributeTable();
     WebFormValidationInfo::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)

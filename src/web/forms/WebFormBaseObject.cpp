@@ -17,7 +17,9 @@
 #include "platform/gdi/render/CSurfacePen.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 
 IMPLEMENT_SERIAL(WebFormBaseObject, DrawObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_KIND_CAPABILITIES(WebFormBaseObject, .CanHaveLayerEffects = No, .CanHaveFill = No,
@@ -55,27 +57,30 @@ WebFormBaseObject::WebFormBaseObject(const WebFormBaseObject& other) : DrawObjec
 {
     GetAnnotationPart().SetDefaultAnnotations(kAnnotationPlacements);
     GetAnnotationPart().CopyAnnotationsFrom(other.GetAnnotationPart());
-    CopyBaseFields(other);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 WebFormBaseObject::~WebFormBaseObject() = default;
 
-void WebFormBaseObject::CopyBaseFields(const WebFormBaseObject& other)
+const AttributeTable<WebFormBaseObject>& WebFormBaseObject::GetAttributeTable()
 {
-    if (&other == this)
-        return;
-    m_strName = other.m_strName;
-    m_bDisabled = other.m_bDisabled;
-    m_bNoTranslation = other.m_bNoTranslation;
-    m_cAccessKey = other.m_cAccessKey;
-    m_ValidationInfo = other.m_ValidationInfo;
+    using namespace Attr;
+    using Self = WebFormBaseObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormBaseObject), &DrawObject::GetAttributeTable(),
+        Field(&Self::m_strName, u"Name", String{}, CString(), Stored),
+        Field(&Self::m_bDisabled, u"Disabled", Bool{}, false, Stored),
+        Field(&Self::m_cAccessKey, u"AccessKey", WebFormRows::AccessKey{}, char16_t(0), Stored),
+        Field(&Self::m_bNoTranslation, u"NoTranslation", Bool{}, false, Stored).Stored(kFirstNoTranslationSchema),
+        Field(&Self::m_ValidationInfo, u"ValidationInfo", WebFormRows::Validation{}, WebFormValidationInfo(),
+              Stored));
+    return table;
 }
 
 void WebFormBaseObject::CopyFrom(const DrawObject* other)
 {
     DrawObject::CopyFrom(other);
-    if (const auto* control = dynamic_cast<const WebFormBaseObject*>(other))
-        CopyBaseFields(*control);
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 DrawObject* WebFormBaseObject::Clone() const
@@ -320,43 +325,17 @@ void WebFormBaseObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     DrawObject::Serialize(ar);
-    VCFF::Serialize(ar, m_strName);
-    VCFF::SerializeAsBool(ar, m_bDisabled);
-    WORD key = m_cAccessKey;
-    VCFF::Serialize(ar, key);
-    m_cAccessKey = static_cast<char16_t>(key);
-    if (ar.IsStoring() || schema >= kFirstNoTranslationSchema)
-        VCFF::Serialize(ar, m_bNoTranslation);
-    m_ValidationInfo.Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
 }
 
 bool WebFormBaseObject::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!DrawObject::ExchangeProperties(ex))
+    if (!DrawObject::ExchangeProperties(ex) || !Attributes::Exchange(GetAttributeTable(), ex, *this))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        Exchange(ex, u"Name", m_strName);
-        Exchange(ex, u"Disabled", m_bDisabled, false);
-        int key = m_cAccessKey;
-        Exchange(ex, u"AccessKey", key, 0);
-        Exchange(ex, u"NoTranslation", m_bNoTranslation, false);
-        if (!ExchangeEmbedded(ex, u"ValidationInfo", &m_ValidationInfo))
-            return false;
-        ExchangeOwnProperties(ex);
-        return true;
-    }
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Disabled", m_bDisabled, false);
-    int key = m_cAccessKey;
-    Exchange(ex, u"AccessKey", key, 0);
-    m_cAccessKey = static_cast<char16_t>(key);
-    Exchange(ex, u"NoTranslation", m_bNoTranslation, false);
-    if (IClassProperty* validation = node->FindChild(u"ValidationInfo"))
-        if (!m_ValidationInfo.SetProperties(validation))
-            return false;
-    RebuildPorts();
+    if (ex.IsLoading())
+        RebuildPorts();
     ExchangeOwnProperties(ex);
-    OnOwnPropertiesRead();
+    if (ex.IsLoading())
+        OnOwnPropertiesRead();
     return true;
 }

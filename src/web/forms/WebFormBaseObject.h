@@ -9,6 +9,8 @@ namespace VorelGDI {
 class CRenderContextStack;
 }
 
+template <typename Owner> class AttributeTable;
+
 // What every form control shares: the element's name, its disabled flag,
 // its access key, whether its texts are published as typed, and its
 // validation rules. A control has a natural size in pixels that its Scale
@@ -20,6 +22,9 @@ class WebFormBaseObject : public DrawObject, public IFormControlName
     DECLARE_SERIAL(WebFormBaseObject)
 
 public:
+    // The values every control keeps; each kind's table chains to it.
+    static const AttributeTable<WebFormBaseObject>& GetAttributeTable();
+
     static constexpr LONG kUnitsPerPixel = 750;
     // The element's custom validation code.
     static constexpr int kCustomValidationPlacement = 7470;
@@ -82,6 +87,12 @@ public:
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    // A label or initial text of the placeholder storage form; read with
+    // the translation hook when asked.
+    static void SerializePlaceholderText(CArchive& ar, CString& text, bool encodedOnDisk, bool translate);
+    static bool ExchangePlaceholderText(PropertyExchange& ex, const char16_t* key, CString& text, bool translate,
+                                        const CString& def = CString());
+
 protected:
     // How a transform's scale reaches the control.
     enum class ScaleRule
@@ -121,14 +132,7 @@ protected:
     static void FillPixels(VorelGDI::CRenderContextStack& picture, const CRect& pixels, COLORREF colour);
     static void FramePixels(VorelGDI::CRenderContextStack& picture, const CRect& pixels, COLORREF colour);
 
-    // A label or initial text of the placeholder storage form; read with
-    // the translation hook when asked.
-    static void SerializePlaceholderText(CArchive& ar, CString& text, bool encodedOnDisk, bool translate);
-    static bool ExchangePlaceholderText(PropertyExchange& ex, const char16_t* key, CString& text, bool translate,
-                                        const CString& def = CString());
-
 private:
-    void CopyBaseFields(const WebFormBaseObject& other);
 
     CString m_strName;
     bool m_bDisabled = false;

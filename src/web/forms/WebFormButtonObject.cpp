@@ -8,7 +8,9 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/kernel/EnumName.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 
 IMPLEMENT_SERIAL(WebFormButtonObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_KIND_CAPABILITIES(WebFormButtonObject, .ExportPrefixId = WebFormButtonObject::IdsExportPrefix);
@@ -24,7 +26,56 @@ constexpr int kHeight = 22;
 constexpr int kTextInset = 3;
 constexpr Kernel::EnumName kTypeNames[] = {{0, u"Normal"}, {1, u"Submit"}, {2, u"Reset"}};
 
+// The kind by name in the property form; a word in the archive, a number
+// that is no kind reading as a plain button.
+struct ButtonKind : Attr::PlainValue<WebFormButtonType>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, WebFormButtonType& value,
+                  const WebFormButtonType& def) const
+    {
+        int type = static_cast<int>(value);
+        ExchangeEnum(ex, key, type, static_cast<int>(def), kTypeNames);
+        value = static_cast<WebFormButtonType>(type);
+        return true;
+    }
+    void Serialize(CArchive& ar, WebFormButtonType& value) const
+    {
+        int type = static_cast<int>(value);
+        VCFF::SerializeAsWord(ar, type);
+        if (ar.IsLoading())
+            value = (type >= 0 && type <= 2) ? static_cast<WebFormButtonType>(type) : WebFormButtonType::Normal;
+    }
+    WebFormButtonType Other(const WebFormButtonType& def, int seed) const
+    {
+        return static_cast<WebFormButtonType>((static_cast<int>(def) + 1 + seed) % 3);
+    }
+};
+
 } // namespace
+
+// The archive holds the label before the kind, the property form after it.
+// A label read from either passes the translation hook.
+const AttributeTable<WebFormButtonObject>& WebFormButtonObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormButtonObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormButtonObject), &WebFormBaseObject::GetAttributeTable(), ArchiveByPlace{},
+        Field(&Self::m_ButtonType, u"ButtonType", ButtonKind{}, WebFormButtonType::Normal, Stored).ArchivedAt(1),
+        Accessor(&Self::GetButtonLabel, &Self::SetButtonLabel, u"ButtonLabel", WebFormRows::PlaceholderText(true, true),
+                 LoadResString(IdsDefaultLabel), Stored)
+            .Stored(kFirstEncodedLabelSchema)
+            .ArchivedAt(0),
+        // Older labels held the words of their language.
+        Step<Self>(u"LabelWithWords", 0, kFirstEncodedLabelSchema,
+                   [](CArchive& ar, Self& self, int) {
+                       CString label = self.m_strButtonLabel;
+                       SerializePlaceholderText(ar, label, false, true);
+                       self.SetButtonLabel(label);
+                   })
+            .ArchivedAt(0));
+    return table;
+}
 
 WebFormButtonObject::WebFormButtonObject()
 {
@@ -74,11 +125,7 @@ DrawObject* WebFormButtonObject::Clone() const
 void WebFormButtonObject::CopyFrom(const DrawObject* other)
 {
     WebFormBaseObject::CopyFrom(other);
-    if (const auto* button = dynamic_cast<const WebFormButtonObject*>(other); button && button != this) {
-        m_strButtonLabel = button->m_strButtonLabel;
-        m_ButtonType = button->m_ButtonType;
-        m_nLabelWidth = button->m_nLabelWidth;
-    }
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 void WebFormButtonObject::DrawPicture(VorelGDI::CRenderContextStack& picture, const CRect& pixels) const
@@ -97,23 +144,12 @@ void WebFormButtonObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     WebFormBaseObject::Serialize(ar);
-    CString label = m_strButtonLabel;
-    SerializePlaceholderText(ar, label, schema >= kFirstEncodedLabelSchema, true);
-    int type = static_cast<int>(m_ButtonType);
-    VCFF::SerializeAsWord(ar, type);
-    if (!ar.IsStoring()) {
-        SetButtonLabel(label);
-        m_ButtonType = (type >= 0 && type <= 2) ? static_cast<WebFormButtonType>(type) : WebFormButtonType::Normal;
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 void WebFormButtonObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    int type = static_cast<int>(m_ButtonType);
-    ExchangeEnum(ex, u"ButtonType", type, 0, kTypeNames);
-    m_ButtonType = static_cast<WebFormButtonType>(type);
-    // A label read passes the translation hook.
-    ExchangePlaceholderText(ex, u"ButtonLabel", m_strButtonLabel, ex.IsLoading(), LoadResString(IdsDefaultLabel));
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 void WebFormButtonObject::OnOwnPropertiesRead()

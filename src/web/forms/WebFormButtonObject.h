@@ -16,6 +16,8 @@ class WebFormButtonObject : public WebFormBaseObject
     DECLARE_SERIAL(WebFormButtonObject)
 
 public:
+    static const AttributeTable<WebFormButtonObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDefaultLabel = 6742,

@@ -13,7 +13,9 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 
 IMPLEMENT_SERIAL(WebFormCaptchaObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_KIND_CAPABILITIES(WebFormCaptchaObject, .ExportPrefixId = WebFormCaptchaObject::IdsExportPrefix);
@@ -27,6 +29,18 @@ constexpr int kNarrowest = 50;
 constexpr int kBelowPicture = 24;
 
 } // namespace
+
+const AttributeTable<WebFormCaptchaObject>& WebFormCaptchaObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormCaptchaObject;
+    // An archived label passes the translation hook.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormCaptchaObject), &WebFormBaseObject::GetAttributeTable(),
+        Field(&Self::m_strLabel, u"Label", WebFormRows::PlaceholderText(true), CString(), Stored));
+    return table;
+}
+
 
 WebFormCaptchaObject::WebFormCaptchaObject()
 {
@@ -66,7 +80,7 @@ void WebFormCaptchaObject::CopyFrom(const DrawObject* other)
 {
     WebFormBaseObject::CopyFrom(other);
     if (const auto* same = dynamic_cast<const WebFormCaptchaObject*>(other); same && same != this) {
-        m_strLabel = same->m_strLabel;
+        Attributes::Copy(GetAttributeTable(), *this, *same);
         m_strLanguage = same->m_strLanguage;
         m_nImageWidth = same->m_nImageWidth;
         m_nImageHeight = same->m_nImageHeight;
@@ -95,12 +109,12 @@ void WebFormCaptchaObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     WebFormBaseObject::Serialize(ar);
-    SerializePlaceholderText(ar, m_strLabel, true, true);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, kSchema);
 }
 
 
 
 void WebFormCaptchaObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    ExchangePlaceholderText(ex, u"Label", m_strLabel, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -11,6 +11,8 @@ class WebFormCaptchaObject : public WebFormBaseObject
     DECLARE_SERIAL(WebFormCaptchaObject)
 
 public:
+    static const AttributeTable<WebFormCaptchaObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDescription = 1993,

@@ -31,7 +31,7 @@ const AttributeTable<WebFormCheckboxObject>& WebFormCheckboxObject::GetAttribute
 {
     using namespace Attr;
     using Self = WebFormCheckboxObject;
-    static const AttributeTable<Self> table(RUNTIME_CLASS(WebFormCheckboxObject), &DrawObject::GetAttributeTable(),
+    static const AttributeTable<Self> table(RUNTIME_CLASS(WebFormCheckboxObject), &WebFormBaseObject::GetAttributeTable(),
                                             Field(&Self::m_bCheck, u"Check", Bool{}, false, Stored),
                                             Field(&Self::m_strValue, u"Value", String{}, CString(), Stored));
     return table;

@@ -12,7 +12,9 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/kernel/EnumName.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 #include "platform/mfc/CException.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 
@@ -33,6 +35,51 @@ constexpr COLORREF kSelectionColour = 0x6A2408;
 constexpr COLORREF kSelectionTextColour = 0xFFFFFF;
 
 } // namespace
+
+// The entries: a child of their own in the property form, read anew when
+// it is there.
+struct ComboItems : Attr::PlainValue<WebFormComboItemArray>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, WebFormComboItemArray& value,
+                  const WebFormComboItemArray&) const
+    {
+        if (ex.IsStoring()) {
+            if (IClassProperty* items = ex.GetNode()->AddChild(key))
+                value.GetProperties(items);
+        } else if (IClassProperty* items = ex.GetNode()->FindChild(key)) {
+            value.clear();
+            value.SetProperties(items);
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, WebFormComboItemArray& value) const
+    {
+        if (ar.IsLoading())
+            value.clear();
+        value.Serialize(ar);
+    }
+    WebFormComboItemArray Other(const WebFormComboItemArray& def, int seed) const
+    {
+        WebFormComboItemArray other = def;
+        WebFormComboItem item;
+        item.m_strName = Attr::OtherText(CString(), seed);
+        item.m_strValue = CString(QString::number(seed));
+        other.push_back(item);
+        return other;
+    }
+};
+
+const AttributeTable<WebFormComboboxObject>& WebFormComboboxObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormComboboxObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormComboboxObject), &WebFormBaseObject::GetAttributeTable(),
+        Field(&Self::m_bMultiple, u"Multiple", Bool{}, false, Stored),
+        Accessor(&Self::GetItems, &Self::SetItems, u"Items", ComboItems{}, WebFormComboItemArray(), Stored));
+    return table;
+}
+
 
 // ---------------------------------------------------------------- the control
 
@@ -98,8 +145,7 @@ void WebFormComboboxObject::CopyFrom(const DrawObject* other)
 {
     WebFormBaseObject::CopyFrom(other);
     if (const auto* same = dynamic_cast<const WebFormComboboxObject*>(other); same && same != this) {
-        m_bMultiple = same->m_bMultiple;
-        m_Items = same->m_Items;
+        Attributes::Copy(GetAttributeTable(), *this, *same);
     }
     m_bListWidthValid = false;
 }
@@ -189,23 +235,13 @@ void WebFormComboboxObject::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, kSchema);
     WebFormBaseObject::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bMultiple);
-    if (!ar.IsStoring())
-        m_Items.clear();
-    m_Items.Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, kSchema);
     m_bListWidthValid = false;
 }
 
 void WebFormComboboxObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Multiple", m_bMultiple, false);
-    if (ex.IsStoring()) {
-        if (IClassProperty* items = ex.GetNode()->AddChild(u"Items"))
-            m_Items.GetProperties(items);
-    } else if (IClassProperty* items = ex.GetNode()->FindChild(u"Items")) {
-        m_Items.clear();
-        m_Items.SetProperties(items);
-    }
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 void WebFormComboboxObject::OnOwnPropertiesRead()

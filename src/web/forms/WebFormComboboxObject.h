@@ -10,6 +10,8 @@ class WebFormComboboxObject : public WebFormBaseObject
     DECLARE_SERIAL(WebFormComboboxObject)
 
 public:
+    static const AttributeTable<WebFormComboboxObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDescription = 1995,

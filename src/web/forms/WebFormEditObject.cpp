@@ -8,7 +8,9 @@
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 
 IMPLEMENT_SERIAL(WebFormEditObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_KIND_CAPABILITIES(WebFormEditObject, .ExportPrefixId = WebFormEditObject::IdsExportPrefix);
@@ -22,6 +24,26 @@ constexpr int kFirstEncodedTextSchema = 2;
 constexpr int kTextInset = 3;
 
 } // namespace
+
+const AttributeTable<WebFormEditObject>& WebFormEditObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormEditObject;
+    // The confirmation address is no part of the archive.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormEditObject), &WebFormBaseObject::GetAttributeTable(),
+        Field(&Self::m_bReadOnly, u"ReadOnly", Bool{}, false, Stored),
+        Field(&Self::m_strInitialText, u"InitialText", WebFormRows::PlaceholderText{}, CString(), Stored)
+            .Stored(kFirstEncodedTextSchema),
+        // Older texts were archived as they were.
+        Step<Self>(u"InitialTextAsWritten", 0, kFirstEncodedTextSchema,
+                   [](CArchive& ar, Self& self, int) { VCFF::Serialize(ar, self.m_strInitialText); }),
+        Field(&Self::m_bPassword, u"Password", Bool{}, false, Stored),
+        Field(&Self::m_nMaxLength, u"MaxLength", Int{}, 0, Stored),
+        Field(&Self::m_bConfTargetEmail, u"ConfTargetEmail", Bool{}, false, Property | Copied));
+    return table;
+}
+
 
 WebFormEditObject::WebFormEditObject(const WebFormEditObject& other)
     : WebFormBaseObject(other), m_bReadOnly(other.m_bReadOnly), m_strInitialText(other.m_strInitialText),
@@ -44,13 +66,7 @@ DrawObject* WebFormEditObject::Clone() const
 void WebFormEditObject::CopyFrom(const DrawObject* other)
 {
     WebFormBaseObject::CopyFrom(other);
-    if (const auto* same = dynamic_cast<const WebFormEditObject*>(other); same && same != this) {
-        m_bReadOnly = same->m_bReadOnly;
-        m_strInitialText = same->m_strInitialText;
-        m_bPassword = same->m_bPassword;
-        m_nMaxLength = same->m_nMaxLength;
-        m_bConfTargetEmail = same->m_bConfTargetEmail;
-    }
+    Attributes::CopyWhenSameClass(GetAttributeTable(), *this, *other);
 }
 
 V2DLtScale WebFormEditObject::AdjustScale(const V2DLtScale& scale) const
@@ -74,24 +90,12 @@ void WebFormEditObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     WebFormBaseObject::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bReadOnly);
-    if (ar.IsStoring() || schema >= kFirstEncodedTextSchema)
-        SerializePlaceholderText(ar, m_strInitialText, true, false);
-    else
-        VCFF::Serialize(ar, m_strInitialText);
-    VCFF::SerializeAsBool(ar, m_bPassword);
-    LONG length = m_nMaxLength;
-    VCFF::Serialize(ar, length);
-    m_nMaxLength = length;
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
 }
 
 
 
 void WebFormEditObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
-    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
-    Exchange(ex, u"Password", m_bPassword, false);
-    Exchange(ex, u"MaxLength", m_nMaxLength, 0);
-    Exchange(ex, u"ConfTargetEmail", m_bConfTargetEmail, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -9,6 +9,8 @@ class WebFormEditObject : public WebFormBaseObject
     DECLARE_SERIAL(WebFormEditObject)
 
 public:
+    static const AttributeTable<WebFormEditObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDescription = 1996,

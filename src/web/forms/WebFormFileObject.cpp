@@ -8,7 +8,9 @@
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 
 IMPLEMENT_SERIAL(WebFormFileObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_KIND_CAPABILITIES(WebFormFileObject, .ExportPrefixId = WebFormFileObject::IdsExportPrefix);
@@ -22,6 +24,15 @@ constexpr int kButtonMargin = 26;
 constexpr int kFieldGap = 2;
 
 } // namespace
+
+// No rows of its own: the control's.
+const AttributeTable<WebFormFileObject>& WebFormFileObject::GetAttributeTable()
+{
+    static const AttributeTable<WebFormFileObject> table(RUNTIME_CLASS(WebFormFileObject),
+                                                         &WebFormBaseObject::GetAttributeTable());
+    return table;
+}
+
 
 WebFormFileObject::~WebFormFileObject() = default;
 

@@ -9,6 +9,8 @@ class WebFormFileObject : public WebFormBaseObject
     DECLARE_SERIAL(WebFormFileObject)
 
 public:
+    static const AttributeTable<WebFormFileObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDescription = 1997,

@@ -31,7 +31,7 @@ const AttributeTable<WebFormRadioObject>& WebFormRadioObject::GetAttributeTable(
 {
     using namespace Attr;
     using Self = WebFormRadioObject;
-    static const AttributeTable<Self> table(RUNTIME_CLASS(WebFormRadioObject), &DrawObject::GetAttributeTable(),
+    static const AttributeTable<Self> table(RUNTIME_CLASS(WebFormRadioObject), &WebFormBaseObject::GetAttributeTable(),
                                             Field(&Self::m_bCheck, u"Check", Bool{}, false, Stored),
                                             Field(&Self::m_strValue, u"Value", String{}, CString(), Stored));
     return table;

@@ -13,7 +13,9 @@
 #include "platform/gdi/render/FrameControls.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "web/forms/WebFormRows.h"
 
 IMPLEMENT_SERIAL(WebFormTextAreaObject, WebFormBaseObject, VERSIONABLE_SCHEMA | 10)
 TESSARY_KIND_CAPABILITIES(WebFormTextAreaObject, .ExportPrefixId = WebFormTextAreaObject::IdsExportPrefix);
@@ -29,6 +31,26 @@ constexpr int kFramePixels = 6;
 constexpr int kTextInset = 3;
 
 } // namespace
+
+const AttributeTable<WebFormTextAreaObject>& WebFormTextAreaObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebFormTextAreaObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebFormTextAreaObject), &WebFormBaseObject::GetAttributeTable(),
+        Field(&Self::m_bReadOnly, u"ReadOnly", Bool{}, false, Stored),
+        Accessor(&Self::GetInitialText, &Self::SetInitialText, u"InitialText", WebFormRows::PlaceholderText{},
+                 CString(), Stored)
+            .Stored(kFirstEncodedTextSchema),
+        // Older texts were archived as they were.
+        Step<Self>(u"InitialTextAsWritten", 0, kFirstEncodedTextSchema, [](CArchive& ar, Self& self, int) {
+            CString text;
+            VCFF::Serialize(ar, text);
+            self.SetInitialText(text);
+        }));
+    return table;
+}
+
 
 WebFormTextAreaObject::WebFormTextAreaObject(const WebFormTextAreaObject& other)
     : WebFormBaseObject(other), m_bReadOnly(other.m_bReadOnly), m_strInitialText(other.m_strInitialText)
@@ -68,8 +90,7 @@ void WebFormTextAreaObject::CopyFrom(const DrawObject* other)
 {
     WebFormBaseObject::CopyFrom(other);
     if (const auto* same = dynamic_cast<const WebFormTextAreaObject*>(other); same && same != this) {
-        m_bReadOnly = same->m_bReadOnly;
-        SetInitialText(same->m_strInitialText);
+        Attributes::Copy(GetAttributeTable(), *this, *same);
     }
     m_pWrapper.reset();
 }
@@ -130,11 +151,7 @@ void WebFormTextAreaObject::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     WebFormBaseObject::Serialize(ar);
-    VCFF::SerializeAsBool(ar, m_bReadOnly);
-    if (ar.IsStoring() || schema >= kFirstEncodedTextSchema)
-        SerializePlaceholderText(ar, m_strInitialText, true, false);
-    else
-        VCFF::Serialize(ar, m_strInitialText);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, ar.IsStoring() ? kSchema : schema);
     m_pWrapper.reset();
 }
 
@@ -142,8 +159,7 @@ void WebFormTextAreaObject::Serialize(CArchive& ar)
 
 void WebFormTextAreaObject::ExchangeOwnProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"ReadOnly", m_bReadOnly, false);
-    ExchangePlaceholderText(ex, u"InitialText", m_strInitialText, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 void WebFormTextAreaObject::OnOwnPropertiesRead()

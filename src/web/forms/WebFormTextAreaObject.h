@@ -10,6 +10,8 @@ class WebFormTextAreaObject : public WebFormBaseObject
     DECLARE_SERIAL(WebFormTextAreaObject)
 
 public:
+    static const AttributeTable<WebFormTextAreaObject>& GetAttributeTable();
+
     enum : UINT
     {
         IdsDescription = 1999,

@@ -8,11 +8,14 @@
 
 #include <functional>
 
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/metafiles/EPSResource.h"
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
 #include "platform/gdi/metafiles/MetafileResource.h"
 #include "platform/gdi/metafiles/SMetaFileResource.h"
+#include "platform/kernel/CVariant.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "support/EpsFiles.h"
 #include "support/RoundTrip.h"
@@ -112,6 +115,37 @@ TEST(PictureResourceForms, BoundsAreOwnStateAndAFailedReadKeepsThem)
     bytes.chop(3);
     EXPECT_EQ(ArchiveLoadCause(bytes, [&](CArchive& ar) { first->Serialize(ar); }), CArchiveException::badIndex);
     EXPECT_EQ(first->GetBBox(), CRect(0, 0, 100, 100));
+}
+
+TEST(PictureResourceForms, BoundsThatAreNoRectangleRefuseThePropertiesAndChangeNothing)
+{
+    for (const bool eps : {false, true}) {
+        SCOPED_TRACE(eps ? "EPS" : "drawing");
+        Kernel::CPtr<DocResource> resource;
+        if (eps) {
+            resource = Embedded<EPSResource>(TextEps("%%BoundingBox: 10 20 110 70\n"), u"art.eps");
+        } else {
+            auto drawing = Embedded<SMetaFileResource>(WmfBytes(), u"d.smf");
+            drawing->SetBBox(CRect(0, 0, 100, 100));
+            resource = drawing;
+        }
+        const Kernel::CPtr<DocResource> before(resource->Clone());
+        VCClassPropertySession session(nullptr, false, false);
+        IClassProperty* node = session.GetRoot();
+        ASSERT_TRUE(resource->GetProperties(node));
+        node->SetValue(CString(u"FileName"), CVariant(u"other.bin"));
+        node->SetValue(CString(u"BBox"), CVariant(u"not a rectangle"));
+        EXPECT_FALSE(resource->SetProperties(node));
+        EXPECT_TRUE(*resource == *before);
+        EXPECT_EQ(resource->GetFileName(), CString(eps ? u"art.eps" : u"d.smf"));
+    }
+    // Without bounds, a kind that stores them reads them as empty.
+    const auto drawing = Embedded<SMetaFileResource>(WmfBytes(), u"d.smf");
+    drawing->SetBBox(CRect(0, 0, 100, 100));
+    VCClassPropertySession session(nullptr, false, false);
+    ASSERT_TRUE(Embedded<SMetaFileResource>(WmfBytes(), u"e.smf")->GetProperties(session.GetRoot()));
+    ASSERT_TRUE(drawing->SetProperties(session.GetRoot()));
+    EXPECT_EQ(drawing->GetBBox(), CRect());
 }
 
 TEST(MetafileResources, UndecodableMetafileFailsOnceAndKeepsItsBytes)

@@ -6,7 +6,9 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/render/FrameControls.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CArchive.h"
 #include "support/RoundTrip.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
@@ -264,4 +266,94 @@ TEST(FormControls, ATickedDisabledCheckBoxIsDrawnInactiveOnNothing)
     // Unticked, the pushed box shows only its face.
     EXPECT_EQ(other.GetBitmap()->GetPixel(5, 12), grey(kFaceColour));
     EXPECT_EQ(other.GetBitmap()->GetPixel(0, 10), grey(kShadowColour));
+}
+
+// A control's first schemas, its own and the shared part's, up to its
+// own values: the shared part had no no-translation flag.
+QByteArray OldControlArchive(DrawObject& kind)
+{
+    return ArchiveBytes([&](CArchive& ar) {
+        VCFF::SerializeSchema(ar, 1, 1);
+        VCFF::SerializeSchema(ar, 1, 1);
+        kind.DrawObject::Serialize(ar);
+        CString name(u"old");
+        VCFF::Serialize(ar, name);
+        bool disabled = true;
+        VCFF::Serialize(ar, disabled);
+        WORD key = u'z';
+        VCFF::Serialize(ar, key);
+        WebFormValidationInfo validation;
+        validation.SetEmail(true, CString(u"An address"));
+        validation.Serialize(ar);
+    });
+}
+
+// Schema 1 of a control had no no-translation flag, and schema 1 of the
+// edit box and the text area kept the initial text as it was written:
+// placeholder tokens in it are no tokens then.
+TEST(FormControls, FirstSchemasReadWithoutTheFlagAndWithTheTextAsWritten)
+{
+    const CString token(u"%\u00A3$HTMLID_ROW_TOKEN%");
+    const auto oldArchive = [&](auto& kind) {
+        return OldControlArchive(kind) + ArchiveBytes([&](CArchive& ar) {
+            bool readOnly = true;
+            VCFF::Serialize(ar, readOnly);
+            CString text = CString(u"row ") + token;
+            VCFF::Serialize(ar, text);
+        });
+    };
+    const auto expectControl = [&](const WebFormBaseObject& read) {
+        EXPECT_EQ(read.GetName(), CString(u"old"));
+        EXPECT_TRUE(read.GetDisabled());
+        EXPECT_EQ(read.GetAccessKey(), u'z');
+        EXPECT_FALSE(read.GetNoTranslation());
+        EXPECT_TRUE(read.GetValidationInfo().GetEmail());
+    };
+    {
+        WebFormEditObject written;
+        QByteArray bytes = oldArchive(written);
+        bytes += ArchiveBytes([](CArchive& ar) {
+            bool password = true;
+            VCFF::Serialize(ar, password);
+            LONG length = 12;
+            VCFF::Serialize(ar, length);
+        });
+        WebFormEditObject read;
+        ASSERT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        expectControl(read);
+        EXPECT_TRUE(read.GetReadOnly());
+        EXPECT_EQ(read.GetInitialText(), CString(u"row ") + token);
+        EXPECT_TRUE(read.GetPassword());
+        EXPECT_EQ(read.GetMaxLength(), 12);
+    }
+    {
+        WebFormTextAreaObject written;
+        WebFormTextAreaObject read;
+        ASSERT_EQ(ArchiveLoad(oldArchive(written), [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        expectControl(read);
+        EXPECT_TRUE(read.GetReadOnly());
+        EXPECT_EQ(read.GetInitialText(), CString(u"row ") + token);
+    }
+}
+
+// A button of schema 1: its label, then its kind as a word; a kind that is
+// none reads as a plain button.
+TEST(FormControls, FirstSchemaButtonsTakeTheirLabelAndAKnownKind)
+{
+    for (const int stored : {2, 7}) {
+        SCOPED_TRACE(stored);
+        WebFormButtonObject written;
+        const QByteArray bytes = OldControlArchive(written) + ArchiveBytes([&](CArchive& ar) {
+                                     CString label(u"Send it");
+                                     VCFF::Serialize(ar, label);
+                                     WORD type = WORD(stored);
+                                     VCFF::Serialize(ar, type);
+                                 });
+        WebFormButtonObject read;
+        ASSERT_EQ(ArchiveLoad(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0);
+        EXPECT_EQ(read.GetName(), CString(u"old"));
+        EXPECT_FALSE(read.GetNoTranslation());
+        EXPECT_EQ(read.GetButtonLabel(), CString(u"Send it"));
+        EXPECT_EQ(read.GetButtonType(), stored == 2 ? WebFormButtonType::Reset : WebFormButtonType::Normal);
+    }
 }

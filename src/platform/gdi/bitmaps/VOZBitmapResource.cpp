@@ -1,9 +1,11 @@
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 
+#include <limits>
+
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
-#include "platform/gdi/PropertyValues.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -95,10 +97,27 @@ bool VOZBitmapResource::CreateFromBitmap(Kernel::CPtr<CBitmap> bitmap, int colum
     return true;
 }
 
-bool VOZBitmapResource::TakeGrid(int columns, int rows)
+void VOZBitmapResource::ForgetTiles()
 {
     m_tiles.clear();
     m_tilesSource = nullptr;
+}
+
+void VOZBitmapResource::SetTileColumns(int columns)
+{
+    ForgetTiles();
+    m_nColumns = columns;
+}
+
+void VOZBitmapResource::SetTileRows(int rows)
+{
+    ForgetTiles();
+    m_nRows = rows;
+}
+
+bool VOZBitmapResource::TakeGrid(int columns, int rows)
+{
+    ForgetTiles();
     const bool valid = IsValidGrid(columns, rows, GetOriginalSize());
     m_nColumns = valid ? columns : 0;
     m_nRows = valid ? rows : 0;
@@ -157,31 +176,36 @@ CSize VOZBitmapResource::GetTileSourceSize(int index) const
                  CutSpan(size.cy, m_nRows, index / m_nColumns).length);
 }
 
+// Any count reads: a side is valid only with the other and against the
+// picture's size, so the grid is checked as a whole once read.
+const AttributeTable<VOZBitmapResource>& VOZBitmapResource::GetAttributeTable()
+{
+    using Attr::Accessor;
+    using Self = VOZBitmapResource;
+    using Count = PaintRows::Ranged<int, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()>;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(VOZBitmapResource), &BitmapResource::GetAttributeTable(),
+        Accessor(&Self::GetTileColumns, &Self::SetTileColumns, u"TileColumns", Count{}, 0, Attr::Stored),
+        Accessor(&Self::GetTileRows, &Self::SetTileRows, u"TileRows", Count{}, 0, Attr::Stored));
+    return table;
+}
+
 void VOZBitmapResource::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
     BitmapResource::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << LONG(m_nColumns) << LONG(m_nRows);
-        return;
-    }
-    LONG columns = 0, rows = 0;
-    ar >> columns >> rows;
-    if (!TakeGrid(columns, rows))
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, kSchema);
+    if (ar.IsLoading() && !TakeGrid(m_nColumns, m_nRows))
         throw CArchiveException(CArchiveException::genericException);
 }
 
 bool VOZBitmapResource::ExchangeProperties(PropertyExchange& ex)
 {
-    int columns = m_nColumns, rows = m_nRows;
-    const auto own = [&] {
-        return Props::Exchange(ex, u"TileColumns", columns, 0) && Props::Exchange(ex, u"TileRows", rows, 0);
-    };
-    const auto base = [&] { return BitmapResource::ExchangeProperties(ex); };
-    if (!Props::ExchangeLevel(ex, base, own))
+    if (!Attributes::ExchangeLevel(GetAttributeTable(), ex, *this,
+                                   [&] { return BitmapResource::ExchangeProperties(ex); }))
         return false;
     // The picture's size is known only once the base's part is read.
-    return ex.IsStoring() || TakeGrid(columns, rows);
+    return ex.IsStoring() || TakeGrid(m_nColumns, m_nRows);
 }
 
 } // namespace VorelGDI

@@ -27,6 +27,8 @@ public:
     // Grids beyond this many tiles a side are damage, not border art.
     static constexpr int MaxGridSide = 64;
 
+    static const AttributeTable<VOZBitmapResource>& GetAttributeTable();
+
     VOZBitmapResource() = default;
     explicit VOZBitmapResource(CGDIResourceManager* manager);
     VOZBitmapResource(const VOZBitmapResource& other);
@@ -64,7 +66,7 @@ public:
     int GetSourceWidth() const { return GetOriginalSize().cx; }
     int GetSourceHeight() const { return GetOriginalSize().cy; }
 
-    // The bitmap resource's form, then the grid. Reading refuses a grid
+    // The bitmap resource's form, then the grid's rows. Reading refuses a grid
     // that does not fit the picture's size (CArchiveException; a refused
     // property node answers false); the grid is then empty.
     void Serialize(CArchive& ar) override;
@@ -78,6 +80,11 @@ private:
     bool TakeGrid(int columns, int rows);
     // Cuts again when the displayed bitmap is not the one cut last.
     void UpdateTiles();
+    // One side of the grid, unchecked (the rows': the grid is checked as a
+    // whole once read); the tiles are cut again when next asked for.
+    void SetTileColumns(int columns);
+    void SetTileRows(int rows);
+    void ForgetTiles();
 
     int m_nColumns = 0;
     int m_nRows = 0;

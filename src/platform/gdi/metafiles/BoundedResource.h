@@ -2,6 +2,8 @@
 
 #include "platform/gdi/DocResource.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A picture resource whose bounds are stored with it, ahead of the base's
@@ -9,6 +11,10 @@ namespace VorelGDI {
 class BoundedResource : public DocResource
 {
 public:
+    // The bounds' row, then the base's part as a step; no class of its own,
+    // the kinds' tables chain to it.
+    static const AttributeTable<BoundedResource>& GetAttributeTable();
+
     // A schema, the bounds, then the base's part.
     void Serialize(CArchive& ar) override;
     // The base's properties and "BBox".

@@ -8,11 +8,18 @@
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/metafiles/EpsFile.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(EPSResource, DocResource, 1)
+
+const AttributeTable<EPSResource>& EPSResource::GetAttributeTable()
+{
+    static const AttributeTable<EPSResource> table(RUNTIME_CLASS(EPSResource), &BoundedResource::GetAttributeTable());
+    return table;
+}
 
 namespace {
 

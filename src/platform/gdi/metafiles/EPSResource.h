@@ -17,6 +17,9 @@ class EPSResource : public BoundedResource
     DECLARE_SERIAL(EPSResource)
 
 public:
+    // No rows of its own: the bounded resource's.
+    static const AttributeTable<EPSResource>& GetAttributeTable();
+
     EPSResource() = default;
     explicit EPSResource(CGDIResourceManager* manager);
     // A copy shares the previews made so far.

@@ -1,10 +1,17 @@
 #include "platform/gdi/metafiles/EnhMetafileResource.h"
 
+#include "platform/kernel/AttributeTable.h"
 #include "platform/common/files/VCFF.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(EnhMetafileResource, MetafileResource, 1)
+
+const AttributeTable<EnhMetafileResource>& EnhMetafileResource::GetAttributeTable()
+{
+    static const AttributeTable<EnhMetafileResource> table(RUNTIME_CLASS(EnhMetafileResource), &MetafileResource::GetAttributeTable());
+    return table;
+}
 
 namespace {
 

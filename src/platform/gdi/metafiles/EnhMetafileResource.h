@@ -10,6 +10,9 @@ class EnhMetafileResource : public MetafileResource
     DECLARE_SERIAL(EnhMetafileResource)
 
 public:
+    // No rows of its own: a schema, then the metafile resource's part.
+    static const AttributeTable<EnhMetafileResource>& GetAttributeTable();
+
     EnhMetafileResource() = default;
     explicit EnhMetafileResource(CGDIResourceManager* manager);
     EnhMetafileResource(const EnhMetafileResource& other) = default;

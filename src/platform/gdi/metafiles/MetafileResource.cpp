@@ -1,10 +1,17 @@
 #include "platform/gdi/metafiles/MetafileResource.h"
 
+#include "platform/kernel/AttributeTable.h"
 #include "platform/common/files/VCFF.h"
 
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(MetafileResource, DocResource, 1)
+
+const AttributeTable<MetafileResource>& MetafileResource::GetAttributeTable()
+{
+    static const AttributeTable<MetafileResource> table(RUNTIME_CLASS(MetafileResource), nullptr);
+    return table;
+}
 
 namespace {
 

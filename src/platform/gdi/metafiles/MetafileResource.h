@@ -3,6 +3,8 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/metafiles/MetafileContent.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 
 // A vector picture in the WMF format: the file (embedded or linked) and the
@@ -12,6 +14,9 @@ class MetafileResource : public DocResource
     DECLARE_SERIAL(MetafileResource)
 
 public:
+    // No rows of its own: a schema, then the library's part.
+    static const AttributeTable<MetafileResource>& GetAttributeTable();
+
     MetafileResource() = default;
     explicit MetafileResource(CGDIResourceManager* manager);
     // A copy holds a copy of the decoded metafile.

@@ -1,5 +1,6 @@
 #include "platform/gdi/metafiles/SMetaFileResource.h"
 
+#include "platform/kernel/AttributeTable.h"
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/metafiles/EpsFile.h"
 #include "platform/gdi/metafiles/SMetaFile.h"
@@ -11,6 +12,12 @@
 namespace VorelGDI {
 
 IMPLEMENT_SERIAL(SMetaFileResource, DocResource, 1)
+
+const AttributeTable<SMetaFileResource>& SMetaFileResource::GetAttributeTable()
+{
+    static const AttributeTable<SMetaFileResource> table(RUNTIME_CLASS(SMetaFileResource), &BoundedResource::GetAttributeTable());
+    return table;
+}
 
 namespace {
 

@@ -16,6 +16,9 @@ class SMetaFileResource : public BoundedResource
     DECLARE_SERIAL(SMetaFileResource)
 
 public:
+    // No rows of its own: the bounded resource's.
+    static const AttributeTable<SMetaFileResource>& GetAttributeTable();
+
     SMetaFileResource() = default;
     explicit SMetaFileResource(CGDIResourceManager* manager);
     // A copy holds a copy of the decoded metafile.

@@ -9,6 +9,9 @@ class PaypalComboboxObject : public WebFormComboboxObject
     DECLARE_SERIAL(PaypalComboboxObject)
 
 public:
+    // No rows of its own: the control's.
+    static const AttributeTable<PaypalComboboxObject>& GetAttributeTable();
+
     PaypalComboboxObject();
     PaypalComboboxObject(const PaypalComboboxObject& other) = default;
     ~PaypalComboboxObject() override;

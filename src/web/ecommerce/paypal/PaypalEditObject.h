@@ -9,6 +9,9 @@ class PaypalEditObject : public WebFormEditObject
     DECLARE_SERIAL(PaypalEditObject)
 
 public:
+    // No rows of its own: the control's.
+    static const AttributeTable<PaypalEditObject>& GetAttributeTable();
+
     PaypalEditObject();
     PaypalEditObject(const PaypalEditObject& other) = default;
     ~PaypalEditObject() override;

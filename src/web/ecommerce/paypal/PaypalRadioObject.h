@@ -9,6 +9,9 @@ class PaypalRadioObject : public WebFormRadioObject
     DECLARE_SERIAL(PaypalRadioObject)
 
 public:
+    // No rows of its own: the control's.
+    static const AttributeTable<PaypalRadioObject>& GetAttributeTable();
+
     PaypalRadioObject();
     PaypalRadioObject(const PaypalRadioObject& other) = default;
     ~PaypalRadioObject() override;
