@@ -446,8 +446,8 @@ void DatabaseTableFromSeveralTablesStep(RoadProgram& program, const QString& win
     ASSERT_FALSE(chooser.isEmpty()) << "a click asks for the data source\n" << program.VisibleWindows().toStdString();
     ASSERT_TRUE(program.Type(chooser, database));
     // From the file name to the file types, and the SQLite type below the
-    // own databases.
-    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Tab"), QStringLiteral("Down")}));
+    // own databases and the text files.
+    ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down")}));
     ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
     const QString tables = program.WaitForWindow(QStringLiteral("^Select Table$"));
     ASSERT_FALSE(tables.isEmpty()) << "a source of two tables asks which\n" << program.VisibleWindows().toStdString();
@@ -505,7 +505,8 @@ void MergeListLeavesARecordOutStep(RoadProgram& program, const QString& window, 
         const QString chooser = program.WaitForWindow(QStringLiteral("^Open"));
         ASSERT_FALSE(chooser.isEmpty()) << program.VisibleWindows().toStdString();
         ASSERT_TRUE(program.Type(chooser, database));
-        ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Tab"), QStringLiteral("Down")}));
+        // The SQLite type, below the own databases and the text files.
+        ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Down")}));
         ASSERT_TRUE(program.Keys(chooser, {QStringLiteral("shift+Tab"), QStringLiteral("Return")}));
         const QString list = program.WaitForWindow(QStringLiteral("^Merge List - four\\.db$"));
         ASSERT_FALSE(list.isEmpty()) << "the merge list names the file\n" << program.VisibleWindows().toStdString();

@@ -74,6 +74,8 @@ const std::vector<Row>& Rows()
         {34666, "Page from Template shows the template chooser", {}, DialogOf("WebNewSiteDlg")},
         {34657, "Insert Logo shows the logo chooser", {}, DialogOf("InsertLogoDlg")},
         {34658, "the logo flyout shows the logo chooser", {}, DialogOf("InsertLogoDlg")},
+        {35157, "Photo Gallery opens the gallery editor", {}, DialogOf("CGalleryDlg")},
+        {34671, "the gallery button opens the gallery editor", {}, DialogOf("CGalleryDlg")},
         {34372, "Site Structure shows the site's page tree", {}, DialogOf("WebSiteStructureDlg")},
         {35305, "Master Page Manager shows the master pages", {}, DialogOf("WebMasterPageMgrDlg")},
         {34153, "Delete Page asks where the page's links go", {}, DialogOf("DeletePageDlg")},

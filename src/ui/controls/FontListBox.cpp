@@ -212,10 +212,10 @@ void FontListBox::Parse()
                         break;
                     }
             } else if (term.startsWith(QLatin1Char('^'))) {
-                m_parsed.push_back(std::make_unique<StartsWithFunctor>(CString(term.mid(1))));
+                m_parsed.push_back(std::make_unique<FontSearch::StartsWithFunctor>(CString(term.mid(1))));
                 tests.push_back(m_parsed.back().get());
             } else {
-                m_parsed.push_back(std::make_unique<ContainsFunctor>(CString(term)));
+                m_parsed.push_back(std::make_unique<FontSearch::ContainsFunctor>(CString(term)));
                 tests.push_back(m_parsed.back().get());
             }
         }

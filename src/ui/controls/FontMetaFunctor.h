@@ -11,6 +11,11 @@ public:
     virtual bool operator()(const VCFont& font) = 0;
 };
 
+// The name tests sit in a namespace of their own: the gallery's search has
+// classes of the same names, and two program-wide classes of one name
+// would share one set of virtual functions.
+namespace FontSearch {
+
 // The face name holds the text, ignoring case.
 class ContainsFunctor : public FontMetaFunctor
 {
@@ -38,6 +43,8 @@ public:
 private:
     CString m_strText;
 };
+
+} // namespace FontSearch
 
 // The family's own traits.
 class IsFontBold : public FontMetaFunctor

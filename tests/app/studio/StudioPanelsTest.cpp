@@ -820,6 +820,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_studio.IsStarted());
+        // The size of the road's screen: on the test platform's small one
+        // the Media Bar leaves the Site tab too little room to split.
+        m_studio.Frame().resize(1280, 1024);
+        QCoreApplication::processEvents();
         m_document = m_studio.Document();
         ASSERT_NE(m_document, nullptr);
         m_panel = dynamic_cast<Dlg*>(m_studio.TabManager().FindPanelByCommand(Dlg::kCommandId));
