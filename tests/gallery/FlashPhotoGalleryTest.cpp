@@ -16,6 +16,9 @@
 #include "platform/common/properties/VCPropertyXml.h"
 #include "support/document/DocumentFixture.h"
 #include "support/web/AttackStrings.h"
+#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "platform/kernel/PropertyValues.h"
 #include "web/objects/VideoParamPair.h"
 
 namespace {
@@ -35,6 +38,32 @@ std::unique_ptr<FlashPhotoGalleryObject> MakeGallery(FlashGalleryFolders& folder
 QString InExport(const FlashPhotoGalleryObject& gallery, const CString& name)
 {
     return (gallery.GetGalleryObject()->GetExportFolder() + name).ToQString();
+}
+
+// The older form's "image" entries name their photos by file: the file is
+// the image's, and a set whose every entry names one is not embedded.
+TEST(FlashPhotoGallery, OlderImageEntriesKeepTheFilesTheyName)
+{
+    FlashGalleryFolders folders;
+    const QString photo = folders.root.dir.File(QStringLiteral("older.jpg"));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GalleryPhotoJpeg(QSize(160, 120), 3));
+    file.close();
+    VCClassPropertySession session(nullptr, false, false);
+    IClassProperty* node = session.GetRoot()->AddChild(u"FlashPhotoGalleryObject");
+    IClassProperty* entry = node->AddChild(u"image");
+    Kernel::Props::WriteString(entry, u"Filename", CString(photo));
+    Kernel::Props::WriteString(entry, u"AnchorName", CString(u"Quay"));
+    FlashPhotoGalleryObject gallery;
+    PropertyExchange in(node, PropertyExchange::Load);
+    ASSERT_TRUE(gallery.ExchangeProperties(in));
+    CGalleryObject* set = gallery.GetGalleryObject();
+    ASSERT_EQ(set->GetImageCount(), 1);
+    EXPECT_EQ(set->GetImage(0)->GetFileName(), CString(photo));
+    EXPECT_EQ(set->GetImage(0)->GetCaption(), CString(u"Quay"));
+    EXPECT_FALSE(set->IsEmbedded());
+    EXPECT_TRUE(set->GetImage(0)->IsCached());
 }
 
 } // namespace

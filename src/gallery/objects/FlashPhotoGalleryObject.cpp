@@ -7,7 +7,7 @@
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/FlashGalleryFiles.h"
 #include "gallery/objects/FlashGalleryXml.h"
-#include "gallery/objects/FlashLegacyImages.h"
+#include "gallery/objects/LegacyGalleryImages.h"
 #include "gallery/objects/GallerySupportFolders.h"
 #include "model/AttributeRows.h"
 #include "model/Hyperlink.h"
@@ -364,7 +364,7 @@ bool FlashPhotoGalleryObject::ConvertLegacy(PropertyExchange& ex)
     if (!DrawObject::ExchangeProperties(ex))
         return false;
     DornelDoc* document = FlashGalleryFiles::DocumentOfRead(ex);
-    FlashLegacyImages::Read(ex, *m_pGallery, document);
+    LegacyGalleryImages::Read(ex, u"image", *m_pGallery, document);
     const auto& table = GetAttributeTable();
     CString config;
     ::Exchange(ex, table.GetKey(0), config);

@@ -6,6 +6,7 @@
 #include "document/DornelDoc.h"
 #include "document/gallery/CGalleryManager.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashGalleryFiles.h"
 #include "gallery/objects/GalleryCapture.h"
 #include "gallery/objects/GalleryMarkup.h"
 #include "gallery/objects/GallerySupportFolders.h"
@@ -377,6 +378,9 @@ bool PhotoGalleryObject::ExchangeProperties(PropertyExchange& ex)
             m_bSavedInDocument = true;
         return ok;
     }
+    // Older documents' galleries list their pictures under "Image".
+    if (ex.GetNode()->FindChild(u"Image"))
+        return ConvertOldProperties(ex, FlashGalleryFiles::DocumentOfRead(ex));
     int type = 0;
     ::ExchangeAlways(ex, u"GalleryType", type, 0);
     // A new object is a slideshow: reading a grid makes its style.

@@ -10,6 +10,7 @@
 
 template <typename Owner> class AttributeTable;
 class CGalleryObject;
+class DornelDoc;
 class GalleryCapture;
 class PhotoGallery_Base;
 class PhotoGallery_Standard;
@@ -103,8 +104,18 @@ public:
     DrawObject* Clone() const override;
     const CRuntimeClass* GetEditToolClass() const override;
     bool ExchangeProperties(PropertyExchange& ex) override;
+    // The archive holds only the drawable; older documents' galleries are
+    // read from their own archive form and never written in it.
+    void Serialize(CArchive& ar) override;
 
 private:
+    // Older documents' galleries, converted while they are read.
+    bool ConvertOldProperties(PropertyExchange& ex, DornelDoc* document);
+    void ReadOldArchive(CArchive& ar, UINT schema);
+    void BeginOldForm(DornelDoc* document);
+    void UseImageAreaForSet();
+    void EndOldForm(bool fromArchive);
+
     void CopyGallery(const PhotoGalleryObject& other);
     void BuildScriptFileList(int type);
     // The family change of SetGalleryType and SwapStyleObjects: the set's
