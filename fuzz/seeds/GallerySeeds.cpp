@@ -35,13 +35,18 @@
 #include "model/resources/ResourceManager.h"
 #include "model/shapes/DecorationObject.h"
 #include "model/shapes/PolyCurveObject.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/VOZBitmapResource.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "platform/geom/V2DQuickShape.h"
 #include "platform/imagemeta/XmpMetaData.h"
+#include "platform/mfc/CArchive.h"
+#include "platform/raster/CBrightnessContrastParams.h"
 #include "settings/AppFillTables.h"
 
 // Photo galleries: a cache container with records of two tags and of none,
@@ -107,6 +112,46 @@ void PhotoGallerySeeds()
         slides.GetParamTemplate().SetText(u"<nativeParams xmlFilePath=\"[{IMAGEFILE|Image File|images.xml||}]\"/>");
         slides.GetPreviewUrl(nullptr);
         Seed("gallery_properties", "flash-slides.xml", PropertiesObject(slides), 5);
+        // The older program's galleries: pictures under "Image" and a style
+        // name in the property form; in the archive form (schema 3, selector
+        // 6 + 7 * 3) file names, filters and captions, then the style number
+        // and a quick shape.
+        {
+            PhotoGalleryObject plain;
+            plain.FitToRect(CRect(0, 0, 300000, 225000), false);
+            QByteArray xml = PropertiesObject(plain);
+            const QByteArray old =
+                "<value key=\"Style\" type=\"string\">ThumbStripWithFullBelow</value>"
+                "<node key=\"Image\"><value key=\"Filename\" type=\"string\">/photos/old.jpg</value>"
+                "<value key=\"Rotation\" type=\"int\">9000</value>"
+                "<value key=\"AnchorName\" type=\"string\">Pier &amp; gulls</value>"
+                "<node key=\"FilterParams\"><value key=\"Brightness\" type=\"int\">20</value></node></node>"
+                "<node key=\"Image\"><value key=\"AnchorName\" type=\"string\">No file</value></node>";
+            xml.insert(xml.lastIndexOf("</node>"), old);
+            Seed("gallery_properties", "old-gallery.xml", xml, 3);
+            QuickShape measures;
+            measures.SetQuickShape(new V2DQuickShape(21), 21);
+            Seed("gallery_properties", "old-gallery.archive", Archive([&](CArchive& ar) {
+                     plain.DrawObject::Serialize(ar);
+                     ar << false << LONG(1);
+                     CString name(u"/photos/old.jpg");
+                     VCFF::Serialize(ar, name);
+                     ar.WriteObject(nullptr);
+                     ar << LONG(0);
+                     const CBrightnessContrastParams filter(10, -5);
+                     ar.WriteObject(&filter);
+                     ar.WriteObject(nullptr);
+                     CString caption(u"Pier");
+                     VCFF::Serialize(ar, caption);
+                     ar.WriteObject(nullptr);
+                     ar << LONG(1);
+                     ar.WriteObject(&measures);
+                     ar << LONG(0);
+                     CString rest;
+                     VCFF::Serialize(ar, rest);
+                 }),
+                 6 + 7 * 3);
+        }
         CacheFolder::SetRoot(CString());
     }
     Seed("slideshow_settings", "settings",

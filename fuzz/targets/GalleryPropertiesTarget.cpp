@@ -1,6 +1,7 @@
 // A gallery's image set, one of its images, an album slot, a JavaScript
 // gallery drawable or one of the two Flash galleries in the property form,
-// by the first byte (taken modulo 6). What is accepted is copied and
+// or a JavaScript gallery in the older program's archive form (its schema
+// the first byte divided by 7, modulo 4), by the first byte (modulo 7). What is accepted is copied and
 // stored in both kinds of pass (all values, defaults left out); a stored
 // set reads back to the same images. Every folder the set makes stays
 // below a cache root of the input's own, which goes with it.
@@ -22,6 +23,7 @@
 #include "gallery/objects/PhotoGallery_ThumbGrid.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyXml.h"
+#include "platform/mfc/CArchive.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDir().mkpath(root);
     CacheFolder::SetRoot(CString(root));
     const QByteArray xml(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
     case 0:
         if (auto set = Fuzz::TakeFromProperties<CGalleryObject>(xml))
             UseSet(*set, root);
@@ -117,6 +119,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (auto gallery = Fuzz::TakeFromProperties<PhotoGalleryObject>(xml))
             UseGallery(*gallery);
         break;
+    case 6: {
+        // What the older archive gives is a gallery of today.
+        const UINT schema = UINT(data[0] / 7 % 4);
+        PhotoGalleryObject gallery;
+        if (Fuzz::Accepted([&] {
+                Fuzz::ReadArchive(xml, [&](CArchive& ar) {
+                    ar.SetObjectSchema(schema);
+                    gallery.Serialize(ar);
+                });
+            }))
+            UseGallery(gallery);
+        break;
+    }
     case 4:
         if (auto gallery = Fuzz::TakeFromProperties<FlashPhotoGalleryObject>(xml))
             UseFlashGallery(*gallery, root);
