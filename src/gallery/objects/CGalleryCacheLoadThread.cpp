@@ -9,6 +9,7 @@
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/CacheGalleryImage.h"
 #include "gallery/objects/WriteGalleryExportFiles.h"
+#include "platform/common/files/DeferredFileSync.h"
 
 namespace {
 
@@ -121,10 +122,23 @@ void CGalleryCacheLoadThread::Execute()
     const bool manageFile = IsManagingFile();
     if (manageFile && !cache->IsOpen())
         cache->OpenFile();
+    // New export pictures are synced together when the queue runs dry, not
+    // one by one: the disk serves the syncs that arrive together with one
+    // flush.
+    DeferredFileSync newFiles;
+    const DeferredFileSync::Scope syncLater(newFiles);
+    bool unsynced = false;
     while (!IsStopRequested()) {
         bool fromA = false;
         CGalleryImage* image = TakeJob(fromA);
         if (!image) {
+            // Jobs queued while the files were synced are taken in this run:
+            // the queues only start a run that is not under way.
+            if (unsynced) {
+                newFiles.SyncAll(DeferredFileSync::kSyncsInFlight);
+                unsynced = false;
+                continue;
+            }
             if (manageFile) {
                 m_pSet->SetExportDirty(false);
                 cache->Close(false);
@@ -148,7 +162,9 @@ void CGalleryCacheLoadThread::Execute()
         if (named && !(flags & (CGalleryImage::kRegenerateExport | CGalleryImage::kRegenerateThumb)))
             continue;
         WriteGalleryExportFiles(*m_pSet, *image);
+        unsynced = true;
     }
+    newFiles.SyncAll(DeferredFileSync::kSyncsInFlight);
     if (manageFile)
         cache->Close(false);
 }

@@ -45,7 +45,9 @@ Kernel::CPtr<CLtBitmap> SubsampledDecode::Load(const QByteArray& bytes, int leve
         return nullptr;
     if (image.size() != reduced)
         image = image.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return Kernel::CPtr<CLtBitmap>(new CLtBitmap(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    // Converted in place: a decoded JPEG is opaque RGB32, the same bytes.
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return Kernel::CPtr<CLtBitmap>(new CLtBitmap(image));
 }
 
 } // namespace VorelGDI
