@@ -16,6 +16,10 @@
 #include "model/Layer.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "dialogs/print/PrintPropertySheet.h"
+#include "document/DocFillTableSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "platform/common/printing/VCPrinter.h"
 #include "platform/ui/services/DialogService.h"
@@ -191,6 +195,50 @@ TEST(PrintPropertySheet, EachPagesChoiceIsWhatPrintingReads)
         script.AnswerOK([&](QWidget&) { c.choose(sheet); });
         ASSERT_EQ(sheet.DoModal(), IDOK) << c.name;
         EXPECT_TRUE(c.read(sheet, sheet.GetChoices(), *paged.doc.GetPrintInfo())) << c.name;
+    }
+}
+
+TEST(PrintPropertySheet, EachSpotColourTheSheetsUseIsAPlateOfItsOwnAndLeavesTheProcessPlates)
+{
+    OfficePrinter office;
+    KeptAppSettings kept{PrintPropertySheet::kShowPreviewKey};
+    // A blue ink whose screen colour would need cyan and magenta.
+    constexpr DWORD kBlueInk = 0xFF8000;
+    const VorelGDI::CPantoneColour blue(300, 1, 2, kBlueInk, CString(u"PANTONE 300 C"));
+    const VorelGDI::CPantoneColour unused(185, 1, 2, 0x3010E0, CString(u"PANTONE 185 C"));
+    struct Case
+    {
+        const char* name;
+        std::vector<DWORD> squares;
+        std::vector<std::pair<CString, DWORD>> plates;
+    };
+    const CString magenta(u"Magenta"), yellow(u"Yellow"), cyan(u"Cyan"), black(u"Black"), spot(u"PANTONE 300 C");
+    const Case cases[] = {
+        {"red and the ink", {0x0000FF, kBlueInk}, {{magenta, 0}, {yellow, 0}, {spot, kBlueInk}}},
+        {"a tint of the ink alone", {VorelGDI::CColour::GetTintedRGB(kBlueInk, 40)}, {{spot, kBlueInk}}},
+        {"the ink's colour darkened is process colour",
+         {VorelGDI::CColour::GetTintedRGB(kBlueInk, -40)},
+         {{cyan, 0}, {magenta, 0}, {black, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PagedDocument paged(1, 612 * kPt, 792 * kPt);
+        for (DWORD colour : c.squares)
+            AddSquare(paged, 0, colour);
+        DocFillTableSolid& palette = *paged.doc.GetColourTable();
+        palette.AddColour(VorelGDI::CFillSolid(blue), false);
+        palette.AddColour(VorelGDI::CFillSolid(unused), false);
+        PrintPropertySheet sheet(&paged.doc, true, false);
+        ScriptedMessageBoxes messages;
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget&) { Find<QCheckBox>(sheet, kSeparations, "separate")->setChecked(true); });
+        ASSERT_EQ(sheet.DoModal(), IDOK);
+        std::vector<std::pair<CString, DWORD>> plates;
+        for (const VCPrintChoices::Plate& plate : sheet.GetChoices().separations) {
+            EXPECT_EQ(plate.kind == VCPrintChoices::kSpotPlate, plate.colour != 0) << plate.name.ToQString().toStdString();
+            plates.emplace_back(plate.name, plate.colour);
+        }
+        EXPECT_EQ(plates, c.plates);
     }
 }
 
