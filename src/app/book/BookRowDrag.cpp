@@ -67,8 +67,8 @@ void BookRowDrag::Start()
     m_bArmed = false;
     // The press has selected its row by now: what is selected moves.
     m_Dragged = m_Selected();
-    if (m_Dragged.empty())
-        return;
+    // Even with nothing to move the gesture runs to its release, so the
+    // list never starts a drag of its own.
     m_bDragging = true;
     m_List.viewport()->grabMouse();
 }
