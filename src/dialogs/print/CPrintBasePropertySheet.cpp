@@ -245,7 +245,8 @@ void CPrintBasePropertySheet::FindPlates()
     std::array<bool, 4> needed = {true, true, true, true};
     std::vector<bool> spotNeeded(spots.size(), true);
     if (std::unique_ptr<DNColourCounter> counter = CountColours()) {
-        needed = {false, false, false, false};
+        const bool pictures = counter->HasPictures();
+        needed = {pictures, pictures, pictures, pictures};
         spotNeeded.assign(spots.size(), false);
         for (DWORD colour : counter->GetColours()) {
             // A spot colour and its tints are the spot plate's alone.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +23,9 @@
 #include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "merge/CVDB_MM_Provider.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/common/printing/VCPrinter.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -63,6 +68,24 @@ void AddSquare(PagedDocument& paged, int page, DWORD colour)
     ShapeTest::SetSolidBrush(*square, colour);
     ShapeTest::SetNoLine(*square);
     paged.doc.GetSpread(page)->GetNextLayer()->AddObject(square, true);
+}
+
+// A small dark green photo on the page.
+void AddPicture(PagedDocument& paged, int page)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(u"photo.png"));
+    paged.doc.GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(36000, 300000, 108000, 372000), false);
+    paged.doc.GetSpread(page)->GetNextLayer()->AddObject(picture, true);
 }
 
 template <typename Widget> Widget* Find(PrintPropertySheet& sheet, int page, const char* name)
@@ -211,6 +234,7 @@ TEST(PrintPropertySheet, EachSpotColourTheSheetsUseIsAPlateOfItsOwnAndLeavesTheP
         const char* name;
         std::vector<DWORD> squares;
         std::vector<std::pair<CString, DWORD>> plates;
+        bool picture = false;
     };
     const CString magenta(u"Magenta"), yellow(u"Yellow"), cyan(u"Cyan"), black(u"Black"), spot(u"PANTONE 300 C");
     const Case cases[] = {
@@ -219,12 +243,15 @@ TEST(PrintPropertySheet, EachSpotColourTheSheetsUseIsAPlateOfItsOwnAndLeavesTheP
         {"the ink's colour darkened is process colour",
          {VorelGDI::CColour::GetTintedRGB(kBlueInk, -40)},
          {{cyan, 0}, {magenta, 0}, {black, 0}}},
+        {"a photo needs every process plate", {kBlueInk}, {{cyan, 0}, {magenta, 0}, {yellow, 0}, {black, 0}, {spot, kBlueInk}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PagedDocument paged(1, 612 * kPt, 792 * kPt);
         for (DWORD colour : c.squares)
             AddSquare(paged, 0, colour);
+        if (c.picture)
+            AddPicture(paged, 0);
         DocFillTableSolid& palette = *paged.doc.GetColourTable();
         palette.AddColour(VorelGDI::CFillSolid(blue), false);
         palette.AddColour(VorelGDI::CFillSolid(unused), false);
