@@ -195,11 +195,13 @@ TEST(BookView, DraggingSelectedRowsWithTheMouseMovesTheirChaptersToTheRowRelease
         int pressed, target;
         bool upperHalf;
         std::vector<int> order;
+        bool escape = false;
     } cases[] = {
         {"two rows onto the first row's upper half", {1, 2}, 2, 0, true, {1, 2, 0}},
         {"the first row onto the last row's lower half", {0}, 0, 2, false, {1, 2, 0}},
         {"the last row onto the middle row's upper half", {2}, 2, 1, true, {0, 2, 1}},
         {"released outside any row", {0, 1}, 1, -1, false, {0, 1, 2}},
+        {"Escape before the release", {2}, 2, 0, true, {0, 1, 2}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +228,8 @@ TEST(BookView, DraggingSelectedRowsWithTheMouseMovesTheirChaptersToTheRowRelease
         EXPECT_EQ(f.view.GetRowDrag()->GetDragged(), c.selected);
         EXPECT_EQ(f.view.GetRowDrag()->GetDropRow(), c.target);
         EXPECT_EQ(viewport->cursor().shape() == Qt::DragMoveCursor, c.target >= 0) << "no-drop outside rows";
+        if (c.escape)
+            QTest::keyClick(list, Qt::Key_Escape);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
         EXPECT_FALSE(f.view.GetRowDrag()->IsDragging());
         EXPECT_EQ(f.view.GetRowDrag()->GetDropRow(), -1);
