@@ -10,6 +10,8 @@
 #include "PrintTestSupport.h"
 #include "platform/common/printing/VCPrintChoices.h"
 #include "platform/gdi/colour/CCMYK_Mapper.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
 #include "platform/gdi/render/CDrawModeColourCount.h"
 #include "platform/gdi/render/CDrawModeSeparation.h"
 #include "platform/gdi/render/CRenderContextStack.h"
@@ -106,6 +108,78 @@ TEST(PrintSeparations, FourPlatesOfTwoSheetsPrintEightFilesEachPlateItsOwnInk)
     }
 }
 
+TEST(PrintSeparations, ASpotColourAndItsTintPrintOnTheSpotPlateAloneAndProcessColoursOnTheirPlates)
+{
+    // Three squares across an A5 page: process red, the spot ink, and the
+    // ink at a 50% tint.
+    constexpr DWORD kBlueInk = 0xFF8000;
+    PagedDocument paged(1, kA5W, kA5H);
+    paged.doc.GetPrintInfo()->SetTransparentRes(72);
+    const int lefts[] = {20000, 110000, 200000};
+    constexpr int kTop = 100000;
+    for (int i = 0; i < 3; ++i) {
+        auto* square = new PolyCurveObject;
+        square->SetCurve(ShapeTest::Curves({ShapeTest::Square(lefts[i], kTop, 72000)}));
+        if (i == 0) {
+            ShapeTest::SetSolidBrush(*square, 0x0000FF);
+        } else {
+            const VorelGDI::CFillSolid ink(
+                VorelGDI::CPantoneColour(300, 1, 2, kBlueInk, CString(u"PANTONE 300 C"), i == 1 ? 0 : 50));
+            square->SetBrushFill(&ink);
+        }
+        ShapeTest::SetNoLine(*square);
+        paged.doc.GetSpread(0)->GetNextLayer()->AddObject(square, true);
+    }
+    PlatePrinter engine(paged.doc);
+    TempDir folder;
+    VCPrintChoices choices = ToPdf(folder.File(QStringLiteral("Spot.pdf")));
+    choices.printTo = VCPrintChoices::ToFilePerSeparation;
+    choices.separations = ProcessPlates();
+    choices.separations.push_back({CString(u"Blue"), CDrawModeSeparation::Spot, kBlueInk});
+    choices.separateOn = true;
+    // Paper of the page's size: the page lies at the sheet's corner.
+    VCPrinter printer = Printer(kA5W / 1000.0, kA5H / 1000.0);
+    ASSERT_EQ(engine.Print(choices, printer), PrintEngine::Done);
+    DNDocPrintInfo().SetTransparentRes(300);
+
+    // The grey of each square's centre on a plate's page.
+    auto greys = [&](const char* plate) {
+        std::vector<int> found;
+        const std::unique_ptr<PdfDocument> pdf =
+            ReadPdf(folder.File(QStringLiteral("Spot-p1-%1.pdf").arg(QLatin1String(plate))));
+        if (!pdf || pdf->GetPageCount() != 1)
+            return found;
+        constexpr int kDpi = 36;
+        const QImage page = pdf->RenderPage(1, kDpi, 1 << 22).convertToFormat(QImage::Format_RGB32);
+        for (int left : lefts)
+            found.push_back(qGray(page.pixel((left + 36000) * kDpi / 72000, (kTop + 36000) * kDpi / 72000)));
+        return found;
+    };
+    // Ink is dark, no ink white; the tint is half the ink.
+    struct Row
+    {
+        const char* plate;
+        int low[3];
+        int high[3];
+    };
+    const Row rows[] = {
+        {"Cyan", {200, 245, 245}, {255, 255, 255}},
+        {"Magenta", {0, 245, 245}, {80, 255, 255}},
+        {"Yellow", {0, 245, 245}, {80, 255, 255}},
+        {"Black", {200, 245, 245}, {255, 255, 255}},
+        {"Blue", {245, 0, 100}, {255, 30, 160}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.plate);
+        const std::vector<int> found = greys(row.plate);
+        ASSERT_EQ(found.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(found[size_t(i)], row.low[i]) << "square " << i;
+            EXPECT_LE(found[size_t(i)], row.high[i]) << "square " << i;
+        }
+    }
+}
+
 TEST(PrintSeparations, TheProgressCountsPlatesAndSheets)
 {
     SquaresDocument squares(2);
@@ -188,6 +262,19 @@ TEST(DrawModes, ASeparationDrawsItsInkAsGreyAndTheCounterNotesColours)
     EXPECT_EQ(spot.InkOf(kCyan), 0);
     // The spot's own plate carries it, not the process plates.
     EXPECT_EQ(cyanWithSpot.InkOf(0x123456), 0);
+    // Lighter tints are part inks of the spot; darker ones and other
+    // colours are not the spot's.
+    const std::pair<DWORD, int> tints[] = {{0x123456, 255},
+                                           {VorelGDI::CColour::GetTintedRGB(0x123456, 40), 153},
+                                           {VorelGDI::CColour::GetTintedRGB(0x123456, 99), 3},
+                                           {0xFFFFFF, 0},
+                                           {VorelGDI::CColour::GetTintedRGB(0x123456, -20), -1},
+                                           {0x123457, -1},
+                                           {kCyan, -1}};
+    for (const auto& [colour, ink] : tints)
+        EXPECT_EQ(CDrawModeSeparation::SpotInkOf(colour, 0x123456), ink) << std::hex << colour;
+    EXPECT_EQ(spot.InkOf(VorelGDI::CColour::GetTintedRGB(0x123456, 40)), 153);
+    EXPECT_EQ(cyanWithSpot.InkOf(VorelGDI::CColour::GetTintedRGB(0x123456, 40)), 0);
 
     // Drawn through a render context: a cyan rectangle on the cyan plate is
     // black, on the black plate nothing; the counter sees its colour once.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/book/BookRowDrag.h"
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/book/BookFrame.h"
@@ -91,6 +92,11 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
     m_pList = new QTreeWidget(m_pWidget.get());
     m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A press on a selected row keeps the selection, so several rows drag.
+    m_pList->setDragEnabled(true);
+    m_pRowDrag = new BookRowDrag(
+        *m_pList, [this] { return GetSelectedChapters(); },
+        [this](int row, bool upperHalf, const std::vector<int>& chapters) { DropOnRow(row, upperHalf, chapters); });
     m_pList->setColumnCount(kColumns);
     QStringList headers;
     for (const char16_t* header : kHeaders)

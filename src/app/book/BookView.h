@@ -9,6 +9,7 @@
 #include "platform/ui/CView.h"
 
 class Book;
+class BookRowDrag;
 class Chapter;
 class QTreeWidget;
 
@@ -63,6 +64,8 @@ public:
     // The dragged chapters dropped on the row: before it in its upper
     // half, after it in its lower half.
     void DropOnRow(int row, bool upperHalf, const std::vector<int>& chapters);
+    // The mouse gesture that ends in DropOnRow.
+    BookRowDrag* GetRowDrag() const { return m_pRowDrag; }
 
     static CString RowText(const Book& book, int chapter, int column);
 
@@ -93,6 +96,7 @@ private:
 
     std::unique_ptr<QWidget> m_pWidget;
     QTreeWidget* m_pList = nullptr;
+    BookRowDrag* m_pRowDrag = nullptr;
     int m_nSortKey = 0;
     bool m_bDescending = false;
 };

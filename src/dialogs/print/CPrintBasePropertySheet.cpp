@@ -21,6 +21,7 @@
 #include "dialogs/print/PrintSeparationsPage.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "platform/common/printing/VCPrinter.h"
+#include "platform/gdi/render/CDrawModeSeparation.h"
 #include "platform/mfc/CWinApp.h"
 #include "ui/previews/PrintPreviewWnd.h"
 
@@ -240,28 +241,45 @@ std::vector<VCPrintChoices::Plate> CPrintBasePropertySheet::GetSepRange()
 void CPrintBasePropertySheet::FindPlates()
 {
     static const char16_t* const kNames[] = {u"Cyan", u"Magenta", u"Yellow", u"Black"};
+    const std::vector<VCPrintChoices::Plate> spots = GetSpotColours();
     std::array<bool, 4> needed = {true, true, true, true};
+    std::vector<bool> spotNeeded(spots.size(), true);
     if (std::unique_ptr<DNColourCounter> counter = CountColours()) {
-        needed = {false, false, false, false};
+        const bool pictures = counter->HasPictures();
+        needed = {pictures, pictures, pictures, pictures};
+        spotNeeded.assign(spots.size(), false);
         for (DWORD colour : counter->GetColours()) {
+            // A spot colour and its tints are the spot plate's alone.
+            bool spot = false;
+            for (size_t i = 0; i < spots.size(); ++i)
+                if (VorelGDI::CDrawModeSeparation::SpotInkOf(colour, spots[i].colour) > 0) {
+                    spotNeeded[i] = true;
+                    spot = true;
+                }
+            if (spot)
+                continue;
             const std::array<bool, 4> inks = InksOf(colour);
             for (size_t i = 0; i < 4; ++i)
                 needed[i] = needed[i] || inks[i];
         }
     }
     std::vector<PlateChoice> plates;
-    for (int kind = 0; kind < 4; ++kind) {
-        if (!needed[size_t(kind)])
-            continue;
+    auto keep = [&](const VCPrintChoices::Plate& plate) {
         PlateChoice choice;
-        choice.plate.name = CString(kNames[kind]);
-        choice.plate.kind = kind;
+        choice.plate = plate;
         // A plate the user turned off stays off.
         for (const PlateChoice& old : m_Plates)
-            if (old.plate.kind == kind)
+            if (old.plate.kind == plate.kind &&
+                (plate.kind != VCPrintChoices::kSpotPlate || old.plate.colour == plate.colour))
                 choice.on = old.on;
         plates.push_back(choice);
-    }
+    };
+    for (int kind = 0; kind < 4; ++kind)
+        if (needed[size_t(kind)])
+            keep({CString(kNames[kind]), kind, 0});
+    for (size_t i = 0; i < spots.size(); ++i)
+        if (spotNeeded[i])
+            keep(spots[i]);
     m_Plates = std::move(plates);
     m_bPlatesFound = true;
 }

@@ -92,6 +92,8 @@ public:
     // Overridable operations.
     // The colours the printed sheets use; null when they cannot be counted.
     virtual std::unique_ptr<DNColourCounter> CountColours() { return nullptr; }
+    // The document's spot colours, each a plate of its own (kind 4).
+    virtual std::vector<VCPrintChoices::Plate> GetSpotColours() { return {}; }
     // The measurement unit lengths are shown in (a VCUnit kind).
     virtual int GetUnits() const { return 0; }
     virtual int GetMergeRecordCount() { return 0; }
@@ -125,7 +127,8 @@ public:
     const CString& GetPageList() const { return m_strPageList; }
     void SetDuplexMode(int mode) { m_nDuplex = mode; }
     void SetResolution(int dpi);
-    // The plates the sheets' colours need, each on or off.
+    // The plates the sheets' colours need, each on or off: the process
+    // plates first, then a plate for each spot colour the sheets use.
     struct PlateChoice
     {
         VCPrintChoices::Plate plate;

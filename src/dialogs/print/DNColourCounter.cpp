@@ -13,6 +13,7 @@ int DNColourCounter::CountColours(const BasePaginate& paginator, DornelDoc* docu
 {
     m_Colours.clear();
     m_bDarkest = false;
+    m_bPictures = false;
     m_Darkest = 0;
     // One pixel per thousand page units: the colours, not the detail.
     const CSize paper = paginator.GetPaperSize();
@@ -35,5 +36,6 @@ int DNColourCounter::CountColours(const BasePaginate& paginator, DornelDoc* docu
         m_Colours.push_back(count.GetUsedCol(i));
     m_bDarkest = count.HasDarkest();
     m_Darkest = count.GetDarkest();
+    m_bPictures = count.HasPictures();
     return GetCount();
 }

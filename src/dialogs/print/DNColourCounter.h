@@ -21,10 +21,14 @@ public:
     // The counting draw mode's flag: the darkest colour was looked for and
     // found.
     bool HasDarkest() const { return m_bDarkest; }
+    // A picture was drawn: its pixels are not counted, and need every
+    // process plate.
+    bool HasPictures() const { return m_bPictures; }
     DWORD GetDarkest() const { return m_Darkest; }
 
 private:
     std::vector<DWORD> m_Colours;
     bool m_bDarkest = false;
+    bool m_bPictures = false;
     DWORD m_Darkest = 0;
 };

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "dialogs/print/DNColourCounter.h"
+#include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "document/print/DNDocPrintInfo.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "platform/common/printing/VCPrinter.h"
+#include "platform/gdi/colour/CPantoneColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "print/BasePaginate.h"
@@ -75,6 +78,30 @@ std::unique_ptr<DNColourCounter> PrintPropertySheet::CountColours()
     auto counter = std::make_unique<DNColourCounter>();
     counter->CountColours(*paginator, m_pDocument, true);
     return counter;
+}
+
+std::vector<VCPrintChoices::Plate> PrintPropertySheet::GetSpotColours()
+{
+    std::vector<VCPrintChoices::Plate> spots;
+    DocFillTableSolid* table = m_pDocument ? m_pDocument->GetColourTable() : nullptr;
+    if (!table)
+        return spots;
+    for (int i = 0; i < table->GetCount(); ++i) {
+        const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(table->GetFill(i));
+        const auto* ink = solid ? dynamic_cast<const VorelGDI::CPantoneColour*>(&solid->GetColour()) : nullptr;
+        if (!ink)
+            continue;
+        // Tints of one ink in the palette still print on one plate.
+        const DWORD colour = ink->GetRGB();
+        if (std::any_of(spots.begin(), spots.end(),
+                        [colour](const VCPrintChoices::Plate& plate) { return plate.colour == colour; }))
+            continue;
+        CString name = ink->GetName();
+        if (name.IsEmpty())
+            name = CString(QStringLiteral("Spot %1").arg(spots.size() + 1));
+        spots.push_back({name, VCPrintChoices::kSpotPlate, colour});
+    }
+    return spots;
 }
 
 int PrintPropertySheet::GetUnits() const

@@ -22,6 +22,8 @@ public:
 
     INT_PTR DoModal() override;
     std::unique_ptr<DNColourCounter> CountColours() override;
+    // The spot inks of the document's colour table, each once.
+    std::vector<VCPrintChoices::Plate> GetSpotColours() override;
     int GetUnits() const override;
     // A source that is not open is counted through an opened copy, so it
     // stays closed.

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <deque>
 
+#include "app/book/BookRowDrag.h"
 #include "app/book/BookView.h"
 #include "dialogs/document/SyncBookDlg.h"
 #include "document/DornelDoc.h"
@@ -180,6 +183,61 @@ TEST(BookView, DroppingOnTheFirstRowsUpperHalfMakesTheChaptersFirst)
     f.view.SelectChapters({0, 2});
     f.view.OnCmdMsg(BookView::ID_BOOK_REMOVE, CN_COMMAND);
     EXPECT_EQ(f.Titles(), (std::vector<CString>{before[2]}));
+}
+
+TEST(BookView, DraggingSelectedRowsWithTheMouseMovesTheirChaptersToTheRowReleasedOn)
+{
+    // Target -1: released below the last row, where no row is.
+    const struct
+    {
+        const char* name;
+        std::vector<int> selected;
+        int pressed, target;
+        bool upperHalf;
+        std::vector<int> order;
+        bool escape = false;
+    } cases[] = {
+        {"two rows onto the first row's upper half", {1, 2}, 2, 0, true, {1, 2, 0}},
+        {"the first row onto the last row's lower half", {0}, 0, 2, false, {1, 2, 0}},
+        {"the last row onto the middle row's upper half", {2}, 2, 1, true, {0, 2, 1}},
+        {"released outside any row", {0, 1}, 1, -1, false, {0, 1, 2}},
+        {"Escape before the release", {2}, 2, 0, true, {0, 1, 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreeChapters f({10, 20, 30});
+        const std::vector<CString> before = f.Titles();
+        QWidget* widget = f.view.GetWidget();
+        widget->resize(600, 400);
+        widget->show();
+        QTreeWidget* list = f.view.GetList();
+        QWidget* viewport = list->viewport();
+        f.view.SelectChapters(c.selected);
+        auto rowPoint = [&](int row, bool upper) {
+            const QRect rect = list->visualItemRect(list->topLevelItem(row));
+            return QPoint(rect.left() + 20, upper ? rect.top() + 1 : rect.bottom() - 1);
+        };
+        const QPoint from = rowPoint(c.pressed, true) + QPoint(0, 2);
+        const QPoint to = c.target >= 0 ? rowPoint(c.target, c.upperHalf)
+                                        : QPoint(20, list->visualItemRect(list->topLevelItem(2)).bottom() + 40);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        EXPECT_EQ(f.view.GetSelectedChapters(), c.selected) << "the press keeps a selection it falls in";
+        QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 1));
+        QTest::mouseMove(viewport, to);
+        ASSERT_TRUE(f.view.GetRowDrag()->IsDragging());
+        EXPECT_EQ(f.view.GetRowDrag()->GetDragged(), c.selected);
+        EXPECT_EQ(f.view.GetRowDrag()->GetDropRow(), c.target);
+        EXPECT_EQ(viewport->cursor().shape() == Qt::DragMoveCursor, c.target >= 0) << "no-drop outside rows";
+        if (c.escape)
+            QTest::keyClick(list, Qt::Key_Escape);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        EXPECT_FALSE(f.view.GetRowDrag()->IsDragging());
+        EXPECT_EQ(f.view.GetRowDrag()->GetDropRow(), -1);
+        std::vector<CString> expected;
+        for (int i : c.order)
+            expected.push_back(before[size_t(i)]);
+        EXPECT_EQ(f.Titles(), expected);
+    }
 }
 
 TEST(BookView, AChosenFileThatCannotBeReadIsOfferedAnUpdateAndLeftOutWhenThatFails)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,7 +18,14 @@
 #include "model/Layer.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "dialogs/print/PrintPropertySheet.h"
+#include "document/DocFillTableSolid.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CPantoneColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "merge/CVDB_MM_Provider.h"
+#include "model/pictures/BitmapObject.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/common/printing/VCPrinter.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -59,6 +68,24 @@ void AddSquare(PagedDocument& paged, int page, DWORD colour)
     ShapeTest::SetSolidBrush(*square, colour);
     ShapeTest::SetNoLine(*square);
     paged.doc.GetSpread(page)->GetNextLayer()->AddObject(square, true);
+}
+
+// A small dark green photo on the page.
+void AddPicture(PagedDocument& paged, int page)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
+    resource->Create(bytes.constData(), bytes.size(), nullptr);
+    resource->SetFileName(CString(u"photo.png"));
+    paged.doc.GetResourceManager()->AddResource(resource.get());
+    auto* picture = new BitmapObject(resource.get());
+    picture->FitToRect(CRect(36000, 300000, 108000, 372000), false);
+    paged.doc.GetSpread(page)->GetNextLayer()->AddObject(picture, true);
 }
 
 template <typename Widget> Widget* Find(PrintPropertySheet& sheet, int page, const char* name)
@@ -191,6 +218,54 @@ TEST(PrintPropertySheet, EachPagesChoiceIsWhatPrintingReads)
         script.AnswerOK([&](QWidget&) { c.choose(sheet); });
         ASSERT_EQ(sheet.DoModal(), IDOK) << c.name;
         EXPECT_TRUE(c.read(sheet, sheet.GetChoices(), *paged.doc.GetPrintInfo())) << c.name;
+    }
+}
+
+TEST(PrintPropertySheet, EachSpotColourTheSheetsUseIsAPlateOfItsOwnAndLeavesTheProcessPlates)
+{
+    OfficePrinter office;
+    KeptAppSettings kept{PrintPropertySheet::kShowPreviewKey};
+    // A blue ink whose screen colour would need cyan and magenta.
+    constexpr DWORD kBlueInk = 0xFF8000;
+    const VorelGDI::CPantoneColour blue(300, 1, 2, kBlueInk, CString(u"PANTONE 300 C"));
+    const VorelGDI::CPantoneColour unused(185, 1, 2, 0x3010E0, CString(u"PANTONE 185 C"));
+    struct Case
+    {
+        const char* name;
+        std::vector<DWORD> squares;
+        std::vector<std::pair<CString, DWORD>> plates;
+        bool picture = false;
+    };
+    const CString magenta(u"Magenta"), yellow(u"Yellow"), cyan(u"Cyan"), black(u"Black"), spot(u"PANTONE 300 C");
+    const Case cases[] = {
+        {"red and the ink", {0x0000FF, kBlueInk}, {{magenta, 0}, {yellow, 0}, {spot, kBlueInk}}},
+        {"a tint of the ink alone", {VorelGDI::CColour::GetTintedRGB(kBlueInk, 40)}, {{spot, kBlueInk}}},
+        {"the ink's colour darkened is process colour",
+         {VorelGDI::CColour::GetTintedRGB(kBlueInk, -40)},
+         {{cyan, 0}, {magenta, 0}, {black, 0}}},
+        {"a photo needs every process plate", {kBlueInk}, {{cyan, 0}, {magenta, 0}, {yellow, 0}, {black, 0}, {spot, kBlueInk}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PagedDocument paged(1, 612 * kPt, 792 * kPt);
+        for (DWORD colour : c.squares)
+            AddSquare(paged, 0, colour);
+        if (c.picture)
+            AddPicture(paged, 0);
+        DocFillTableSolid& palette = *paged.doc.GetColourTable();
+        palette.AddColour(VorelGDI::CFillSolid(blue), false);
+        palette.AddColour(VorelGDI::CFillSolid(unused), false);
+        PrintPropertySheet sheet(&paged.doc, true, false);
+        ScriptedMessageBoxes messages;
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget&) { Find<QCheckBox>(sheet, kSeparations, "separate")->setChecked(true); });
+        ASSERT_EQ(sheet.DoModal(), IDOK);
+        std::vector<std::pair<CString, DWORD>> plates;
+        for (const VCPrintChoices::Plate& plate : sheet.GetChoices().separations) {
+            EXPECT_EQ(plate.kind == VCPrintChoices::kSpotPlate, plate.colour != 0) << plate.name.ToQString().toStdString();
+            plates.emplace_back(plate.name, plate.colour);
+        }
+        EXPECT_EQ(plates, c.plates);
     }
 }
 

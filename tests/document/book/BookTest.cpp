@@ -11,6 +11,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../DocumentFileTestSupport.h"
 #include "support/document/ChapterFiles.h"
@@ -538,6 +540,46 @@ TEST_F(BookTest, SynchronisingReachesTheOtherChaptersAndOnlyTheirTimesReachTheBo
     EXPECT_FALSE(book.Synchronize(nullptr, true, true, true, true, run));
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(m_prompts.Ids().back(), 5542u);
+}
+
+TEST_F(BookTest, SavingOverAReadOnlyFileIsRefusedAndTheFileKept)
+{
+    const QString locked = Path("locked.dnb");
+    {
+        QFile file(locked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the old book");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
+    Book book;
+    book.AddChapter(MakeChapter("a.dnd", 2));
+    CString target(locked);
+    // Root may write any file: the save then runs as an ordinary user, in
+    // a child of its own.
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    const pid_t child = root ? ::fork() : 0;
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        const bool saved = book.DoSave(&target);
+        const bool told = m_prompts.Ids() == std::vector<UINT>{2472u};
+        if (root)
+            ::_exit(saved ? 1 : told ? 0 : 2);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(told);
+    } else {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved over it, 2: not told 2472, 3: no ordinary user";
+    }
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the old book"));
+    EXPECT_TRUE(book.IsModified());
 }
 
 TEST_F(BookTest, SavingOverTheFileOfAnotherOpenBookIsRefused)

@@ -74,6 +74,7 @@ struct VCPrintChoices
     // A printing plate: each sheet prints once per plate, its colours as
     // the grey of the plate's ink. Kinds 0 to 3 are cyan, magenta, yellow
     // and black; 4 a spot colour (the colour word, 0x00BBGGRR).
+    static constexpr int kSpotPlate = 4;
     struct Plate
     {
         CString name;

@@ -13,7 +13,8 @@ class CCMYK_Mapper;
 // The draw mode of one printing plate: every colour drawn becomes the grey
 // of that plate's ink (no ink white, full ink black), alpha kept. Process
 // plates take their ink from the document's CMYK conversion; a spot plate
-// inks exactly its own colour, which the process plates then leave out.
+// inks its own colour and its lighter tints (a tint of 30 is 70% ink),
+// which the process plates then leave out.
 class CDrawModeSeparation : public IImageAdjustments
 {
 public:
@@ -36,6 +37,9 @@ public:
     // The plate's ink for a colour word, 0 to 255.
     int InkOf(DWORD colour) const;
     void AdjustImage(QImage& image) const override;
+    // The ink a spot colour lays for a colour word that is the spot or one
+    // of its lighter tints, 0 to 255; -1 for any other colour.
+    static int SpotInkOf(DWORD colour, DWORD spot);
 
 private:
     Plate m_Plate;
