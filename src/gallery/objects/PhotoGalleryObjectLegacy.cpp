@@ -3,6 +3,7 @@
 // one of nine named styles, a grid's measures in a quick shape.
 
 #include <memory>
+#include <vector>
 
 #include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryObject.h"
@@ -53,16 +54,25 @@ void TakeGridMeasures(PhotoGallery_ThumbGrid& grid, const QuickShape& shape)
     grid.SetVertSpace(shape.GetParam(2).GetValue());
 }
 
-// Each image owns its objects: a reference back to another is refused.
-std::unique_ptr<CObject> ReadOwned(CArchive& ar)
+// What the conversion reads and lets go stays alive with the archive:
+// later back references in it may point at any object read.
+struct KeptObjects : CArchiveKeeper
 {
-    return std::unique_ptr<CObject>(ar.ReadNewObject(RUNTIME_CLASS(CObject)));
+    std::vector<std::unique_ptr<CObject>> objects;
+    std::vector<Kernel::CPtr<VorelGDI::DocResource>> resources;
+};
+
+// Each image owns its objects: a reference back to another is refused.
+CObject* ReadOwned(CArchive& ar, KeptObjects& kept)
+{
+    kept.objects.emplace_back(ar.ReadNewObject(RUNTIME_CLASS(CObject)));
+    return kept.objects.back().get();
 }
 
-void DiscardResource(CArchive& ar)
+void DiscardResource(CArchive& ar, KeptObjects& kept)
 {
-    Kernel::CPtr<VorelGDI::DocResource> discarded;
-    ReadResourceRef(ar, discarded, RUNTIME_CLASS(VorelGDI::DocResource));
+    kept.resources.emplace_back();
+    ReadResourceRef(ar, kept.resources.back(), RUNTIME_CLASS(VorelGDI::DocResource));
 }
 
 } // namespace
@@ -144,6 +154,9 @@ void PhotoGalleryObject::ReadOldArchive(CArchive& ar, UINT schema)
     if (schema > 3)
         throw CArchiveException(CArchiveException::badSchema);
     auto* document = dynamic_cast<DornelDoc*>(ar.m_pDocument);
+    auto keeper = std::make_unique<KeptObjects>();
+    KeptObjects& kept = *keeper;
+    ar.Keep(std::move(keeper));
     BeginOldForm(document);
     SetGalleryType(0);
     UseImageAreaForSet();
@@ -163,31 +176,31 @@ void PhotoGalleryObject::ReadOldArchive(CArchive& ar, UINT schema)
         LegacyGalleryImages::Source source;
         if (schema > 0 && !embedded) {
             VCFF::Serialize(ar, source.fileName);
-            DiscardResource(ar);
+            DiscardResource(ar, kept);
             if (schema > 1) {
                 LONG discarded = 0;
                 ar >> discarded;
             }
         } else {
             ReadResourceRef(ar, source.resource, RUNTIME_CLASS(VorelGDI::DocResource));
+            kept.resources.push_back(source.resource);
             if (schema > 2)
-                DiscardResource(ar);
+                DiscardResource(ar, kept);
         }
-        const std::unique_ptr<CObject> filter = ReadOwned(ar);
-        if (auto* params = dynamic_cast<CBrightnessContrastParams*>(filter.get())) {
+        if (auto* params = dynamic_cast<CBrightnessContrastParams*>(ReadOwned(ar, kept))) {
             source.hasAdjustments = true;
             source.brightness = params->GetBrightness();
             source.contrast = params->GetContrast();
         }
-        ReadOwned(ar); // layer effects
+        ReadOwned(ar, kept); // layer effects
         VCFF::Serialize(ar, source.caption);
-        ReadOwned(ar); // scale
+        ReadOwned(ar, kept); // scale
         if (LegacyGalleryImages::Add(*m_pImageSet, source, position + 1, cloakroom))
             ++position;
     }
     LONG oldStyle = 0;
     ar >> oldStyle;
-    const std::unique_ptr<CObject> stored = ReadOwned(ar);
+    const CObject* stored = ReadOwned(ar, kept);
     LONG discardedNumber = 0;
     ar >> discardedNumber;
     CString discardedText;
@@ -195,7 +208,7 @@ void PhotoGalleryObject::ReadOldArchive(CArchive& ar, UINT schema)
     m_pImageSet->WaitForLoad();
     if (IsOldGridStyle(oldStyle)) {
         auto grid = std::make_unique<PhotoGallery_ThumbGrid>();
-        if (const auto* shape = dynamic_cast<const QuickShape*>(stored.get()))
+        if (const auto* shape = dynamic_cast<const QuickShape*>(stored))
             TakeGridMeasures(*grid, *shape);
         // The caller of the swap owns both styles: the one left out goes.
         if (auto* standard = dynamic_cast<PhotoGallery_Standard*>(m_pStyle.get())) {
