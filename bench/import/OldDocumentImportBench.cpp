@@ -19,6 +19,8 @@
 #include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/geom/V2DQuickShape.h"
+#include "platform/geom/V2DQuickShapesLibrary.h"
 
 namespace {
 
@@ -63,8 +65,8 @@ void ImportOld(const OldShapes& records)
     benchmark::DoNotOptimize(document.GetSpread(0));
 }
 
-// The reference: the same rectangles with the same fills and lines, made
-// and added through the model.
+// The reference: the same rounded rectangles with the same fills and
+// lines, made and added through the model.
 void BuildDirect(int count)
 {
     DornelDoc document;
@@ -76,7 +78,12 @@ void BuildDirect(int count)
     const VorelGDI::CFillSolid pen(VorelGDI::CRGBColour(DWORD(0)));
     for (int i = 0; i < count; ++i) {
         auto* shape = new QuickShape;
-        shape->SetShapeType(0);
+        // The old rectangles are rounded: the same corner as the import's.
+        V2DQuickShape* outline = V2DQuickShapesLibrary::Instance()->CreateQuickShape(0);
+        V2DQuickShapeParam corner = outline->GetParam(0);
+        corner.SetValue(45);
+        outline->SetParam(0, corner);
+        shape->SetQuickShape(outline, 0);
         const int x = (i % 100) * 6000;
         const int y = (i / 100 % 100) * 7500;
         shape->SetSize(CSize(4500, 5500));
@@ -87,7 +94,6 @@ void BuildDirect(int count)
         shape->SetPenFill(&pen);
         shape->SetPenTransparency(&none);
         shape->SetLineStyle(&line);
-        shape->UpdateShape();
         spread->AddObject(shape, true);
     }
     // Wrapped once at the end, as the importer does.

@@ -155,7 +155,7 @@ public:
     static V2DQuickShape* QuickShapeFromCode(int code, CRect& rect, int& kind);
     // The rounded corner of a rectangle shape from its shape and corner
     // records.
-    static void SetShapeCorner(QuickShape& shape, const OldRecord& record, const OldRecord& corner);
+    static void SetShapeCorner(V2DQuickShape& shape, const OldRecord& record, const OldRecord& corner);
 
     // The file title of a path from an old document, whichever separator
     // it uses.

@@ -132,7 +132,7 @@ V2DQuickShape* COldDocuments::QuickShapeFromCode(int code, CRect& rect, int& kin
     return shape;
 }
 
-void COldDocuments::SetShapeCorner(QuickShape& shape, const OldRecord& record, const OldRecord& corner)
+void COldDocuments::SetShapeCorner(V2DQuickShape& shape, const OldRecord& record, const OldRecord& corner)
 {
     if (shape.GetParamCount() < 1)
         return;
@@ -201,13 +201,14 @@ int COldDocuments::AddShape(int page, int objectId, int shapeCode, const OldReco
     int kind = 0;
     auto* object = new QuickShape;
     V2DQuickShape* outline = QuickShapeFromCode(shapeCode, rect, kind);
-    object->SetQuickShape(outline, kind);
     ApplyStandardAttributes(*object, shape);
     if (shapeCode == 0 && corner)
-        SetShapeCorner(*object, shape, *corner);
-    object->SetSize(CSize(rect.Width(), rect.Height()));
+        SetShapeCorner(*outline, shape, *corner);
+    // The size, the attributes and the corner are in place before the
+    // shape: its outline is made once, at its size.
+    object->DrawObject::SetSize(CSize(rect.Width(), rect.Height()));
+    object->SetQuickShape(outline, kind);
     object->SetTransform(Translation(rect.left, rect.top));
-    object->UpdateShape();
     if (rect != deflated) {
         CRect clip = converted;
         clip.OffsetRect(-rect.left, -rect.top);

@@ -200,7 +200,7 @@ TEST_F(OldObjects, CornerKinds)
         OldRecord record = Shape(0, 0, 4000, 2000, 0);
         OldRecord corner;
         corner.SetInt16(0, std::int16_t(c.kind)).SetInt32(2, c.size);
-        COldDocuments::SetShapeCorner(shape, record, corner);
+        COldDocuments::SetShapeCorner(*shape.GetQuickShape(), record, corner);
         const V2DQuickShapeParam& param = shape.GetParam(0);
         const int lo = param.GetMinimum();
         const int hi = param.GetMaximum();
