@@ -9,12 +9,16 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include "FlashGalleryFixture.h"
 #include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
 #include "gallery/objects/PhotoGallery_ThumbGrid.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "platform/common/InstallRegistryPath.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "PhotoGalleryFixture.h"
@@ -325,11 +329,48 @@ TEST(PhotoGalleryPublish, AttackTextsLeaveTheBrowsersPageAsPlainTextsDo)
     EXPECT_FALSE(DomTitle(dom).contains(QStringLiteral("PWNED")));
 }
 
-// A page with a slideshow, a lightbox grid and a recycled pop-up grid, as
-// published and run by Chromium.
+// A Flash gallery of the template's style at the pixel rectangle.
+// The installation's registry as it is, its folders made absolute (the
+// copy lives elsewhere), with the test's Flash templates.
+struct FlashTemplatesToo
+{
+    FlashTemplatesToo()
+        : registry([](VCRegistry& install) {
+              const VCRegistry& installed = *VCAppRegistry::Instance()->GetRegistry(2);
+              install.ReadText(installed.WriteText());
+              const CString folders(u"Directories");
+              for (const CString& name : installed.GetValueNameList(folders))
+                  install.Set(folders, name, GetInstallRegistryPath(folders, name));
+              install.Set(u"Directories", u"GalleryDirOriginalFlash", FlashGalleryFolders::Data(QStringLiteral("flash")));
+              install.Set(u"Directories", u"GalleryDirSlideShowPro",
+                          FlashGalleryFolders::Data(QStringLiteral("slideshow")));
+          })
+    {
+    }
+    ScopedRegistryFiles registry;
+    GalleryCacheRoot root;
+};
+
+template <typename Gallery>
+Gallery* PlaceFlashGallery(FlashTemplatesToo& folders, DornelDoc& document, const CString& style, const CRect& pixels)
+{
+    auto* gallery = new Gallery;
+    gallery->GetGalleryObject()->Init(&document);
+    gallery->LoadTemplate(style, &document, true);
+    gallery->FitToRect(
+        CRect(pixels.left * kPixel, pixels.top * kPixel, pixels.right * kPixel, pixels.bottom * kPixel), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(gallery, true);
+    folders.root.AddPhotos(gallery->GetGalleryObject(), 2, {}, QSize(120, 90), &document);
+    return gallery;
+}
+
+// A page with a gallery of every kind — a slideshow, a lightbox grid, a
+// recycled pop-up grid and the two Flash galleries — as published and run
+// by Chromium (no player runs the movies: the page around them must).
 TEST(PhotoGalleryPublish, TheGalleriesWorkInABrowser)
 {
-    GalleryCacheRoot root;
+    FlashTemplatesToo folders;
+    GalleryCacheRoot& root = folders.root;
     DocumentFixture fixture;
     DornelDoc& document = fixture.GetDocument();
     // Type 2 shows its navigation bar.
@@ -345,6 +386,8 @@ TEST(PhotoGalleryPublish, TheGalleriesWorkInABrowser)
     PhotoGalleryObject* popup = PlaceGallery(document, CRect(10, 320, 400, 620), 9);
     popup->SetObjectID(CString(u"pg_3"));
     root.AddPhotos(*popup, 2);
+    PlaceFlashGallery<FlashPhotoGalleryObject>(folders, document, CString(u"Classic"), CRect(420, 320, 820, 620));
+    PlaceFlashGallery<FlashSlideGalleryObject>(folders, document, CString(u"Default"), CRect(10, 640, 410, 940));
     TempDir out;
     ASSERT_TRUE(PublishSiteWithWarnings(document, out.Path(), nullptr));
     QString home;
@@ -357,6 +400,11 @@ TEST(PhotoGalleryPublish, TheGalleriesWorkInABrowser)
     }
     ASSERT_FALSE(home.isEmpty());
     EXPECT_TRUE(IsValidHtml401(home));
+    {
+        QFile published(home);
+        ASSERT_TRUE(published.open(QIODevice::ReadOnly));
+        EXPECT_EQ(published.readAll().count("AC_FL_RunContent("), 2) << "both movies are on the page";
+    }
 
     // Reads the slideshow's image at the start and after one step, then
     // presses Next; opens the lightbox and the pop-up.
