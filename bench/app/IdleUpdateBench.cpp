@@ -28,6 +28,9 @@
 
 namespace {
 
+// Tools > Set User Details.
+constexpr UINT kSetUserDetails = 35265;
+
 // A command target with no handlers.
 class EmptyTarget : public VCBaseCommandTarget
 {
@@ -137,6 +140,28 @@ void BM_IdleUpdateOfEveryControlAndMenuItem(benchmark::State& state)
         reference.push_back(EmptyChainMilliseconds(p));
         full.push_back(once);
         state.SetIterationTime(once / 1000.0);
+    }
+    // The same update with the Set User Details command on a bar as well,
+    // by turns with the update without it: its enabling is asked on every
+    // idle update, so it must answer without building the sheet's pages.
+    QToolBar* bar = nullptr;
+    for (QToolBar* candidate : p.frame->findChildren<QToolBar*>())
+        if (candidate->isVisible()) {
+            bar = candidate;
+            break;
+        }
+    QAction* userDetails = p.frame->GetCommandBars()->GetAction(kSetUserDetails);
+    std::vector<double> with;
+    std::vector<double> without;
+    if (bar && userDetails) {
+        for (int i = 0; i < 500; ++i) {
+            without.push_back(FullMilliseconds(p));
+            bar->addAction(userDetails);
+            with.push_back(FullMilliseconds(p));
+            bar->removeAction(userDetails);
+        }
+        state.counters["with_user_details_ms"] = Median(with);
+        state.counters["user_details_ratio"] = Median(without) > 0 ? Median(with) / Median(without) : 0;
     }
     const double fullMedian = Median(full);
     const double referenceMedian = Median(reference);
