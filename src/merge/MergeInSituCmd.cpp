@@ -13,6 +13,7 @@
 #include "merge/MergeLinkRecordNumberUpdateVisitor.h"
 #include "merge/MergeObjectsVisitor.h"
 #include "merge/MergeUniquePropertyVisitor.h"
+#include "merge/MiniMergeObjectsVisitor.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
 #include "model/Page.h"
@@ -72,6 +73,9 @@ void MergeInSituCmd::Do()
     if (!m_pDocument || !m_pDocument->SaveModified())
         return;
     CreateWaitDialog();
+    // Repeating fragments with sources of their own come out whole first.
+    MiniMergeObjectsVisitor fragments;
+    fragments.VisitDocument(m_pDocument);
     bool pagesAdded = false;
     for (int i = 0; i < m_pDocument->GetSpreadCount(); ++i) {
         Spread* spread = m_pDocument->GetSpread(i);

@@ -2,6 +2,7 @@
 
 #include "document/DornelDoc.h"
 #include "merge/CMMGlyphReplacer.h"
+#include "merge/IRepeatingCode.h"
 #include "merge/MergeFieldText.h"
 #include "model/Hyperlink.h"
 #include "model/merge/MergeArea.h"
@@ -124,4 +125,12 @@ int MergeLinkRecordNumberUpdateVisitor::VisitHtmlCode(HTMLAnnotationListOwner& o
     if (changed)
         owner.SetAnnotations(items);
     return 0;
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitMergeHTMLFragment(MergeHTMLFragment* fragment)
+{
+    auto* object = VisitAsParent<DrawObject>(fragment);
+    if (auto* repeating = dynamic_cast<IRepeatingCode*>(object); repeating && repeating->IsMergeObject())
+        return 0;
+    return CompleteHyperlinkVisitor::VisitMergeHTMLFragment(fragment);
 }

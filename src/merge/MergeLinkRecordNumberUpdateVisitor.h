@@ -25,6 +25,8 @@ public:
     int VisitTextObject(TextObject* object) override;
     int VisitLink(Hyperlink& link) override;
     int VisitHtmlCode(HTMLAnnotationListOwner& owner) override;
+    // A fragment still to repeat was expanded before the copies were made.
+    int VisitMergeHTMLFragment(MergeHTMLFragment* fragment) override;
 
     // The record an anchor link's relative number stands for, given this
     // record and the count: -2 this one, -3 the next, -4 the previous
