@@ -50,6 +50,30 @@ Selection ObjectsOnFirstPage(Spread* spread, Spread* walked)
     return visitor.Objects;
 }
 
+// The anchor names of the original and its children, in tree order, on
+// the copy: a copy made as a paste makes it leaves them out, and the merge
+// numbers them for each record.
+void KeepAnchorNames(Tree* original, Tree* copy)
+{
+    auto* from = dynamic_cast<DrawObject*>(original);
+    auto* to = dynamic_cast<DrawObject*>(copy);
+    if (from && to && !from->GetAnchorName().IsEmpty() && to->GetAnchorName().IsEmpty())
+        to->SetAnchorName(from->GetAnchorName());
+    Tree* child = original->GetFirstChild();
+    Tree* copied = copy->GetFirstChild();
+    for (; child && copied; child = child->GetNextSibling(), copied = copied->GetNextSibling())
+        KeepAnchorNames(child, copied);
+}
+
+void DuplicateKeepingAnchors(const Selection& objects, Selection& copies)
+{
+    objects.DuplicateInto(copies);
+    if (copies.GetCount() != objects.GetCount())
+        return;
+    for (int i = 0; i < objects.GetCount(); ++i)
+        KeepAnchorNames(objects.GetAt(i), copies.GetAt(i));
+}
+
 // "name_3.html" for page 3 of "name.html".
 CString NumberedFileName(const CString& fileName, int pageIndex)
 {
@@ -131,7 +155,7 @@ void MergeInSituCmd::MergeExtendingPage(Spread* spread, MergeArea* area)
         provider->SetRecordOnPage(record);
         FullUpdateText();
         Selection copies(m_pDocument);
-        objects.CopyPropertiesInto(copies);
+        DuplicateKeepingAnchors(objects, copies);
         MergeRecordCopies(area, copies, target, record, count, spreadNumber, spreadNumber);
         if (IsCancelled())
             break;
@@ -210,13 +234,13 @@ void MergeInSituCmd::MergeToNewPages(Spread* spread, MergeArea* area)
                 RunDocumentCmd(new ChangePageSizeCmd(m_pDocument, newSpread, pageSize.cx, pageSize.cy));
             CopyGuides(areaLayer, target);
             Selection pageCopies(m_pDocument);
-            pageObjects.CopyPropertiesInto(pageCopies);
+            DuplicateKeepingAnchors(pageObjects, pageCopies);
             MoveObjectsToLayer(target, pageCopies, 0, 0);
             CopyPageProperties(provider, templateNode, node, newSpread, page);
             newSpread->GetAnnotationPart().SetAnnotations(spread->GetAnnotationPart());
         }
         Selection copies(m_pDocument);
-        objects.CopyPropertiesInto(copies);
+        DuplicateKeepingAnchors(objects, copies);
         MergeRecordCopies(area, copies, target, record, count, spread->GetSpreadNumber(),
                           newSpread->GetSpreadNumber());
         ++recordsOnPage;
@@ -238,12 +262,10 @@ void MergeInSituCmd::MergeRecordCopies(MergeArea* area, Selection& copies, Layer
     MergeLinkRecordNumberUpdateVisitor links(m_pDocument, area, count, record);
     links.VisitObjectArray(&array);
     MakePropertiesUnique(provider, count, copies, spreadNumber, newSpreadNumber, record);
-    // The copies keep the area's own coordinates: they move by the area's
-    // place and the record's tile.
+    // The copies stand where the area's objects stand on the page; the
+    // record's tile moves them.
     const CPoint offset = area->GetLayoutManager().GetTileOffset(record);
-    const V2DLtGeneral place = area->GetLocalTransform();
-    MoveObjectsToLayer(target, copies, offset.x + static_cast<LONG>(place.GetDx()),
-                       offset.y + static_cast<LONG>(place.GetDy()));
+    MoveObjectsToLayer(target, copies, offset.x, offset.y);
     MergeObjectsVisitor pictures(m_pDocument, provider);
     pictures.VisitObjectArray(&array);
     pictures.ReplacePictures();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/visitors/links/CompleteHyperlinkVisitor.h"
+#include "platform/mfc/CString.h"
 
 class MergeAnchorMap;
 
@@ -13,7 +14,12 @@ public:
     ~MergeLinkAnchorUpdateVisitor() override;
 
     int VisitLink(Hyperlink& link) override;
+    int VisitTextRun(Story::CParagraph& paragraph, int first, int last) override;
 
 private:
+    // The copy of the anchor that the record number names: false when the
+    // link keeps its target.
+    bool FindCopy(int spread, const CString& name, int record, int& newSpread, CString& newName) const;
+
     const MergeAnchorMap* m_pAnchors;
 };

@@ -2,7 +2,18 @@
 
 #include "document/DornelDoc.h"
 #include "merge/CMMGlyphReplacer.h"
+#include "merge/ApplyRunLink.h"
 #include "merge/IRepeatingCode.h"
+#include "model/forms/NameValueList.h"
+#include "model/forms/WebFormComboItemArray.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "platform/story/text/CParagraph.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCaptchaObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormTextAreaObject.h"
 #include "merge/MergeFieldText.h"
 #include "model/Hyperlink.h"
 #include "model/merge/MergeArea.h"
@@ -133,4 +144,79 @@ int MergeLinkRecordNumberUpdateVisitor::VisitMergeHTMLFragment(MergeHTMLFragment
     if (auto* repeating = dynamic_cast<IRepeatingCode*>(object); repeating && repeating->IsMergeObject())
         return 0;
     return CompleteHyperlinkVisitor::VisitMergeHTMLFragment(fragment);
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitTextRun(Story::CParagraph& paragraph, int first, int last)
+{
+    const Story::CHyperLinkAtt* link = GetRunLink(paragraph[first]);
+    if (!link || link->IsNone())
+        return 0;
+    const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(link);
+    Kernel::CPtr<HyperLinkAttProxy> copy(proxy ? new HyperLinkAttProxy(*proxy) : new HyperLinkAttProxy(*link));
+    switch (link->GetType()) {
+    case Story::GlyphHyperLink::Anchor:
+        copy->m_nRecordNum = AbsoluteRecordNumber(copy->m_nRecordNum, m_nRecord, m_nRecordCount);
+        break;
+    case Story::GlyphHyperLink::Url:
+        copy->SetString(Resolve(link->GetString()));
+        break;
+    case Story::GlyphHyperLink::ECommerce:
+        if (!m_pProvider)
+            copy = new HyperLinkAttProxy(Story::GlyphHyperLink::None);
+        break;
+    default:
+        break;
+    }
+    copy->m_strTitle = Resolve(copy->m_strTitle);
+    ApplyRunLink(paragraph, first, last, copy);
+    return 0;
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitWebFormObject(WebFormObject* form)
+{
+    if (form->GetSubmitType() == WebFormSubmitType::RemoteScript)
+        form->SetAction(Resolve(form->GetAction()));
+    NameValueList values;
+    for (const NameValueList::Pair& pair : form->GetHiddenValues().GetPairs())
+        values.AppendValue(pair.first, Resolve(pair.second));
+    form->SetHiddenValues(values);
+    return CompleteHyperlinkVisitor::VisitWebFormObject(form);
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitWebFormEditObject(WebFormEditObject* edit)
+{
+    edit->SetInitialText(Resolve(edit->GetInitialText()));
+    return CompleteHyperlinkVisitor::VisitWebFormEditObject(edit);
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitWebFormCaptchaObject(WebFormCaptchaObject* captcha)
+{
+    captcha->WebFormCaptchaObject::SetLabel(Resolve(captcha->WebFormCaptchaObject::GetLabel()));
+    captcha->RecalcBoundingBoxes();
+    return CompleteHyperlinkVisitor::VisitWebFormCaptchaObject(captcha);
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitWebFormButtonObject(WebFormButtonObject* button)
+{
+    button->SetButtonLabel(Resolve(button->GetButtonLabel()));
+    button->RecalcBoundingBoxes();
+    return CompleteHyperlinkVisitor::VisitWebFormButtonObject(button);
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitWebFormTextAreaObject(WebFormTextAreaObject* area)
+{
+    area->SetInitialText(Resolve(area->GetInitialText()));
+    return CompleteHyperlinkVisitor::VisitWebFormTextAreaObject(area);
+}
+
+int MergeLinkRecordNumberUpdateVisitor::VisitWebFormComboboxObject(WebFormComboboxObject* combobox)
+{
+    WebFormComboItemArray items = combobox->GetItems();
+    for (WebFormComboItem& item : items) {
+        item.m_strName = Resolve(item.m_strName);
+        item.m_strValue = Resolve(item.m_strValue);
+    }
+    combobox->SetItems(items);
+    combobox->RecalcBoundingBoxes();
+    return CompleteHyperlinkVisitor::VisitWebFormComboboxObject(combobox);
 }

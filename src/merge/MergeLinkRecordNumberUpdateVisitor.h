@@ -24,6 +24,14 @@ public:
     int VisitDrawObject(DrawObject* object) override;
     int VisitTextObject(TextObject* object) override;
     int VisitLink(Hyperlink& link) override;
+    int VisitTextRun(Story::CParagraph& paragraph, int first, int last) override;
+    // The texts of forms and their controls.
+    int VisitWebFormObject(WebFormObject* form) override;
+    int VisitWebFormEditObject(WebFormEditObject* edit) override;
+    int VisitWebFormCaptchaObject(WebFormCaptchaObject* captcha) override;
+    int VisitWebFormButtonObject(WebFormButtonObject* button) override;
+    int VisitWebFormTextAreaObject(WebFormTextAreaObject* area) override;
+    int VisitWebFormComboboxObject(WebFormComboboxObject* combobox) override;
     int VisitHtmlCode(HTMLAnnotationListOwner& owner) override;
     // A fragment still to repeat was expanded before the copies were made.
     int VisitMergeHTMLFragment(MergeHTMLFragment* fragment) override;

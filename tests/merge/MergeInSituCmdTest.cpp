@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QLocale>
 
 #include "document/DornelDoc.h"
+#include "merge/ApplyRunLink.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/MergeInSituCmd.h"
+#include "merge/MergeIntoCopy.h"
 #include "merge/MergeLinkRecordNumberUpdateVisitor.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
@@ -19,13 +22,20 @@
 #include "model/shapes/QuickShape.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebSiteProperties.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "model/text/frames/Frame.h"
+#include "model/visitors/links/CompleteHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
+#include "web/forms/WebFormEditObject.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/SitePages.h"
 
@@ -114,6 +124,13 @@ struct MergeSite
         next->SetHyperlink(toNext);
         area->AddObject(next, true);
 
+        auto* quantity = new WebFormEditObject;
+        quantity->SetLabel(CString(u"qty"));
+        quantity->SetSize(CSize(30000, 8000));
+        quantity->SetTransform(V2DLtGeneral(V2DLtTranslate(46000, 100000)));
+        quantity->SetInitialText(CString(u"1 ") + Field(u"name"));
+        area->AddObject(quantity, true);
+
         frame = new Frame;
         frame->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
         frame->SetLabel(CString(u"text"));
@@ -122,6 +139,13 @@ struct MergeSite
         area->AddObject(frame, true);
         Story::CStory* story = frame->GetStory(0);
         story->SetText(CString(u"Only \n\nend"));
+        // "end" links to this record's anchor.
+        Kernel::CPtr<HyperLinkAttProxy> toThis(new HyperLinkAttProxy(Story::GlyphHyperLink::Anchor));
+        CString anchorText;
+        anchorText.Format(u"%d#%s", spread->GetSpreadNumber(), CString(u"Item"));
+        toThis->SetString(anchorText);
+        toThis->m_nRecordNum = -2;
+        ApplyRunLink(*story->GetParagraph(2), 0, 3, toThis);
         const auto field = [story](int at, const char16_t* name) {
             story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(CString(name))),
                                                      Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
@@ -179,10 +203,22 @@ TEST(MergeInSituCmdTest, ExtendingThePageGivesOneCopyPerRecord)
         EXPECT_EQ(Text(boxes[r]->GetAnchorName()), "Item_" + std::to_string(r + 1));
         EXPECT_EQ(Text(boxes[r]->GetHyperlink()->GetURL()), std::string("https://shop.example/item?name=") + names[r]);
         EXPECT_EQ(Text(boxes[r]->GetHyperlink()->m_strTitle), std::string("Buy ") + names[r]);
+        const std::vector<DrawObject*> quantities = Labelled(site.spread, u"qty");
+        ASSERT_EQ(quantities.size(), 3u);
+        EXPECT_EQ(Text(dynamic_cast<WebFormEditObject*>(quantities[r])->GetInitialText()),
+                  std::string("1 ") + names[r]);
         CRect expected = boxWorld;
         expected.OffsetRect(offsets[r]);
         EXPECT_EQ(boxes[r]->GetWorldBBox(), expected);
         EXPECT_EQ(StoryText(dynamic_cast<Frame*>(texts[r])), lines[r]);
+        Story::CStory* story = dynamic_cast<Frame*>(texts[r])->GetStory(0);
+        EXPECT_GE(doc.GetStoryRoot()->GetStoryIndex(story), 0) << "the copy's text is the document's";
+        const Story::CParagraph* last = story->GetParagraph(story->GetParagraphCount() - 1);
+        const auto* textLink = dynamic_cast<const HyperLinkAttProxy*>(CompleteHyperlinkVisitor::GetRunLink((*last)[0]));
+        ASSERT_NE(textLink, nullptr);
+        EXPECT_EQ(Text(textLink->GetString()),
+                  std::to_string(site.spread->GetSpreadNumber()) + "#Item_" + std::to_string(r + 1));
+        EXPECT_EQ(textLink->m_nRecordNum, -1);
     }
     // The next record's anchor copy; the last record has none.
     for (int r = 0; r < 2; ++r) {
@@ -276,4 +312,26 @@ TEST(MergeInSituCmdTest, RelativeRecordNumbers)
     for (const Case& c : cases)
         EXPECT_EQ(MergeLinkRecordNumberUpdateVisitor::AbsoluteRecordNumber(c.number, c.record, 5), c.expected)
             << c.number << " at record " << c.record;
+}
+
+// The merge of a site runs on a copy named after it; the site keeps its
+// area, and a name in use is passed over.
+TEST(MergeInSituCmdTest, MergingIntoACopyLeavesTheSite)
+{
+    MergeSite site(true, 1, 1);
+    DornelDoc& doc = site.fixture.GetDocument();
+    const QString path = site.dir.File(QStringLiteral("shop.tsy"));
+    ASSERT_TRUE(doc.SaveCopyAs(CString(path)));
+    doc.SetPathName(CString(path), false);
+    doc.SetModifiedFlag(false);
+    WriteAll(site.dir.File(QStringLiteral("shop_merge1.tsy")), "taken");
+
+    std::unique_ptr<DornelDoc> merged = MergeIntoCopy(doc);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->GetPathName().ToQString(), site.dir.File(QStringLiteral("shop_merge2.tsy")));
+    EXPECT_EQ(FindMergeArea(merged->GetSpread(0)), nullptr);
+    EXPECT_EQ(Labelled(merged->GetSpread(0), u"box").size(), 3u);
+    EXPECT_EQ(FindMergeArea(doc.GetSpread(0)), site.area) << "the site is not touched";
+    EXPECT_EQ(Labelled(doc.GetSpread(0), u"box").size(), 0u);
+    EXPECT_FALSE(doc.IsModified());
 }
