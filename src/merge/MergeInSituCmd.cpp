@@ -8,6 +8,7 @@
 #include "commands/web/AddWebPageCmd.h"
 #include "commands/web/DeleteWebPageCmd.h"
 #include "document/DornelDoc.h"
+#include "merge/IMergeFormRecords.h"
 #include "merge/MergeFieldText.h"
 #include "merge/MergeLinkAnchorUpdateVisitor.h"
 #include "merge/MergeLinkRecordNumberUpdateVisitor.h"
@@ -156,7 +157,7 @@ void MergeInSituCmd::MergeExtendingPage(Spread* spread, MergeArea* area)
         FullUpdateText();
         Selection copies(m_pDocument);
         DuplicateKeepingAnchors(objects, copies);
-        MergeRecordCopies(area, copies, target, record, count, spreadNumber, spreadNumber);
+        MergeRecordCopies(area, copies, target, record, count, spreadNumber, spreadNumber, true);
         if (IsCancelled())
             break;
     }
@@ -242,7 +243,7 @@ void MergeInSituCmd::MergeToNewPages(Spread* spread, MergeArea* area)
         Selection copies(m_pDocument);
         DuplicateKeepingAnchors(objects, copies);
         MergeRecordCopies(area, copies, target, record, count, spread->GetSpreadNumber(),
-                          newSpread->GetSpreadNumber());
+                          newSpread->GetSpreadNumber(), false);
         ++recordsOnPage;
         if (IsCancelled())
             break;
@@ -254,21 +255,51 @@ void MergeInSituCmd::MergeToNewPages(Spread* spread, MergeArea* area)
 }
 
 void MergeInSituCmd::MergeRecordCopies(MergeArea* area, Selection& copies, Layer* target, int record, int count,
-                                       int spreadNumber, int newSpreadNumber)
+                                       int spreadNumber, int newSpreadNumber, bool extending)
 {
     Story::CMailMergeProvider* provider = area->GetProvider();
     DrawObjectArray array;
     FillArray(array, copies);
     MergeLinkRecordNumberUpdateVisitor links(m_pDocument, area, count, record);
     links.VisitObjectArray(&array);
-    MakePropertiesUnique(provider, count, copies, spreadNumber, newSpreadNumber, record);
     // The copies stand where the area's objects stand on the page; the
     // record's tile moves them.
     const CPoint offset = area->GetLayoutManager().GetTileOffset(record);
-    MoveObjectsToLayer(target, copies, offset.x, offset.y);
-    MergeObjectsVisitor pictures(m_pDocument, provider);
-    pictures.VisitObjectArray(&array);
-    pictures.ReplacePictures();
+    const V2DLtGeneral place = area->GetLocalTransform();
+    const LONG ax = static_cast<LONG>(place.GetDx());
+    const LONG ay = static_cast<LONG>(place.GetDy());
+
+    IMergeFormRecords* carts = IMergeFormRecords::Get();
+    DrawObject* recordForm = carts && carts->IsMergeForm(*area) ? carts->CreateRecordForm(*area, !extending) : nullptr;
+    auto* formSpread = dynamic_cast<Spread*>(recordForm);
+    Layer* formLayer = formSpread ? formSpread->GetNextLayer() : nullptr;
+    Selection placed(m_pDocument);
+    if (recordForm && formLayer) {
+        // One e-commerce form a record, placed at the record's tile; the
+        // copies keep their place in it.
+        Selection form(m_pDocument, recordForm);
+        MoveObjectsToLayer(target, form, offset.x + ax, offset.y + ay);
+        MoveObjectsToLayer(formLayer, copies, -ax, -ay);
+        carts->CopyFormSettings(m_pDocument, *area, *recordForm);
+        Layer* walked = extending ? formLayer : target;
+        auto* spread = dynamic_cast<Spread*>(target->GetSpread());
+        if (spread && spread->GetPageCount() > 0) {
+            OnPageVisitor onPage(spread, spread->GetPage(0), nullptr);
+            onPage.WalkSubtree(walked);
+            placed = onPage.Objects;
+        }
+        MakePropertiesUnique(provider, count, form, spreadNumber, newSpreadNumber, record);
+    } else {
+        delete recordForm;
+        MakePropertiesUnique(provider, count, copies, spreadNumber, newSpreadNumber, record);
+        MoveObjectsToLayer(target, copies, offset.x, offset.y);
+        placed = copies;
+    }
+    DrawObjectArray pictures;
+    FillArray(pictures, placed);
+    MergeObjectsVisitor replacer(m_pDocument, provider);
+    replacer.VisitObjectArray(&pictures);
+    replacer.ReplacePictures();
 }
 
 void MergeInSituCmd::MoveObjectsToLayer(Layer* layer, Selection& selection, LONG dx, LONG dy)

@@ -31,9 +31,10 @@ private:
     void MergeExtendingPage(Spread* spread, MergeArea* area);
     void MergeToNewPages(Spread* spread, MergeArea* area);
     // One record's copies: links fixed for the record, made unique, placed
-    // on the layer by the record's offset, pictures and text filled.
+    // on the layer by the record's offset (inside a form of their own for
+    // a repeating e-commerce form), pictures and text filled.
     void MergeRecordCopies(MergeArea* area, Selection& copies, Layer* target, int record, int count,
-                           int spreadNumber, int newSpreadNumber);
+                           int spreadNumber, int newSpreadNumber, bool extending);
     void MoveObjectsToLayer(Layer* layer, Selection& selection, LONG dx, LONG dy);
     void MakePropertiesUnique(Story::CMailMergeProvider* provider, int recordCount, Selection& selection,
                               int spreadNumber, int newSpreadNumber, int recordIndex);

@@ -3,7 +3,9 @@
 #include "document/DornelDoc.h"
 #include "merge/CMMGlyphReplacer.h"
 #include "merge/ApplyRunLink.h"
+#include "merge/IMergeFormRecords.h"
 #include "merge/IRepeatingCode.h"
+#include "model/links/ECommActionInfo.h"
 #include "model/forms/NameValueList.h"
 #include "model/forms/WebFormComboItemArray.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -61,6 +63,14 @@ int MergeLinkRecordNumberUpdateVisitor::AbsoluteRecordNumber(int number, int rec
     }
 }
 
+bool MergeLinkRecordNumberUpdateVisitor::UpdateECommAction(ECommActionInfo& action, NameValueList& values)
+{
+    IMergeFormRecords* carts = IMergeFormRecords::Get();
+    if (!m_pArea || !m_pProvider || !carts)
+        return false;
+    return carts->UpdateAction(*m_pArea, action, values);
+}
+
 CString MergeLinkRecordNumberUpdateVisitor::Resolve(const CString& text) const
 {
     return ExpandMergeFields(m_pProvider, text);
@@ -98,12 +108,15 @@ int MergeLinkRecordNumberUpdateVisitor::VisitLink(Hyperlink& link)
     case Hyperlink::Anchor:
         link.m_nRecordNum = AbsoluteRecordNumber(link.m_nRecordNum, m_nRecord, m_nRecordCount);
         break;
-    case Hyperlink::ECommerce:
-        // The carts fill their own actions; without a source there is
-        // nothing to buy.
-        if (!m_pProvider)
+    case Hyperlink::ECommerce: {
+        ECommActionInfo action = link.GetECommActionInfo() ? *link.GetECommActionInfo() : ECommActionInfo();
+        NameValueList values = link.GetNameValueList() ? *link.GetNameValueList() : NameValueList();
+        if (UpdateECommAction(action, values))
+            link.SetECommAction(&values, &action);
+        else
             link.Clear();
         break;
+    }
     case Hyperlink::DatabaseField: {
         const CString name = m_pProvider ? m_pProvider->GetFieldValue(link.GetText()) : CString();
         Kernel::CPtr<FileResource> resource(new FileResource);
@@ -160,10 +173,15 @@ int MergeLinkRecordNumberUpdateVisitor::VisitTextRun(Story::CParagraph& paragrap
     case Story::GlyphHyperLink::Url:
         copy->SetString(Resolve(link->GetString()));
         break;
-    case Story::GlyphHyperLink::ECommerce:
-        if (!m_pProvider)
+    case Story::GlyphHyperLink::ECommerce: {
+        ECommActionInfo action = copy->GetECommActionInfo() ? *copy->GetECommActionInfo() : ECommActionInfo();
+        NameValueList values = copy->GetNameValueList() ? *copy->GetNameValueList() : NameValueList();
+        if (UpdateECommAction(action, values))
+            copy->SetECommAction(&values, &action);
+        else
             copy = new HyperLinkAttProxy(Story::GlyphHyperLink::None);
         break;
+    }
     default:
         break;
     }

@@ -4,7 +4,9 @@
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
+class ECommActionInfo;
 class MergeArea;
+class NameValueList;
 
 namespace Story {
 class CMailMergeProvider;
@@ -40,6 +42,10 @@ public:
     // record and the count: -2 this one, -3 the next, -4 the previous
     // (-6 past either end), -5 the previous with no check.
     static int AbsoluteRecordNumber(int number, int record, int count);
+
+    // The cart's values of the current record in an e-commerce link; false
+    // (the link is cleared) without a source or a known cart.
+    bool UpdateECommAction(ECommActionInfo& action, NameValueList& values);
 
 private:
     CString Resolve(const CString& text) const;

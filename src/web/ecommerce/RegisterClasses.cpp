@@ -10,6 +10,7 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
+#include "web/ecommerce/MergeFormRecords.h"
 #include "web/ecommerce/MergeHTMLFragment.h"
 #include "web/ecommerce/paypal/PaypalComboboxObject.h"
 #include "web/ecommerce/paypal/PaypalEditObject.h"
@@ -20,6 +21,7 @@ void RegisterWebEcommerceClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommMergeForm));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeHTMLFragment));
+    IMergeFormRecords::Install(&MergeFormRecords::Instance());
     MergeHTMLFragment::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(EComm_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommDummyObject));
