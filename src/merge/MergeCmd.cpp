@@ -5,10 +5,26 @@
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
 #include "document/DornelDoc.h"
+#include "commands/pages/DeleteMasterPageCmd.h"
+#include "commands/pages/DeletePageCmd.h"
+#include "commands/pages/InsertMasterPageCmd.h"
+#include "commands/styles/SyncBookCmd.h"
 #include "merge/CADO_MM_Provider.h"
+#include "merge/CMMGlyphReplacer.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/IWaitDlg.h"
+#include "model/IObjectDuplicator.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/Page.h"
+#include "model/Selection.h"
+#include "model/Spread.h"
+#include "model/docmodel/DocModel.h"
+#include "model/tables/TableObject.h"
 #include "model/text/BaseLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "model/text/StoryLayoutList.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/StringFormat.h"
@@ -106,4 +122,126 @@ void MergeCmd::RestoreSource(Story::CMailMergeProvider* provider, const SourceSt
     if (!state.wasOpen)
         if (auto* database = dynamic_cast<CADO_MM_Provider*>(provider))
             database->CloseConnection();
+}
+
+std::unique_ptr<DornelDoc> MergeCmd::TakeMergedDocument()
+{
+    return std::move(m_pMerged);
+}
+
+std::unique_ptr<DornelDoc> MergeCmd::CreateMergeDocument()
+{
+    auto merged = std::make_unique<DornelDoc>();
+    if (!merged->OnNewDocument())
+        return nullptr;
+    if (DocModel* model = m_pDocument->GetDocModel()) {
+        merged->SetDocModel(std::unique_ptr<DocModel>(model->Clone()));
+        if (DocModel* copy = merged->GetDocModel())
+            copy->SetPageSize(model->GetPageSizeObject(), model->IsPortrait(), true);
+    }
+    if (merged->GetPageCount() > 1)
+        Kernel::CPtr<DocumentCmd>(new DeletePageCmd(merged.get(), 1, merged->GetPageCount() - 1, true))->Do();
+    if (m_pTransaction) {
+        // The template's styles and scheme; the new document's history is
+        // cleared at the end of the merge.
+        CmdTransaction transaction(merged.get(), CString());
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
+            new SyncBookCmd(merged.get(), m_pDocument, SyncBookCmd::kAllParts, &transaction)));
+    }
+    if (m_pDocument->GetDocMode() == 1)
+        merged->SetDocMode(1);
+    return merged;
+}
+
+void MergeCmd::CopyMasterPages(DornelDoc& from, DornelDoc& to)
+{
+    const int count = from.GetMasterSpreadCount();
+    for (int i = 0; i < count; ++i)
+        CopyMasterPage(from, to, i, i);
+    // The master the new document was made with.
+    if (to.GetMasterSpreadCount() > count)
+        Kernel::CPtr<DocumentCmd>(new DeleteMasterPageCmd(&to, to.GetMasterSpreadCount() - 1, 1, true))->Do();
+}
+
+void MergeCmd::CopyMasterPage(DornelDoc& from, DornelDoc& to, int source, int target)
+{
+    DocModel* model = to.GetDocModel();
+    const bool facing = model && model->IsFacing();
+    Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&to, CString(), facing, target, -1, false, 1, true))->Do();
+    Spread* master = to.GetMasterSpread(target);
+    Spread* templateMaster = from.GetMasterSpread(source);
+    if (!master || !templateMaster)
+        return;
+    AddMissingLayers(*templateMaster, *master, facing);
+    for (Layer* layer = templateMaster->GetNextLayer(); layer; layer = templateMaster->GetNextLayer(layer)) {
+        Layer* partner = MatchingLayer(*master, layer);
+        for (int vertical : {1, 0})
+            for (int i = 0; i < layer->GetGuideCount(vertical); ++i) {
+                int position = 0;
+                if (layer->GetGuide(vertical, i, position))
+                    partner->AddGuide(vertical, position);
+            }
+    }
+    for (int page = 0; page < master->GetPageCount(); ++page) {
+        Page* own = templateMaster->GetPage(page < templateMaster->GetPageCount() ? page : 0);
+        if (own && own->GetLayout() && master->GetPage(page))
+            master->GetPage(page)->SetLayout(*own->GetLayout());
+    }
+    Selection objects(&from);
+    for (Layer* layer = templateMaster->GetNextLayer(); layer; layer = templateMaster->GetNextLayer(layer))
+        for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
+            if (auto* object = dynamic_cast<DrawObject*>(child))
+                objects.AddObject(object, true);
+    CopyObjectsInto(from, objects, to, *master, 0, 0);
+}
+
+void MergeCmd::AddMissingLayers(Spread& from, Spread& to, bool facing)
+{
+    for (Layer* layer = from.GetNextLayer(); layer; layer = from.GetNextLayer(layer)) {
+        const LayerInfo* info = layer->GetInfo();
+        if (!info || to.FindLayerByName(info->GetName()))
+            continue;
+        to.AppendChild(new Layer(*info, facing ? 2 : 1));
+    }
+}
+
+Layer* MergeCmd::MatchingLayer(Spread& spread, Layer* layer)
+{
+    const LayerInfo* info = layer ? layer->GetInfo() : nullptr;
+    Layer* found = info ? spread.FindLayer(info) : nullptr;
+    if (!found && info)
+        found = spread.FindLayerByName(info->GetName());
+    return found ? found : spread.GetLastLayer();
+}
+
+void MergeCmd::CopyObjectsInto(DornelDoc& from, const Selection& objects, DornelDoc& to, Spread& spread, LONG dx,
+                               LONG dy)
+{
+    if (objects.IsEmpty())
+        return;
+    Selection copies(&to);
+    IObjectDuplicator::DuplicateFor(copies, objects, &from);
+    for (int i = 0; i < copies.GetCount() && i < objects.GetCount(); ++i) {
+        DrawObject* copy = copies.GetAt(i);
+        Layer* layer = MatchingLayer(spread, dynamic_cast<Layer*>(objects.GetAt(i)->GetLayer()));
+        if (!layer) {
+            delete copy;
+            continue;
+        }
+        copy->RelinkChildren();
+        if (dx || dy)
+            copy->ApplyTransform(V2DLtGeneral(V2DLtTranslate(double(dx), double(dy))), 0);
+        layer->AddObject(copy, false);
+        copy->RelinkChildren();
+    }
+}
+
+void MergeCmd::ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc* document, DrawObject* object)
+{
+    if (auto* frame = dynamic_cast<Frame*>(object))
+        CMMGlyphReplacer().ReplaceInFrame(provider, document, frame);
+    if (auto* art = dynamic_cast<ArtTextObject*>(object))
+        CMMGlyphReplacer().ReplaceInArtText(provider, document, art);
+    if (auto* table = dynamic_cast<TableObject*>(object))
+        CMMGlyphReplacer().ReplaceInTable(provider, document, table);
 }

@@ -6,7 +6,11 @@
 
 class CmdTransaction;
 class DornelDoc;
+class DrawObject;
 class IWaitDlg;
+class Layer;
+class Selection;
+class Spread;
 
 namespace Story {
 class CMailMergeProvider;
@@ -34,6 +38,9 @@ public:
 
     DornelDoc* GetDocument() const { return m_pDocument; }
     CmdTransaction* GetTransaction() const { return m_pTransaction; }
+    // The document a merge into a new document made (null before Do, or
+    // when it made none); the caller takes it.
+    std::unique_ptr<DornelDoc> TakeMergedDocument();
 
 protected:
     // Through the transaction, or directly without one.
@@ -59,7 +66,27 @@ protected:
     SourceState OpenSource(Story::CMailMergeProvider* provider);
     void RestoreSource(Story::CMailMergeProvider* provider, const SourceState& state);
 
+    // The merges into a new document: a document of the template's page
+    // model with one page and the template's styles and scheme; the
+    // template's masters copied into it.
+    std::unique_ptr<DornelDoc> CreateMergeDocument();
+    void CopyMasterPages(DornelDoc& from, DornelDoc& to);
+    void CopyMasterPage(DornelDoc& from, DornelDoc& to, int source, int target);
+    // A layer on the spread for each layer of the other it lacks (by name).
+    static void AddMissingLayers(Spread& from, Spread& to, bool facing);
+    // The spread's layer matching the layer by info, else by name, else
+    // the spread's last layer.
+    static Layer* MatchingLayer(Spread& spread, Layer* layer);
+    // Copies of the objects for the other document, each on the matching
+    // layer of the spread, moved by the offset.
+    static void CopyObjectsInto(DornelDoc& from, const Selection& objects, DornelDoc& to, Spread& spread,
+                                LONG dx, LONG dy);
+    // The merge fields of the object's text (a frame, artistic text or a
+    // table) become the provider's text.
+    static void ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc* document, DrawObject* object);
+
     std::unique_ptr<IWaitDlg> m_pWaitDlg;
+    std::unique_ptr<DornelDoc> m_pMerged;
     DornelDoc* m_pDocument;
     CmdTransaction* m_pTransaction;
 };
