@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+
+#include "document/DornelDoc.h"
+#include "import/DNFilterManager.h"
+#include "merge/CVDB_MM_Provider.h"
+#include "merge/MergeInSituCmd.h"
+#include "model/Layer.h"
+#include "model/ModelServices.h"
+#include "model/Spread.h"
+#include "model/merge/MergeArea.h"
+#include "model/pictures/PictureObject.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "support/document/DocumentFixture.h"
+
+// Each record's copy of a picture bound to a data field shows the record's
+// picture file and is bound no more; a record that names no file keeps
+// the placeholder and its binding.
+TEST(MergePicturesTest, EachRecordShowsItsPicture)
+{
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    TempDir dir;
+    QLocale::setDefault(QLocale::c());
+    const QString red = dir.File(QStringLiteral("red.png"));
+    const QString blue = dir.File(QStringLiteral("blue.png"));
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(red));
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(blue));
+    const QString source = dir.File(QStringLiteral("photos.vdb"));
+    WriteAll(source, QStringLiteral("\"photo\"\r\n\"%1\"\r\n\"%2\"\r\n\"\"\r\n").arg(red, blue).toUtf8());
+
+    {
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        Spread* spread = doc.GetSpread(0);
+        auto* area = new MergeArea(&doc);
+        spread->GetNextLayer()->AddObject(area, true);
+        area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
+        area->SetProvider(new CVDB_MM_Provider(CString(source)));
+        area->GetLayoutManager().SetExtendPage(true);
+        auto* picture = new PictureObject;
+        picture->SetLabel(CString(u"photo"));
+        picture->SetSize(CSize(40000, 40000));
+        picture->SetTransform(V2DLtGeneral(V2DLtTranslate(10000, 10000)));
+        picture->SetIsFrameObject(true);
+        picture->SetIsMergeField(true);
+        picture->SetMergeField(CString(u"photo"));
+        area->AddObject(picture, true);
+        doc.SetModifiedFlag(false);
+
+        Kernel::CPtr<MergeInSituCmd>(new MergeInSituCmd(&doc, nullptr))->Do();
+
+        std::vector<std::string> shown;
+        for (Tree* child = spread->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling()) {
+            auto* object = dynamic_cast<DrawObject*>(child);
+            if (!object || object->GetLabel() != CString(u"photo"))
+                continue;
+            auto* kind = dynamic_cast<PictureObject*>(object);
+            ASSERT_NE(kind, nullptr);
+            const VorelGDI::DocResource* resource = kind->GetResource();
+            shown.push_back(resource ? QFileInfo(resource->GetFileName().ToQString()).fileName().toStdString()
+                                     : std::string(object->IsMergeField() ? "(bound)" : "(none)"));
+            if (resource) {
+                EXPECT_FALSE(object->IsMergeField());
+            }
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"red.png", "blue.png", "(bound)"}));
+    }
+    ModelServices::SetFilterManager(nullptr);
+}
