@@ -44,7 +44,8 @@ QString Products(QTemporaryDir& dir, int records)
     database.SetFieldNames({CString(u"product"), CString(u"price")});
     for (int r = 0; r < records; ++r) {
         database.AddRecord();
-        database.SetCurrentRecord({CString(QStringLiteral("Product %1").arg(r)), CString(QString::number(r))});
+        database.SetCurrentRecord(
+            {CString(QStringLiteral("Product %1").arg(r)), CString(QString::number(r))});
     }
     database.Save(CString(path));
     return path;
@@ -88,8 +89,9 @@ void MergeFragment(const QString& source)
 {
     MergeHTMLFragment fragment;
     fragment.SetPart(MergeHTMLFragment::kBodyPreamble, CString(u"<ul>"));
-    fragment.SetPart(MergeHTMLFragment::kRepeatingBody,
-                     CString(u"<li>") + Field(u"product") + CString(u" at ") + Field(u"price") + CString(u"</li>"));
+    fragment.SetPart(MergeHTMLFragment::kRepeatingBody, CString(u"<li>") + Field(u"product") +
+                                                            CString(u" at ") + Field(u"price") +
+                                                            CString(u"</li>"));
     fragment.SetPart(MergeHTMLFragment::kBodyPostamble, CString(u"</ul>"));
     fragment.SetProvider(new CVDB_MM_Provider(CString(source)));
     fragment.MergeCode();
@@ -104,8 +106,7 @@ template <typename F> double Milliseconds(F&& run)
 }
 
 // One run over all the records against `parts` runs over a share each.
-template <typename Merge>
-void Compare(benchmark::State& state, int records, int parts, Merge merge)
+template <typename Merge> void Compare(benchmark::State& state, int records, int parts, Merge merge)
 {
     QTemporaryDir dir;
     const QString whole = Products(dir, records);

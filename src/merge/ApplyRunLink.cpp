@@ -8,7 +8,8 @@
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 
-void ApplyRunLink(Story::CParagraph& paragraph, int first, int last, const Kernel::CPtr<HyperLinkAttProxy>& link)
+void ApplyRunLink(Story::CParagraph& paragraph, int first, int last,
+                  const Kernel::CPtr<HyperLinkAttProxy>& link)
 {
     Story::CStory* story = paragraph.GetStory();
     if (!story || !link || last <= first)

@@ -35,13 +35,15 @@ void CMMGlyphReplacer::ReplaceInArtText(Story::CMailMergeProvider* provider, Dor
         ReplaceInStory(provider, document, object->GetStory(0));
 }
 
-void CMMGlyphReplacer::ReplaceInCell(Story::CMailMergeProvider* provider, DornelDoc* document, Table::CCell* cell)
+void CMMGlyphReplacer::ReplaceInCell(Story::CMailMergeProvider* provider, DornelDoc* document,
+                                     Table::CCell* cell)
 {
     if (cell)
         ReplaceInStory(provider, document, cell->GetStory());
 }
 
-void CMMGlyphReplacer::ReplaceInTable(Story::CMailMergeProvider* provider, DornelDoc* document, TableObject* table)
+void CMMGlyphReplacer::ReplaceInTable(Story::CMailMergeProvider* provider, DornelDoc* document,
+                                      TableObject* table)
 {
     CTableProxy* cells = table ? table->GetTable() : nullptr;
     if (!cells)

@@ -19,33 +19,8 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 
-namespace {
-
-// The page's spread and its place in it; null for no such page.
-Spread* SpreadOfPage(DornelDoc& document, int page, int& inSpread)
-{
-    Spread* spread = document.GetSpreadOfPage(page);
-    DocModel* model = document.GetDocModel();
-    inSpread = spread && model ? page - model->GetFirstPageIndex(spread) : 0;
-    return spread;
-}
-
-Selection ObjectsOnPage(DornelDoc& document, Spread* spread, int inSpread, DrawObject* walked)
-{
-    Selection objects(&document);
-    if (!spread || !spread->GetPage(inSpread))
-        return objects;
-    OnPageVisitor visitor(spread, spread->GetPage(inSpread), nullptr);
-    if (auto* inner = dynamic_cast<Spread*>(walked))
-        visitor.VisitSpread(inner);
-    else
-        visitor.VisitSpread(spread);
-    return visitor.Objects;
-}
-
-} // namespace
-
-MergeByPageCmd::MergeByPageCmd(DornelDoc* document, CmdTransaction* transaction) : MergeCmd(document, transaction)
+MergeByPageCmd::MergeByPageCmd(DornelDoc* document, CmdTransaction* transaction)
+    : MergeCmd(document, transaction)
 {
 }
 
@@ -86,64 +61,6 @@ void MergeByPageCmd::MergeAllPages(DornelDoc& from, DornelDoc& to)
         Kernel::CPtr<DocumentCmd>(new DeletePageCmd(&to, to.GetPageCount() - 1, 1, true))->Do();
 }
 
-CPoint MergeByPageCmd::PageShift(DornelDoc& from, int page, DornelDoc& to, int target)
-{
-    int fromIndex = 0;
-    int toIndex = 0;
-    Spread* fromSpread = SpreadOfPage(from, page, fromIndex);
-    Spread* toSpread = SpreadOfPage(to, target, toIndex);
-    if (!fromSpread || !toSpread || !fromSpread->GetPage(fromIndex) || !toSpread->GetPage(toIndex))
-        return CPoint(0, 0);
-    const CPoint a = fromSpread->GetPage(fromIndex)->GetRect().TopLeft();
-    const CPoint b = toSpread->GetPage(toIndex)->GetRect().TopLeft();
-    return CPoint(b.x - a.x, b.y - a.y);
-}
-
-void MergeByPageCmd::CopyPage(DornelDoc& from, DornelDoc& to, int page, int target, const Selection* objects)
-{
-    int inSpread = 0;
-    Spread* spread = SpreadOfPage(from, page, inSpread);
-    if (!spread)
-        return;
-    Spread* master = spread->GetMaster();
-    const int masterIndex = master ? from.GetMasterIndex(master) : -1;
-    Spread* ownMaster = masterIndex >= 0 ? to.GetMasterSpread(masterIndex) : nullptr;
-    Kernel::CPtr<DocumentCmd>(new InsertPageCmd(&to, ownMaster, target, -1, InsertPageCmd::CopyObjects, 1, true))->Do();
-    int toIndex = 0;
-    Spread* copy = SpreadOfPage(to, target, toIndex);
-    if (!copy)
-        return;
-    DocModel* model = to.GetDocModel();
-    AddMissingLayers(*spread, *copy, model && model->IsFacing());
-    const CPoint shift = PageShift(from, page, to, target);
-    const CRect pageRect = spread->GetPage(inSpread) ? spread->GetPage(inSpread)->GetRect() : CRect();
-    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
-        Layer* partner = MatchingLayer(*copy, layer);
-        if (!partner)
-            continue;
-        if (Spread* layerMaster = layer->GetMasterSpread(inSpread)) {
-            const int index = from.GetMasterIndex(layerMaster);
-            if (index >= 0 && to.GetMasterSpread(index))
-                partner->SetMasterSpread(toIndex, to.GetMasterSpread(index));
-        }
-        for (int i = 0; i < layer->GetGuideCount(1); ++i) {
-            int position = 0;
-            if (layer->GetGuide(1, i, position) && position >= pageRect.left && position < pageRect.right)
-                partner->AddGuide(1, position + shift.x);
-        }
-        for (int i = 0; i < layer->GetGuideCount(0); ++i) {
-            int position = 0;
-            if (layer->GetGuide(0, i, position) && position >= pageRect.top && position < pageRect.bottom)
-                partner->AddGuide(0, position + shift.y);
-        }
-    }
-    Page* own = spread->GetPage(inSpread) ? spread->GetPage(inSpread) : spread->GetPage(0);
-    if (own && own->GetLayout() && copy->GetPage(toIndex))
-        copy->GetPage(toIndex)->SetLayout(*own->GetLayout());
-    const Selection onPage = objects ? *objects : ObjectsOnPage(from, spread, inSpread, nullptr);
-    CopyObjectsInto(from, onPage, to, *copy, shift.x, shift.y);
-}
-
 int MergeByPageCmd::MergePage(DornelDoc& from, DornelDoc& to, int page, int target)
 {
     int inSpread = 0;
@@ -166,7 +83,8 @@ int MergeByPageCmd::MergePage(DornelDoc& from, DornelDoc& to, int page, int targ
         int toIndex = 0;
         if (Spread* copy = SpreadOfPage(to, target, toIndex)) {
             const CRect extended = area->GetLayoutManager().GetExtendedPageRect(spread, count);
-            Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&to, copy, extended.Width(), extended.Height()))->Do();
+            Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(&to, copy, extended.Width(), extended.Height()))
+                ->Do();
         }
     }
     // Group g of the records goes to the new document's page first + g.
@@ -189,37 +107,4 @@ int MergeByPageCmd::MergePage(DornelDoc& from, DornelDoc& to, int page, int targ
     RestoreSource(provider, state);
     FullUpdateText();
     return target;
-}
-
-void MergeByPageCmd::MergeAreaRecord(DornelDoc& from, DornelDoc& to, int page, int target, MergeArea& area,
-                                     const Selection& objects, int record)
-{
-    int toIndex = 0;
-    Spread* copySpread = SpreadOfPage(to, target, toIndex);
-    Layer* layer = copySpread ? MatchingLayer(*copySpread, dynamic_cast<Layer*>(area.GetLayer())) : nullptr;
-    if (!layer || objects.IsEmpty())
-        return;
-    Story::CMailMergeProvider* provider = from.GetMergeSource();
-    Selection copies(&to);
-    IObjectDuplicator::DuplicateFor(copies, objects, &from);
-    const CPoint tile = area.GetLayoutManager().GetTileOffset(record);
-    const CPoint shift = PageShift(from, page, to, target);
-    for (int i = 0; i < copies.GetCount(); ++i) {
-        DrawObject* copy = copies.GetAt(i);
-        copy->RelinkChildren();
-        if (copy->IsMergeField()) {
-            Kernel::CPtr<VorelGDI::DocResource> picture =
-                copy->ImportMergeFieldPicture(to.GetResourceManager(), provider);
-            DrawObject* replacement = picture ? copy->ReplaceResource(picture.get()) : nullptr;
-            if (replacement && replacement != copy) {
-                replacement->SetIsMergeField(false);
-                delete copy;
-                copy = replacement;
-            }
-        }
-        copy->ApplyTransform(V2DLtGeneral(V2DLtTranslate(double(tile.x + shift.x), double(tile.y + shift.y))), 0);
-        layer->AddObject(copy, false);
-        copy->RelinkChildren();
-        ReplaceMergeGlyphs(provider, &to, copy);
-    }
 }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "merge/MergeCmd.h"
-#include "platform/mfc/CPoint.h"
-
-class MergeArea;
 
 // Merges a document into a new one of its page model: every page is
 // copied, and a page that holds a repeating area is repeated for each
@@ -22,11 +19,4 @@ private:
     void MergeAllPages(DornelDoc& from, DornelDoc& to);
     // The last page of the new document the area's records used.
     int MergePage(DornelDoc& from, DornelDoc& to, int page, int target);
-    // A new page at the target, of the page's master, with its layers,
-    // guides, layout and objects (those given, or all on the page).
-    void CopyPage(DornelDoc& from, DornelDoc& to, int page, int target, const Selection* objects);
-    void MergeAreaRecord(DornelDoc& from, DornelDoc& to, int page, int target, MergeArea& area,
-                         const Selection& objects, int record);
-    // Where the target page lies against the page, for moving copies.
-    static CPoint PageShift(DornelDoc& from, int page, DornelDoc& to, int target);
 };

@@ -4,11 +4,12 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/DialogByName.h"
-#include "document/DornelDoc.h"
 #include "commands/pages/DeleteMasterPageCmd.h"
 #include "commands/pages/DeletePageCmd.h"
 #include "commands/pages/InsertMasterPageCmd.h"
+#include "commands/pages/InsertPageCmd.h"
 #include "commands/styles/SyncBookCmd.h"
+#include "document/DornelDoc.h"
 #include "merge/CADO_MM_Provider.h"
 #include "merge/CMMGlyphReplacer.h"
 #include "merge/CVDB_MM_Provider.h"
@@ -20,14 +21,38 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
+#include "model/merge/MergeArea.h"
 #include "model/tables/TableObject.h"
 #include "model/text/BaseLayout.h"
+#include "model/text/StoryLayoutList.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/Frame.h"
-#include "platform/geom/V2DLtTranslate.h"
-#include "model/text/StoryLayoutList.h"
+#include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/StringFormat.h"
+
+Spread* MergeCmd::SpreadOfPage(DornelDoc& document, int page, int& inSpread)
+{
+    Spread* spread = document.GetSpreadOfPage(page);
+    DocModel* model = document.GetDocModel();
+    inSpread = spread && model ? page - model->GetFirstPageIndex(spread) : 0;
+    return spread;
+}
+
+Selection MergeCmd::ObjectsOnPage(DornelDoc& document, Spread* spread, int inSpread, DrawObject* walked)
+{
+    Selection objects(&document);
+    if (!spread || !spread->GetPage(inSpread))
+        return objects;
+    OnPageVisitor visitor(spread, spread->GetPage(inSpread), nullptr);
+    if (auto* inner = dynamic_cast<Spread*>(walked))
+        visitor.VisitSpread(inner);
+    else
+        visitor.VisitSpread(spread);
+    return visitor.Objects;
+}
 
 MergeCmd::MergeCmd(DornelDoc* document, CmdTransaction* transaction)
     : m_pDocument(document), m_pTransaction(transaction)
@@ -167,7 +192,8 @@ void MergeCmd::CopyMasterPage(DornelDoc& from, DornelDoc& to, int source, int ta
 {
     DocModel* model = to.GetDocModel();
     const bool facing = model && model->IsFacing();
-    Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&to, CString(), facing, target, -1, false, 1, true))->Do();
+    Kernel::CPtr<DocumentCmd>(new InsertMasterPageCmd(&to, CString(), facing, target, -1, false, 1, true))
+        ->Do();
     Spread* master = to.GetMasterSpread(target);
     Spread* templateMaster = from.GetMasterSpread(source);
     if (!master || !templateMaster)
@@ -214,8 +240,8 @@ Layer* MergeCmd::MatchingLayer(Spread& spread, Layer* layer)
     return found ? found : spread.GetLastLayer();
 }
 
-void MergeCmd::CopyObjectsInto(DornelDoc& from, const Selection& objects, DornelDoc& to, Spread& spread, LONG dx,
-                               LONG dy)
+void MergeCmd::CopyObjectsInto(DornelDoc& from, const Selection& objects, DornelDoc& to, Spread& spread,
+                               LONG dx, LONG dy)
 {
     if (objects.IsEmpty())
         return;
@@ -236,7 +262,8 @@ void MergeCmd::CopyObjectsInto(DornelDoc& from, const Selection& objects, Dornel
     }
 }
 
-void MergeCmd::ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc* document, DrawObject* object)
+void MergeCmd::ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc* document,
+                                  DrawObject* object)
 {
     if (auto* frame = dynamic_cast<Frame*>(object))
         CMMGlyphReplacer().ReplaceInFrame(provider, document, frame);
@@ -244,4 +271,98 @@ void MergeCmd::ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc
         CMMGlyphReplacer().ReplaceInArtText(provider, document, art);
     if (auto* table = dynamic_cast<TableObject*>(object))
         CMMGlyphReplacer().ReplaceInTable(provider, document, table);
+}
+
+void MergeCmd::CopyPage(DornelDoc& from, DornelDoc& to, int page, int target, const Selection* objects)
+{
+    int inSpread = 0;
+    Spread* spread = SpreadOfPage(from, page, inSpread);
+    if (!spread)
+        return;
+    Spread* master = spread->GetMaster();
+    const int masterIndex = master ? from.GetMasterIndex(master) : -1;
+    Spread* ownMaster = masterIndex >= 0 ? to.GetMasterSpread(masterIndex) : nullptr;
+    Kernel::CPtr<DocumentCmd>(
+        new InsertPageCmd(&to, ownMaster, target, -1, InsertPageCmd::CopyObjects, 1, true))
+        ->Do();
+    int toIndex = 0;
+    Spread* copy = SpreadOfPage(to, target, toIndex);
+    if (!copy)
+        return;
+    DocModel* model = to.GetDocModel();
+    AddMissingLayers(*spread, *copy, model && model->IsFacing());
+    const CPoint shift = PageShift(from, page, to, target);
+    const CRect pageRect = spread->GetPage(inSpread) ? spread->GetPage(inSpread)->GetRect() : CRect();
+    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer)) {
+        Layer* partner = MatchingLayer(*copy, layer);
+        if (!partner)
+            continue;
+        if (Spread* layerMaster = layer->GetMasterSpread(inSpread)) {
+            const int index = from.GetMasterIndex(layerMaster);
+            if (index >= 0 && to.GetMasterSpread(index))
+                partner->SetMasterSpread(toIndex, to.GetMasterSpread(index));
+        }
+        for (int i = 0; i < layer->GetGuideCount(1); ++i) {
+            int position = 0;
+            if (layer->GetGuide(1, i, position) && position >= pageRect.left && position < pageRect.right)
+                partner->AddGuide(1, position + shift.x);
+        }
+        for (int i = 0; i < layer->GetGuideCount(0); ++i) {
+            int position = 0;
+            if (layer->GetGuide(0, i, position) && position >= pageRect.top && position < pageRect.bottom)
+                partner->AddGuide(0, position + shift.y);
+        }
+    }
+    Page* own = spread->GetPage(inSpread) ? spread->GetPage(inSpread) : spread->GetPage(0);
+    if (own && own->GetLayout() && copy->GetPage(toIndex))
+        copy->GetPage(toIndex)->SetLayout(*own->GetLayout());
+    const Selection onPage = objects ? *objects : ObjectsOnPage(from, spread, inSpread, nullptr);
+    CopyObjectsInto(from, onPage, to, *copy, shift.x, shift.y);
+}
+
+CPoint MergeCmd::PageShift(DornelDoc& from, int page, DornelDoc& to, int target)
+{
+    int fromIndex = 0;
+    int toIndex = 0;
+    Spread* fromSpread = SpreadOfPage(from, page, fromIndex);
+    Spread* toSpread = SpreadOfPage(to, target, toIndex);
+    if (!fromSpread || !toSpread || !fromSpread->GetPage(fromIndex) || !toSpread->GetPage(toIndex))
+        return CPoint(0, 0);
+    const CPoint a = fromSpread->GetPage(fromIndex)->GetRect().TopLeft();
+    const CPoint b = toSpread->GetPage(toIndex)->GetRect().TopLeft();
+    return CPoint(b.x - a.x, b.y - a.y);
+}
+
+void MergeCmd::MergeAreaRecord(DornelDoc& from, DornelDoc& to, int page, int target, MergeArea& area,
+                               const Selection& objects, int record)
+{
+    int toIndex = 0;
+    Spread* copySpread = SpreadOfPage(to, target, toIndex);
+    Layer* layer = copySpread ? MatchingLayer(*copySpread, dynamic_cast<Layer*>(area.GetLayer())) : nullptr;
+    if (!layer || objects.IsEmpty())
+        return;
+    Story::CMailMergeProvider* provider = from.GetMergeSource();
+    Selection copies(&to);
+    IObjectDuplicator::DuplicateFor(copies, objects, &from);
+    const CPoint tile = area.GetLayoutManager().GetTileOffset(record);
+    const CPoint shift = PageShift(from, page, to, target);
+    for (int i = 0; i < copies.GetCount(); ++i) {
+        DrawObject* copy = copies.GetAt(i);
+        copy->RelinkChildren();
+        if (copy->IsMergeField()) {
+            Kernel::CPtr<VorelGDI::DocResource> picture =
+                copy->ImportMergeFieldPicture(to.GetResourceManager(), provider);
+            DrawObject* replacement = picture ? copy->ReplaceResource(picture.get()) : nullptr;
+            if (replacement && replacement != copy) {
+                replacement->SetIsMergeField(false);
+                delete copy;
+                copy = replacement;
+            }
+        }
+        copy->ApplyTransform(V2DLtGeneral(V2DLtTranslate(double(tile.x + shift.x), double(tile.y + shift.y))),
+                             0);
+        layer->AddObject(copy, false);
+        copy->RelinkChildren();
+        ReplaceMergeGlyphs(provider, &to, copy);
+    }
 }

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "commands/DocumentCmd.h"
+#include "platform/mfc/CPoint.h"
 
 class CmdTransaction;
 class DornelDoc;
 class DrawObject;
 class IWaitDlg;
 class Layer;
+class MergeArea;
 class Selection;
 class Spread;
 
@@ -81,9 +83,25 @@ protected:
     // layer of the spread, moved by the offset.
     static void CopyObjectsInto(DornelDoc& from, const Selection& objects, DornelDoc& to, Spread& spread,
                                 LONG dx, LONG dy);
+    // The page's spread and its place in it; null for no such page.
+    static Spread* SpreadOfPage(DornelDoc& document, int page, int& inSpread);
+    // The objects on the page of the spread, or those of the inner spread
+    // (a repeating area) given that lie on it.
+    static Selection ObjectsOnPage(DornelDoc& document, Spread* spread, int inSpread, DrawObject* walked);
+    // A new page at the target of the other document, of the page's
+    // master, with its layers, guides, layout and objects (those given, or
+    // all on the page).
+    void CopyPage(DornelDoc& from, DornelDoc& to, int page, int target, const Selection* objects);
+    // One record's copies of the area's objects on the target page, at the
+    // record's tile, with the record's pictures and text.
+    void MergeAreaRecord(DornelDoc& from, DornelDoc& to, int page, int target, MergeArea& area,
+                         const Selection& objects, int record);
+    // Where the target page lies against the page, for moving copies.
+    static CPoint PageShift(DornelDoc& from, int page, DornelDoc& to, int target);
     // The merge fields of the object's text (a frame, artistic text or a
     // table) become the provider's text.
-    static void ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc* document, DrawObject* object);
+    static void ReplaceMergeGlyphs(Story::CMailMergeProvider* provider, DornelDoc* document,
+                                   DrawObject* object);
 
     std::unique_ptr<IWaitDlg> m_pWaitDlg;
     std::unique_ptr<DornelDoc> m_pMerged;

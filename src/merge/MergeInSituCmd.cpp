@@ -87,7 +87,8 @@ CString NumberedFileName(const CString& fileName, int pageIndex)
 
 } // namespace
 
-MergeInSituCmd::MergeInSituCmd(DornelDoc* document, CmdTransaction* transaction) : MergeCmd(document, transaction)
+MergeInSituCmd::MergeInSituCmd(DornelDoc* document, CmdTransaction* transaction)
+    : MergeCmd(document, transaction)
 {
 }
 
@@ -254,8 +255,8 @@ void MergeInSituCmd::MergeToNewPages(Spread* spread, MergeArea* area)
     m_TemplatePages.push_back(templateNode);
 }
 
-void MergeInSituCmd::MergeRecordCopies(MergeArea* area, Selection& copies, Layer* target, int record, int count,
-                                       int spreadNumber, int newSpreadNumber, bool extending)
+void MergeInSituCmd::MergeRecordCopies(MergeArea* area, Selection& copies, Layer* target, int record,
+                                       int count, int spreadNumber, int newSpreadNumber, bool extending)
 {
     Story::CMailMergeProvider* provider = area->GetProvider();
     DrawObjectArray array;
@@ -270,7 +271,8 @@ void MergeInSituCmd::MergeRecordCopies(MergeArea* area, Selection& copies, Layer
     const LONG ay = static_cast<LONG>(place.GetDy());
 
     IMergeFormRecords* carts = IMergeFormRecords::Get();
-    DrawObject* recordForm = carts && carts->IsMergeForm(*area) ? carts->CreateRecordForm(*area, !extending) : nullptr;
+    DrawObject* recordForm =
+        carts && carts->IsMergeForm(*area) ? carts->CreateRecordForm(*area, !extending) : nullptr;
     auto* formSpread = dynamic_cast<Spread*>(recordForm);
     Layer* formLayer = formSpread ? formSpread->GetNextLayer() : nullptr;
     Selection placed(m_pDocument);

@@ -2,11 +2,11 @@
 
 #include "merge/ApplyRunLink.h"
 #include "merge/MergeAnchorMap.h"
+#include "model/Hyperlink.h"
 #include "model/links/AnchorText.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/text/CParagraph.h"
-#include "model/Hyperlink.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ constexpr int kNoRecord = -6;
 
 } // namespace
 
-MergeLinkAnchorUpdateVisitor::MergeLinkAnchorUpdateVisitor(IDornelDoc* document, const MergeAnchorMap* anchors)
+MergeLinkAnchorUpdateVisitor::MergeLinkAnchorUpdateVisitor(IDornelDoc* document,
+                                                           const MergeAnchorMap* anchors)
     : CompleteHyperlinkVisitor(document, false), m_pAnchors(anchors)
 {
 }

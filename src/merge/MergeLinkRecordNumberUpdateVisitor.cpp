@@ -1,14 +1,25 @@
 #include "merge/MergeLinkRecordNumberUpdateVisitor.h"
 
 #include "document/DornelDoc.h"
-#include "merge/CMMGlyphReplacer.h"
 #include "merge/ApplyRunLink.h"
+#include "merge/CMMGlyphReplacer.h"
 #include "merge/IMergeFormRecords.h"
 #include "merge/IRepeatingCode.h"
-#include "model/links/ECommActionInfo.h"
+#include "merge/MergeFieldText.h"
+#include "model/Hyperlink.h"
 #include "model/forms/NameValueList.h"
 #include "model/forms/WebFormComboItemArray.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/merge/MergeArea.h"
+#include "model/resources/FileResource.h"
+#include "model/tables/TableObject.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/webinfo/HTMLAnnotationList.h"
+#include "model/webinfo/HTMLAnnotationListOwner.h"
+#include "model/webinfo/WebExportInfo.h"
+#include "platform/story/glyphs/CMailMergeProvider.h"
 #include "platform/story/text/CParagraph.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCaptchaObject.h"
@@ -16,17 +27,6 @@
 #include "web/forms/WebFormEditObject.h"
 #include "web/forms/WebFormObject.h"
 #include "web/forms/WebFormTextAreaObject.h"
-#include "merge/MergeFieldText.h"
-#include "model/Hyperlink.h"
-#include "model/merge/MergeArea.h"
-#include "model/resources/FileResource.h"
-#include "model/tables/TableObject.h"
-#include "model/text/arttext/ArtTextObject.h"
-#include "model/text/frames/Frame.h"
-#include "model/webinfo/HTMLAnnotationList.h"
-#include "model/webinfo/HTMLAnnotationListOwner.h"
-#include "model/webinfo/WebExportInfo.h"
-#include "platform/story/glyphs/CMailMergeProvider.h"
 
 namespace {
 
@@ -165,7 +165,8 @@ int MergeLinkRecordNumberUpdateVisitor::VisitTextRun(Story::CParagraph& paragrap
     if (!link || link->IsNone())
         return 0;
     const auto* proxy = dynamic_cast<const HyperLinkAttProxy*>(link);
-    Kernel::CPtr<HyperLinkAttProxy> copy(proxy ? new HyperLinkAttProxy(*proxy) : new HyperLinkAttProxy(*link));
+    Kernel::CPtr<HyperLinkAttProxy> copy(proxy ? new HyperLinkAttProxy(*proxy)
+                                               : new HyperLinkAttProxy(*link));
     switch (link->GetType()) {
     case Story::GlyphHyperLink::Anchor:
         copy->m_nRecordNum = AbsoluteRecordNumber(copy->m_nRecordNum, m_nRecord, m_nRecordCount);

@@ -20,7 +20,8 @@ class CMailMergeProvider;
 class MergeLinkRecordNumberUpdateVisitor : public CompleteHyperlinkVisitor
 {
 public:
-    MergeLinkRecordNumberUpdateVisitor(DornelDoc* document, MergeArea* area, int recordCount, int recordIndex);
+    MergeLinkRecordNumberUpdateVisitor(DornelDoc* document, MergeArea* area, int recordCount,
+                                       int recordIndex);
     ~MergeLinkRecordNumberUpdateVisitor() override;
 
     int VisitDrawObject(DrawObject* object) override;

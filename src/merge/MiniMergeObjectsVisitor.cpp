@@ -3,7 +3,9 @@
 #include "merge/IRepeatingCode.h"
 #include "model/DrawObject.h"
 
-MiniMergeObjectsVisitor::MiniMergeObjectsVisitor() : GlyphObjectVisitor(1) {}
+MiniMergeObjectsVisitor::MiniMergeObjectsVisitor() : GlyphObjectVisitor(1)
+{
+}
 
 MiniMergeObjectsVisitor::~MiniMergeObjectsVisitor() = default;
 

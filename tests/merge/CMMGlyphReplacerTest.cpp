@@ -34,8 +34,9 @@ std::string Shown(Story::CStory* story)
 
 void InsertField(Story::CStory* story, int at, const char16_t* name)
 {
-    story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(CString(name))),
-                                             Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
+    story->Insert(
+        at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(CString(name))),
+                                   Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
 }
 
 struct Source
@@ -44,7 +45,8 @@ struct Source
     {
         QLocale::setDefault(QLocale::c());
         const QString path = dir.File(QStringLiteral("fields.vdb"));
-        WriteAll(path, "\"a\",\"b\",\"none\",\"c\",\"d\",\"e\",\"f\"\r\n\"Pen\",\"Ink\",\"\",\"1\",\"2\",\"3\",\"4\"\r\n");
+        WriteAll(path, "\"a\",\"b\",\"none\",\"c\",\"d\",\"e\",\"f\"\r\n\"Pen\",\"Ink\",\"\",\"1\",\"2\","
+                       "\"3\",\"4\"\r\n");
         provider = std::make_unique<CVDB_MM_Provider>(CString(path));
         EXPECT_TRUE(provider->Open());
         provider->EnableMerge();

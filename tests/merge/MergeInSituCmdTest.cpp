@@ -27,17 +27,17 @@
 #include "model/visitors/links/CompleteHyperlinkVisitor.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/geom/V2DLtTranslate.h"
-#include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
-#include "web/forms/WebFormEditObject.h"
 #include "support/document/DocumentFixture.h"
 #include "support/document/SitePages.h"
+#include "web/forms/WebFormEditObject.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ std::vector<DrawObject*> Labelled(Spread* spread, const char16_t* label)
     std::vector<DrawObject*> found;
     for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
         for (Tree* child = layer->GetFirstChild(); child; child = child->GetNextSibling())
-            if (auto* object = dynamic_cast<DrawObject*>(child); object && object->GetLabel() == CString(label))
+            if (auto* object = dynamic_cast<DrawObject*>(child);
+                object && object->GetLabel() == CString(label))
                 found.push_back(object);
     return found;
 }
@@ -147,8 +148,9 @@ struct MergeSite
         toThis->m_nRecordNum = -2;
         ApplyRunLink(*story->GetParagraph(2), 0, 3, toThis);
         const auto field = [story](int at, const char16_t* name) {
-            story->Insert(at, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(CString(name))),
-                                                     Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
+            story->Insert(at, {Story::CLogGlyphState(
+                                  Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(CString(name))),
+                                  Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
         };
         // "Only {name}" / "{price}" / "end": an empty price takes its line with it.
         field(6, u"price");
@@ -201,7 +203,8 @@ TEST(MergeInSituCmdTest, ExtendingThePageGivesOneCopyPerRecord)
         SCOPED_TRACE(r);
         EXPECT_EQ(Text(boxes[r]->GetObjectID()), "product_" + std::to_string(r + 1));
         EXPECT_EQ(Text(boxes[r]->GetAnchorName()), "Item_" + std::to_string(r + 1));
-        EXPECT_EQ(Text(boxes[r]->GetHyperlink()->GetURL()), std::string("https://shop.example/item?name=") + names[r]);
+        EXPECT_EQ(Text(boxes[r]->GetHyperlink()->GetURL()),
+                  std::string("https://shop.example/item?name=") + names[r]);
         EXPECT_EQ(Text(boxes[r]->GetHyperlink()->m_strTitle), std::string("Buy ") + names[r]);
         const std::vector<DrawObject*> quantities = Labelled(site.spread, u"qty");
         ASSERT_EQ(quantities.size(), 3u);
@@ -214,7 +217,8 @@ TEST(MergeInSituCmdTest, ExtendingThePageGivesOneCopyPerRecord)
         Story::CStory* story = dynamic_cast<Frame*>(texts[r])->GetStory(0);
         EXPECT_GE(doc.GetStoryRoot()->GetStoryIndex(story), 0) << "the copy's text is the document's";
         const Story::CParagraph* last = story->GetParagraph(story->GetParagraphCount() - 1);
-        const auto* textLink = dynamic_cast<const HyperLinkAttProxy*>(CompleteHyperlinkVisitor::GetRunLink((*last)[0]));
+        const auto* textLink =
+            dynamic_cast<const HyperLinkAttProxy*>(CompleteHyperlinkVisitor::GetRunLink((*last)[0]));
         ASSERT_NE(textLink, nullptr);
         EXPECT_EQ(Text(textLink->GetString()),
                   std::to_string(site.spread->GetSpreadNumber()) + "#Item_" + std::to_string(r + 1));
@@ -232,7 +236,6 @@ TEST(MergeInSituCmdTest, ExtendingThePageGivesOneCopyPerRecord)
         EXPECT_EQ(link->m_nRecordNum, -1);
     }
     EXPECT_EQ(nexts[2]->GetHyperlink()->GetType(), Hyperlink::NoLink);
-
 }
 
 // Two records a page: three records fill two new pages after the area's
@@ -307,7 +310,7 @@ TEST(MergeInSituCmdTest, RelativeRecordNumbers)
     struct Case
     {
         int number, record, expected;
-    } cases[] = {{-2, 3, 3}, {-3, 3, 4}, {-3, 4, -6}, {-4, 4, 3}, {-4, 0, -6},
+    } cases[] = {{-2, 3, 3},  {-3, 3, 4}, {-3, 4, -6}, {-4, 4, 3}, {-4, 0, -6},
                  {-5, 0, -1}, {-5, 2, 1}, {-1, 2, -1}, {7, 2, 7}};
     for (const Case& c : cases)
         EXPECT_EQ(MergeLinkRecordNumberUpdateVisitor::AbsoluteRecordNumber(c.number, c.record, 5), c.expected)

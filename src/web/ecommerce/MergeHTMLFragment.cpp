@@ -23,7 +23,7 @@ TESSARY_VISIT_ACCEPT(MergeHTMLFragment)
 
 namespace {
 
-constexpr int kParts[] = {MergeHTMLFragment::kHeadPreamble, MergeHTMLFragment::kRepeatingHead,
+constexpr int kParts[] = {MergeHTMLFragment::kHeadPreamble,  MergeHTMLFragment::kRepeatingHead,
                           MergeHTMLFragment::kHeadPostamble, MergeHTMLFragment::kBodyPreamble,
                           MergeHTMLFragment::kRepeatingBody, MergeHTMLFragment::kBodyPostamble};
 
@@ -42,8 +42,9 @@ const AttributeTable<MergeHTMLFragment>& MergeHTMLFragment::GetAttributeTable()
 {
     using namespace Attr;
     using Self = MergeHTMLFragment;
-    static const AttributeTable<Self> table(RUNTIME_CLASS(MergeHTMLFragment), nullptr,
-                                            Field(&Self::m_bIsMergeObject, u"IsMergeObject", Bool{}, true, Stored));
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(MergeHTMLFragment), nullptr,
+        Field(&Self::m_bIsMergeObject, u"IsMergeObject", Bool{}, true, Stored));
     return table;
 }
 
@@ -52,7 +53,8 @@ MergeHTMLFragment::MergeHTMLFragment()
     AddMergeParts();
 }
 
-MergeHTMLFragment::MergeHTMLFragment(const MergeHTMLFragment& other) : HTMLFragmentObject(other), MergeObject()
+MergeHTMLFragment::MergeHTMLFragment(const MergeHTMLFragment& other)
+    : HTMLFragmentObject(other), MergeObject()
 {
     AddMergeParts();
     for (int placement : kParts)
