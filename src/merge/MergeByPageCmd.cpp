@@ -28,20 +28,8 @@ MergeByPageCmd::~MergeByPageCmd() = default;
 
 void MergeByPageCmd::Do()
 {
-    if (!m_pDocument)
-        return;
-    std::unique_ptr<DornelDoc> merged = CreateMergeDocument();
-    if (!merged)
-        return;
-    CreateWaitDialog();
-    CopyMasterPages(*m_pDocument, *merged);
-    MergeAllPages(*m_pDocument, *merged);
-    DeleteWaitDialog();
-    // The new document starts with no history.
-    if (VCCmdStack* stack = merged->GetCmdStack())
-        stack->Clear();
-    merged->UpdateAllViews(nullptr, 0, nullptr);
-    m_pMerged = std::move(merged);
+    MergeIntoNewDocument(
+        static_cast<void (MergeCmd::*)(DornelDoc&, DornelDoc&)>(&MergeByPageCmd::MergeAllPages));
 }
 
 void MergeByPageCmd::MergeAllPages(DornelDoc& from, DornelDoc& to)

@@ -22,19 +22,8 @@ MergeBySpreadCmd::~MergeBySpreadCmd() = default;
 
 void MergeBySpreadCmd::Do()
 {
-    if (!m_pDocument)
-        return;
-    std::unique_ptr<DornelDoc> merged = CreateMergeDocument();
-    if (!merged)
-        return;
-    CreateWaitDialog();
-    CopyMasterPages(*m_pDocument, *merged);
-    MergeAllSpreads(*m_pDocument, *merged);
-    DeleteWaitDialog();
-    if (VCCmdStack* stack = merged->GetCmdStack())
-        stack->Clear();
-    merged->UpdateAllViews(nullptr, 0, nullptr);
-    m_pMerged = std::move(merged);
+    MergeIntoNewDocument(
+        static_cast<void (MergeCmd::*)(DornelDoc&, DornelDoc&)>(&MergeBySpreadCmd::MergeAllSpreads));
 }
 
 void MergeBySpreadCmd::MergeAllSpreads(DornelDoc& from, DornelDoc& to)

@@ -10,9 +10,7 @@
 #include "commands/pages/InsertPageCmd.h"
 #include "commands/styles/SyncBookCmd.h"
 #include "document/DornelDoc.h"
-#include "merge/CADO_MM_Provider.h"
 #include "merge/CMMGlyphReplacer.h"
-#include "merge/CVDB_MM_Provider.h"
 #include "merge/IWaitDlg.h"
 #include "model/IObjectDuplicator.h"
 #include "model/Layer.h"
@@ -29,6 +27,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/visitors/OnPageVisitor.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCCmdStack.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/mfc/StringFormat.h"
@@ -117,36 +116,21 @@ void MergeCmd::FullUpdateText()
             layout->FullUpdate();
 }
 
-MergeCmd::SourceState MergeCmd::OpenSource(Story::CMailMergeProvider* provider)
+void MergeCmd::MergeIntoNewDocument(void (MergeCmd::*mergeAll)(DornelDoc& from, DornelDoc& to))
 {
-    SourceState state;
-    if (!provider)
-        return state;
-    state.wasOpen = provider->IsOpen();
-    if (!state.wasOpen)
-        provider->Open();
-    auto* source = dynamic_cast<CVDB_MM_Provider*>(provider);
-    state.wasEnabled = source && source->IsMergeEnabled();
-    if (source && !state.wasEnabled)
-        source->EnableMerge();
-    state.current = provider->GetCurrentRecord();
-    return state;
-}
-
-void MergeCmd::RestoreSource(Story::CMailMergeProvider* provider, const SourceState& state)
-{
-    if (!provider)
+    if (!m_pDocument)
         return;
-    if (state.current >= 0)
-        provider->MoveToRecord(state.current);
-    provider->SetPageIndex(-1);
-    provider->SetRecordOnPage(-1);
-    auto* source = dynamic_cast<CVDB_MM_Provider*>(provider);
-    if (source && !state.wasEnabled)
-        source->DisableMerge();
-    if (!state.wasOpen)
-        if (auto* database = dynamic_cast<CADO_MM_Provider*>(provider))
-            database->CloseConnection();
+    std::unique_ptr<DornelDoc> merged = CreateMergeDocument();
+    if (!merged)
+        return;
+    CreateWaitDialog();
+    CopyMasterPages(*m_pDocument, *merged);
+    (this->*mergeAll)(*m_pDocument, *merged);
+    DeleteWaitDialog();
+    if (VCCmdStack* stack = merged->GetCmdStack())
+        stack->Clear();
+    merged->UpdateAllViews(nullptr, 0, nullptr);
+    m_pMerged = std::move(merged);
 }
 
 std::unique_ptr<DornelDoc> MergeCmd::TakeMergedDocument()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "commands/DocumentCmd.h"
+#include "merge/MergeSourceState.h"
 #include "platform/mfc/CPoint.h"
 
 class CmdTransaction;
@@ -58,15 +59,19 @@ protected:
     void UncomposeText();
     void FullUpdateText();
 
-    // What the merge changes on a data source and gives back at its end.
-    struct SourceState
+    using SourceState = MergeSourceState;
+    static SourceState OpenSource(Story::CMailMergeProvider* provider)
     {
-        bool wasOpen = false;
-        bool wasEnabled = false;
-        int current = -1;
-    };
-    SourceState OpenSource(Story::CMailMergeProvider* provider);
-    void RestoreSource(Story::CMailMergeProvider* provider, const SourceState& state);
+        return MergeSourceState::Open(provider);
+    }
+    static void RestoreSource(Story::CMailMergeProvider* provider, const SourceState& state)
+    {
+        state.Restore(provider);
+    }
+    // Do of the merges into a new document: the new document, the
+    // template's masters, then the pages by the merge's own walk; the new
+    // document starts with no history and is kept for the caller.
+    void MergeIntoNewDocument(void (MergeCmd::*mergeAll)(DornelDoc& from, DornelDoc& to));
 
     // The merges into a new document: a document of the template's page
     // model with one page and the template's styles and scheme; the

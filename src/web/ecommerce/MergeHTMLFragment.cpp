@@ -2,6 +2,7 @@
 
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/MergeFieldText.h"
+#include "merge/MergeSourceState.h"
 #include "model/AttributeRows.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/visitors/VisitAccept.h"
@@ -89,14 +90,7 @@ void MergeHTMLFragment::MergeCode()
     CString head = GetPart(kHeadPreamble);
     CString body = GetPart(kBodyPreamble);
     if (Story::CMailMergeProvider* source = GetProvider()) {
-        const bool wasOpen = source->IsOpen();
-        if (!wasOpen)
-            source->Open();
-        auto* ownDatabase = dynamic_cast<CVDB_MM_Provider*>(source);
-        const bool wasEnabled = ownDatabase && ownDatabase->IsMergeEnabled();
-        if (ownDatabase && !wasEnabled)
-            ownDatabase->EnableMerge();
-        const int current = source->GetCurrentRecord();
+        const MergeSourceState state = MergeSourceState::Open(source);
         const CString repeatingHead = GetPart(kRepeatingHead);
         const CString repeatingBody = GetPart(kRepeatingBody);
         const int count = source->GetRecordCount();
@@ -106,10 +100,7 @@ void MergeHTMLFragment::MergeCode()
             head += ExpandMergeFields(source, repeatingHead);
             body += ExpandMergeFields(source, repeatingBody);
         }
-        if (current >= 0)
-            source->MoveToRecord(current);
-        if (ownDatabase && !wasEnabled)
-            ownDatabase->DisableMerge();
+        state.Restore(source);
     }
     m_bIsMergeObject = false;
     delete SetProvider(nullptr);
