@@ -1,10 +1,15 @@
+// Merges that need the program's picture filters or its wait window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include <QFileInfo>
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QProgressBar>
+#include <QTimer>
 #include <QLocale>
 
 #include "document/DornelDoc.h"
@@ -14,6 +19,7 @@
 #include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/Spread.h"
+#include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
 #include "model/pictures/PictureObject.h"
 #include "platform/gdi/DocResource.h"
@@ -21,10 +27,12 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 
+void RegisterMergeUiClasses();
+
 // Each record's copy of a picture bound to a data field shows the record's
 // picture file and is bound no more; a record that names no file keeps
 // the placeholder and its binding.
-TEST(MergePicturesTest, EachRecordShowsItsPicture)
+TEST(MergeInSituOffscreenTest, EachRecordShowsItsPicture)
 {
     DNFilterManager filters;
     ModelServices::SetFilterManager(&filters);
@@ -78,4 +86,51 @@ TEST(MergePicturesTest, EachRecordShowsItsPicture)
         EXPECT_EQ(shown, (std::vector<std::string>{"red.png", "blue.png", "(bound)"}));
     }
     ModelServices::SetFilterManager(nullptr);
+}
+
+// Cancel in the wait window keeps the records merged so far: the record
+// being merged is finished, the loop stops, the area still goes.
+TEST(MergeInSituOffscreenTest, CancelKeepsTheRecordsMergedSoFar)
+{
+    RegisterMergeUiClasses();
+    TempDir dir;
+    QLocale::setDefault(QLocale::c());
+    const QString source = dir.File(QStringLiteral("names.vdb"));
+    WriteAll(source, "\"name\"\r\n\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n");
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* spread = doc.GetSpread(0);
+    auto* area = new MergeArea(&doc);
+    spread->GetNextLayer()->AddObject(area, true);
+    area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
+    area->SetProvider(new CVDB_MM_Provider(CString(source)));
+    area->GetLayoutManager().SetExtendPage(true);
+    auto* box = new PictureObject;
+    box->SetLabel(CString(u"box"));
+    box->SetSize(CSize(40000, 40000));
+    area->AddObject(box, true);
+    doc.SetModifiedFlag(false);
+
+    // The user cancels as soon as the window shows its first record.
+    bool cancelled = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(window);
+                dialog && dialog->isVisible() && dialog->findChild<QProgressBar*>()) {
+                dialog->reject();
+                cancelled = true;
+            }
+    });
+    watcher.start(0);
+    Kernel::CPtr<MergeInSituCmd>(new MergeInSituCmd(&doc, nullptr))->Do();
+    watcher.stop();
+
+    ASSERT_TRUE(cancelled);
+    int boxes = 0;
+    for (Tree* child = spread->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling())
+        if (auto* object = dynamic_cast<DrawObject*>(child); object && object->GetLabel() == CString(u"box"))
+            ++boxes;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(FindMergeArea(spread), nullptr);
 }
