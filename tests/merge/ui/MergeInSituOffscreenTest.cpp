@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include <QFileInfo>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTimer>
-#include <QLocale>
 
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"

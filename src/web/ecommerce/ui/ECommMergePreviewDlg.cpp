@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRect>
 #include <QTreeWidget>
 
 #include "merge/CADOMappedRecordset.h"
@@ -40,10 +41,23 @@ ECommMergePreviewDlg::ECommMergePreviewDlg(IDornelDoc* document, int providerNum
 
 ECommMergePreviewDlg::~ECommMergePreviewDlg() = default;
 
+namespace {
+
+// Where the list stood when it was last closed, while the program runs.
+QRect& RememberedPlace()
+{
+    static QRect place;
+    return place;
+}
+
+} // namespace
+
 BOOL ECommMergePreviewDlg::OnInitDialog()
 {
     const BOOL shown = MergeImportPreviewDlg::OnInitDialog();
     setWindowTitle(DialogText(IDD));
+    if (RememberedPlace().isValid())
+        setGeometry(RememberedPlace());
     OpenEditor();
     return shown;
 }
@@ -51,6 +65,7 @@ BOOL ECommMergePreviewDlg::OnInitDialog()
 void ECommMergePreviewDlg::done(int result)
 {
     m_Edit.Close();
+    RememberedPlace() = geometry();
     MergeImportPreviewDlg::done(result);
 }
 
