@@ -29,6 +29,21 @@
 
 void RegisterMergeUiClasses();
 
+namespace {
+
+// A repeating area down an extended first page, over the file's records.
+MergeArea* PlaceArea(DornelDoc& doc, const QString& source)
+{
+    auto* area = new MergeArea(&doc);
+    doc.GetSpread(0)->GetNextLayer()->AddObject(area, true);
+    area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
+    area->SetProvider(new CVDB_MM_Provider(CString(source)));
+    area->GetLayoutManager().SetExtendPage(true);
+    return area;
+}
+
+} // namespace
+
 // Each record's copy of a picture bound to a data field shows the record's
 // picture file and is bound no more; a record that names no file keeps
 // the placeholder and its binding.
@@ -52,11 +67,7 @@ TEST(MergeInSituOffscreenTest, EachRecordShowsItsPicture)
         DocumentFixture fixture;
         DornelDoc& doc = fixture.GetDocument();
         Spread* spread = doc.GetSpread(0);
-        auto* area = new MergeArea(&doc);
-        spread->GetNextLayer()->AddObject(area, true);
-        area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
-        area->SetProvider(new CVDB_MM_Provider(CString(source)));
-        area->GetLayoutManager().SetExtendPage(true);
+        MergeArea* area = PlaceArea(doc, source);
         auto* picture = new PictureObject;
         picture->SetLabel(CString(u"photo"));
         picture->SetSize(CSize(40000, 40000));
@@ -100,11 +111,7 @@ TEST(MergeInSituOffscreenTest, CancelKeepsTheRecordsMergedSoFar)
     DocumentFixture fixture;
     DornelDoc& doc = fixture.GetDocument();
     Spread* spread = doc.GetSpread(0);
-    auto* area = new MergeArea(&doc);
-    spread->GetNextLayer()->AddObject(area, true);
-    area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
-    area->SetProvider(new CVDB_MM_Provider(CString(source)));
-    area->GetLayoutManager().SetExtendPage(true);
+    MergeArea* area = PlaceArea(doc, source);
     auto* box = new PictureObject;
     box->SetLabel(CString(u"box"));
     box->SetSize(CSize(40000, 40000));
