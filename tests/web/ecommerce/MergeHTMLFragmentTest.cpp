@@ -6,17 +6,23 @@
 #include <QLocale>
 
 #include "document/DornelDoc.h"
+#include "merge/CVDBEdit.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/MergeInSituCmd.h"
 #include "merge/MiniMergeObjectsVisitor.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/merge/MergeArea.h"
+#include "model/shapes/QuickShape.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
+#include "support/web/AttackStrings.h"
 #include "web/ecommerce/MergeHTMLFragment.h"
+#include "web/forms/WebFormEditObject.h"
 
 namespace {
 
@@ -159,4 +165,82 @@ TEST(MergeHTMLFragmentTest, TheSiteMergeExpandsFragments)
     EXPECT_EQ(Text(fragment->GetCode()), "<ul><li>Pen</li><li>Ink</li><li>Pad</li></ul>");
     EXPECT_EQ(Text(done->GetCode()), "<p>kept</p>");
     EXPECT_NE(done->GetProvider(), nullptr);
+}
+
+// Values that try to break out of where they are written come through a
+// merge as the source gives them: as a link's address part, as a form field's text,
+// and, in a repeating fragment, as code (the fragment's code is the
+// user's).
+TEST(MergeHTMLFragmentTest, AttackStringsComeThroughAsTheyAre)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    TempDir dir;
+    QLocale::setDefault(QLocale::c());
+    const QString path = dir.File(QStringLiteral("attacks.vdb"));
+    CVDBEdit database;
+    database.SetFieldNames({CString(u"product")});
+    for (const QString& attack : attacks) {
+        database.AddRecord();
+        ASSERT_TRUE(database.SetCurrentRecord({CString(attack)}));
+    }
+    ASSERT_TRUE(database.Save(CString(path)));
+    // What the source gives back (the own database format reads entities
+    // as the characters they stand for) is what the merge must write.
+    QStringList values;
+    {
+        CVDB_MM_Provider reader{CString(path)};
+        ASSERT_TRUE(reader.Open());
+        ASSERT_TRUE(reader.EnableMerge());
+        for (int r = 0; r < reader.GetRecordCount(); ++r) {
+            ASSERT_TRUE(reader.MoveToRecord(r));
+            values << reader.GetFieldValue(CString(u"product")).ToQString();
+        }
+    }
+    ASSERT_EQ(values.size(), attacks.size());
+
+    auto fragment = std::make_unique<MergeHTMLFragment>();
+    fragment->SetPart(F::kRepeatingBody, Field("product") + CString(u"\n"));
+    fragment->SetProvider(new CVDB_MM_Provider(CString(path)));
+    fragment->MergeCode();
+    EXPECT_EQ(fragment->GetCode().ToQString().toStdString(), (values.join(u'\n') + u'\n').toStdString());
+
+    DocumentFixture fixture;
+    DornelDoc& doc = fixture.GetDocument();
+    Spread* spread = doc.GetSpread(0);
+    auto* area = new MergeArea(&doc);
+    spread->GetNextLayer()->AddObject(area, true);
+    area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
+    area->SetProvider(new CVDB_MM_Provider(CString(path)));
+    area->GetLayoutManager().SetExtendPage(true);
+    auto* box = new QuickShape;
+    box->SetLabel(CString(u"box"));
+    box->SetSize(CSize(20000, 20000));
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"https://shop.example/?p=") + Field("product"));
+    box->SetHyperlink(link);
+    area->AddObject(box, true);
+    auto* quantity = new WebFormEditObject;
+    quantity->SetLabel(CString(u"qty"));
+    quantity->SetSize(CSize(20000, 8000));
+    quantity->SetInitialText(Field("product"));
+    area->AddObject(quantity, true);
+    doc.SetModifiedFlag(false);
+    Kernel::CPtr<MergeInSituCmd>(new MergeInSituCmd(&doc, nullptr))->Do();
+
+    QStringList addresses;
+    QStringList texts;
+    for (Tree* child = spread->GetNextLayer()->GetFirstChild(); child; child = child->GetNextSibling()) {
+        auto* object = dynamic_cast<DrawObject*>(child);
+        if (object && object->GetLabel() == CString(u"box"))
+            addresses << object->GetHyperlink()->GetURL().ToQString().mid(24);
+        if (auto* edit = dynamic_cast<WebFormEditObject*>(child))
+            texts << edit->GetInitialText().ToQString();
+    }
+    ASSERT_EQ(addresses.size(), values.size());
+    ASSERT_EQ(texts.size(), values.size());
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(addresses[i].toStdString(), values[i].toStdString());
+        EXPECT_EQ(texts[i].toStdString(), values[i].toStdString());
+    }
 }
