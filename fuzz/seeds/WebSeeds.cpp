@@ -64,6 +64,7 @@
 #include "web/ecommerce/ECommFormLayoutMgrBigPic.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/MergeHTMLFragment.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/mals/MalsButtonFields.h"
 #include "web/ecommerce/mals/MalsPriceBands.h"
@@ -195,8 +196,15 @@ void ECommerceSeeds()
     WebFormComboboxObject::WebFormComboItemArray items;
     items.push_back(item);
     choices.SetItems(items);
-    const std::pair<const char*, DrawObject*> drawables[] = {
-        {"repeating", &repeating}, {"placeholder", &placeholder}, {"button", &button}, {"paypal-list", &choices}};
+    MergeHTMLFragment repeatingCode;
+    repeatingCode.SetPart(MergeHTMLFragment::kBodyPreamble, CString(u"<ul>"));
+    repeatingCode.SetPart(MergeHTMLFragment::kRepeatingBody, CString(u"<li>{MM:\u00A3\u00A3product}</li>"));
+    repeatingCode.SetPart(MergeHTMLFragment::kBodyPostamble, CString(u"</ul>"));
+    const std::pair<const char*, DrawObject*> drawables[] = {{"repeating", &repeating},
+                                                             {"placeholder", &placeholder},
+                                                             {"button", &button},
+                                                             {"paypal-list", &choices},
+                                                             {"repeating-code", &repeatingCode}};
     for (const auto& [name, object] : drawables) {
         Seed("ecommerce", name, ArchiveObject(object), 5);
         Seed("ecommerce", (std::string(name) + ".xml").c_str(), PropertiesObject(*object), 6);

@@ -2,15 +2,18 @@
 // e-commerce form, 2 and 3 a product option, archive form for even and
 // property XML for odd selectors; 4 a product record's text whose options
 // are read back; 5 and 6 any drawable (the repeating form, the option
-// placeholder, the cart button, the PayPal option controls) from the
-// archive or property XML. What is accepted is copied and stored again.
+// placeholder, the cart button, the PayPal option controls, the repeating
+// HTML fragment) from the archive or property XML. What is accepted is
+// copied and stored again; a repeating fragment's copy is also written out.
 
 #include "FuzzSupport.h"
 
 #include <QString>
 
+#include <cstdlib>
 #include <memory>
 
+#include "merge/IRepeatingCode.h"
 #include "model/forms/NameValueList.h"
 #include "model/links/ECommOptionInfo.h"
 #include "platform/mfc/CArchive.h"
@@ -49,6 +52,13 @@ void Use(DrawObject& object)
         copy->CopyFrom(&object);
     Fuzz::StoreArchive(&object);
     Fuzz::StoreProperties(object);
+    // A repeating fragment written out is an ordinary one.
+    if (auto* repeating = dynamic_cast<IRepeatingCode*>(copy.get()); repeating && repeating->IsMergeObject()) {
+        repeating->MergeCode();
+        if (repeating->IsMergeObject())
+            std::abort();
+        Fuzz::StoreArchive(copy.get());
+    }
 }
 
 template <typename T> void Read(const Fuzz::Input& input, bool archive)

@@ -50,6 +50,7 @@
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
 #include "tools/place/HTMLFragmentTool.h"
+#include "tools/place/MergeHTMLFragmentTool.h"
 #include "tools/forms/WebFormTool.h"
 #include "tools/forms/WebTabOrderTool.h"
 #include "tools/place/ImageTool.h"
@@ -96,6 +97,7 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FrameTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HTMLFragmentTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(MergeHTMLFragmentTool));
     CRuntimeClass::Register(RUNTIME_CLASS(WebFormTool));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTabOrderTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));

@@ -17,7 +17,10 @@
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/DialogText.h"
 
-MergeImportPreviewDlg::MergeImportPreviewDlg(QWidget* parent) : MergePreviewDlgBase(IDD, parent)
+MergeImportPreviewDlg::MergeImportPreviewDlg(QWidget* parent) : MergeImportPreviewDlg(IDD, parent) {}
+
+MergeImportPreviewDlg::MergeImportPreviewDlg(UINT templateId, QWidget* parent)
+    : MergePreviewDlgBase(templateId, parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(GetList(), 1);

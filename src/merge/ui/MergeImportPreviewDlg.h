@@ -37,6 +37,9 @@ public:
     void OnFilter();
 
 protected:
+    // The same list and buttons under another dialog's template.
+    MergeImportPreviewDlg(UINT templateId, QWidget* parent);
+
     BOOL OnInitDialog() override;
     void OnOK() override;
     // Only where Edit is offered.

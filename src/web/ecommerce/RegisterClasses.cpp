@@ -10,6 +10,8 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
+#include "web/ecommerce/MergeFormRecords.h"
+#include "web/ecommerce/MergeHTMLFragment.h"
 #include "web/ecommerce/paypal/PaypalComboboxObject.h"
 #include "web/ecommerce/paypal/PaypalEditObject.h"
 #include "web/ecommerce/paypal/PaypalRadioObject.h"
@@ -18,6 +20,9 @@ void RegisterWebEcommerceClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(ECommFormObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommMergeForm));
+    CRuntimeClass::Register(RUNTIME_CLASS(MergeHTMLFragment));
+    IMergeFormRecords::Install(&MergeFormRecords::Instance());
+    MergeHTMLFragment::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(EComm_MM_Provider));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommDummyObject));
     CRuntimeClass::Register(RUNTIME_CLASS(ECommBitmapButtonObject));

@@ -179,6 +179,12 @@ CRect HTMLFragmentObject::RenderPlaceholderFrame(VorelGDI::CRenderContextStack& 
 
 int HTMLFragmentObject::Render(VorelGDI::CRenderContextStack& context)
 {
+    return RenderCodePlaceholder(context, LoadResString(kTitle), GetCode());
+}
+
+int HTMLFragmentObject::RenderCodePlaceholder(VorelGDI::CRenderContextStack& context, const CString& title,
+                                              const CString& shownCode)
+{
     const CRect box = GetBBox(true);
     if (box.IsRectEmpty())
         return 0;
@@ -191,14 +197,13 @@ int HTMLFragmentObject::Render(VorelGDI::CRenderContextStack& context)
     LOGFONT bold = GetDefaultGuiFont();
     bold.lfWeight = FW_BOLD;
     context.PushFont(bold);
-    const CString title = LoadResString(kTitle);
     context.TextOutW(text.TopLeft(), title);
     const int titleHeight = context.GetTextExtent(title).cy;
     context.PopFont();
     text.top += titleHeight + std::abs(context.DPtoLP(CSize(0, kTitleGapPixels)).cy);
     context.PushFont(GetDefaultGuiFont());
     const int lineHeight = context.GetTextExtent(CString(u"Ag")).cy;
-    const CString code = TidyCode(GetCode());
+    const CString code = TidyCode(shownCode);
     int top = text.top;
     int start = 0;
     while (start <= code.GetLength() && top < text.bottom) {

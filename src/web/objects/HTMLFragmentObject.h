@@ -56,6 +56,8 @@ protected:
     // where a placeholder writes (empty when nothing is left).
     static CRect RenderPlaceholderFrame(VorelGDI::CRenderContextStack& context, const CRect& box,
                                         const VorelGDI::CSurfacePen& pen);
+    // The placeholder box with the title in bold over the tidied code.
+    int RenderCodePlaceholder(VorelGDI::CRenderContextStack& context, const CString& title, const CString& code);
     // Offers the body placement beside the standard ones.
     void ResetFragmentAnnotations();
     void SetPlacementText(int placement, const CString& text);

@@ -32,6 +32,8 @@
 #include "tools/place/FrameTool.h"
 #include "tools/place/HotSpotTool.h"
 #include "tools/place/HTMLFragmentTool.h"
+#include "tools/place/MergeHTMLFragmentTool.h"
+#include "web/ecommerce/MergeHTMLFragment.h"
 #include "web/export/ui/HTMLEditDlgCtrl.h"
 #include "web/export/ui/HtmlObjectEditDlg.h"
 #include "web/objects/HTMLFragmentObject.h"
@@ -376,6 +378,21 @@ TEST_F(PlacementToolsTest, APlacedFragmentOpensTheCodeEditor)
     EXPECT_TRUE(fragment->GetInsertRaw());
     ASSERT_EQ(Stack().UndoSize(), 2);
     EXPECT_EQ(Stack().GetUndoDescription(0, 100), CString(u"Edit HTML Fragment"));
+}
+
+// The repeating fragment's tool places a repeating fragment with no source
+// yet, and opens the code editor on it as for any fragment.
+TEST_F(PlacementToolsTest, ARepeatingFragmentIsPlacedWithoutASource)
+{
+    Choose<MergeHTMLFragmentTool>();
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget&) {});
+    QuickClick(At(0, 0));
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("HtmlObjectEditDlg")});
+    auto* fragment = LastPlaced<MergeHTMLFragment>();
+    ASSERT_NE(fragment, nullptr);
+    EXPECT_TRUE(fragment->IsMergeObject());
+    EXPECT_EQ(fragment->GetProvider(), nullptr);
 }
 
 TEST_F(PlacementToolsTest, ADecorationComesOnlyFromAPicture)

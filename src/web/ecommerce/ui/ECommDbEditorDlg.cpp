@@ -21,7 +21,7 @@
 #include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/ecommerce/ui/DbEditorCtrl.h"
 #include "web/ecommerce/ui/ECommDbColumnDlg.h"
-#include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/ProductWizardRun.h"
 
 ECommDbEditorDlg::ECommDbEditorDlg(IDornelDoc* document, EComm_MM_Provider& provider, int providerNumber,
                                    QWidget* parent)
@@ -177,15 +177,7 @@ bool ECommDbEditorDlg::RunWizard(NameValueList& record, bool isNew)
 {
     if (m_runWizard)
         return m_runWizard(record, isNew);
-    if (m_nProvider != 1)
-        return false;
-    PaypalButtonWizard wizard(dynamic_cast<DornelDoc*>(m_pDocument), nullptr, false, true, false, this);
-    if (!isNew)
-        wizard.LoadFromRecord(record);
-    if (wizard.DoModal() != IDOK)
-        return false;
-    wizard.SaveToRecord(record);
-    return true;
+    return RunProductWizard(m_pDocument, m_nProvider, record, isNew, this);
 }
 
 void ECommDbEditorDlg::AddRecordAt(int row)

@@ -8,6 +8,7 @@
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
+#include "web/ecommerce/ui/ECommMergePreviewRequest.h"
 #include "web/ecommerce/ui/ProductDatabaseEditorRequest.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 
@@ -25,4 +26,5 @@ void RegisterWebEcommerceUiClasses()
         });
     WebHyperlinkSetupEComm::SetWizardRunner(&ECommObjectEditor::EditLinkAction);
     CRuntimeClass::Register(RUNTIME_CLASS(ProductDatabaseEditorRequest));
+    CRuntimeClass::Register(RUNTIME_CLASS(ECommMergePreviewRequest));
 }

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTreeWidget>
+
+#include "merge/CADO_MM_Provider.h"
+#include "model/forms/NameValueList.h"
+#include "support/DatabaseFixtures.h"
+#include "support/TempDir.h"
+#include "web/ecommerce/ui/ECommMergePreviewDlg.h"
+
+namespace {
+
+void Exec(const QString& path, const QStringList& statements)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        database.setDatabaseName(path);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        for (const QString& statement : statements)
+            ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+}
+
+// The products as a direct query sees them, in the table's order.
+std::vector<std::string> Products(const QString& path)
+{
+    std::vector<std::string> rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        database.setDatabaseName(path);
+        EXPECT_TRUE(database.open());
+        QSqlQuery query(database);
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT ItemName, ItemID, Price FROM Products")));
+        while (query.next())
+            rows.push_back((query.value(0).toString() + u'|' + query.value(1).toString() + u'|' +
+                            query.value(2).toString())
+                               .toStdString());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return rows;
+}
+
+class ECommMergePreviewDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = dir.File(QStringLiteral("shop.db"));
+        Exec(path, {QStringLiteral("CREATE TABLE Products (ItemName TEXT, ItemID TEXT, Price TEXT)"),
+                    QStringLiteral("INSERT INTO Products VALUES ('Mug', 'M1', '9.99')"),
+                    QStringLiteral("INSERT INTO Products VALUES ('Cap', 'C1', '5.00')")});
+        provider = std::make_unique<CADO_MM_Provider>(CString(DatabaseFixtures::SqliteConnection(path)),
+                                                      CString(path), CString(u"Products"));
+        ASSERT_TRUE(provider->Open());
+        dialog.SetProvider(provider.get());
+        dialog.SetWizardRunner([this](NameValueList& record, bool isNew) {
+            ++runs;
+            if (!finish)
+                return false;
+            if (isNew) {
+                record.SetValue(u"ItemName", u"Hat");
+                record.SetValue(u"ItemID", u"H1");
+                record.SetValue(u"Price", u"7.00");
+                record.SetValue(u"Colour", u"red");
+            } else {
+                seen = record.GetValue(u"ItemName").ToQString().toStdString();
+                record.SetValue(u"ItemName", u"Big " + record.GetValue(u"ItemName"));
+            }
+            return true;
+        });
+        ASSERT_TRUE(dialog.InitDialog());
+    }
+
+    void Select(int row)
+    {
+        dialog.GetList()->clearSelection();
+        dialog.GetList()->topLevelItem(row)->setSelected(true);
+    }
+    QPushButton* Button(UINT id) { return dialog.GetButton(id); }
+
+    TempDir dir;
+    QString path;
+    std::unique_ptr<CADO_MM_Provider> provider;
+    ECommMergePreviewDlg dialog{nullptr, 1};
+    int runs = 0;
+    bool finish = true;
+    std::string seen;
+};
+
+} // namespace
+
+// A product added through the wizard keeps only the list's columns and is
+// the ticked, selected last row; an edit goes back to its row; a deletion
+// takes the row out of the source.
+TEST_F(ECommMergePreviewDlgTest, AddEditAndDeleteChangeTheSource)
+{
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "E-Commerce Merge List");
+    ASSERT_EQ(dialog.GetList()->topLevelItemCount(), 2);
+
+    Button(ECommMergePreviewDlg::IDC_ADD)->click();
+    EXPECT_EQ(Products(path), (std::vector<std::string>{"Mug|M1|9.99", "Cap|C1|5.00", "Hat|H1|7.00"}));
+    ASSERT_EQ(dialog.GetList()->topLevelItemCount(), 3);
+    QTreeWidgetItem* added = dialog.GetList()->topLevelItem(2);
+    EXPECT_EQ(added->text(1).toStdString(), "Hat");
+    EXPECT_EQ(added->checkState(0), Qt::Checked);
+    EXPECT_TRUE(added->isSelected());
+
+    Select(0);
+    Button(ECommMergePreviewDlg::IDC_EDIT_RECORD)->click();
+    EXPECT_EQ(seen, "Mug") << "the wizard gets the row's record";
+    EXPECT_EQ(dialog.GetList()->topLevelItem(0)->text(1).toStdString(), "Big Mug");
+    EXPECT_EQ(Products(path), (std::vector<std::string>{"Big Mug|M1|9.99", "Cap|C1|5.00", "Hat|H1|7.00"}));
+
+    Select(1);
+    Button(ECommMergePreviewDlg::IDC_DELETE)->click();
+    EXPECT_EQ(Products(path), (std::vector<std::string>{"Big Mug|M1|9.99", "Hat|H1|7.00"}));
+    EXPECT_EQ(dialog.GetList()->topLevelItemCount(), 2);
+}
+
+// A wizard ended with Cancel adds and changes nothing; Edit without a
+// selected row asks nothing.
+TEST_F(ECommMergePreviewDlgTest, CancelChangesNothing)
+{
+    finish = false;
+    Button(ECommMergePreviewDlg::IDC_ADD)->click();
+    Select(1);
+    Button(ECommMergePreviewDlg::IDC_EDIT_RECORD)->click();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Products(path), (std::vector<std::string>{"Mug|M1|9.99", "Cap|C1|5.00"}));
+    dialog.GetList()->clearSelection();
+    Button(ECommMergePreviewDlg::IDC_EDIT_RECORD)->click();
+    EXPECT_EQ(runs, 2);
+}
