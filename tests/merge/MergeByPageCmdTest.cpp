@@ -7,10 +7,12 @@
 #include <QLocale>
 
 #include "commands/CmdTransaction.h"
+#include "document/DocFillTableSolid.h"
 #include "document/DornelDoc.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/MergeByPageCmd.h"
 #include "merge/MergeBySpreadCmd.h"
+#include "model/ColourScheme.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/merge/FindMergeArea.h"
@@ -18,6 +20,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/text/CLogGlyphState.h"
@@ -127,6 +130,12 @@ TEST(MergeByPageCmdTest, ThroughATransactionAndWithoutASource)
     auto* area = new MergeArea(&doc);
     doc.GetSpread(0)->GetNextLayer()->AddObject(area, true);
     area->FitToRect(CRect(36000, 36000, 336000, 136000), true);
+    // The template's scheme, colours and palette, which the shared parts carry.
+    ColourScheme scheme;
+    const VorelGDI::CRGBColour red(0x0000FFu);
+    scheme.SetColour(ColourScheme::Main, &red);
+    doc.ApplyColourScheme(scheme, 7);
+    doc.SetPaletteName(CString(u"/palettes/warm.pal"));
     std::unique_ptr<DornelDoc> merged;
     {
         CmdTransaction transaction(&doc, false, CString());
@@ -138,4 +147,7 @@ TEST(MergeByPageCmdTest, ThroughATransactionAndWithoutASource)
     EXPECT_EQ(merged->GetPageCount(), doc.GetPageCount());
     EXPECT_EQ(FindMergeArea(merged->GetSpreadOfPage(0)), nullptr);
     EXPECT_FALSE(merged->GetCmdStack()->CanUndo()) << "no history";
+    EXPECT_EQ(merged->GetColourScheme()->GetColour(ColourScheme::Main)->GetRGB(), DWORD(0x0000FFu));
+    EXPECT_EQ(merged->GetPalette(), CString(u"/palettes/warm.pal"));
+    EXPECT_EQ(merged->GetColourTable()->GetCount(), doc.GetColourTable()->GetCount());
 }
