@@ -85,6 +85,8 @@ void RegisterWebNavbarsClasses()
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
+    NavTree::GetAttributeTable();
+    NavBarStyle::GetAttributeTable();
     ScriptNavBarBackground::GetAttributeTable();
     ScriptNavBarBorder::GetAttributeTable();
     ScriptNavBarHR::GetAttributeTable();
