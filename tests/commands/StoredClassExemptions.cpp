@@ -144,7 +144,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WarpObject",
         "WebBackgroundImageInfo",
         "WebFormObject",
-        "WebNavMenuProperties",
         "WebPageProperties",
         "WebSiteDirectory",
         "WebSiteDocPage",
