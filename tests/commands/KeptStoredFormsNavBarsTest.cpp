@@ -10,7 +10,10 @@
 #include "web/export/navbars/WebNavMenuProperties.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavTree.h"
+#include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionInt.h"
+#include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 
 namespace {
@@ -23,7 +26,64 @@ HyperlinkTree* Link(const char16_t* title)
     return node;
 }
 
+ScriptNavBarOption* Flag(const char16_t* name, bool value)
+{
+    return new ScriptNavBarOptionBool(CString(name), CString(u"A flag"), false, true, ScriptNavBarExportMethod::Normal,
+                                      value);
+}
+
+// A named group holding an option, a hidden group inside it.
+ScriptNavBarOptionTree* Group(const char16_t* name)
+{
+    auto* group = new ScriptNavBarOptionTree;
+    group->SetName(CString(name));
+    group->SetDescription(CString(u"Group ") + CString(name));
+    group->GetOptionList().Append(Flag(u"shown", true));
+    auto* inner = new ScriptNavBarOptionTree;
+    inner->SetName(CString(u"inner"));
+    inner->SetHidden(true);
+    group->AppendChild(inner);
+    return group;
+}
+
 } // namespace
+
+// The trees of options a bar's script reads: groups nest, a grouped root
+// offers its groups, a switch chooses one, an array repeats one option.
+TEST(KeptStoredForms, NavBarOptionTrees)
+{
+    ScriptNavBarOptionTree plainGroup;
+    ExpectKeptForms("script-nav-bar-option-tree-default", plainGroup);
+    const std::unique_ptr<ScriptNavBarOptionTree> group(Group(u"colours"));
+    ExpectKeptForms("script-nav-bar-option-tree", *group);
+
+    ScriptNavBarOptionTreeRoot plainRoot;
+    ExpectKeptForms("script-nav-bar-option-tree-root-default", plainRoot);
+    ScriptNavBarOptionTreeRoot root;
+    root.SetSimple(false);
+    root.SetInlineCss(true);
+    root.GetOptionList().Append(Flag(u"vertical", false));
+    root.AppendChild(Group(u"first"));
+    root.AppendChild(Group(u"second"));
+    ExpectKeptForms("script-nav-bar-option-tree-root", root);
+
+    ScriptNavBarOptionSwitch plainSwitch;
+    ExpectKeptForms("script-nav-bar-option-switch-default", plainSwitch);
+    ScriptNavBarOptionSwitch choice(CString(u"layout"), CString(u"Layout"), true, false, root, 1);
+    ExpectKeptForms("script-nav-bar-option-switch", choice);
+
+    ScriptNavBarOptionArray plainArray;
+    ExpectKeptForms("script-nav-bar-option-array-default", plainArray);
+    ScriptNavBarOptionList elements;
+    elements.Append(new ScriptNavBarOptionInt(CString(u"width"), CString(), false, true,
+                                              ScriptNavBarExportMethod::Normal, 120, 0, 500));
+    elements.Append(new ScriptNavBarOptionInt(CString(u"width"), CString(), false, true,
+                                              ScriptNavBarExportMethod::Normal, 80, 0, 500));
+    const ScriptNavBarOptionInt pattern(CString(u"width"), CString(u"Width"), false, true,
+                                        ScriptNavBarExportMethod::Normal, 100, 0, 500);
+    ScriptNavBarOptionArray widths(CString(u"widths"), CString(u"Widths"), false, true, &pattern, elements);
+    ExpectKeptForms("script-nav-bar-option-array", widths);
+}
 
 TEST(KeptStoredForms, NavBarAssets)
 {
