@@ -8,6 +8,9 @@ const std::vector<StoredClassExemption>& StoredClassExemptions()
         {"CStringArray", "the framework's list of texts: its form is the count and the texts, no attributes"},
         {"DrawObjectArray",
          "the framework's list of objects holding drawables: the same count and objects, no attributes"},
+        {"ScriptNavBarOptionList",
+         "a list of a bar's options: its form is the options it holds, each under its class, no attributes"},
+        {"Tree", "a node of a tree: its form is the children it holds, in order, no attributes of its own"},
     };
     return exemptions;
 }
@@ -126,11 +129,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "SMetaFile",
         "SchemeColour",
         "ScriptNavBarObject",
-        "ScriptNavBarOptionArray",
-        "ScriptNavBarOptionList",
-        "ScriptNavBarOptionSwitch",
-        "ScriptNavBarOptionTree",
-        "ScriptNavBarOptionTreeRoot",
         "Spread",
         "SpreadArray",
         "StdObject",
@@ -139,7 +137,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "Story::CWrapShape",
         "ThreeDObject",
         "TransparencyAtt",
-        "Tree",
         "V2DQuickShape",
         "WarpObject",
         "WebBackgroundImageInfo",

@@ -86,6 +86,10 @@ void RegisterWebNavbarsClasses()
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
     NavTree::GetAttributeTable();
+    ScriptNavBarOptionTree::GetAttributeTable();
+    ScriptNavBarOptionTreeRoot::GetAttributeTable();
+    ScriptNavBarOptionSwitch::GetAttributeTable();
+    ScriptNavBarOptionArray::GetAttributeTable();
     NavBarStyle::GetAttributeTable();
     ScriptNavBarBackground::GetAttributeTable();
     ScriptNavBarBorder::GetAttributeTable();
