@@ -6,6 +6,7 @@
 #include "model/site/HyperlinkTree.h"
 #include "model/site/SiteNavigation.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebOutputFileRows.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/kernel/AttributeTable.h"
@@ -57,9 +58,8 @@ struct Links
 
 // Where the script is published, always held, as its properties in a child
 // of the key; a missing child keeps it.
-struct OutputFile
+struct OutputFile : Attr::HeldOutputFile
 {
-    using Value = std::unique_ptr<WebOutputFile>;
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
         IClassProperty* node = ex.GetNode();
@@ -67,18 +67,6 @@ struct OutputFile
             return value->GetProperties(node->AddChild(key));
         IClassProperty* output = node->FindChild(key);
         return !output || value->SetProperties(output);
-    }
-    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && a->IsEqual(*b)); }
-    // Never none: the default is a new output file.
-    Value Clone(const Value& value) const
-    {
-        return value ? std::make_unique<WebOutputFile>(*value) : std::make_unique<WebOutputFile>();
-    }
-    Value Other(const Value&, int seed) const
-    {
-        auto output = std::make_unique<WebOutputFile>();
-        output->SetName(Attr::OtherText(CString(u"menu.js"), seed));
-        return output;
     }
 };
 
