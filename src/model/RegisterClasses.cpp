@@ -243,6 +243,7 @@ void RegisterModelClasses()
     PdfResource::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
+    ResourceOutputPair::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
     WebBackgroundInfo::GetAttributeTable();

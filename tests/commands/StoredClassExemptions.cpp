@@ -125,7 +125,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PathTextObject",
         "PictureFieldObject",
         "RSSFeedObject",
-        "ResourceOutputPair",
         "SMetaFile",
         "SchemeColour",
         "ScriptNavBarObject",
