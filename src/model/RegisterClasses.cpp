@@ -245,6 +245,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
     ResourceOutputPair::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
+    WebBackgroundImageInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
     WebBackgroundInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyBitmap));

@@ -138,7 +138,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "TransparencyAtt",
         "V2DQuickShape",
         "WarpObject",
-        "WebBackgroundImageInfo",
         "WebFormObject",
         "WebPageProperties",
         "WebSiteDirectory",
