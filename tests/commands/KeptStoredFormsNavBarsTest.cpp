@@ -9,7 +9,9 @@
 #include "support/KeptForms.h"
 #include "web/export/navbars/WebNavMenuProperties.h"
 #include "web/navbars/assets/NavBarStyle.h"
+#include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
+#include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
 #include "web/navbars/options/ScriptNavBarOptionInt.h"
@@ -111,6 +113,28 @@ TEST(KeptStoredForms, NavBarAssets)
     tree.SetId(CString(u"mainMenu"));
     tree.GetOutputFile().SetName(CString(u"menu.js"));
     ExpectKeptForms("nav-tree", tree);
+}
+
+// The assets the document keeps them in, as a bar's style and links.
+TEST(KeptStoredForms, NavBarDocumentAssets)
+{
+    NavBarStyleDocAsset plainStyle;
+    ExpectKeptForms("nav-bar-style-doc-asset-default", plainStyle);
+    NavBarStyleDocAsset style;
+    auto* held = new NavBarStyle;
+    held->SetName(CString(u"Tabs"));
+    held->SetId(CString(u"tabs"));
+    style.SetStyle(held, true);
+    ExpectKeptForms("nav-bar-style-doc-asset", style);
+
+    NavTreeDocAsset plainTree;
+    ExpectKeptForms("nav-tree-doc-asset-default", plainTree);
+    const std::unique_ptr<HyperlinkTree> links(Link(u"Home"));
+    NavTreeDocAsset tree;
+    auto* menu = new NavTree(links.get());
+    menu->SetName(CString(u"Menu"));
+    tree.SetNavTree(menu, true);
+    ExpectKeptForms("nav-tree-doc-asset", tree);
 }
 
 TEST(KeptStoredForms, NavMenuLook)
