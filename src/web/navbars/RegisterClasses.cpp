@@ -86,6 +86,8 @@ void RegisterWebNavbarsClasses()
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
     NavTree::GetAttributeTable();
+    NavTreeDocAsset::GetAttributeTable();
+    NavBarStyleDocAsset::GetAttributeTable();
     ScriptNavBarOptionTree::GetAttributeTable();
     ScriptNavBarOptionTreeRoot::GetAttributeTable();
     ScriptNavBarOptionSwitch::GetAttributeTable();
