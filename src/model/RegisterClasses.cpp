@@ -190,6 +190,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
     SpreadSecurityAttributes::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
+    WebTree::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
