@@ -26,3 +26,16 @@ TEST(KeptStoredForms, SiteTreeNodes)
     node.AppendChild(child);
     ExpectKeptForms("web-tree", node);
 }
+
+TEST(KeptStoredForms, SiteTreeExternalLink)
+{
+    WebTreeExternalLink plain;
+    ExpectKeptForms("web-tree-external-link-default", plain);
+    WebTreeExternalLink link;
+    link.SetTitle(CString(u"Our shop"));
+    auto* target = new Hyperlink;
+    target->SetURL(CString(u"https://shop.example.org/?from=site&x=\"1\""));
+    link.SetHyperlink(target);
+    link.AssignNewId(nullptr);
+    ExpectKeptForms("web-tree-external-link", link);
+}
