@@ -195,6 +195,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeExternalLink));
+    WebTreeExternalLink::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));

@@ -142,7 +142,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WebSiteDirectory",
         "WebSiteDocPage",
         "WebSiteProperties",
-        "WebTreeExternalLink",
         "WebTreeHtmlPage",
     };
     return classes;
