@@ -280,6 +280,7 @@ void RegisterModelClasses()
     TableObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
+    CalendarAutoFormat::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));
     GlyphFieldCalendarDate::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarEvent));

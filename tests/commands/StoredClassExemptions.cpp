@@ -88,7 +88,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CVDB_MM_Provider",
         "CWarpMesh",
         "CWrapShape",
-        "CalendarAutoFormat",
         "CalendarTableObject",
         "ColourAtt",
         "ColourScheme",
