@@ -8,6 +8,7 @@
 
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
+#include "model/ArchivedObjectRows.h"
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/FileResource.h"
@@ -156,25 +157,12 @@ struct Picture
 
 // How the picture is published, always held: an object with its class; a
 // missing one keeps the settings held.
-struct PublishedAs
+struct PublishedAs : Attr::AlwaysHeld<WebExportInfo>
 {
-    using Value = std::unique_ptr<WebExportInfo>;
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
         ExchangeObject(ex, key, value);
         return true;
-    }
-    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && a->IsEqual(*b)); }
-    Value Clone(const Value& value) const
-    {
-        return value ? std::make_unique<WebExportInfo>(*value) : std::make_unique<WebExportInfo>();
-    }
-    void Assign(Value& to, const Value& from) const
-    {
-        if (to && from)
-            *to = *from;
-        else
-            to = Clone(from);
     }
     Value Other(const Value&, int seed) const
     {

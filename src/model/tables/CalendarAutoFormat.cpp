@@ -1,7 +1,7 @@
 #include "model/tables/CalendarAutoFormat.h"
 
 #include "model/PropertyFunctions.h"
-#include "model/styles/StyleAttributeRows.h"
+#include "model/ArchivedObjectRows.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CalendarAutoFormat, VCObject, 0)
 
 namespace {
 
-struct TransparencyTraits : StyleRows::FillTraits
+struct TransparencyTraits : Attr::FillTraits
 {
     static VorelGDI::CFill* Other(int seed) { return new VorelGDI::CTransparencyFlat(BYTE(40 + seed)); }
 };
@@ -85,11 +85,11 @@ const AttributeTable<CalendarAutoFormat>& CalendarAutoFormat::GetAttributeTable(
 {
     using namespace Attr;
     using Self = CalendarAutoFormat;
-    using StyleRows::ArchivedObject;
+    
     constexpr unsigned kRow = Property | Archive | Copied;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CalendarAutoFormat), nullptr, ArchiveByPlace{},
-        Field(&Self::m_fill, u"Fill", ArchivedObject<VorelGDI::CFill, StyleRows::FillTraits>{}, nullptr, kRow)
+        Field(&Self::m_fill, u"Fill", ArchivedObject<VorelGDI::CFill, Attr::FillTraits>{}, nullptr, kRow)
             .ArchivedAt(0),
         Field(&Self::m_trans, u"Trans", ArchivedObject<VorelGDI::CFill, TransparencyTraits>{}, nullptr, kRow)
             .ArchivedAt(1),

@@ -6,29 +6,14 @@
 
 #include <memory>
 
+#include "model/ArchivedObjectRows.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "platform/kernel/AttributeRowKinds.h"
 
 namespace Attr {
 
-struct HeldOutputFile
+struct HeldOutputFile : AlwaysHeld<WebOutputFile>
 {
-    using Value = std::unique_ptr<WebOutputFile>;
-
-    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && a->IsEqual(*b)); }
-    // Never none: the default is a new output file.
-    Value Clone(const Value& value) const
-    {
-        return value ? std::make_unique<WebOutputFile>(*value) : std::make_unique<WebOutputFile>();
-    }
-    // Into the file held, which others may point at.
-    void Assign(Value& to, const Value& from) const
-    {
-        if (to && from)
-            *to = *from;
-        else
-            to = Clone(from);
-    }
     Value Other(const Value&, int seed) const
     {
         auto output = std::make_unique<WebOutputFile>();

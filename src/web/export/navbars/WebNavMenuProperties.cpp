@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/ArchivedObjectRows.h"
 #include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
@@ -62,29 +63,16 @@ struct FontSize : Word
     }
 };
 
+struct ColourTraits
+{
+    static bool Equal(const VorelGDI::CColour& a, const VorelGDI::CColour& b) { return a == b; }
+    static VorelGDI::CColour* Clone(const VorelGDI::CColour& colour) { return colour.Clone(); }
+    static VorelGDI::CColour* Other(int seed) { return new VorelGDI::CRGBColour(DWORD(0x102030 + seed)); }
+};
+
 // A colour or none: an object with its class in both forms. A colour that
 // does not read leaves the one held; an absent one is no failure.
-struct HeldColour
-{
-    using Value = std::unique_ptr<VorelGDI::CColour>;
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
-    {
-        ExchangeObject(ex, key, value);
-        return true;
-    }
-    void Serialize(CArchive& ar, Value& value) const
-    {
-        if (ar.IsStoring()) {
-            ar.WriteObject(value.get());
-            return;
-        }
-        value.reset();
-        value.reset(static_cast<VorelGDI::CColour*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CColour))));
-    }
-    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : a == b; }
-    Value Clone(const Value& value) const { return Value(value ? value->Clone() : nullptr); }
-    Value Other(const Value&, int seed) const { return std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030 + seed)); }
-};
+using HeldColour = Attr::ArchivedObject<VorelGDI::CColour, ColourTraits>;
 
 } // namespace
 
