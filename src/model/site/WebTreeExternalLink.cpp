@@ -20,30 +20,28 @@ namespace {
 constexpr int kFirstOwnLinkSchema = 1;
 constexpr int kFirstIdSchema = 2;
 
+struct LinkTraits
+{
+    static bool Equal(const Hyperlink& a, const Hyperlink& b) { return a.IsEqual(b); }
+    static Hyperlink* Clone(const Hyperlink& link) { return link.Clone(); }
+    static Hyperlink* Other(int seed)
+    {
+        auto* link = new Hyperlink;
+        link->SetURL(Attr::OtherText(CString(u"https://example.org/"), seed));
+        return link;
+    }
+};
+
 // The link: an object with its class in the property form (one that does
 // not read leaves the link held), inline in the archive, which always holds
 // one (an empty one for a node without).
-struct Link
+struct Link : Attr::Owned<std::unique_ptr<Hyperlink>, LinkTraits>
 {
-    using Value = std::unique_ptr<Hyperlink>;
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
-    {
-        ExchangeObject(ex, key, value);
-        return true;
-    }
-    void Serialize(CArchive& ar, Value& value) const
+    void Serialize(CArchive& ar, std::unique_ptr<Hyperlink>& value) const
     {
         if (ar.IsLoading() || !value)
             value = std::make_unique<Hyperlink>();
         value->Serialize(ar);
-    }
-    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && a->IsEqual(*b)); }
-    Value Clone(const Value& value) const { return Value(value ? value->Clone() : nullptr); }
-    Value Other(const Value&, int seed) const
-    {
-        auto link = std::make_unique<Hyperlink>();
-        link->SetURL(Attr::OtherText(CString(u"https://example.org/"), seed));
-        return link;
     }
 };
 
