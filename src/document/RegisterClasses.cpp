@@ -83,6 +83,7 @@ void RegisterDocumentClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDataSource));
     CRuntimeClass::Register(RUNTIME_CLASS(AutoCorrectTable));
     CRuntimeClass::Register(RUNTIME_CLASS(DocAsset));
+    DocAsset::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DNDocPrintInfo));
     DNDocPrintInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(BrevantPrintInfo));

@@ -190,10 +190,12 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
     SpreadSecurityAttributes::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
+    WebTree::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeExternalLink));
+    WebTreeExternalLink::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
@@ -243,7 +245,9 @@ void RegisterModelClasses()
     PdfResource::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(PdfResource));
     CRuntimeClass::Register(RUNTIME_CLASS(ResourceOutputPair));
+    ResourceOutputPair::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundImageInfo));
+    WebBackgroundImageInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebBackgroundInfo));
     WebBackgroundInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyBitmap));
@@ -276,6 +280,7 @@ void RegisterModelClasses()
     TableObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarTableObject));
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarAutoFormat));
+    CalendarAutoFormat::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarDate));
     GlyphFieldCalendarDate::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldCalendarEvent));

@@ -7,8 +7,10 @@
 
 #include "model/resources/FileResource.h"
 #include "model/resources/JavaClassResource.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/resources/SoundResource.h"
 #include "model/resources/VideoResource.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "support/KeptResourceForms.h"
 
 namespace {
@@ -28,4 +30,19 @@ TEST(KeptStoredForms, FileResources)
     ExpectKindKept<SoundResource>("sound-resource", u"song.wav");
     ExpectKindKept<VideoResource>("video-resource", u"clip.mp4");
     ExpectKindKept<JavaClassResource>("java-class-resource", u"Applet.class");
+}
+
+// A file published beside the site: the resource, and where it goes.
+TEST(KeptStoredForms, ResourceAndItsOutputFile)
+{
+    ResourceOutputPair plain;
+    ExpectKeptForms("resource-output-pair-default", plain);
+    Kernel::CPtr<FileResource> script(new FileResource);
+    script->SetFileName(CString(u"scripts/form.php"));
+    script->SetEmbedding(true);
+    script->SetResourceData(new Kernel::RefRawData(QByteArray("<?php echo 1;")), CString(u"php"));
+    WebOutputFile output;
+    output.SetName(CString(u"send.php"));
+    ResourceOutputPair pair(Kernel::CPtr<VorelGDI::DocResource>(script.get()), &output);
+    ExpectKeptForms("resource-output-pair", pair);
 }

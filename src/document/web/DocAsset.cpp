@@ -2,6 +2,7 @@
 
 #include "document/web/DocAssetManager.h"
 #include "document/web/DocAssetUser.h"
+#include "platform/kernel/AttributeTable.h"
 
 IMPLEMENT_SERIAL(DocAsset, VCObject, 1)
 
@@ -76,6 +77,12 @@ DocAsset* DocAsset::Clone() const
     auto* copy = new DocAsset;
     copy->Assign(*this);
     return copy;
+}
+
+const AttributeTable<DocAsset>& DocAsset::GetAttributeTable()
+{
+    static const AttributeTable<DocAsset> table(RUNTIME_CLASS(DocAsset), nullptr);
+    return table;
 }
 
 void DocAsset::Serialize(CArchive&)

@@ -5,6 +5,8 @@
 #include "platform/common/VCObject.h"
 #include "platform/kernel/CRefCount.h"
 
+template <typename Owner> class AttributeTable;
+
 class DocAssetManager;
 class DocAssetUser;
 class DornelDoc;
@@ -21,6 +23,10 @@ class DocAsset : public VCObject, public Kernel::CRefCount
     DECLARE_SERIAL(DocAsset)
 
 public:
+    // No rows: the base stores nothing of its own; each kind's content is
+    // its rows.
+    static const AttributeTable<DocAsset>& GetAttributeTable();
+
     DocAsset() = default;
     // Only the link: the asset is not listed by the manager.
     explicit DocAsset(DocAssetManager* manager) : m_pManager(manager) {}

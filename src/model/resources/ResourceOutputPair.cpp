@@ -1,11 +1,15 @@
 #include "model/resources/ResourceOutputPair.h"
 
 #include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebOutputFileRows.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/files/VCFileName.h"
+#include "platform/kernel/AttributeTable.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(ResourceOutputPair, VCObject, 1)
@@ -18,7 +22,85 @@ bool IsPlainFileName(const CString& name)
     return IsWebNameComponent(name);
 }
 
+// The resource, a file resource in both forms: anything else read leaves
+// the pair without one.
+struct PublishedFile
+{
+    using Value = Kernel::CPtr<VorelGDI::DocResource>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteObjectProperty(node, key, value.get());
+            return true;
+        }
+        IClassProperty* source = node->FindChild(key);
+        if (!source)
+            return true;
+        IPropHandler* taken = nullptr;
+        value = nullptr;
+        if (source->TakeObject(taken, RUNTIME_CLASS(FileResource)) && taken) {
+            if (auto* file = dynamic_cast<FileResource*>(taken))
+                value = file;
+            else
+                source->DiscardObject(taken);
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(value.get());
+        else
+            ReadResourceRef(ar, value, RUNTIME_CLASS(FileResource));
+    }
+    bool Equal(const Value& a, const Value& b) const { return a == b || (a && b && *a == *b); }
+    // Resources are shared, never copied.
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        Kernel::CPtr<FileResource> other(new FileResource);
+        other->SetFileName(Attr::OtherText(CString(u"script.php"), seed));
+        return Value(other.get());
+    }
+};
+
+// Where it is published: an object with its class in the property form (a
+// missing one keeps the file held), the file's own archive inline.
+struct PublishedAs : Attr::HeldOutputFile
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeObject(ex, key, value);
+        if (!value)
+            value = std::make_unique<WebOutputFile>();
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            value->Serialize(ar);
+            return;
+        }
+        auto read = std::make_unique<WebOutputFile>();
+        read->Serialize(ar);
+        value = std::move(read);
+    }
+};
+
 } // namespace
+
+const AttributeTable<ResourceOutputPair>& ResourceOutputPair::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ResourceOutputPair;
+    constexpr unsigned kRow = Property | Archive | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ResourceOutputPair), nullptr,
+        Field(&Self::m_pResource, u"FileResource", PublishedFile{}, nullptr, kRow),
+        Field(&Self::m_pOutputFile, u"WebOutputFile", PublishedAs{}, nullptr, kRow));
+    return table;
+}
 
 ResourceOutputPair::ResourceOutputPair()
     : m_pOutputFile(std::make_unique<WebOutputFile>())
@@ -39,10 +121,7 @@ ResourceOutputPair::ResourceOutputPair(const ResourceOutputPair& other)
 
 ResourceOutputPair& ResourceOutputPair::operator=(const ResourceOutputPair& other)
 {
-    if (this != &other) {
-        m_pResource = other.m_pResource;
-        *m_pOutputFile = *other.m_pOutputFile;
-    }
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -81,11 +160,7 @@ void ResourceOutputPair::Reset()
 
 bool ResourceOutputPair::operator==(const ResourceOutputPair& other) const
 {
-    if (this == &other)
-        return true;
-    const bool sameResource = m_pResource == other.m_pResource
-                              || (m_pResource && other.m_pResource && *m_pResource == *other.m_pResource);
-    return sameResource && m_pOutputFile->IsEqual(*other.m_pOutputFile);
+    return this == &other || Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 size_t ResourceOutputPair::GetHash() const
@@ -101,17 +176,7 @@ size_t ResourceOutputPair::GetHash() const
 void ResourceOutputPair::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pResource.get());
-        m_pOutputFile->Serialize(ar);
-        return;
-    }
-    Kernel::CPtr<VorelGDI::DocResource> resource;
-    ReadResourceRef(ar, resource, RUNTIME_CLASS(FileResource));
-    auto output = std::make_unique<WebOutputFile>();
-    output->Serialize(ar);
-    m_pResource = std::move(resource);
-    m_pOutputFile = std::move(output);
+    Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
 }
 
 void ResourceOutputPair::SerializeSiteIcon(CArchive& ar, int documentFormat)
@@ -128,22 +193,5 @@ void ResourceOutputPair::SerializeSiteIcon(CArchive& ar, int documentFormat)
 
 bool ResourceOutputPair::ExchangeProperties(PropertyExchange& ex)
 {
-    if (ex.IsStoring()) {
-        WriteObjectProperty(ex.GetNode(), u"FileResource", m_pResource.get());
-    } else if (IClassProperty* source = ex.GetNode()->FindChild(u"FileResource")) {
-        // Anything but a file resource leaves the pair without one.
-        IPropHandler* taken = nullptr;
-        m_pResource = nullptr;
-        if (source->TakeObject(taken, RUNTIME_CLASS(FileResource)) && taken) {
-            if (auto* file = dynamic_cast<FileResource*>(taken))
-                m_pResource = file;
-            else
-                source->DiscardObject(taken);
-        }
-    }
-    // A missing record keeps the current one.
-    ExchangeObject(ex, u"WebOutputFile", m_pOutputFile);
-    if (!m_pOutputFile)
-        m_pOutputFile = std::make_unique<WebOutputFile>();
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -8,6 +8,8 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 class CArchive;
 class PropertyExchange;
 class WebOutputFile;
@@ -25,6 +27,9 @@ public:
     // Documents from this format on store the pair itself; older ones a
     // bare resource reference.
     static constexpr int kFirstPairFormat = 45;
+
+    // The file resource and its output file.
+    static const AttributeTable<ResourceOutputPair>& GetAttributeTable();
 
     ResourceOutputPair();
     // Shares the resource; copies the output file when one is given.

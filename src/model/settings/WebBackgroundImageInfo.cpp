@@ -8,13 +8,17 @@
 
 #include "model/IFilterManager.h"
 #include "model/ModelServices.h"
+#include "model/ArchivedObjectRows.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "model/resources/FileResource.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/common/threads/OrderedParallelBuild.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/render/IResManager.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IDocument.h"
 
 IMPLEMENT_SERIAL(WebBackgroundImageInfo, VCObject, 0)
@@ -108,15 +112,86 @@ bool SameLength(const VCUnit& a, const VCUnit& b)
            a.GetFactor() == b.GetFactor();
 }
 
-// The property exchange of the value of a length; its unit stays.
-void ExchangeLengthValue(PropertyExchange& ex, const char16_t* key, VCUnit& length)
+// The value of a length, its unit staying (0 left out).
+struct LengthValue : Attr::PlainValue<VCUnit>
 {
-    double value = length.GetValue();
-    Exchange(ex, key, value, 0.0);
-    length.SetValue(value);
-}
+    bool Exchange(PropertyExchange& ex, const char16_t* key, VCUnit& length, const VCUnit&) const
+    {
+        double value = length.GetValue();
+        ::Exchange(ex, key, value, 0.0);
+        length.SetValue(value);
+        return true;
+    }
+    bool Equal(const VCUnit& a, const VCUnit& b) const { return SameLength(a, b); }
+    VCUnit Other(const VCUnit& def, int seed) const
+    {
+        VCUnit other = def;
+        other.SetValue(def.GetValue() + 2.5 + seed);
+        return other;
+    }
+};
+
+// The picture, shared on reading with an equal one of the reading
+// document; one that does not read leaves none.
+struct Picture
+{
+    using Value = Kernel::CPtr<VorelGDI::DocResource>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring())
+            WriteResourceProperty(ex.GetNode(), key, value.get());
+        else
+            ReadResourceProperty(ex.GetNode(), key, value);
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const { return SameImage(a.get(), b.get()); }
+    // Pictures are shared, never copied.
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        Kernel::CPtr<FileResource> other(new FileResource);
+        other->SetFileName(Attr::OtherText(CString(u"tile.png"), seed));
+        return Value(other.get());
+    }
+};
+
+// How the picture is published, always held: an object with its class; a
+// missing one keeps the settings held.
+struct PublishedAs : Attr::AlwaysHeld<WebExportInfo>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeObject(ex, key, value);
+        return true;
+    }
+    Value Other(const Value&, int seed) const
+    {
+        auto other = std::make_unique<WebExportInfo>();
+        other->SetUseDefaultAltText(false);
+        other->SetAltText(Attr::OtherText(CString(u"Background"), seed));
+        return other;
+    }
+};
 
 } // namespace
+
+const AttributeTable<WebBackgroundImageInfo>& WebBackgroundImageInfo::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebBackgroundImageInfo;
+    constexpr unsigned kRow = Property | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebBackgroundImageInfo), nullptr,
+        Field(&Self::m_nRepeat, u"Repeat", Enum{{}, kRepeatNames, true}, int(RepeatXY), kRow),
+        Field(&Self::m_nAttachment, u"Attachment", Enum{{}, kAttachmentNames, true}, int(AttachmentScroll), kRow),
+        Field(&Self::m_nPosition, u"Position", Enum{{}, kPositionNames, true}, int(TopCentre), kRow),
+        Field(&Self::m_bEmbed, u"Embed", Bool{}, true, kRow),
+        Field(&Self::m_pImage, u"Image", Picture{}, nullptr, kRow),
+        Field(&Self::m_PositionX, u"PositionX", LengthValue{}, VCUnit(0, VCUnit::DocumentUnits), kRow),
+        Field(&Self::m_PositionY, u"PositionY", LengthValue{}, VCUnit(0, VCUnit::DocumentUnits), kRow),
+        Field(&Self::m_pExportInfo, u"ExportInfo", PublishedAs{}, nullptr, kRow));
+    return table;
+}
 
 WebBackgroundImageInfo::WebBackgroundImageInfo() : m_pExportInfo(std::make_unique<WebExportInfo>())
 {
@@ -142,24 +217,12 @@ void WebBackgroundImageInfo::Serialize(CArchive&)
 
 void WebBackgroundImageInfo::CopyImageSettings(const WebBackgroundImageInfo& other)
 {
-    if (this == &other)
-        return;
-    m_bEmbed = other.m_bEmbed;
-    m_nRepeat = other.m_nRepeat;
-    m_nAttachment = other.m_nAttachment;
-    m_nPosition = other.m_nPosition;
-    *m_pExportInfo = *other.m_pExportInfo;
-    m_pImage = other.m_pImage;
-    m_PositionX = other.m_PositionX;
-    m_PositionY = other.m_PositionY;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool WebBackgroundImageInfo::EqualImageSettings(const WebBackgroundImageInfo& other) const
 {
-    return m_pExportInfo->IsEqual(*other.m_pExportInfo) && SameImage(m_pImage.get(), other.m_pImage.get()) &&
-           m_bEmbed == other.m_bEmbed && m_nRepeat == other.m_nRepeat &&
-           m_nAttachment == other.m_nAttachment && m_nPosition == other.m_nPosition &&
-           SameLength(m_PositionX, other.m_PositionX) && SameLength(m_PositionY, other.m_PositionY);
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 bool WebBackgroundImageInfo::DiffersFrom(const WebBackgroundImageInfo& other) const
@@ -251,19 +314,7 @@ bool WebBackgroundImageInfo::ExchangeProperties(PropertyExchange& ex)
         OrderedParallelBuild::Decline();
     if (ex.IsStoring())
         LoadImageForWriting();
-    ExchangeEnumOrDefault(ex, u"Repeat", m_nRepeat, RepeatXY, kRepeatNames);
-    ExchangeEnumOrDefault(ex, u"Attachment", m_nAttachment, AttachmentScroll, kAttachmentNames);
-    ExchangeEnumOrDefault(ex, u"Position", m_nPosition, TopCentre, kPositionNames);
-    Exchange(ex, u"Embed", m_bEmbed, true);
-    if (ex.IsStoring())
-        WriteResourceProperty(ex.GetNode(), u"Image", m_pImage.get());
-    else
-        ReadResourceProperty(ex.GetNode(), u"Image", m_pImage);
-    ExchangeLengthValue(ex, u"PositionX", m_PositionX);
-    ExchangeLengthValue(ex, u"PositionY", m_PositionY);
-    // A missing record keeps the current settings, so there always are some.
-    ExchangeObject(ex, u"ExportInfo", m_pExportInfo);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 void WriteResourceProperty(IClassProperty* node, const char16_t* key, VorelGDI::DocResource* resource)

@@ -8,6 +8,8 @@
 #include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 class IClassProperty;
 class PropertyExchange;
 class ResourceManager;
@@ -25,6 +27,10 @@ class WebBackgroundImageInfo : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(WebBackgroundImageInfo)
 
 public:
+    // How the picture repeats, scrolls and is placed, the picture and how
+    // it is published; the archive holds nothing.
+    static const AttributeTable<WebBackgroundImageInfo>& GetAttributeTable();
+
     enum Repeat
     {
         RepeatNone = 0,

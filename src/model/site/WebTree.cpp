@@ -1,25 +1,39 @@
 #include "model/site/WebTree.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/site/SiteNavigation.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/strings/VCTranslate.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebTree, Tree, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<WebTree>& WebTree::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebTree;
+    constexpr unsigned kStored = Property | Archive | Copied;
+    constexpr unsigned kNamed = Property | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebTree), nullptr, Field(&Self::m_strTitle, u"Title", String{}, CString(), kStored),
+        Field(&Self::m_bIsInNavigation, u"IsInNavigation", Bool{}, true, kStored).Stored(1),
+        Field(&Self::m_bPublishAfterMerge, u"PublishAfterMerge", Bool{}, true, kStored).Stored(2),
+        Field(&Self::m_bSeparatorBefore, u"SeparatorBefore", Bool{}, false, kNamed),
+        Field(&Self::m_bSeparatorAfter, u"SeparatorAfter", Bool{}, false, kNamed),
+        Field(&Self::m_strNavDescription, u"NavDescription", String{}, CString(), kNamed),
+        Field(&Self::m_bExpanded, u"Expanded", Bool{}, true, kNamed),
+        // Which child the tree view last added, kept only while it is open.
+        Field(&Self::m_nChildAdded, u"ChildAdded", Kept<BYTE>{}, BYTE(0), Copied));
+    return table;
+}
 
 WebTree::WebTree() = default;
 
 void WebTree::CopyValues(const WebTree& source)
 {
-    m_nChildAdded = source.m_nChildAdded;
-    m_bIsInNavigation = source.m_bIsInNavigation;
-    m_strTitle = source.m_strTitle;
-    m_bPublishAfterMerge = source.m_bPublishAfterMerge;
-    m_bSeparatorBefore = source.m_bSeparatorBefore;
-    m_bSeparatorAfter = source.m_bSeparatorAfter;
-    m_strNavDescription = source.m_strNavDescription;
-    m_bExpanded = source.m_bExpanded;
+    Attributes::Copy(GetAttributeTable(), *this, source);
 }
 
 CString WebTree::GetTitle() const
@@ -53,27 +67,17 @@ void WebTree::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     Tree::Serialize(ar);
-    VCFF::Serialize(ar, m_strTitle);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     // Titles of templates appear in the user's language.
     if (ar.IsLoading())
         VCTranslate::Translate(m_strTitle, VCTranslate::LinkText);
-    if (schema >= 1)
-        VCFF::Serialize(ar, m_bIsInNavigation);
-    if (schema >= 2)
-        VCFF::Serialize(ar, m_bPublishAfterMerge);
 }
 
 bool WebTree::ExchangeProperties(PropertyExchange& ex)
 {
     if (!Tree::ExchangeProperties(ex))
         return false;
-    Exchange(ex, u"Title", m_strTitle);
-    Exchange(ex, u"IsInNavigation", m_bIsInNavigation, true);
-    Exchange(ex, u"PublishAfterMerge", m_bPublishAfterMerge, true);
-    Exchange(ex, u"SeparatorBefore", m_bSeparatorBefore, false);
-    Exchange(ex, u"SeparatorAfter", m_bSeparatorAfter, false);
-    Exchange(ex, u"NavDescription", m_strNavDescription);
-    Exchange(ex, u"Expanded", m_bExpanded, true);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading())
         VCTranslate::Translate(m_strTitle, VCTranslate::LinkText);
     return true;

@@ -4,6 +4,8 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+template <typename Owner> class AttributeTable;
+
 class HyperlinkTree;
 class IDornelDoc;
 class PropertyExchange;
@@ -19,6 +21,10 @@ class WebTree : public Tree
     DECLARE_SERIAL(WebTree)
 
 public:
+    // The title, navigation and publishing flags, separators, description
+    // and the tree view's state; the children are the node's own.
+    static const AttributeTable<WebTree>& GetAttributeTable();
+
     static constexpr int kSchema = 2;
 
     WebTree();

@@ -6,17 +6,64 @@
 
 #include "model/Hyperlink.h"
 #include "model/IDornelDoc.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/site/WebSiteProperties.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebTreeExternalLink, WebTree, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr const char16_t* kHyperlinkKey = u"Hyperlink";
-constexpr const char16_t* kIdKey = u"ID";
+
+constexpr int kFirstOwnLinkSchema = 1;
+constexpr int kFirstIdSchema = 2;
+
+struct LinkTraits
+{
+    static bool Equal(const Hyperlink& a, const Hyperlink& b) { return a.IsEqual(b); }
+    static Hyperlink* Clone(const Hyperlink& link) { return link.Clone(); }
+    static Hyperlink* Other(int seed)
+    {
+        auto* link = new Hyperlink;
+        link->SetURL(Attr::OtherText(CString(u"https://example.org/"), seed));
+        return link;
+    }
+};
+
+// The link: an object with its class in the property form (one that does
+// not read leaves the link held), inline in the archive, which always holds
+// one (an empty one for a node without).
+struct Link : Attr::Owned<std::unique_ptr<Hyperlink>, LinkTraits>
+{
+    void Serialize(CArchive& ar, std::unique_ptr<Hyperlink>& value) const
+    {
+        if (ar.IsLoading() || !value)
+            value = std::make_unique<Hyperlink>();
+        value->Serialize(ar);
+    }
+};
+
 } // namespace
+
+const AttributeTable<WebTreeExternalLink>& WebTreeExternalLink::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebTreeExternalLink;
+    constexpr unsigned kStored = Property | Archive | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebTreeExternalLink), &WebTree::GetAttributeTable(),
+        // Before links had a form of their own: text, kind and target window.
+        Step<Self>(u"OldLink", 0, kFirstOwnLinkSchema,
+                   [](CArchive& ar, Self& node, int) {
+                       node.m_pHyperlink = std::make_unique<Hyperlink>();
+                       node.ReadOldLink(ar);
+                   }),
+        Field(&Self::m_pHyperlink, u"Hyperlink", Link{}, nullptr, kStored).Stored(kFirstOwnLinkSchema),
+        Field(&Self::m_nId, u"ID", Int{}, -1, kStored).Stored(kFirstIdSchema));
+    return table;
+}
 
 WebTreeExternalLink::WebTreeExternalLink(IDornelDoc* document)
 {
@@ -55,21 +102,7 @@ void WebTreeExternalLink::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     WebTree::Serialize(ar);
-    if (ar.IsLoading())
-        m_pHyperlink = std::make_unique<Hyperlink>();
-    if (schema >= 1) {
-        // A node made in code may have no link yet; it stores an empty one.
-        if (!m_pHyperlink)
-            m_pHyperlink = std::make_unique<Hyperlink>();
-        m_pHyperlink->Serialize(ar);
-    } else {
-        ReadOldLink(ar);
-    }
-    if (schema >= 2) {
-        LONG id = m_nId;
-        VCFF::Serialize(ar, id);
-        m_nId = id;
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 // The link form before links had their own: text, kind and target window.
@@ -106,7 +139,5 @@ bool WebTreeExternalLink::ExchangeProperties(PropertyExchange& ex)
 {
     if (!WebTree::ExchangeProperties(ex))
         return false;
-    ExchangeObject(ex, kHyperlinkKey, m_pHyperlink);
-    Exchange(ex, kIdKey, m_nId, -1);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -17,6 +17,9 @@ class WebTreeExternalLink : public WebTree
 public:
     static constexpr int kSchema = 2;
 
+    // The link and the ID, after the node's rows.
+    static const AttributeTable<WebTreeExternalLink>& GetAttributeTable();
+
     WebTreeExternalLink() : WebTreeExternalLink(nullptr) {}
     // With a document the ID is given at once; without one it is -1.
     explicit WebTreeExternalLink(IDornelDoc* document);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "model/ArchivedObjectRows.h"
 #include "model/AttributeRows.h"
 #include "model/Border.h"
 #include "platform/gdi/colour/CColour.h"
@@ -25,30 +26,8 @@ struct KindId : Attr::Int
     int Other(const int& def, int seed) const { return def + 4099 + seed; }
 };
 
-// An owned object of the archive by its class; a read first deletes the
-// object held, and the archive hands over only new objects of that class.
-template <typename T, typename Traits> struct ArchivedObject : Attr::Owned<std::unique_ptr<T>, Traits>
-{
-    void Serialize(CArchive& ar, std::unique_ptr<T>& value) const
-    {
-        if (ar.IsStoring()) {
-            ar.WriteObject(value.get());
-            return;
-        }
-        value.reset();
-        value.reset(static_cast<T*>(ar.ReadNewObject(RUNTIME_CLASS(T))));
-    }
-};
-
-struct FillTraits
-{
-    static bool Equal(const VorelGDI::CFill& a, const VorelGDI::CFill& b) { return a == b; }
-    static VorelGDI::CFill* Clone(const VorelGDI::CFill& fill) { return fill.Clone(); }
-    static VorelGDI::CFill* Other(int seed)
-    {
-        return new VorelGDI::CFillSolid(VorelGDI::MakeColourWord(10 + seed, 20, 30), CString(), 255);
-    }
-};
+using Attr::ArchivedObject;
+using Attr::FillTraits;
 
 struct LineTraits
 {

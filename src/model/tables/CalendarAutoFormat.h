@@ -6,6 +6,8 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/story/layout/VAlignTypes.h"
 
+template <typename Owner> class AttributeTable;
+
 class PropertyExchange;
 namespace VorelGDI {
 class CFill;
@@ -21,6 +23,9 @@ class CalendarAutoFormat : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(CalendarAutoFormat)
 public:
+    // The fill, see-through, text and paragraph values and the alignment.
+    static const AttributeTable<CalendarAutoFormat>& GetAttributeTable();
+
     CalendarAutoFormat();
     CalendarAutoFormat(const CalendarAutoFormat& other);
     CalendarAutoFormat& operator=(const CalendarAutoFormat&) = delete;

@@ -12,6 +12,8 @@ void RegisterWebExportClasses()
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);
+    // The tables register themselves when first asked for.
+    WebNavMenuProperties::GetAttributeTable();
     // Table pastes are made in the layers below, which cannot name these.
     TableImporter::Install();
 }

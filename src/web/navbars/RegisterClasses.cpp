@@ -85,6 +85,14 @@ void RegisterWebNavbarsClasses()
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
+    NavTree::GetAttributeTable();
+    NavTreeDocAsset::GetAttributeTable();
+    NavBarStyleDocAsset::GetAttributeTable();
+    ScriptNavBarOptionTree::GetAttributeTable();
+    ScriptNavBarOptionTreeRoot::GetAttributeTable();
+    ScriptNavBarOptionSwitch::GetAttributeTable();
+    ScriptNavBarOptionArray::GetAttributeTable();
+    NavBarStyle::GetAttributeTable();
     ScriptNavBarBackground::GetAttributeTable();
     ScriptNavBarBorder::GetAttributeTable();
     ScriptNavBarHR::GetAttributeTable();

@@ -3,13 +3,18 @@
 #include <cmath>
 #include <vector>
 
+#include "model/ArchivedObjectRows.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
+#include "platform/kernel/AttributeElementRows.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "settings/SchemeColour.h"
@@ -25,10 +30,6 @@ constexpr double kDefaultFontPoints = 8.5;
 // an installed font by its place in the list.
 constexpr int kFirstInstalledFont = 5;
 
-constexpr const char16_t* kColourKeys[WebNavMenuProperties::ColourCount] = {
-    u"BorderColour", u"FontColour", u"FontHiColour", u"MenuColour", u"MenuHiColour", u"ArrowColour",
-    u"ArrowHiColour"};
-
 int DefaultFontSize()
 {
     return int(std::lround(VCUnit(kDefaultFontPoints, VCUnit::Points).GetValue(VCUnit::DocumentUnits)));
@@ -43,7 +44,76 @@ CString FontOfOldWord(int word)
     return index < installed.size() ? installed[index].GetFaceName() : CString(u"Times New Roman");
 }
 
+// An int the archive holds as a word.
+struct Word : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
+};
+
+// The font size: always written, and a missing key keeps the size held.
+struct FontSize : Word
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int&) const
+    {
+        if (ex.IsStoring())
+            WriteIntProperty(ex.GetNode(), key, value);
+        else
+            CP_GetInt(ex.GetNode(), key, value);
+        return true;
+    }
+};
+
+struct ColourTraits
+{
+    static bool Equal(const VorelGDI::CColour& a, const VorelGDI::CColour& b) { return a == b; }
+    static VorelGDI::CColour* Clone(const VorelGDI::CColour& colour) { return colour.Clone(); }
+    static VorelGDI::CColour* Other(int seed) { return new VorelGDI::CRGBColour(DWORD(0x102030 + seed)); }
+};
+
+// A colour or none: an object with its class in both forms. A colour that
+// does not read leaves the one held; an absent one is no failure.
+using HeldColour = Attr::ArchivedObject<VorelGDI::CColour, ColourTraits>;
+
 } // namespace
+
+const AttributeTable<WebNavMenuProperties>& WebNavMenuProperties::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebNavMenuProperties;
+    constexpr unsigned kRow = Property | Archive | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebNavMenuProperties), nullptr, ArchiveByPlace{},
+        Field(&Self::m_bEnabled, u"Enabled", Bool{}, true, kRow).Stored(2).ArchivedAt(1),
+        Field(&Self::m_nOpacity, u"Opacity", Int{}, 100, kRow).Stored(3).ArchivedAt(0),
+        Field(&Self::m_nBorderSize, u"BorderSize", Word{}, 1, kRow).ArchivedAt(2),
+        Field(&Self::m_nFontSize, u"FontSize", FontSize{}, DefaultFontSize(), kRow).ArchivedAt(3),
+        Field(&Self::m_strFontName, u"FontName", String{}, CString(), kRow).Stored(4).ArchivedAt(4),
+        // Before names were stored, a word named a family or an installed font.
+        Step<Self>(u"FontWord", 0, 4,
+                   [](CArchive& ar, Self& menu, int) {
+                       int word = 0;
+                       VCFF::SerializeAsWord(ar, word);
+                       menu.m_strFontName = FontOfOldWord(word);
+                   })
+            .ArchivedAt(4),
+        Field(&Self::m_bLinesBetweenItems, u"LinesBetweenItems", Bool{}, false, kRow).Stored(5).ArchivedAt(5),
+        Field(&Self::m_nWidth, u"Width", Word{}, 0, kRow).Stored(5).ArchivedAt(6),
+        Field(&Self::m_bIsShowBottom, u"IsShowBottom", Bool{}, true, kRow).Stored(6).ArchivedAt(7),
+        Field(&Self::m_bIsShowRight, u"IsShowRight", Bool{}, true, kRow).Stored(6).ArchivedAt(8),
+        Field(&Self::m_nGap, u"Gap", Word{}, 1, kRow).Stored(6).ArchivedAt(9),
+        // The property form leaves out 0, though a new menu holds 1.
+        Field(&Self::m_nTextAlignment, u"TextAlignment", Word{}, 0, kRow).Stored(7).ArchivedAt(10),
+        Field(&Self::m_nFirstPopup, u"FirstPopup", Word{}, 0, kRow).Stored(8).ArchivedAt(11),
+        Field(&Self::m_nTextStyle, u"TextStyle", Dword{}, DWORD(0), kRow).Stored(9).ArchivedAt(12),
+        Element(&Self::m_Colours, BorderColour, u"BorderColour", HeldColour{}, nullptr, kRow).ArchivedAt(13),
+        Element(&Self::m_Colours, FontColour, u"FontColour", HeldColour{}, nullptr, kRow).ArchivedAt(14),
+        Element(&Self::m_Colours, FontHiColour, u"FontHiColour", HeldColour{}, nullptr, kRow).ArchivedAt(15),
+        Element(&Self::m_Colours, MenuColour, u"MenuColour", HeldColour{}, nullptr, kRow).ArchivedAt(16),
+        Element(&Self::m_Colours, MenuHiColour, u"MenuHiColour", HeldColour{}, nullptr, kRow).ArchivedAt(17),
+        Element(&Self::m_Colours, ArrowColour, u"ArrowColour", HeldColour{}, nullptr, kRow).ArchivedAt(18),
+        Element(&Self::m_Colours, ArrowHiColour, u"ArrowHiColour", HeldColour{}, nullptr, kRow).ArchivedAt(19));
+    return table;
+}
 
 WebNavMenuProperties::WebNavMenuProperties() : m_nFontSize(DefaultFontSize()) {}
 
@@ -62,21 +132,9 @@ WebNavMenuProperties& WebNavMenuProperties::operator=(const WebNavMenuProperties
 {
     if (this == &other)
         return *this;
-    m_bEnabled = other.m_bEnabled;
-    m_bLinesBetweenItems = other.m_bLinesBetweenItems;
-    m_bIsShowBottom = other.m_bIsShowBottom;
-    m_bIsShowRight = other.m_bIsShowRight;
-    m_nBorderSize = other.m_nBorderSize;
-    m_nFontSize = other.m_nFontSize;
-    m_nOpacity = other.m_nOpacity;
-    m_nWidth = other.m_nWidth;
-    m_nGap = other.m_nGap;
-    m_nTextAlignment = other.m_nTextAlignment;
-    m_nFirstPopup = other.m_nFirstPopup;
-    m_nTextStyle = other.m_nTextStyle;
+    Attributes::Copy(GetAttributeTable(), *this, other);
+    // A copy names the font it shows.
     m_strFontName = other.GetFontName();
-    for (int i = 0; i < ColourCount; ++i)
-        m_Colours[i].reset(other.m_Colours[i] ? other.m_Colours[i]->Clone() : nullptr);
     return *this;
 }
 
@@ -113,70 +171,10 @@ void WebNavMenuProperties::SetSchemeColours(const ColourScheme* scheme)
 void WebNavMenuProperties::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    const bool loading = ar.IsLoading();
-    if (schema >= 3) {
-        LONG opacity = m_nOpacity;
-        VCFF::Serialize(ar, opacity);
-        m_nOpacity = opacity;
-    }
-    if (schema >= 2)
-        VCFF::Serialize(ar, m_bEnabled);
-    VCFF::SerializeAsWord(ar, m_nBorderSize);
-    VCFF::SerializeAsWord(ar, m_nFontSize);
-    if (schema >= 4) {
-        VCFF::Serialize(ar, m_strFontName);
-    } else {
-        int word = 0;
-        VCFF::SerializeAsWord(ar, word);
-        m_strFontName = FontOfOldWord(word);
-    }
-    if (schema >= 5) {
-        VCFF::Serialize(ar, m_bLinesBetweenItems);
-        VCFF::SerializeAsWord(ar, m_nWidth);
-    }
-    if (schema >= 6) {
-        VCFF::Serialize(ar, m_bIsShowBottom);
-        VCFF::Serialize(ar, m_bIsShowRight);
-        VCFF::SerializeAsWord(ar, m_nGap);
-    }
-    if (schema >= 7)
-        VCFF::SerializeAsWord(ar, m_nTextAlignment);
-    if (schema >= 8)
-        VCFF::SerializeAsWord(ar, m_nFirstPopup);
-    if (schema >= 9)
-        VCFF::Serialize(ar, m_nTextStyle);
-    for (auto& colour : m_Colours) {
-        if (loading) {
-            colour.reset();
-            colour.reset(static_cast<VorelGDI::CColour*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CColour))));
-        } else {
-            ar.WriteObject(colour.get());
-        }
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool WebNavMenuProperties::ExchangeProperties(PropertyExchange& ex)
 {
-    // A missing key keeps its default.
-    Exchange(ex, u"Enabled", m_bEnabled, true);
-    Exchange(ex, u"Opacity", m_nOpacity, 100);
-    Exchange(ex, u"BorderSize", m_nBorderSize, 1);
-    if (ex.IsStoring())
-        WriteIntProperty(ex.GetNode(), u"FontSize", m_nFontSize);
-    else
-        CP_GetInt(ex.GetNode(), u"FontSize", m_nFontSize);
-    Exchange(ex, u"FontName", m_strFontName);
-    Exchange(ex, u"LinesBetweenItems", m_bLinesBetweenItems, false);
-    Exchange(ex, u"Width", m_nWidth, 0);
-    Exchange(ex, u"IsShowBottom", m_bIsShowBottom, true);
-    Exchange(ex, u"IsShowRight", m_bIsShowRight, true);
-    Exchange(ex, u"Gap", m_nGap, 1);
-    Exchange(ex, u"TextAlignment", m_nTextAlignment, 0);
-    Exchange(ex, u"FirstPopup", m_nFirstPopup, 0);
-    Exchange(ex, u"TextStyle", m_nTextStyle, DWORD(0));
-    // A colour that does not read leaves the one held; an absent one is no
-    // failure.
-    for (int i = 0; i < ColourCount; ++i)
-        ExchangeObject(ex, kColourKeys[i], m_Colours[i]);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -7,6 +7,8 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 class ColourScheme;
 class PropertyExchange;
 namespace VorelGDI {
@@ -35,6 +37,9 @@ public:
         ColourCount
     };
     static constexpr int kSchema = 9;
+
+    // Every flag, number, the font and the seven colours, each key once.
+    static const AttributeTable<WebNavMenuProperties>& GetAttributeTable();
 
     WebNavMenuProperties();
     // The defaults with the scheme's colours.

@@ -1,15 +1,57 @@
 #include "web/navbars/assets/NavBarStyle.h"
 
-#include "model/PropertyFunctions.h"
-#include "platform/kernel/IClassProperty.h"
-#include "platform/kernel/PropertyExchange.h"
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 
 IMPLEMENT_SERIAL(NavBarStyle, VCObject, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr const char16_t* kTreeKey = u"ScriptNavBarOptionTree";
+
+// A root with one option named for the seed.
+std::unique_ptr<ScriptNavBarOptionTree> OtherOptionTree(int seed)
+{
+    auto root = std::make_unique<ScriptNavBarOptionTreeRoot>();
+    root->SetInlineCss(seed % 2 == 0);
+    root->GetOptionList().Append(new ScriptNavBarOptionBool(Attr::OtherText(CString(u"option"), seed), CString(),
+                                                            false, true, ScriptNavBarExportMethod::Normal, true));
+    return root;
+}
+
+// The option tree as its class and properties; two roots compare their own
+// flags too.
+struct OptionTree : ScriptNavBarRows::HeldObject<ScriptNavBarOptionTree>
+{
+    OptionTree() : HeldObject{&OtherOptionTree} {}
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        const auto* mine = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(a.get());
+        const auto* theirs = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(b.get());
+        if (mine && theirs)
+            return mine->IsEqual(*theirs);
+        return !mine && !theirs && a->IsEqual(*b);
+    }
+};
+
 } // namespace
+
+const AttributeTable<NavBarStyle>& NavBarStyle::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = NavBarStyle;
+    using ScriptNavBarRows::kOption;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(NavBarStyle), nullptr,
+        Field(&Self::m_strName, u"Name", String{}, CString(), kOption),
+        Field(&Self::m_strId, u"Id", String{}, CString(), kOption),
+        Field(&Self::m_strType, u"Type", String{}, CString(), kOption),
+        Field(&Self::m_pOptions, u"ScriptNavBarOptionTree", OptionTree{}, nullptr, kOption));
+    return table;
+}
 
 NavBarStyle::NavBarStyle() = default;
 
@@ -22,12 +64,7 @@ NavBarStyle::~NavBarStyle() = default;
 
 void NavBarStyle::Assign(const NavBarStyle& other)
 {
-    if (&other == this)
-        return;
-    m_strName = other.m_strName;
-    m_strId = other.m_strId;
-    m_strType = other.m_strType;
-    m_pOptions.reset(other.m_pOptions ? other.m_pOptions->Clone() : nullptr);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 NavBarStyle* NavBarStyle::Clone() const
@@ -37,15 +74,7 @@ NavBarStyle* NavBarStyle::Clone() const
 
 bool NavBarStyle::IsEqual(const NavBarStyle& other) const
 {
-    if (m_strName != other.m_strName || m_strId != other.m_strId || m_strType != other.m_strType)
-        return false;
-    if (!m_pOptions || !other.m_pOptions)
-        return !m_pOptions && !other.m_pOptions;
-    const auto* mine = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(m_pOptions.get());
-    const auto* theirs = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(other.m_pOptions.get());
-    if (mine && theirs)
-        return mine->IsEqual(*theirs);
-    return !mine && !theirs && m_pOptions->IsEqual(*other.m_pOptions);
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 ScriptNavBarOptionTree* NavBarStyle::SetOptionTree(ScriptNavBarOptionTree* tree, bool deleteOld)
@@ -82,13 +111,5 @@ void NavBarStyle::Serialize(CArchive&)
 
 bool NavBarStyle::ExchangeProperties(PropertyExchange& ex)
 {
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Id", m_strId);
-    Exchange(ex, u"Type", m_strType);
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsLoading())
-        ReadHeldObjectProperty(node, kTreeKey, m_pOptions);
-    else if (m_pOptions || node->WritesAllValues())
-        WriteObjectProperty(node, kTreeKey, m_pOptions.get());
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -6,6 +6,8 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 class INavBarExporter;
 class NameValueList;
 class ScriptNavBarOptionTree;
@@ -18,6 +20,9 @@ class NavBarStyle : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(NavBarStyle)
 
 public:
+    // The name, id, type and option tree; the archive holds nothing.
+    static const AttributeTable<NavBarStyle>& GetAttributeTable();
+
     NavBarStyle();
     NavBarStyle(const NavBarStyle& other);
     NavBarStyle& operator=(const NavBarStyle&) = delete;

@@ -1,7 +1,10 @@
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 
 #include "model/PropertyFunctions.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/ScriptNavBarResourceReport.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/options/ScriptNavBarOptionTree.h"
@@ -9,7 +12,25 @@
 IMPLEMENT_SERIAL(NavBarStyleDocAsset, DocAsset, VERSIONABLE_SCHEMA | 10)
 
 namespace {
-constexpr const char16_t* kStyleKey = u"NavBarStyle";
+
+std::unique_ptr<NavBarStyle> OtherNavBarStyle(int seed)
+{
+    auto other = std::make_unique<NavBarStyle>();
+    other->SetName(Attr::OtherText(CString(u"Tabs"), seed));
+    return other;
+}
+
+} // namespace
+
+const AttributeTable<NavBarStyleDocAsset>& NavBarStyleDocAsset::GetAttributeTable()
+{
+    using Self = NavBarStyleDocAsset;
+    // A style that cannot be read leaves the one the asset has.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(NavBarStyleDocAsset), &DocAsset::GetAttributeTable(),
+        Attr::Field(&Self::m_pStyle, u"NavBarStyle", ScriptNavBarRows::HeldObject<NavBarStyle>{&OtherNavBarStyle},
+                    nullptr, ScriptNavBarRows::kOption));
+    return table;
 }
 
 NavBarStyleDocAsset::~NavBarStyleDocAsset() = default;
@@ -40,7 +61,10 @@ void NavBarStyleDocAsset::Assign(const DocAsset& other)
     auto* style = dynamic_cast<const NavBarStyleDocAsset*>(&other);
     if (style == this)
         return;
-    m_pStyle.reset(style && style->m_pStyle ? style->m_pStyle->Clone() : nullptr);
+    if (style)
+        Attributes::Copy(GetAttributeTable(), *this, *style);
+    else
+        m_pStyle.reset();
     NotifyUsers();
 }
 
@@ -48,10 +72,7 @@ bool NavBarStyleDocAsset::IsEqual(const DocAsset& other) const
 {
     if (!DocAsset::IsEqual(other))
         return false;
-    const auto& style = static_cast<const NavBarStyleDocAsset&>(other);
-    if (!m_pStyle || !style.m_pStyle)
-        return !m_pStyle && !style.m_pStyle;
-    return m_pStyle->IsEqual(*style.m_pStyle);
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const NavBarStyleDocAsset&>(other));
 }
 
 DocAsset* NavBarStyleDocAsset::Clone() const
@@ -65,16 +86,14 @@ bool NavBarStyleDocAsset::GetProperties(IClassProperty* node)
 {
     if (!DocAsset::GetProperties(node))
         return false;
-    if (m_pStyle || node->WritesAllValues())
-        WriteObjectProperty(node, kStyleKey, m_pStyle.get());
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool NavBarStyleDocAsset::SetProperties(IClassProperty* node)
 {
     if (!DocAsset::SetProperties(node))
         return false;
-    // A style that cannot be read leaves the one the asset has.
-    ReadHeldObjectProperty(node, kStyleKey, m_pStyle);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

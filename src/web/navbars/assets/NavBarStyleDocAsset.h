@@ -13,6 +13,9 @@ class NavBarStyleDocAsset : public DocAsset
     DECLARE_SERIAL(NavBarStyleDocAsset)
 
 public:
+    // The style it holds, after the base's rows.
+    static const AttributeTable<NavBarStyleDocAsset>& GetAttributeTable();
+
     NavBarStyleDocAsset() = default;
     // Linked to the manager, not listed by it.
     explicit NavBarStyleDocAsset(DocAssetManager* manager) : DocAsset(manager) {}

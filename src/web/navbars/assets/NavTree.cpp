@@ -1,12 +1,15 @@
 #include "web/navbars/assets/NavTree.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/links/ScriptText.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/SiteNavigation.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "model/webinfo/WebOutputFileRows.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 
@@ -14,9 +17,74 @@ IMPLEMENT_SERIAL(NavTree, VCObject, 1)
 
 namespace {
 constexpr UINT kDefaultScriptName = 3943;
-constexpr const char16_t* kTreeKey = u"Tree";
-constexpr const char16_t* kOutputKey = u"WebOutputFile";
+
+// The links as the root's properties in a child of the key, left out
+// without links; a child that does not read refuses the whole read, and a
+// missing one means no links.
+struct Links
+{
+    using Value = std::unique_ptr<HyperlinkTree>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            return !value || value->GetProperties(node->AddChild(key));
+        IClassProperty* tree = node->FindChild(key);
+        if (!tree) {
+            value.reset();
+            return true;
+        }
+        auto read = std::make_unique<HyperlinkTree>();
+        if (!read->SetProperties(tree))
+            return false;
+        value = std::move(read);
+        return true;
+    }
+    // The whole tree takes part: trees that share only their first link
+    // are different trees, and a paste must not trade one for the other.
+    bool Equal(const Value& a, const Value& b) const
+    {
+        return (!a && !b) || (a && b && a->IsEqualList(b.get()));
+    }
+    Value Clone(const Value& value) const { return Value(value ? value->Clone() : nullptr); }
+    Value Other(const Value&, int seed) const
+    {
+        auto link = std::make_unique<HyperlinkTree>();
+        link->GetHyperlink().SetTitleOnly();
+        link->SetTitle(Attr::OtherText(CString(u"Home"), seed));
+        return link;
+    }
+};
+
+// Where the script is published, always held, as its properties in a child
+// of the key; a missing child keeps it.
+struct OutputFile : Attr::HeldOutputFile
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            return value->GetProperties(node->AddChild(key));
+        IClassProperty* output = node->FindChild(key);
+        return !output || value->SetProperties(output);
+    }
+};
+
 } // namespace
+
+const AttributeTable<NavTree>& NavTree::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = NavTree;
+    constexpr unsigned kRow = Attr::Property | Attr::Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(NavTree), nullptr,
+        Field(&Self::m_strName, u"Name", String{}, CString(), kRow),
+        Field(&Self::m_strId, u"Id", String{}, CString(), kRow),
+        Field(&Self::m_pTree, u"Tree", Links{}, nullptr, kRow),
+        Field(&Self::m_pOutput, u"WebOutputFile", OutputFile{}, nullptr, kRow));
+    return table;
+}
 
 NavTree::NavTree(const HyperlinkTree* tree)
     : m_pTree(tree ? tree->Clone() : nullptr), m_pOutput(std::make_unique<WebOutputFile>())
@@ -32,12 +100,7 @@ NavTree::~NavTree() = default;
 
 void NavTree::Assign(const NavTree& other)
 {
-    if (&other == this)
-        return;
-    m_strName = other.m_strName;
-    m_strId = other.m_strId;
-    SetTree(other.m_pTree.get());
-    *m_pOutput = *other.m_pOutput;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 NavTree* NavTree::Clone() const
@@ -47,12 +110,7 @@ NavTree* NavTree::Clone() const
 
 bool NavTree::IsEqual(const NavTree& other) const
 {
-    // The whole tree takes part: trees that share only their first link
-    // are different trees, and a paste must not trade one for the other.
-    const bool sameTree = (!m_pTree && !other.m_pTree) ||
-                          (m_pTree && other.m_pTree && m_pTree->IsEqualList(other.m_pTree.get()));
-    return sameTree && m_pOutput->IsEqual(*other.m_pOutput) && m_strName == other.m_strName &&
-           m_strId == other.m_strId;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void NavTree::SetTree(const HyperlinkTree* tree)
@@ -94,23 +152,5 @@ void NavTree::Serialize(CArchive&)
 
 bool NavTree::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    Exchange(ex, u"Name", m_strName, CString());
-    Exchange(ex, u"Id", m_strId, CString());
-    if (ex.IsStoring()) {
-        if (m_pTree && !m_pTree->GetProperties(node->AddChild(kTreeKey)))
-            return false;
-        return m_pOutput->GetProperties(node->AddChild(kOutputKey));
-    }
-    if (IClassProperty* tree = node->FindChild(kTreeKey)) {
-        auto read = std::make_unique<HyperlinkTree>();
-        if (!read->SetProperties(tree))
-            return false;
-        m_pTree = std::move(read);
-    } else {
-        m_pTree.reset();
-    }
-    if (IClassProperty* output = node->FindChild(kOutputKey))
-        return m_pOutput->SetProperties(output);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

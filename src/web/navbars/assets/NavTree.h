@@ -6,6 +6,8 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 class HyperlinkTree;
 class IDornelDoc;
 class WebOutputFile;
@@ -22,6 +24,9 @@ class NavTree : public VCObject, public PropertyExchangeHandler
     DECLARE_SERIAL(NavTree)
 
 public:
+    // The name, id, links and output file; the archive holds nothing.
+    static const AttributeTable<NavTree>& GetAttributeTable();
+
     // A copy of the links, or none.
     explicit NavTree(const HyperlinkTree* tree = nullptr);
     NavTree(const NavTree& other);

@@ -4,7 +4,10 @@
 #include "model/PropertyFunctions.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/visitors/ResourceVisitor.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/PropertyExchange.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "platform/kernel/PropertyValues.h"
 #include "web/navbars/assets/NavTree.h"
 
@@ -12,7 +15,6 @@ IMPLEMENT_SERIAL(NavTreeDocAsset, DocAsset, 1)
 
 namespace {
 
-constexpr const char16_t* kTreeKey = u"NavTree";
 
 int ReportFileLinks(HyperlinkTree* node, ResourceVisitor& visitor)
 {
@@ -29,7 +31,25 @@ int ReportFileLinks(HyperlinkTree* node, ResourceVisitor& visitor)
     return 0;
 }
 
+std::unique_ptr<NavTree> OtherNavTree(int seed)
+{
+    auto other = std::make_unique<NavTree>();
+    other->SetName(Attr::OtherText(CString(u"Menu"), seed));
+    return other;
+}
+
 } // namespace
+
+const AttributeTable<NavTreeDocAsset>& NavTreeDocAsset::GetAttributeTable()
+{
+    using Self = NavTreeDocAsset;
+    // A tree that cannot be read leaves the one the asset has.
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(NavTreeDocAsset), &DocAsset::GetAttributeTable(),
+        Attr::Field(&Self::m_pTree, u"NavTree", ScriptNavBarRows::HeldObject<NavTree>{&OtherNavTree}, nullptr,
+                    ScriptNavBarRows::kOption));
+    return table;
+}
 
 NavTreeDocAsset::~NavTreeDocAsset() = default;
 
@@ -80,7 +100,10 @@ void NavTreeDocAsset::Assign(const DocAsset& other)
     auto* tree = dynamic_cast<const NavTreeDocAsset*>(&other);
     if (tree == this)
         return;
-    m_pTree.reset(tree && tree->m_pTree ? tree->m_pTree->Clone() : nullptr);
+    if (tree)
+        Attributes::Copy(GetAttributeTable(), *this, *tree);
+    else
+        m_pTree.reset();
     NotifyUsers();
 }
 
@@ -88,10 +111,7 @@ bool NavTreeDocAsset::IsEqual(const DocAsset& other) const
 {
     if (!DocAsset::IsEqual(other))
         return false;
-    const auto& tree = static_cast<const NavTreeDocAsset&>(other);
-    if (!m_pTree || !tree.m_pTree)
-        return !m_pTree && !tree.m_pTree;
-    return m_pTree->IsEqual(*tree.m_pTree);
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const NavTreeDocAsset&>(other));
 }
 
 DocAsset* NavTreeDocAsset::Clone() const
@@ -105,18 +125,14 @@ bool NavTreeDocAsset::GetProperties(IClassProperty* node)
 {
     if (!DocAsset::GetProperties(node))
         return false;
-    if (m_pTree || node->WritesAllValues())
-        WriteObjectProperty(node, kTreeKey, m_pTree.get());
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool NavTreeDocAsset::SetProperties(IClassProperty* node)
 {
     if (!DocAsset::SetProperties(node))
         return false;
-    bool found = false;
-    // A tree that cannot be read leaves the one the asset has.
-    if (std::unique_ptr<NavTree> read = Kernel::Props::ReadOwnedObject<NavTree>(node, kTreeKey, found))
-        m_pTree = std::move(read);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -16,6 +16,9 @@ class NavTreeDocAsset : public DocAsset
     DECLARE_SERIAL(NavTreeDocAsset)
 
 public:
+    // The tree it holds, after the base's rows.
+    static const AttributeTable<NavTreeDocAsset>& GetAttributeTable();
+
     NavTreeDocAsset() = default;
     // Linked to the manager, not listed by it.
     explicit NavTreeDocAsset(DocAssetManager* manager) : DocAsset(manager) {}

@@ -1,9 +1,25 @@
 #include "web/navbars/options/ScriptNavBarOptionArray.h"
 
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/AttributeTable.h"
 #include "web/navbars/options/NavBarScriptText.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionArray, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ScriptNavBarOptionArray>& ScriptNavBarOptionArray::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionArray;
+    using ScriptNavBarRows::kOption;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionArray), &ScriptNavBarOption::GetAttributeTable(),
+        Field(&Self::m_pBaseOption, u"BaseOption",
+              ScriptNavBarRows::HeldObject<ScriptNavBarOption>{&ScriptNavBarRows::Options::OtherOption}, nullptr,
+              kOption),
+        // An element that does not read refuses the array.
+        Field(&Self::m_Elements, u"Array", ScriptNavBarRows::Options{{}, true}, ScriptNavBarOptionList(), kOption));
+    return table;
+}
 
 ScriptNavBarOptionArray::ScriptNavBarOptionArray(const CString& name, const CString& description, bool hidden,
                                                  bool exported, const ScriptNavBarOption* baseOption,
@@ -15,10 +31,9 @@ ScriptNavBarOptionArray::ScriptNavBarOptionArray(const CString& name, const CStr
     m_Elements.Assign(elements);
 }
 
-ScriptNavBarOptionArray::ScriptNavBarOptionArray(const ScriptNavBarOptionArray& other)
-    : ScriptNavBarOption(other), m_pBaseOption(CloneOrNull(other.m_pBaseOption.get()))
+ScriptNavBarOptionArray::ScriptNavBarOptionArray(const ScriptNavBarOptionArray& other) : ScriptNavBarOption(other)
 {
-    m_Elements.Assign(other.m_Elements);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 ScriptNavBarOptionArray::~ScriptNavBarOptionArray() = default;
@@ -26,18 +41,14 @@ ScriptNavBarOptionArray::~ScriptNavBarOptionArray() = default;
 void ScriptNavBarOptionArray::Assign(const ScriptNavBarOptionArray& other)
 {
     ScriptNavBarOption::Assign(other);
-    SetBaseOption(other.m_pBaseOption.get());
-    m_Elements.Assign(other.m_Elements);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionArray::IsEqual(const ScriptNavBarOption& other) const
 {
     if (!ScriptNavBarOption::IsEqual(other))
         return false;
-    const auto& that = static_cast<const ScriptNavBarOptionArray&>(other);
-    const bool sameBase = (!m_pBaseOption && !that.m_pBaseOption) ||
-                          (m_pBaseOption && that.m_pBaseOption && m_pBaseOption->IsEqual(*that.m_pBaseOption));
-    return sameBase && m_Elements.IsEqual(that.m_Elements);
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionArray&>(other));
 }
 
 void ScriptNavBarOptionArray::SetBaseOption(const ScriptNavBarOption* option)
@@ -85,14 +96,5 @@ CString ScriptNavBarOptionArray::GetExportValue(INavBarExporter* exporter, bool 
 bool ScriptNavBarOptionArray::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        WriteObjectProperty(node, u"BaseOption", m_pBaseOption.get());
-        m_Elements.GetProperties(node->AddChild(u"Array"));
-        return true;
-    }
-    ReadHeldObjectProperty(node, u"BaseOption", m_pBaseOption);
-    if (IClassProperty* elements = node->FindChild(u"Array"))
-        return m_Elements.SetProperties(elements);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

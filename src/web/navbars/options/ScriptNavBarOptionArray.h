@@ -11,6 +11,9 @@ class ScriptNavBarOptionArray : public ScriptNavBarOption
     DECLARE_SERIAL(ScriptNavBarOptionArray)
 
 public:
+    // The pattern option and the elements.
+    static const AttributeTable<ScriptNavBarOptionArray>& GetAttributeTable();
+
     ScriptNavBarOptionArray() = default;
     // Takes the base option's method (Normal without one).
     ScriptNavBarOptionArray(const CString& name, const CString& description, bool hidden, bool exported,

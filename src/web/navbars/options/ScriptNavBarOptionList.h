@@ -22,7 +22,11 @@ class ScriptNavBarOptionList : public VCObject
 public:
     ScriptNavBarOptionList();
     ScriptNavBarOptionList(const ScriptNavBarOptionList& other);
-    ScriptNavBarOptionList& operator=(const ScriptNavBarOptionList&) = delete;
+    ScriptNavBarOptionList& operator=(const ScriptNavBarOptionList& other)
+    {
+        Assign(other);
+        return *this;
+    }
     ~ScriptNavBarOptionList() override;
 
     ScriptNavBarOptionList* Clone() const;

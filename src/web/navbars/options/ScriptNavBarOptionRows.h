@@ -22,6 +22,8 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "web/navbars/options/ScriptNavBarExportMethod.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionList.h"
 
 namespace ScriptNavBarRows {
 
@@ -189,6 +191,37 @@ struct NameValues : Attr::PlainValue<NameValueList>
         NameValueList other(def);
         other.SetValue(Attr::OtherText(CString(u"name"), seed), CString(u"value"));
         return other;
+    }
+};
+
+// A list of options as the list's own properties in a child of the key,
+// always written; a child that is there replaces the options. With
+// refusesIncomplete an option that does not read refuses the whole read.
+struct Options : Attr::PlainValue<ScriptNavBarOptionList>
+{
+    bool refusesIncomplete = false;
+
+    bool Exchange(PropertyExchange& ex, const char16_t* key, ScriptNavBarOptionList& value,
+                  const ScriptNavBarOptionList&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            return value.GetProperties(node->AddChild(key));
+        IClassProperty* list = node->FindChild(key);
+        return !list || value.SetProperties(list) || !refusesIncomplete;
+    }
+    bool Equal(const ScriptNavBarOptionList& a, const ScriptNavBarOptionList& b) const { return a.IsEqual(b); }
+    void Assign(ScriptNavBarOptionList& to, const ScriptNavBarOptionList& from) const { to.Assign(from); }
+    ScriptNavBarOptionList Other(const ScriptNavBarOptionList& def, int seed) const
+    {
+        ScriptNavBarOptionList other(def);
+        other.Append(OtherOption(seed).release());
+        return other;
+    }
+    static std::unique_ptr<ScriptNavBarOption> OtherOption(int seed)
+    {
+        return std::make_unique<ScriptNavBarOptionBool>(Attr::OtherText(CString(u"option"), seed), CString(), false,
+                                                        true, ScriptNavBarExportMethod::Normal, seed % 2 == 0);
     }
 };
 

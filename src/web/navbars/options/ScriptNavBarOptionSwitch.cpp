@@ -1,8 +1,63 @@
 #include "web/navbars/options/ScriptNavBarOptionSwitch.h"
 
-#include "platform/kernel/IClassProperty.h"
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionSwitch, ScriptNavBarOption, VERSIONABLE_SCHEMA | 10)
+
+namespace {
+
+// The root's own properties in a child of the key, always written; a child
+// that is there is read into the tree held.
+struct Alternatives : Attr::PlainValue<ScriptNavBarOptionTreeRoot>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, ScriptNavBarOptionTreeRoot& value,
+                  const ScriptNavBarOptionTreeRoot&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring())
+            value.GetProperties(node->AddChild(key));
+        else if (IClassProperty* tree = node->FindChild(key))
+            value.SetProperties(tree);
+        return true;
+    }
+    bool Equal(const ScriptNavBarOptionTreeRoot& a, const ScriptNavBarOptionTreeRoot& b) const
+    {
+        return a.IsEqual(b);
+    }
+    ScriptNavBarOptionTreeRoot Other(const ScriptNavBarOptionTreeRoot& def, int seed) const
+    {
+        ScriptNavBarOptionTreeRoot other(def);
+        auto* group = new ScriptNavBarOptionTree;
+        group->SetName(Attr::OtherText(CString(u"group"), seed));
+        group->GetOptionList().Append(ScriptNavBarRows::Options::OtherOption(seed).release());
+        other.AppendChild(group);
+        return other;
+    }
+};
+
+ScriptNavBarOptionTreeRoot GroupedRoot()
+{
+    ScriptNavBarOptionTreeRoot root;
+    root.SetSimple(false);
+    return root;
+}
+
+} // namespace
+
+const AttributeTable<ScriptNavBarOptionSwitch>& ScriptNavBarOptionSwitch::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionSwitch;
+    using ScriptNavBarRows::kOption;
+    const ScriptNavBarOptionTreeRoot& (Self::*getTree)() const = &Self::GetOptionTree;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionSwitch), &ScriptNavBarOption::GetAttributeTable(),
+        Accessor(getTree, &Self::SetOptionTree, u"OptionTree", Alternatives{}, GroupedRoot(), kOption),
+        Field(&Self::m_nIndex, u"Index", AlwaysInt{}, 0, kOption));
+    return table;
+}
 
 ScriptNavBarOptionSwitch::ScriptNavBarOptionSwitch()
     : ScriptNavBarOption(CString(u"switch"), CString(), false, true, ScriptNavBarExportMethod::Normal)
@@ -17,25 +72,22 @@ ScriptNavBarOptionSwitch::ScriptNavBarOptionSwitch(const CString& name, const CS
     m_Tree.Assign(tree);
 }
 
-ScriptNavBarOptionSwitch::ScriptNavBarOptionSwitch(const ScriptNavBarOptionSwitch& other)
-    : ScriptNavBarOption(other), m_nIndex(other.m_nIndex)
+ScriptNavBarOptionSwitch::ScriptNavBarOptionSwitch(const ScriptNavBarOptionSwitch& other) : ScriptNavBarOption(other)
 {
-    m_Tree.Assign(other.m_Tree);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void ScriptNavBarOptionSwitch::Assign(const ScriptNavBarOptionSwitch& other)
 {
     ScriptNavBarOption::Assign(other);
-    m_Tree.Assign(other.m_Tree);
-    m_nIndex = other.m_nIndex;
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 bool ScriptNavBarOptionSwitch::IsEqual(const ScriptNavBarOption& other) const
 {
     if (!ScriptNavBarOption::IsEqual(other))
         return false;
-    const auto& that = static_cast<const ScriptNavBarOptionSwitch&>(other);
-    return m_nIndex == that.m_nIndex && m_Tree.IsEqual(that.m_Tree);
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const ScriptNavBarOptionSwitch&>(other));
 }
 
 CString ScriptNavBarOptionSwitch::GetValueText() const
@@ -54,11 +106,6 @@ void ScriptNavBarOptionSwitch::CollectExport(ScriptNavBarExportVariables& variab
 bool ScriptNavBarOptionSwitch::ExchangeProperties(PropertyExchange& ex)
 {
     ScriptNavBarOption::ExchangeProperties(ex);
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring())
-        m_Tree.GetProperties(node->AddChild(u"OptionTree"));
-    else if (IClassProperty* tree = node->FindChild(u"OptionTree"))
-        m_Tree.SetProperties(tree);
-    ExchangeAlways(ex, u"Index", m_nIndex, 0);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return true;
 }

@@ -10,6 +10,9 @@ class ScriptNavBarOptionSwitch : public ScriptNavBarOption
     DECLARE_SERIAL(ScriptNavBarOptionSwitch)
 
 public:
+    // The tree of alternatives and the chosen group's place.
+    static const AttributeTable<ScriptNavBarOptionSwitch>& GetAttributeTable();
+
     ScriptNavBarOptionSwitch();
     ScriptNavBarOptionSwitch(const CString& name, const CString& description, bool hidden, bool exported,
                              const ScriptNavBarOptionTreeRoot& tree, int index);
@@ -26,6 +29,8 @@ public:
 
     ScriptNavBarOptionTreeRoot& GetOptionTree() { return m_Tree; }
     const ScriptNavBarOptionTreeRoot& GetOptionTree() const { return m_Tree; }
+    // A copy of the tree's flags, options and groups.
+    void SetOptionTree(const ScriptNavBarOptionTreeRoot& tree) { m_Tree.Assign(tree); }
     int GetIndex() const { return m_nIndex; }
     void SetIndex(int index) { m_nIndex = index; }
     // The root's child at the index, or null.

@@ -2,19 +2,21 @@
 
 #include <QVector>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/forms/NameValueList.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "web/navbars/options/NavBarScriptText.h"
 #include "web/navbars/options/ScriptNavBarOption.h"
 #include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionTree, Tree, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr const char16_t* kItemKey = u"_item";
-constexpr const char16_t* kOptionListKey = u"OptionList";
 // Groups nest no deeper than the stored form allows.
 constexpr int kMaxGroupDepth = Tree::kMaxArchiveDepth;
 
@@ -26,6 +28,20 @@ int Depth(const Tree* node)
     return depth;
 }
 } // namespace
+
+const AttributeTable<ScriptNavBarOptionTree>& ScriptNavBarOptionTree::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionTree;
+    using ScriptNavBarRows::kOption;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarOptionTree), nullptr,
+        Field(&Self::m_strName, u"Name", String{}, CString(), kOption),
+        Field(&Self::m_strDescription, u"Description", String{}, CString(), kOption),
+        Field(&Self::m_bHidden, u"Hidden", Always<bool>{}, false, kOption),
+        Field(&Self::m_OptionList, u"OptionList", ScriptNavBarRows::Options{}, ScriptNavBarOptionList(), kOption));
+    return table;
+}
 
 bool GetTreeBoolOption(const ScriptNavBarOptionTree* tree, const CString& name, bool def)
 {
@@ -54,10 +70,7 @@ Tree& ScriptNavBarOptionTree::Assign(const Tree& other)
     const auto* that = dynamic_cast<const ScriptNavBarOptionTree*>(&other);
     if (!that)
         return *this;
-    m_strName = that->m_strName;
-    m_strDescription = that->m_strDescription;
-    m_bHidden = that->m_bHidden;
-    m_OptionList.Assign(that->m_OptionList);
+    Attributes::Copy(GetAttributeTable(), *this, *that);
     while (Tree* child = GetFirstChild())
         child->DisconnectAndDelete();
     for (const ScriptNavBarOptionTree* group = that->GetFirstGroup(); group; group = group->GetNextGroup())
@@ -197,8 +210,7 @@ void ScriptNavBarOptionTree::WriteExport(CString& script, CString& css, NameValu
 
 bool ScriptNavBarOptionTree::IsEqual(const ScriptNavBarOptionTree& other) const
 {
-    if (m_strName != other.m_strName || m_strDescription != other.m_strDescription || m_bHidden != other.m_bHidden ||
-        !m_OptionList.IsEqual(other.m_OptionList))
+    if (!Attributes::Equal(GetAttributeTable(), *this, other))
         return false;
     const ScriptNavBarOptionTree* mine = GetFirstGroup();
     const ScriptNavBarOptionTree* theirs = other.GetFirstGroup();
@@ -217,20 +229,12 @@ bool ScriptNavBarOptionTree::ExchangeProperties(PropertyExchange& ex)
 {
     // The groups are this node's children, stored under their own key.
     IClassProperty* node = ex.GetNode();
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsStoring()) {
-        WriteStringProperty(node, u"Name", m_strName);
-        WriteStringProperty(node, u"Description", m_strDescription);
-        ExchangeAlways(ex, u"Hidden", m_bHidden, false);
-        m_OptionList.GetProperties(node->AddChild(kOptionListKey));
         for (ScriptNavBarOptionTree* group = GetFirstGroup(); group; group = group->GetNextGroup())
             group->GetProperties(node->AddChild(kItemKey));
         return true;
     }
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Description", m_strDescription);
-    Exchange(ex, u"Hidden", m_bHidden, false);
-    if (IClassProperty* list = node->FindChild(kOptionListKey))
-        m_OptionList.SetProperties(list);
     QVector<IClassProperty*> items;
     node->GetChildren(kItemKey, items);
     if (items.isEmpty())

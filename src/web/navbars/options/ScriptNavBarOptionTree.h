@@ -4,6 +4,8 @@
 #include "platform/mfc/CString.h"
 #include "web/navbars/options/ScriptNavBarOptionList.h"
 
+template <typename Owner> class AttributeTable;
+
 class INavBarExporter;
 class NameValueList;
 class ScriptNavBarOption;
@@ -17,6 +19,10 @@ class ScriptNavBarOptionTree : public Tree
     DECLARE_SERIAL(ScriptNavBarOptionTree)
 
 public:
+    // The name, label, hidden flag and own options; the groups are the
+    // node's children, stored after the rows.
+    static const AttributeTable<ScriptNavBarOptionTree>& GetAttributeTable();
+
     ScriptNavBarOptionTree() = default;
     ScriptNavBarOptionTree(const ScriptNavBarOptionTree& other);
     ScriptNavBarOptionTree& operator=(const ScriptNavBarOptionTree&) = delete;

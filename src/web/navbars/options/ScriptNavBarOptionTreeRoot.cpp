@@ -1,9 +1,23 @@
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 
-#include "model/PropertyFunctions.h"
+#include "model/AttributeRows.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarOptionTreeRoot, ScriptNavBarOptionTree, VERSIONABLE_SCHEMA | 10)
+
+const AttributeTable<ScriptNavBarOptionTreeRoot>& ScriptNavBarOptionTreeRoot::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarOptionTreeRoot;
+    using ScriptNavBarRows::kOption;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(ScriptNavBarOptionTreeRoot),
+                                            &ScriptNavBarOptionTree::GetAttributeTable(),
+                                            Field(&Self::m_bSimple, u"Simple", Always<bool>{}, true, kOption),
+                                            Field(&Self::m_bInlineCss, u"InlineCss", Always<bool>{}, false, kOption));
+    return table;
+}
 
 ScriptNavBarOptionTreeRoot::ScriptNavBarOptionTreeRoot(const ScriptNavBarOptionTreeRoot& other)
 {
@@ -17,10 +31,8 @@ ScriptNavBarOptionTree* ScriptNavBarOptionTreeRoot::Clone() const
 
 Tree& ScriptNavBarOptionTreeRoot::Assign(const Tree& other)
 {
-    if (const auto* root = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(&other)) {
-        m_bSimple = root->m_bSimple;
-        m_bInlineCss = root->m_bInlineCss;
-    }
+    if (const auto* root = dynamic_cast<const ScriptNavBarOptionTreeRoot*>(&other))
+        Attributes::Copy(GetAttributeTable(), *this, *root);
     return ScriptNavBarOptionTree::Assign(other);
 }
 
@@ -31,20 +43,13 @@ bool ScriptNavBarOptionTreeRoot::HasOptions(bool includeHidden) const
 
 bool ScriptNavBarOptionTreeRoot::IsEqual(const ScriptNavBarOptionTreeRoot& other) const
 {
-    return m_bSimple == other.m_bSimple && m_bInlineCss == other.m_bInlineCss &&
-           ScriptNavBarOptionTree::IsEqual(other);
+    return Attributes::Equal(GetAttributeTable(), *this, other) && ScriptNavBarOptionTree::IsEqual(other);
 }
 
 bool ScriptNavBarOptionTreeRoot::ExchangeProperties(PropertyExchange& ex)
 {
     // The root's keys are read even when its groups are refused.
     const bool read = ScriptNavBarOptionTree::ExchangeProperties(ex);
-    if (ex.IsStoring()) {
-        ExchangeAlways(ex, u"Simple", m_bSimple, true);
-        ExchangeAlways(ex, u"InlineCss", m_bInlineCss, false);
-        return true;
-    }
-    Exchange(ex, u"Simple", m_bSimple, true);
-    Exchange(ex, u"InlineCss", m_bInlineCss, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     return read;
 }

@@ -10,6 +10,9 @@ class ScriptNavBarOptionTreeRoot : public ScriptNavBarOptionTree
     DECLARE_SERIAL(ScriptNavBarOptionTreeRoot)
 
 public:
+    // The flat and inline-CSS flags, after the group's rows.
+    static const AttributeTable<ScriptNavBarOptionTreeRoot>& GetAttributeTable();
+
     ScriptNavBarOptionTreeRoot() = default;
     ScriptNavBarOptionTreeRoot(const ScriptNavBarOptionTreeRoot& other);
 

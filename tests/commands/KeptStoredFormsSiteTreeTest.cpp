@@ -1,0 +1,41 @@
+// The kept stored forms of the site tree's nodes: a page's place in the
+// navigation, with the nodes below it, and a link to outside the site.
+
+#include <gtest/gtest.h>
+
+#include "model/Hyperlink.h"
+#include "model/site/WebTree.h"
+#include "model/site/WebTreeExternalLink.h"
+#include "support/KeptForms.h"
+
+TEST(KeptStoredForms, SiteTreeNodes)
+{
+    WebTree plain;
+    ExpectKeptForms("web-tree-default", plain);
+    WebTree node;
+    node.SetTitle(CString(u"Products & \"prices\""));
+    node.SetInNavigation(false);
+    node.SetPublishAfterMerge(false);
+    node.SetSeparatorBefore(true);
+    node.SetSeparatorAfter(true);
+    node.SetNavDescription(CString(u"What we sell"));
+    node.SetExpanded(false);
+    node.SetChildAdded(2);
+    auto* child = new WebTree;
+    child->SetTitle(CString(u"Offers"));
+    node.AppendChild(child);
+    ExpectKeptForms("web-tree", node);
+}
+
+TEST(KeptStoredForms, SiteTreeExternalLink)
+{
+    WebTreeExternalLink plain;
+    ExpectKeptForms("web-tree-external-link-default", plain);
+    WebTreeExternalLink link;
+    link.SetTitle(CString(u"Our shop"));
+    auto* target = new Hyperlink;
+    target->SetURL(CString(u"https://shop.example.org/?from=site&x=\"1\""));
+    link.SetHyperlink(target);
+    link.AssignNewId(nullptr);
+    ExpectKeptForms("web-tree-external-link", link);
+}
