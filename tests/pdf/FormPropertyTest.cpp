@@ -27,7 +27,7 @@
 
 namespace {
 
-CString OptionValue(const CFormProperty& property)
+CString OptionValue(CFormProperty& property)
 {
     CString out;
     property.GetOptionValue(nullptr, CRect(0, 0, 100, 20), out);
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FormPropertyOptionTextTest, AGradientLeavesTheCallersTextAlone)
 {
     VorelGDI::CFillLinear gradient;
-    const CFillProperty property(&gradient);
+    CFillProperty property(&gradient);
     CString out(u"kept");
     property.GetOptionValue(nullptr, CRect(), out);
     EXPECT_EQ(out, CString(u"kept"));
@@ -161,9 +161,9 @@ TEST(FormPropertyOptionTextTest, TheReaderGetsEveryTextBackExactly)
 {
     for (const QString& text : HardTexts()) {
         SCOPED_TRACE(text.toStdString());
-        const CStringProperty value{CString(text)};
+        CStringProperty value{CString(text)};
         const std::vector<CString> items = {CString(text), CString(), CString(u"after")};
-        const CStringArrayProperty list(&items);
+        CStringArrayProperty list(&items);
         const QString options = QStringLiteral("tooltip=") + OptionValue(value).ToQString() +
                                 QStringLiteral(" values=") + OptionValue(list).ToQString() + QStringLiteral(" last=1");
         std::vector<PdfOptionList::Option> read;
@@ -286,7 +286,7 @@ TEST(FormPropertyStoredTest, EveryValueComesBackThroughBothForms)
         EXPECT_EQ(archived->GetRuntimeClass(), property->GetRuntimeClass());
         const auto viaProperties = PropertyRoundTrip<CFormProperty>(*property, false);
         ASSERT_TRUE(viaProperties);
-        for (const CFormProperty* read : {archived.get(), viaProperties.get()}) {
+        for (CFormProperty* read : {archived.get(), viaProperties.get()}) {
             int a = 1, b = 2;
             property->GetInt(a);
             read->GetInt(b);

@@ -44,7 +44,7 @@ QString Component(DWORD byte)
 
 // Only a solid fill is a colour option: none is no option, and other kinds
 // (gradients, pictures) leave the text as it was.
-void CFillProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out) const
+void CFillProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out)
 {
     if (!m_pFill || m_pFill->GetKind() == VorelGDI::CFill::Kind::None) {
         out = CString();

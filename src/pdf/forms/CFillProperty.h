@@ -19,7 +19,7 @@ public:
     // Takes the other value.
     virtual CFillProperty& operator=(const CFillProperty& other);
     CFormProperty* Clone() const override;
-    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) const override;
+    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) override;
     void SetFill(const VorelGDI::CFill* fill) override;
     void GetFill(const VorelGDI::CFill*& out) const override;
 

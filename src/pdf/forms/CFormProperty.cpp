@@ -21,7 +21,7 @@ CFormProperty* CFormProperty::Clone() const
 }
 
 void CFormProperty::GetKeyword(CString&) const {}
-void CFormProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString&) const {}
+void CFormProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString&) {}
 void CFormProperty::SetFill(const VorelGDI::CFill*) {}
 void CFormProperty::SetUIntArray(const std::vector<UINT>*) {}
 void CFormProperty::SetStringArray(const std::vector<CString>*) {}

@@ -37,7 +37,7 @@ public:
     virtual void GetKeyword(CString& out) const;
     // The option's value text, for the field's rectangle on the page in the
     // PDF being written; an empty text leaves the option out.
-    virtual void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) const;
+    virtual void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out);
 
     virtual void SetFill(const VorelGDI::CFill* fill);
     virtual void SetUIntArray(const std::vector<UINT>* values);

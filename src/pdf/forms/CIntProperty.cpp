@@ -31,7 +31,7 @@ CFormProperty* CIntProperty::Clone() const
     return new CIntProperty(*this);
 }
 
-void CIntProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out) const
+void CIntProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out)
 {
     out = CString(QString::number(m_nValue));
 }

@@ -17,7 +17,7 @@ public:
     // Takes the other value.
     virtual CIntProperty& operator=(const CIntProperty& other);
     CFormProperty* Clone() const override;
-    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) const override;
+    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) override;
     void SetInt(int value) override;
     void GetInt(int& out) const override;
 

@@ -33,7 +33,7 @@ CFormProperty* CStringArrayProperty::Clone() const
     return new CStringArrayProperty(*this);
 }
 
-void CStringArrayProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out) const
+void CStringArrayProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out)
 {
     QString text = QStringLiteral("{ ");
     if (m_Values.empty())

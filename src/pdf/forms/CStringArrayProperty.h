@@ -19,7 +19,7 @@ public:
     // Appends the other list to this one.
     virtual CStringArrayProperty& operator=(const CStringArrayProperty& other);
     CFormProperty* Clone() const override;
-    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) const override;
+    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) override;
     void SetStringArray(const std::vector<CString>* texts) override;
     void GetStringArray(std::vector<CString>* target) const override;
 

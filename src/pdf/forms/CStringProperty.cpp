@@ -34,7 +34,7 @@ CFormProperty* CStringProperty::Clone() const
 
 // Braced and escaped when it must be, so the reader gets the text back
 // exactly, whatever braces or backslashes it holds.
-void CStringProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out) const
+void CStringProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out)
 {
     out = PdfOptionText::Value(m_strValue);
 }

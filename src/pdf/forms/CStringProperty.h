@@ -17,7 +17,7 @@ public:
     // Takes the other value.
     virtual CStringProperty& operator=(const CStringProperty& other);
     CFormProperty* Clone() const override;
-    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) const override;
+    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) override;
     void SetString(CString text) override;
     void GetString(CString& out) const override;
 

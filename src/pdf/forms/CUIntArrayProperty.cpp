@@ -32,7 +32,7 @@ CFormProperty* CUIntArrayProperty::Clone() const
     return new CUIntArrayProperty(*this);
 }
 
-void CUIntArrayProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out) const
+void CUIntArrayProperty::GetOptionValue(VorelGDI::CPdfRC*, CRect, CString& out)
 {
     if (m_Values.empty()) {
         out = CString();

@@ -19,7 +19,7 @@ public:
     // Appends the other list to this one.
     virtual CUIntArrayProperty& operator=(const CUIntArrayProperty& other);
     CFormProperty* Clone() const override;
-    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) const override;
+    void GetOptionValue(VorelGDI::CPdfRC* rc, CRect rect, CString& out) override;
     void SetUIntArray(const std::vector<UINT>* values) override;
     void GetUIntArray(std::vector<UINT>* target) const override;
 

@@ -35,4 +35,12 @@ void CPdfRC::OutputWarning(const CString& text)
         m_Warnings.push_back(text);
 }
 
+int CPdfRC::FormImageTemplate(const CString& path, const CRect& rect)
+{
+    constexpr double kUnitsPerPoint = 1000.0;
+    return m_FormCalls.ImageTemplate(path.ToQString(), QRectF(rect.left / kUnitsPerPoint, rect.top / kUnitsPerPoint,
+                                                               rect.Width() / kUnitsPerPoint,
+                                                               rect.Height() / kUnitsPerPoint));
+}
+
 } // namespace VorelGDI

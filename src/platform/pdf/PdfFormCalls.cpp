@@ -1,0 +1,22 @@
+#include "platform/pdf/PdfFormCalls.h"
+
+#include <QImageReader>
+
+int PdfFormCalls::LoadFont(const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    for (std::size_t i = 0; i < m_Fonts.size(); ++i)
+        if (m_Fonts[i].compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    m_Fonts.push_back(name);
+    return int(m_Fonts.size() - 1);
+}
+
+int PdfFormCalls::ImageTemplate(const QString& path, const QRectF& rect)
+{
+    if (path.isEmpty() || !QImageReader(path).canRead())
+        return -1;
+    m_Templates.push_back({path, rect});
+    return int(m_Templates.size() - 1);
+}

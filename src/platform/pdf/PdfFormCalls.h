@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include <QRectF>
+#include <QString>
+
+// What the form features of a PDF ask of the file being written, kept in
+// call order until the file writer turns them into PDF objects: the
+// fonts and picture templates that field options name by handle. Handles
+// are indices into these lists; -1 is refused.
+class PdfFormCalls
+{
+public:
+    struct Template
+    {
+        QString path;
+        QRectF rect;
+    };
+
+    // The level of the viewer the file is written for: 4 (PDF 1.3), 5
+    // (PDF 1.4) or 6 (PDF 1.5); form options newer than it are left out.
+    int GetCompatibilityLevel() const { return m_nLevel; }
+    void SetCompatibilityLevel(int level) { m_nLevel = level; }
+    // PDF/X files hold no form fields: they are drawn instead.
+    bool IsPdfX() const { return m_bPdfX; }
+    void SetPdfX(bool on) { m_bPdfX = on; }
+
+    // A handle for the font of that name, the same one for the same name
+    // (compared without regard to case); -1 for an empty name.
+    int LoadFont(const QString& name);
+    const std::vector<QString>& GetFonts() const { return m_Fonts; }
+    // A handle for the picture file fitted to the rectangle (points), or -1
+    // when the file cannot be read as a picture.
+    int ImageTemplate(const QString& path, const QRectF& rect);
+    const std::vector<Template>& GetImageTemplates() const { return m_Templates; }
+
+private:
+    int m_nLevel = 6;
+    bool m_bPdfX = false;
+    std::vector<QString> m_Fonts;
+    std::vector<Template> m_Templates;
+};
