@@ -1,3 +1,28 @@
+#include "pdf/forms/actions/CActionWarningProperty.h"
+#include "pdf/forms/actions/CDestinationProperty.h"
+#include "pdf/forms/actions/CEventProperty.h"
+#include "pdf/forms/actions/CExcludeProperty.h"
+#include "pdf/forms/actions/CExportMethodProperty.h"
+#include "pdf/forms/actions/CFileNameProperty.h"
+#include "pdf/forms/actions/CHideProperty.h"
+#include "pdf/forms/actions/CIsMapProperty.h"
+#include "pdf/forms/actions/CMenuNameProperty.h"
+#include "pdf/forms/actions/CNameListProperty.h"
+#include "pdf/forms/actions/CNewWindowProperty.h"
+#include "pdf/forms/actions/CScriptProperty.h"
+#include "pdf/forms/actions/CScriptNameProperty.h"
+#include "pdf/forms/actions/CURLProperty.h"
+#include "pdf/forms/actions/CFormAction.h"
+#include "pdf/forms/actions/CFormGotoAction.h"
+#include "pdf/forms/actions/CFormGotoRAction.h"
+#include "pdf/forms/actions/CFormLaunchAction.h"
+#include "pdf/forms/actions/CFormURLAction.h"
+#include "pdf/forms/actions/CFormHideAction.h"
+#include "pdf/forms/actions/CFormNamedAction.h"
+#include "pdf/forms/actions/CFormSubmitAction.h"
+#include "pdf/forms/actions/CFormResetAction.h"
+#include "pdf/forms/actions/CFormImportDataAction.h"
+#include "pdf/forms/actions/CFormJavaScriptAction.h"
 #include "pdf/forms/CEnumProperty.h"
 #include "pdf/forms/CFillProperty.h"
 #include "pdf/forms/CFormProperty.h"
@@ -116,4 +141,29 @@ void RegisterPdfClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CToggleProperty));
     CRuntimeClass::Register(RUNTIME_CLASS(CToolTipProperty));
     CRuntimeClass::Register(RUNTIME_CLASS(CUnisonSelectProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CActionWarningProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CDestinationProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CEventProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CExcludeProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CExportMethodProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFileNameProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CHideProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CIsMapProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CMenuNameProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CNameListProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CNewWindowProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CScriptProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CScriptNameProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CURLProperty));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormGotoAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormGotoRAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormLaunchAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormURLAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormHideAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormNamedAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormSubmitAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormResetAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormImportDataAction));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFormJavaScriptAction));
 }

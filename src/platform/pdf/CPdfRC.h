@@ -40,6 +40,10 @@ public:
     int GetCompatibilityLevel() const { return m_FormCalls.GetCompatibilityLevel(); }
     bool IsPdfX() const { return m_FormCalls.IsPdfX(); }
     int FormLoadFont(const CString& name) { return m_FormCalls.LoadFont(name.ToQString()); }
+    int FormAction(const CString& type, const CString& options)
+    {
+        return m_FormCalls.Action(type.ToQString(), options.ToQString());
+    }
     // The rectangle in document units.
     int FormImageTemplate(const CString& path, const CRect& rect);
 

@@ -20,3 +20,11 @@ int PdfFormCalls::ImageTemplate(const QString& path, const QRectF& rect)
     m_Templates.push_back({path, rect});
     return int(m_Templates.size() - 1);
 }
+
+int PdfFormCalls::Action(const QString& type, const QString& options)
+{
+    if (type.isEmpty())
+        return -1;
+    m_Actions.push_back({type, options});
+    return int(m_Actions.size() - 1);
+}

@@ -17,6 +17,11 @@ public:
         QString path;
         QRectF rect;
     };
+    struct ActionCall
+    {
+        QString type;
+        QString options;
+    };
 
     // The level of the viewer the file is written for: 4 (PDF 1.3), 5
     // (PDF 1.4) or 6 (PDF 1.5); form options newer than it are left out.
@@ -35,9 +40,15 @@ public:
     int ImageTemplate(const QString& path, const QRectF& rect);
     const std::vector<Template>& GetImageTemplates() const { return m_Templates; }
 
+    // A handle for a PDF action of the type ("Goto", "URI", ...) with the
+    // option list; -1 for an empty type.
+    int Action(const QString& type, const QString& options);
+    const std::vector<ActionCall>& GetActions() const { return m_Actions; }
+
 private:
     int m_nLevel = 6;
     bool m_bPdfX = false;
     std::vector<QString> m_Fonts;
     std::vector<Template> m_Templates;
+    std::vector<ActionCall> m_Actions;
 };

@@ -44,6 +44,11 @@ CString Value(const CString& text)
 {
     if (!NeedsBraces(text))
         return text;
+    return Braced(text);
+}
+
+CString Braced(const CString& text)
+{
     return CString(QLatin1Char('{') + Escaped(text).ToQString() + QLatin1Char('}'));
 }
 

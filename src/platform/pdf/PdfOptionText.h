@@ -14,6 +14,8 @@ CString Escaped(const CString& text);
 // The text as an option value: as it is when it needs no braces, else
 // braced and escaped; an empty text stays empty (the option is left out).
 CString Value(const CString& text);
+// The text always in braces, escaped: "{}" for an empty text.
+CString Braced(const CString& text);
 // The text as one item of a braced list: as Value, but an empty text is
 // the empty group "{}".
 CString ListItem(const CString& text);
