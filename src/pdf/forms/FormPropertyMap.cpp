@@ -121,16 +121,26 @@ void FormPropertyMap::Exchange(PropertyExchange& ex, const char16_t* key)
 {
     IClassProperty* node = ex.GetNode();
     if (ex.IsStoring()) {
-        IClassProperty* child = node->AddChild(key);
-        for (const Entry& entry : m_Entries)
-            WriteObjectProperty(child, kItemKey, entry.second.get());
+        PropertyExchange items = ex.Child(node->AddChild(key));
+        ExchangeItems(items, kItemKey);
         return;
     }
-    IClassProperty* child = node->FindChild(key);
-    if (!child)
+    if (IClassProperty* child = node->FindChild(key)) {
+        PropertyExchange items = ex.Child(child);
+        ExchangeItems(items, kItemKey);
+    }
+}
+
+void FormPropertyMap::ExchangeItems(PropertyExchange& ex, const char16_t* itemKey)
+{
+    IClassProperty* node = ex.GetNode();
+    if (ex.IsStoring()) {
+        for (const Entry& entry : m_Entries)
+            WriteObjectProperty(node, itemKey, entry.second.get());
         return;
+    }
     QVector<IClassProperty*> items;
-    child->GetChildren(kItemKey, items);
+    node->GetChildren(itemKey, items);
     for (IClassProperty* item : items) {
         CFormProperty* property = nullptr;
         if (ReadObjectProperty(item, nullptr, property))

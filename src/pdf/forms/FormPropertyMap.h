@@ -60,6 +60,9 @@ public:
     // Every property as an "_item" object of a child of the key. Reading
     // adds each item that is a form property; other items are skipped.
     void Exchange(PropertyExchange& ex, const char16_t* key);
+    // The same with each property an object under the item key, repeated
+    // in the node itself.
+    void ExchangeItems(PropertyExchange& ex, const char16_t* itemKey);
 
 private:
     std::vector<Entry> m_Entries;
@@ -75,4 +78,15 @@ struct FormPropertyMapRow : Attr::PlainValue<FormPropertyMap>
     }
     void Serialize(CArchive& ar, FormPropertyMap& value) const { value.Serialize(ar); }
     FormPropertyMap Other(const FormPropertyMap& def, int seed) const;
+};
+
+// The attribute row of a property map whose properties are objects under
+// the row's key, repeated in the owner's own node.
+struct FormPropertyItemsRow : FormPropertyMapRow
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, FormPropertyMap& value, const FormPropertyMap&) const
+    {
+        value.ExchangeItems(ex, key);
+        return true;
+    }
 };

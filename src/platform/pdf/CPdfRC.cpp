@@ -35,12 +35,23 @@ void CPdfRC::OutputWarning(const CString& text)
         m_Warnings.push_back(text);
 }
 
-int CPdfRC::FormImageTemplate(const CString& path, const CRect& rect)
+namespace {
+QRectF InPoints(const CRect& rect)
 {
     constexpr double kUnitsPerPoint = 1000.0;
-    return m_FormCalls.ImageTemplate(path.ToQString(), QRectF(rect.left / kUnitsPerPoint, rect.top / kUnitsPerPoint,
-                                                               rect.Width() / kUnitsPerPoint,
-                                                               rect.Height() / kUnitsPerPoint));
+    return QRectF(rect.left / kUnitsPerPoint, rect.top / kUnitsPerPoint, rect.Width() / kUnitsPerPoint,
+                  rect.Height() / kUnitsPerPoint);
+}
+} // namespace
+
+int CPdfRC::FormImageTemplate(const CString& path, const CRect& rect)
+{
+    return m_FormCalls.ImageTemplate(path.ToQString(), InPoints(rect));
+}
+
+void CPdfRC::FormField(const CString& kind, const CString& name, const CRect& pageRect, const CString& options)
+{
+    m_FormCalls.Field(kind.ToQString(), name.ToQString(), InPoints(pageRect), options.ToQString());
 }
 
 } // namespace VorelGDI

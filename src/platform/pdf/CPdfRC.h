@@ -44,6 +44,14 @@ public:
     {
         return m_FormCalls.Action(type.ToQString(), options.ToQString());
     }
+    // A field of the kind ("button", "checkbox", "radiobutton", "listbox",
+    // "combobox", "textfield", "signature"); the rectangle on the page in
+    // document units.
+    void FormField(const CString& kind, const CString& name, const CRect& pageRect, const CString& options);
+    void FormGroupBox(const CString& name, const CString& options)
+    {
+        m_FormCalls.GroupBox(name.ToQString(), options.ToQString());
+    }
     // The rectangle in document units.
     int FormImageTemplate(const CString& path, const CRect& rect);
 

@@ -28,3 +28,16 @@ int PdfFormCalls::Action(const QString& type, const QString& options)
     m_Actions.push_back({type, options});
     return int(m_Actions.size() - 1);
 }
+
+void PdfFormCalls::Field(const QString& kind, const QString& name, const QRectF& rect, const QString& options)
+{
+    m_Fields.push_back({kind, name, rect, m_nPage, options});
+}
+
+void PdfFormCalls::GroupBox(const QString& name, const QString& options)
+{
+    for (const GroupCall& group : m_Groups)
+        if (group.name == name)
+            return;
+    m_Groups.push_back({name, options});
+}

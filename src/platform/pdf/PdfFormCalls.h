@@ -17,6 +17,21 @@ public:
         QString path;
         QRectF rect;
     };
+    // One field: its kind ("button", "checkbox", ...), full name, rectangle
+    // on its page (points from the top-left corner), page and option list.
+    struct FieldCall
+    {
+        QString kind;
+        QString name;
+        QRectF rect;
+        int page = 0;
+        QString options;
+    };
+    struct GroupCall
+    {
+        QString name;
+        QString options;
+    };
     struct ActionCall
     {
         QString type;
@@ -45,7 +60,19 @@ public:
     int Action(const QString& type, const QString& options);
     const std::vector<ActionCall>& GetActions() const { return m_Actions; }
 
+    // The page the following fields are on, from 0.
+    void SetPage(int page) { m_nPage = page; }
+    int GetPage() const { return m_nPage; }
+    void Field(const QString& kind, const QString& name, const QRectF& rect, const QString& options);
+    const std::vector<FieldCall>& GetFields() const { return m_Fields; }
+    // A parent field for the fields named "group.name".
+    void GroupBox(const QString& name, const QString& options);
+    const std::vector<GroupCall>& GetGroups() const { return m_Groups; }
+
 private:
+    int m_nPage = 0;
+    std::vector<FieldCall> m_Fields;
+    std::vector<GroupCall> m_Groups;
     int m_nLevel = 6;
     bool m_bPdfX = false;
     std::vector<QString> m_Fonts;

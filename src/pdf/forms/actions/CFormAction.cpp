@@ -50,8 +50,9 @@ void CFormAction::CopyFrom(const CFormAction& source)
 {
     if (&source == this)
         return;
-    for (const FormPropertyMap::Entry& entry : source.m_Properties.GetEntries())
-        m_Properties.Set(entry.first, entry.second->Clone());
+    // The copy holds clones of the source's options and nothing else, so
+    // that it equals its source.
+    m_Properties = source.m_Properties;
     m_nPdfHandle = source.m_nPdfHandle;
 }
 

@@ -1,5 +1,6 @@
 #include "pdf/forms/options/FormIconPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,6 +51,11 @@ bool Row::Exchange(PropertyExchange& ex, const char16_t* key, CString& value, co
     else
         ReadStringProperty(ex.GetNode(), key, value);
     return true;
+}
+
+CString Row::Other(const CString&, int) const
+{
+    return CString(QCoreApplication::applicationFilePath());
 }
 
 } // namespace FormIconPath

@@ -21,7 +21,8 @@ struct Row : Attr::PlainValue<CString>
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const;
     void Serialize(CArchive& ar, CString& value) const { FormIconPath::Serialize(ar, value); }
-    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+    // A file that exists, as only such a path survives the archive.
+    CString Other(const CString& def, int seed) const;
 };
 
 } // namespace FormIconPath
