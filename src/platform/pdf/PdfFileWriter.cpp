@@ -11,6 +11,7 @@
 #include <openssl/provider.h>
 #include <podofo/podofo.h>
 
+#include "platform/pdf/PdfFormWriter.h"
 #include "platform/pdf/PdfPasswordText.h"
 
 using namespace PoDoFo;
@@ -503,6 +504,13 @@ QByteArray PdfFileWriter::AddExtras(const QByteArray& drawn)
         };
         const std::function<PdfPage*(int)> lookup = pageAt;
         Walk{lookup}.Add(outlines, m_Bookmarks);
+    }
+
+    m_FormWarnings.clear();
+    if (!pdfx && m_pFormCalls) {
+        PdfFormWriter forms(document, *m_pFormCalls);
+        forms.Write();
+        m_FormWarnings = forms.GetWarnings();
     }
 
     if (!pdfx && (!o.userPassword.isEmpty() || !o.masterPassword.isEmpty())) {

@@ -63,7 +63,7 @@ void Draw(FormObject& field, VorelGDI::CRenderContextStack& context)
     const VorelGDI::CFillNone none;
     const VorelGDI::CTransparencyNone opaque;
 
-    context.PushWorldTransform(field.GetTransform());
+    context.PushWorldTransform(field.GetScale());
     context.PushClipArea(rect);
     CRect inner = rect;
     inner.DeflateRect(width / 2, width / 2);
