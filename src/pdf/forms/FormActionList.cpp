@@ -96,6 +96,25 @@ bool FormActionList::MoveUp(const CFormAction* action)
     return true;
 }
 
+std::size_t FormActionList::IndexOf(const CFormAction* action) const
+{
+    for (std::size_t i = 0; i < m_Actions.size(); ++i)
+        if (m_Actions[i].get() == action)
+            return i;
+    return m_Actions.size();
+}
+
+bool FormActionList::MoveTo(const CFormAction* action, std::size_t index)
+{
+    const std::size_t from = IndexOf(action);
+    if (from == m_Actions.size())
+        return false;
+    std::unique_ptr<CFormAction> moving = std::move(m_Actions[from]);
+    m_Actions.erase(m_Actions.begin() + std::ptrdiff_t(from));
+    m_Actions.insert(m_Actions.begin() + std::ptrdiff_t(std::min(index, m_Actions.size())), std::move(moving));
+    return true;
+}
+
 std::vector<CFormAction*> FormActionList::GetMouseActions() const
 {
     std::vector<CFormAction*> mouse;

@@ -34,6 +34,12 @@ public:
     bool MoveDown(const CFormAction* action);
     bool MoveUp(const CFormAction* action);
 
+    // The action's place in the list; the count when the list lacks it.
+    std::size_t IndexOf(const CFormAction* action) const;
+    // Puts the action at the place (the end when past it); false when the
+    // list lacks it.
+    bool MoveTo(const CFormAction* action, std::size_t index);
+
     std::size_t GetCount() const { return m_Actions.size(); }
     CFormAction* GetAt(std::size_t index) const { return m_Actions[index].get(); }
     // The actions of events 0 to 5, in list order.

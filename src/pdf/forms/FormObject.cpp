@@ -283,17 +283,14 @@ void FormObject::OnPropertyChanged(const CRuntimeClass* cls, CFormProperty* prop
 void FormObject::MirrorLineStyle(int borderStyle, int lineWidth)
 {
     const int width = std::clamp(lineWidth, 0, 2) * kPoint + kPoint;
+    // Dashed borders are dashed lines; every other style draws solid ones,
+    // so a border style set back brings its line back too.
     if (borderStyle == 2) {
         const VorelGDI::CLineStyleDashed dashed(width);
         DrawObject::SetLineStyle(&dashed);
-    } else if (borderStyle == 0) {
+    } else {
         const VorelGDI::CLineStyleSolid solid(width);
         DrawObject::SetLineStyle(&solid);
-    } else if (const VorelGDI::CLineStyle* current = GetLineStyle()) {
-        // Beveled, inset and underline keep the style; the width follows.
-        std::unique_ptr<VorelGDI::CLineStyle> copy(current->Clone());
-        copy->SetWidth(width);
-        DrawObject::SetLineStyle(copy.get());
     }
 }
 

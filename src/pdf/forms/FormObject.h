@@ -117,6 +117,8 @@ public:
     std::unique_ptr<CFormAction> ReplaceAction(const CFormAction* old, CFormAction* replacement);
     bool MoveActionDown(const CFormAction* action);
     bool MoveActionUp(const CFormAction* action);
+    // Back to a place the action held (an undone move).
+    bool MoveActionTo(const CFormAction* action, std::size_t index) { return m_Actions.MoveTo(action, index); }
     const FormActionList& GetActions() const { return m_Actions; }
     std::vector<CFormAction*> GetMouseActions() const { return m_Actions.GetMouseActions(); }
     CFormAction* GetMouseActionAt(std::size_t index) const { return m_Actions.GetMouseActionAt(index); }
