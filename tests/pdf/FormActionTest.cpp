@@ -26,22 +26,16 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/pdf/CPdfRC.h"
 #include "platform/pdf/PdfOptionList.h"
+#include "OptionListReading.h"
 #include "support/RoundTrip.h"
 
 namespace {
 
-using Options = std::map<QString, QString>;
+using Options = OptionTexts;
 
-// The option list as keyword and text, refusing a keyword twice.
 Options Read(const CString& list)
 {
-    std::vector<PdfOptionList::Option> options;
-    QString error;
-    EXPECT_TRUE(PdfOptionList::Parse(list.ToQString(), options, &error)) << error.toStdString();
-    Options read;
-    for (const PdfOptionList::Option& option : options)
-        EXPECT_TRUE(read.emplace(option.keyword, option.value.Text()).second) << option.keyword.toStdString();
-    return read;
+    return ReadOptionTexts(list);
 }
 
 std::unique_ptr<CFormAction> Make(const char* className)

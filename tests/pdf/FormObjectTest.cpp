@@ -27,22 +27,17 @@
 #include "platform/gdi/lines/CLineStyleDashed.h"
 #include "platform/pdf/CPdfRC.h"
 #include "platform/pdf/PdfOptionList.h"
+#include "OptionListReading.h"
 #include "support/RoundTrip.h"
 #include "support/document/TextSiteDocument.h"
 
 namespace {
 
-using Options = std::map<QString, QString>;
+using Options = OptionTexts;
 
 Options Read(const CString& list)
 {
-    std::vector<PdfOptionList::Option> options;
-    QString error;
-    EXPECT_TRUE(PdfOptionList::Parse(list.ToQString(), options, &error)) << error.toStdString();
-    Options read;
-    for (const PdfOptionList::Option& option : options)
-        EXPECT_TRUE(read.emplace(option.keyword, option.value.Text()).second) << option.keyword.toStdString();
-    return read;
+    return ReadOptionTexts(list);
 }
 
 Options OptionsOf(FormObject& field, int level = 6)

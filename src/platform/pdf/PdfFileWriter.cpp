@@ -13,25 +13,14 @@
 
 #include "platform/pdf/PdfFormWriter.h"
 #include "platform/pdf/PdfPasswordText.h"
+#include "platform/pdf/PdfStrings.h"
 
 using namespace PoDoFo;
 
 namespace {
 
-// Document text as a PDF text string: UTF-16 where it needs more than
-// ASCII, so any character reads back as written.
-PdfString Text(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return PdfString(reinterpret_cast<const pdf_utf8*>(utf8.constData()), utf8.size());
-}
-
-// An address as the URI action holds it: seven-bit bytes.
-PdfString Address(const QString& address)
-{
-    const QByteArray encoded = QUrl::toPercentEncoding(address, "!#$&'()*+,/:;=?@[]~%");
-    return PdfString(encoded.constData(), encoded.size());
-}
+using PdfStrings::Address;
+using PdfStrings::Text;
 
 PdfArray Rect(double left, double bottom, double right, double top)
 {

@@ -10,6 +10,7 @@
 
 #include "platform/pdf/PdfFormCalls.h"
 #include "platform/pdf/PdfOptionList.h"
+#include "platform/pdf/PdfStrings.h"
 
 using namespace PoDoFo;
 
@@ -26,17 +27,8 @@ constexpr long kHiddenFlag = 2, kPrintFlag = 4, kNoViewFlag = 32, kLockedFlag = 
 // Submit flags.
 constexpr long kSubmitExclude = 1, kSubmitHtml = 1 << 2, kSubmitXfdf = 1 << 5, kSubmitPdf = 1 << 8;
 
-PdfString Text(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return PdfString(reinterpret_cast<const pdf_utf8*>(utf8.constData()), utf8.size());
-}
-
-PdfString Address(const QString& address)
-{
-    const QByteArray encoded = QUrl::toPercentEncoding(address, "!#$&'()*+,/:;=?@[]~%");
-    return PdfString(encoded.constData(), encoded.size());
-}
+using PdfStrings::Address;
+using PdfStrings::Text;
 
 // The options of one list by keyword (the first of each).
 using Options = std::map<QString, PdfOptionList::Token>;
@@ -142,6 +134,46 @@ QByteArray Literal(const QString& text)
     }
     return out + ")";
 }
+
+// The field type of each kind and the flags it always has; the first row
+// serves a kind not listed.
+struct KindRow
+{
+    const char* kind;
+    const char* type;
+    long flags;
+};
+const KindRow kKinds[] = {
+    {"textfield", "Tx", 0},         {"button", "Btn", kPushbutton}, {"checkbox", "Btn", 0},
+    {"radiobutton", "Btn", kRadio}, {"listbox", "Ch", 0},          {"combobox", "Ch", kCombo},
+    {"signature", "Sig", 0},
+};
+
+// A flag an option sets: when it reads true, or (whenTrue false) when it is
+// there and reads false; for the kinds listed (all when none is).
+struct FlagRow
+{
+    const char* kinds;
+    const char* keyword;
+    long bit;
+    bool whenTrue;
+};
+const FlagRow kFlags[] = {
+    {"", "readonly", kReadOnly, true},
+    {"", "required", kRequired, true},
+    {"", "exportable", kNoExport, false},
+    {"radiobutton", "toggle", kNoToggleToOff, false},
+    {"radiobutton", "unisonselect", kRadiosInUnison, true},
+    {"combobox", "editable", kEdit, true},
+    {"listbox combobox", "sorted", kSort, true},
+    {"listbox combobox", "multiselect", kMultiSelect, true},
+    {"listbox combobox", "commitonselect", kCommitOnSelChange, true},
+    {"textfield", "multiline", kMultiline, true},
+    {"textfield", "password", kPassword, true},
+    {"textfield", "fileselect", kFileSelect, true},
+    {"textfield", "scrollable", kDoNotScroll, false},
+    {"textfield combobox", "spellcheck", kDoNotSpellCheck, false},
+};
 
 const char* const kEvents[] = {"up", "down", "enter", "exit", "focus", "blur", "keystroke", "format", "validate", "calculate"};
 const char* const kEventKeys[] = {"U", "D", "E", "X", "Fo", "Bl", "K", "F", "V", "C"};
@@ -472,54 +504,21 @@ private:
         if (const auto tip = TextOf(options, "tooltip"); tip && !tip->isEmpty())
             widget.AddKey(PdfName("TU"), Text(*tip));
 
-        long flags = 0;
-        if (IsTrue(options, "readonly"))
-            flags |= kReadOnly;
-        if (IsTrue(options, "required"))
-            flags |= kRequired;
-        if (TextOf(options, "exportable") && !IsTrue(options, "exportable"))
-            flags |= kNoExport;
-        const char* type = "Tx";
-        if (kind == QStringLiteral("button")) {
-            type = "Btn";
-            flags |= kPushbutton;
-        } else if (kind == QStringLiteral("checkbox")) {
-            type = "Btn";
-        } else if (radio) {
-            type = "Btn";
-            flags |= kRadio;
-            if (!IsTrue(options, "toggle"))
-                flags |= kNoToggleToOff;
-            if (IsTrue(options, "unisonselect"))
-                flags |= kRadiosInUnison;
-        } else if (kind == QStringLiteral("listbox") || kind == QStringLiteral("combobox")) {
-            type = "Ch";
-            if (kind == QStringLiteral("combobox")) {
-                flags |= kCombo;
-                if (IsTrue(options, "editable"))
-                    flags |= kEdit;
-            }
-            if (IsTrue(options, "sorted"))
-                flags |= kSort;
-            if (IsTrue(options, "multiselect"))
-                flags |= kMultiSelect;
-            if (IsTrue(options, "commitonselect"))
-                flags |= kCommitOnSelChange;
-        } else if (kind == QStringLiteral("signature")) {
-            type = "Sig";
-        } else {
-            if (IsTrue(options, "multiline"))
-                flags |= kMultiline;
-            if (IsTrue(options, "password"))
-                flags |= kPassword;
-            if (IsTrue(options, "fileselect"))
-                flags |= kFileSelect;
-            if (TextOf(options, "scrollable") && !IsTrue(options, "scrollable"))
-                flags |= kDoNotScroll;
+        // The field type and the flags the kind always has, then the flags
+        // its options ask for.
+        const KindRow* kindRow = &kKinds[0];
+        for (const KindRow& row : kKinds)
+            if (kind == QLatin1String(row.kind))
+                kindRow = &row;
+        const char* type = kindRow->type;
+        long flags = kindRow->flags;
+        for (const FlagRow& row : kFlags) {
+            if (row.kinds[0] && !QString::fromLatin1(row.kinds).split(QLatin1Char(' ')).contains(kind))
+                continue;
+            const bool present = TextOf(options, row.keyword).has_value();
+            if (row.whenTrue ? IsTrue(options, row.keyword) : present && !IsTrue(options, row.keyword))
+                flags |= row.bit;
         }
-        if (TextOf(options, "spellcheck") && !IsTrue(options, "spellcheck") &&
-            (kind == QStringLiteral("textfield") || kind == QStringLiteral("combobox")))
-            flags |= kDoNotSpellCheck;
         if (radioKid) {
             // The group carries the radio flags; its kids are widgets.
             PdfDictionary& group = parent->GetDictionary();
