@@ -48,6 +48,8 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
+        "CalendarEvent",
+        "CalendarEventManager",
         "CColourAttributes",
         "CColourMapper",
         "CColumn",

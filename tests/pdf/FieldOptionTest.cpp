@@ -9,11 +9,15 @@
 #include <QFile>
 #include <QImage>
 
+#include "model/PropertyFunctions.h"
+#include "pdf/forms/AnnotationEnums.h"
 #include "pdf/forms/options/CFontProperty.h"
 #include "pdf/forms/options/CFontSizeProperty.h"
 #include "pdf/forms/options/CIconProperty.h"
 #include "pdf/forms/options/CItemNameListProperty.h"
 #include "pdf/forms/options/CMaxCharProperty.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"
 #include "platform/pdf/CPdfRC.h"
@@ -263,6 +267,34 @@ TEST_F(IconPathTest, AnIconMovedWithItsDocumentIsFound)
     EXPECT_EQ(path, CString(u"/kept/path.png"));
     // A picture that cannot load is no option.
     EXPECT_EQ(ValueAt(lost, 6), CString());
+}
+
+} // namespace
+
+
+namespace {
+
+// The clips' play mode and border style by name; the default is written
+// only when every value is, and a name outside the table reads as it.
+TEST(AnnotationEnumsTest, NamesOfThePlayModeAndBorderStyle)
+{
+    for (const bool writesAll : {false, true}) {
+        VCClassPropertySession session(nullptr, writesAll, false);
+        IClassProperty* root = session.GetRoot();
+        CP_PutEnum(root, u"PlayMode", AnnotationPlayMode::Loop, AnnotationPlayMode::Once);
+        CP_PutEnum(root, u"BorderStyle", AnnotationBorderStyle::Solid, AnnotationBorderStyle::Solid);
+        CString name;
+        EXPECT_TRUE(ReadStringValue(root, u"PlayMode", name));
+        EXPECT_EQ(name, CString(u"Loop"));
+        EXPECT_EQ(ReadStringValue(root, u"BorderStyle", name), writesAll);
+        AnnotationPlayMode mode = AnnotationPlayMode::Once;
+        EXPECT_TRUE(CP_GetEnum(root, u"PlayMode", mode, AnnotationPlayMode::Once));
+        EXPECT_EQ(mode, AnnotationPlayMode::Loop);
+        WriteStringProperty(root, u"Other", CString(u"Dotted"));
+        AnnotationBorderStyle style = AnnotationBorderStyle::Dashed;
+        CP_GetEnum(root, u"Other", style, AnnotationBorderStyle::Solid);
+        EXPECT_EQ(style, AnnotationBorderStyle::Solid);
+    }
 }
 
 } // namespace
