@@ -175,6 +175,17 @@ const FlagRow kFlags[] = {
     {"textfield combobox", "spellcheck", kDoNotSpellCheck, false},
 };
 
+// A text's value is the current one, or the default while none is typed.
+void AddTextValues(PdfDictionary& widget, const std::optional<QString>& current, const std::optional<QString>& initial)
+{
+    if (current && !current->isEmpty())
+        widget.AddKey(PdfName("V"), Text(*current));
+    else if (initial && !initial->isEmpty())
+        widget.AddKey(PdfName("V"), Text(*initial));
+    if (initial && !initial->isEmpty())
+        widget.AddKey(PdfName("DV"), Text(*initial));
+}
+
 const char* const kEvents[] = {"up", "down", "enter", "exit", "focus", "blur", "keystroke", "format", "validate", "calculate"};
 const char* const kEventKeys[] = {"U", "D", "E", "X", "Fo", "Bl", "K", "F", "V", "C"};
 
@@ -656,12 +667,7 @@ private:
             if (!(texts.size() == 1 && texts[0].Text().isEmpty()))
                 widget.AddKey(PdfName("Opt"), opt);
             if (kind == QStringLiteral("combobox")) {
-                if (current && !current->isEmpty())
-                    widget.AddKey(PdfName("V"), Text(*current));
-                else if (initial && !initial->isEmpty())
-                    widget.AddKey(PdfName("V"), Text(*initial));
-                if (initial && !initial->isEmpty())
-                    widget.AddKey(PdfName("DV"), Text(*initial));
+                AddTextValues(widget, current, initial);
             } else {
                 const auto chosen = ItemsOf(options, "currentvalue").empty() ? ItemsOf(options, "defaultvalue")
                                                                               : ItemsOf(options, "currentvalue");
@@ -682,12 +688,7 @@ private:
                 }
             }
         } else if (kind == QStringLiteral("textfield")) {
-            if (current && !current->isEmpty())
-                widget.AddKey(PdfName("V"), Text(*current));
-            else if (initial && !initial->isEmpty())
-                widget.AddKey(PdfName("V"), Text(*initial));
-            if (initial && !initial->isEmpty())
-                widget.AddKey(PdfName("DV"), Text(*initial));
+            AddTextValues(widget, current, initial);
         }
 
         AddActions(widget, options);
