@@ -19,6 +19,7 @@ void ClipboardSeeds();
 void CompoundDocumentSeeds();
 void BookFileSeeds();
 void PdfPublishingSeeds();
+void PdfFormSeeds();
 void FilePreviewSeeds();
 
 // Text and tables (TextTableSeeds.cpp).

@@ -122,6 +122,7 @@ int main(int argc, char** argv)
     AlbumSeeds();
     BookFileSeeds();
     PdfPublishingSeeds();
+    PdfFormSeeds();
     FilePreviewSeeds();
     return g_failed ? 1 : 0;
 }

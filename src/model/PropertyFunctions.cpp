@@ -212,6 +212,56 @@ bool CP_GetStringArray(IClassProperty* node, const char16_t* key, std::vector<CS
     return true;
 }
 
+void CP_PutVariant(IClassProperty* node, const char16_t* key, const CVariant& value)
+{
+    node->SetValue(key, value);
+}
+
+bool CP_GetVariant(IClassProperty* node, const char16_t* key, CVariant& value)
+{
+    CVariant read;
+    if (node->GetValue(key, read)) {
+        value = std::move(read);
+        return true;
+    }
+    if (node->FillsDefaults())
+        value = CVariant();
+    return false;
+}
+
+CVariant UIntArrayToVariant(const std::vector<UINT>& values)
+{
+    QString text;
+    for (const UINT value : values) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(value);
+    }
+    return CVariant(CString(text));
+}
+
+bool VariantToUIntArray(const CVariant& value, std::vector<UINT>& values)
+{
+    CString text;
+    if (value.GetType() != CVariant::Type::String || !value.ToString(text)) {
+        values.clear();
+        return false;
+    }
+    std::vector<UINT> read;
+    for (const QStringView word : QStringView(text.ToQString()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong number = word.toULongLong(&ok, 10);
+        // Digits only: no sign, and nothing past 32 bits.
+        if (!ok || number > 0xFFFFFFFFull || !word.front().isDigit()) {
+            values.clear();
+            return false;
+        }
+        read.push_back(UINT(number));
+    }
+    values = std::move(read);
+    return true;
+}
+
 bool ReadLongValue(IClassProperty* node, const char16_t* key, LONG& value)
 {
     return ReadValue(node, key, value, kToLong);

@@ -14,6 +14,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+class CVariant;
 class V2DLtScale;
 
 // The typed property functions through which the model writes and reads its
@@ -78,6 +79,18 @@ bool CP_GetUIntValue(IClassProperty* node, const char16_t* name, DWORD& value);
 // present one replaces it (an empty child empties it).
 void CP_PutStringArray(IClassProperty* node, const char16_t* key, const std::vector<CString>& texts);
 bool CP_GetStringArray(IClassProperty* node, const char16_t* key, std::vector<CString>& texts);
+
+// A value under the key as it is, always written. The reader answers
+// whether the key was there; a missing one empties the value only when the
+// pass fills defaults.
+void CP_PutVariant(IClassProperty* node, const char16_t* key, const CVariant& value);
+bool CP_GetVariant(IClassProperty* node, const char16_t* key, CVariant& value);
+
+// A list of unsigned numbers as one value: the tree keeps no arrays, so the
+// value is their decimal text, blank-separated. VariantToUIntArray answers
+// false and empties the list when the value is no such text.
+CVariant UIntArrayToVariant(const std::vector<UINT>& values);
+bool VariantToUIntArray(const CVariant& value, std::vector<UINT>& values);
 
 // Readers with default: a missing key sets the default when the pass fills
 // defaults and leaves the field untouched otherwise.

@@ -461,6 +461,7 @@ bool PublishPDF::WritePages()
     m_pRenderContext = std::make_unique<VorelGDI::CPdfRC>(cmyk ? VorelGDI::CPdfRC::OrderCMYK
                                                                : VorelGDI::CPdfRC::OrderRGB);
     PreparePagination(m_Settings.m_bFullPagination);
+    PrepareFormFields();
     int resolution = m_Settings.m_bSlideshow ? 0 : m_Settings.m_nRasterResolution;
     resolution = std::min(resolution, m_Settings.GetMinResolution());
     m_pRenderContext->SetTransparentOptions(resolution > 0 ? resolution : m_Settings.GetMinResolution(), false,
@@ -497,6 +498,7 @@ bool PublishPDF::WritePages()
         renderer.SetSheet(&m_pPaginator->GetSheet(sheet));
         if (m_Settings.m_bSlideshow && slide)
             renderer.SetExcludedLayers(slide->m_ExcludedLayers);
+        WritePageFields(sheet);
         if (!m_pRenderContext->BeginPage(*m_pWriter, points)) {
             m_strError = CString(m_pWriter->GetError());
             cancelled = true;
@@ -565,6 +567,7 @@ bool PublishPDF::EndDocument()
         m_pWriter.reset();
         return false;
     }
+    CollectFormWarnings();
     m_pWriter.reset();
     return true;
 }

@@ -77,6 +77,15 @@ protected:
     // it is not written.
     bool ResolveAnchor(const Hyperlink& link, const std::vector<int>& order, int& filePage, QPointF& point);
     void CollectWarnings();
+    // The form fields (in PublishPDFFormFields.cpp): the PDF level and
+    // PDF/X mode for the fields, the groups and fonts before any page, each
+    // page's actions before the page is drawn (its fields write themselves
+    // as it is drawn), and what the file could not hold after it.
+    void PrepareFormFields();
+    void WriteFieldGroups();
+    void WritePageFields(int sheet);
+    void WriteObjectFields(Tree* node);
+    void CollectFormWarnings();
 
     DornelDoc* m_pDocument;
     PublishPDFSettings& m_Settings;

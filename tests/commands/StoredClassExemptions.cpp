@@ -56,6 +56,8 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
+        "CalendarEvent",
+        "CalendarEventManager",
         "CColourAttributes",
         "CColourMapper",
         "CColumn",

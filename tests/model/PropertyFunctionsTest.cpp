@@ -528,3 +528,44 @@ TEST(StringArrayTest, EmptyListsWriteNothingAndListsComeBackInOrder)
     CP_GetStringArray(session.GetRoot(), u"List", list);
     EXPECT_TRUE(list.empty());
 }
+
+// A number list is one value, its blank-separated digits; anything else in
+// the value empties the list and answers false.
+TEST(PropertyFunctions, NumberListsAsOneValue)
+{
+    struct Case
+    {
+        CVariant value;
+        bool ok;
+        std::vector<UINT> list;
+    };
+    const Case cases[] = {
+        {UIntArrayToVariant({0, 2, 4294967295u}), true, {0, 2, 4294967295u}},
+        {UIntArrayToVariant({}), true, {}},
+        {CVariant(CString(u"1  2")), true, {1, 2}},
+        {CVariant(CString(u"1 -2")), false, {}},
+        {CVariant(CString(u"4294967296")), false, {}},
+        {CVariant(CString(u"+3")), false, {}},
+        {CVariant(CString(u"7 x")), false, {}},
+        {CVariant(7), false, {}},
+        {CVariant(), false, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<UINT> list{9, 9};
+        EXPECT_EQ(VariantToUIntArray(c.value, list), c.ok);
+        EXPECT_EQ(list, c.list);
+    }
+}
+
+TEST(PropertyFunctions, AVariantMissingIsEmptiedOnlyWhenDefaultsAreFilled)
+{
+    for (const bool fills : {false, true}) {
+        VCClassPropertySession session(nullptr, false, fills);
+        CVariant value(5);
+        EXPECT_FALSE(CP_GetVariant(session.GetRoot(), u"Value", value));
+        EXPECT_EQ(value.IsEmpty(), fills);
+        CP_PutVariant(session.GetRoot(), u"Value", CVariant(CString(u"x")));
+        EXPECT_TRUE(CP_GetVariant(session.GetRoot(), u"Value", value));
+        EXPECT_EQ(value, CVariant(CString(u"x")));
+    }
+}

@@ -35,4 +35,23 @@ void CPdfRC::OutputWarning(const CString& text)
         m_Warnings.push_back(text);
 }
 
+namespace {
+QRectF InPoints(const CRect& rect)
+{
+    constexpr double kUnitsPerPoint = 1000.0;
+    return QRectF(rect.left / kUnitsPerPoint, rect.top / kUnitsPerPoint, rect.Width() / kUnitsPerPoint,
+                  rect.Height() / kUnitsPerPoint);
+}
+} // namespace
+
+int CPdfRC::FormImageTemplate(const CString& path, const CRect& rect)
+{
+    return m_FormCalls.ImageTemplate(path.ToQString(), InPoints(rect));
+}
+
+void CPdfRC::FormField(const CString& kind, const CString& name, const CRect& pageRect, const CString& options)
+{
+    m_FormCalls.Field(kind.ToQString(), name.ToQString(), InPoints(pageRect), options.ToQString());
+}
+
 } // namespace VorelGDI

@@ -11,26 +11,16 @@
 #include <openssl/provider.h>
 #include <podofo/podofo.h>
 
+#include "platform/pdf/PdfFormWriter.h"
 #include "platform/pdf/PdfPasswordText.h"
+#include "platform/pdf/PdfStrings.h"
 
 using namespace PoDoFo;
 
 namespace {
 
-// Document text as a PDF text string: UTF-16 where it needs more than
-// ASCII, so any character reads back as written.
-PdfString Text(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return PdfString(reinterpret_cast<const pdf_utf8*>(utf8.constData()), utf8.size());
-}
-
-// An address as the URI action holds it: seven-bit bytes.
-PdfString Address(const QString& address)
-{
-    const QByteArray encoded = QUrl::toPercentEncoding(address, "!#$&'()*+,/:;=?@[]~%");
-    return PdfString(encoded.constData(), encoded.size());
-}
+using PdfStrings::Address;
+using PdfStrings::Text;
 
 PdfArray Rect(double left, double bottom, double right, double top)
 {
@@ -503,6 +493,13 @@ QByteArray PdfFileWriter::AddExtras(const QByteArray& drawn)
         };
         const std::function<PdfPage*(int)> lookup = pageAt;
         Walk{lookup}.Add(outlines, m_Bookmarks);
+    }
+
+    m_FormWarnings.clear();
+    if (!pdfx && m_pFormCalls) {
+        PdfFormWriter forms(document, *m_pFormCalls);
+        forms.Write();
+        m_FormWarnings = forms.GetWarnings();
     }
 
     if (!pdfx && (!o.userPassword.isEmpty() || !o.masterPassword.isEmpty())) {

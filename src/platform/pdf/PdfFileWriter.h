@@ -12,6 +12,7 @@
 #include "platform/pdf/PdfDocumentOptions.h"
 #include "platform/pdf/PdfPageExtras.h"
 
+class PdfFormCalls;
 class QPainter;
 class QPdfWriter;
 
@@ -42,6 +43,11 @@ public:
     void Abandon();
     // Why Begin or Finish failed.
     const QString& GetError() const { return m_strError; }
+    // The form fields, actions and pictures to add when the file is
+    // finished (none in a PDF/X file); the calls must outlive Finish.
+    void SetFormCalls(const PdfFormCalls* calls) { m_pFormCalls = calls; }
+    // What the form could not hold, from the last Finish.
+    const std::vector<QString>& GetFormWarnings() const { return m_FormWarnings; }
 
 private:
     struct WrittenPage
@@ -61,4 +67,6 @@ private:
     std::vector<WrittenPage> m_Pages;
     std::vector<PdfBookmarkNode> m_Bookmarks;
     QString m_strError;
+    const PdfFormCalls* m_pFormCalls = nullptr;
+    std::vector<QString> m_FormWarnings;
 };
