@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/links/ECommOptionInfo.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 #include "model/links/MalsPriceBreakInfo.h"
 #include "platform/mfc/CString.h"
 
@@ -40,4 +41,6 @@ struct MalsItem
     MalsPriceBreakInfo m_PriceBreaks;
     std::array<ECommOptionInfo, kOptionSlots> m_Options;
     std::array<bool, kOptionSlots> m_OptionPresent{};
+    // The description page: picture, short and long description.
+    ECommItemDescInfo m_Description;
 };

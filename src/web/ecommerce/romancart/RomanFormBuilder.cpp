@@ -15,6 +15,7 @@
 #include "web/ecommerce/ECommFieldBuilder.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommFormUpdate.h"
+#include "web/ecommerce/ECommItemDescBuilder.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
@@ -78,32 +79,41 @@ CString SiteCurrency(const DornelDoc* document)
     return config ? config->m_strRomanCurrency : CString();
 }
 
-// Each item's name and price labels; a mixed state leaves every item's as
-// it is. Items out of use lose theirs, as their controls.
+// Each item's name and price labels; items out of use lose theirs, as
+// their controls.
 void UpdateItemLabels(DornelDoc* document, ECommFormLayoutMgr& manager, const RomanButtonFields& fields,
                       ECommObjectVisitor& items)
 {
-    ECommFieldBuilder builder(manager);
-    const ECommFormLayoutChoice& layout = fields.m_Layout;
     const bool database = K::IsDatabaseKind(fields.GetKind());
     const CString currency = SiteCurrency(document);
-    const int count = std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount());
-    for (int index = 0; index < count && index < K::kMaxItems; ++index) {
-        const bool inUse = database ? index == 0 : fields.m_Items.InUse(index);
-        ECommVisitorItem& controls = items.GetItem(index);
-        const RomanItem unused;
-        const RomanItem& item = fields.m_Items.Holds(index) ? fields.m_Items[static_cast<std::size_t>(index)] : unused;
-        if (!layout.m_bShowNameMixed)
-            builder.UpdateItemLabel(inUse && layout.m_bShowName, database, controls.m_pNameText, item.m_strName,
-                                    u"itemname", WebFormObjectInfo::ECommItemNameFrame, index);
-        if (!layout.m_bShowPriceMixed) {
-            double price = 0;
-            ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
-            builder.UpdateItemLabel(inUse && layout.m_bShowPrice, database, controls.m_pPriceText,
-                                    database ? CString() : ECommCurrencyTable::FormatPriceWithSymbol(currency, price),
-                                    u"price", WebFormObjectInfo::ECommPriceFrame, index);
+    const int count = std::min(std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount()), K::kMaxItems);
+    ECommFieldBuilder(manager).UpdateItemLabels(items, fields.m_Layout, database, count, u"itemname", [&](int index) {
+        ECommFieldBuilder::ItemLabels labels;
+        labels.inUse = database ? index == 0 : fields.m_Items.InUse(index);
+        if (!fields.m_Items.Holds(index))
+            return labels;
+        const RomanItem& item = fields.m_Items[static_cast<std::size_t>(index)];
+        labels.name = item.m_strName;
+        double price = 0;
+        ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
+        labels.price = ECommCurrencyTable::FormatPriceWithSymbol(currency, price);
+        return labels;
+    });
+}
+
+// Each item's picture and descriptions; a picture that does not load is
+// named in failedFile.
+void ApplyDescriptions(ECommFormLayoutMgr& manager, const RomanButtonFields& fields, ECommObjectVisitor& items,
+                       CString* failedFile)
+{
+    for (int index = 0; index < static_cast<int>(fields.m_Items.size()) && index < K::kMaxItems; ++index)
+        if (fields.m_Items.InUse(index)) {
+            CString failed;
+            ECommItemDescBuilder::ApplyToForm(manager, items.GetItem(index), index,
+                                              fields.m_Items[static_cast<std::size_t>(index)].m_Description, &failed);
+            if (failedFile && !failed.IsEmpty())
+                *failedFile = failed;
         }
-    }
 }
 
 } // namespace
@@ -131,6 +141,7 @@ void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transacti
     ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button, failedFile);
     if (kind == K::AddForm) {
         BuildItemControls(manager, fields, items);
+        ApplyDescriptions(manager, fields, items, failedFile);
         UpdateItemLabels(document, manager, fields, items);
     }
     if (kind == K::SearchForm)

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/links/ECommOptionInfo.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 #include "model/links/RomanPriceBreakInfo.h"
 #include "model/links/RomanShippingMethodInfo.h"
 #include "platform/mfc/CString.h"
@@ -40,4 +41,6 @@ struct RomanItem
     CString m_strWeight;
     RomanShippingMethodInfo m_ShippingMethods;
     CString m_strShippingGroup;
+    // The description page: picture, short and long description.
+    ECommItemDescInfo m_Description;
 };

@@ -122,3 +122,14 @@ DrawObject* ECommButtonWizard::PlaceLinkedButton(ECommButtonWizImage& image, Dra
     m_pBuiltButton = button;
     return button;
 }
+
+void ECommButtonWizard::SetButtonsFor(UINT back, UINT next, bool finishOnly)
+{
+    if (finishOnly) {
+        SetWizardButtons(PSWIZB_DISABLEDFINISH);
+        return;
+    }
+    DWORD buttons = back ? DWORD(PSWIZB_BACK) : DWORD(0);
+    buttons |= next ? PSWIZB_NEXT : PSWIZB_FINISH;
+    SetWizardButtons(buttons);
+}

@@ -73,6 +73,10 @@ public:
     // cart settings.
     bool IsMergeAreaOfThisProvider() const;
 
+    // Back, Next or Finish for a page becoming active, given where its Back
+    // and Next lead (0: nowhere); finishOnly shows a disabled Finish alone.
+    void SetButtonsFor(UINT back, UINT next, bool finishOnly = false);
+
 protected:
     // "Do you want to reformat the form?": false for Cancel, which ends the
     // update with nothing changed.

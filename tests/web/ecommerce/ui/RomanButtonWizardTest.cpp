@@ -46,6 +46,7 @@
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/NamedDatabase.h"
 #include "web/ecommerce/ui/ECommSaveNameDlg.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizDesc.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizImage.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
@@ -611,6 +612,8 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         NextTo(shown, shown.GetItemPage());
         TypeItem(shown, "Mug", "9.99");
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         shown.PressButton(PSBTN_NEXT);
         shown.GetQuantityPage().GetEditBoxCheck()->setChecked(true);
@@ -622,7 +625,7 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         EXPECT_TRUE(shown.GetItemPage().GetIfSelectedButton()->isEnabled());
         TypeItem(shown, "Cap", "5");
         shown.GetItemPage().GetIfSelectedButton()->setChecked(true);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetCurrentItem(), 2);
         NextTo(shown, shown.GetLayoutPage());
@@ -1052,6 +1055,8 @@ TEST(RomanButtonWizard, ADatabaseRecordRunsOnceAndSavesItsPriceBreakSet)
         EXPECT_FALSE(shown.GetItemPage().GetAlwaysButton()->isVisible());
         EXPECT_FALSE(shown.GetItemPage().GetDisplayBasketBox()->isVisible());
         TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetDescPage());
         shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         RomanButtonWizQuantity& page = shown.GetQuantityPage();

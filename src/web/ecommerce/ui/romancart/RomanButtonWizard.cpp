@@ -20,6 +20,7 @@
 #include "web/ecommerce/romancart/RomanOptionFields.h"
 #include "web/ecommerce/ECommButtonBuilder.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizDesc.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizImage.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
@@ -58,6 +59,7 @@ RomanButtonWizard::RomanButtonWizard(DornelDoc* document, DrawObject* container,
     m_pQuantity = std::make_unique<RomanButtonWizQuantity>(*this);
     m_pShipping = std::make_unique<RomanButtonWizShipping>(*this);
     m_pImage = std::make_unique<RomanButtonWizImage>(*this);
+    m_pDesc = std::make_unique<RomanButtonWizDesc>(*this);
     // No button until the image page is passed or one is loaded: a form
     // finished earlier keeps its own.
     m_Fields.m_Button.m_nKind = ECommButtonChoice::None;
@@ -76,7 +78,7 @@ INT_PTR RomanButtonWizard::DoModal()
     SetWizardMode();
     m_nCurrentItem = 0;
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pOptions.get(), m_pQuantity.get(), m_pShipping.get(),
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pDesc.get(), m_pOptions.get(), m_pQuantity.get(), m_pShipping.get(),
              m_pSearch.get(), m_pLayout.get(), m_pMergeItem.get(), m_pExtra.get()})
         AddPage(page);
     SetActivePage(IsDatabaseItem() ? static_cast<CPropertyPage*>(m_pItem.get())
@@ -160,47 +162,6 @@ bool RomanButtonWizard::CanAdvanceItem() const
     return !IsDatabaseItem() && m_nCurrentItem < K::kMaxItems - 1;
 }
 
-bool RomanButtonWizard::HasPage(UINT page) const
-{
-    return page != DescriptionPage;
-}
-
-UINT RomanButtonWizard::PastAbsent(UINT page) const
-{
-    return page == DescriptionPage ? UINT(OptionsPage) : UINT(0);
-}
-
-UINT RomanButtonWizard::BeforeAbsent(UINT page) const
-{
-    return page == DescriptionPage ? UINT(ItemPage) : UINT(0);
-}
-
-UINT RomanButtonWizard::ResolveBack(UINT page) const
-{
-    while (page != 0 && !HasPage(page))
-        page = BeforeAbsent(page);
-    return page;
-}
-
-UINT RomanButtonWizard::Resolve(UINT page) const
-{
-    // Each absent page leads further on, never back: the walk ends.
-    while (page != 0 && !HasPage(page))
-        page = PastAbsent(page);
-    return page;
-}
-
-void RomanButtonWizard::SetButtonsFor(UINT back, UINT next, bool finishOnly)
-{
-    if (finishOnly) {
-        SetWizardButtons(PSWIZB_DISABLEDFINISH);
-        return;
-    }
-    DWORD buttons = back ? DWORD(PSWIZB_BACK) : DWORD(0);
-    buttons |= next ? PSWIZB_NEXT : PSWIZB_FINISH;
-    SetWizardButtons(buttons);
-}
-
 void RomanButtonWizard::LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action)
 {
     // The hyperlink dialog's wizard: the action holds the kind and store.
@@ -260,8 +221,10 @@ void RomanButtonWizard::LoadFromForm(ECommFormObject& form)
             item.m_bAddedIfSelected = true;
             item.m_bInitiallySelected = box->GetCheck();
         }
-        if (item.m_bInUse)
+        if (item.m_bInUse) {
             RomanOptionFields::LoadFromForm(item, index, form.GetNameValueList(), items.GetItem(index));
+            m_pDesc->LoadFromItem(index, items);
+        }
     }
     m_Fields.m_AdvancedOptions.RemoveAll();
     if (const NameValueList* advanced = form.GetECommActionInfo().GetAdvancedOptions())
