@@ -419,6 +419,75 @@ TEST(FormSubmission, MalsFormsAndLinksCarryTheFieldsOfTheirKind)
     }
 }
 
+// A Mal's form as its wizard builds it: the text button of the button
+// image page, the name and price labels with the item page's symbol, the
+// product's short description, a price-changing choice and a quantity box.
+// It posts through its own button; the chosen choice carries its price.
+TEST(FormSubmission, AMalsFormPostsThroughTheButtonItsWizardBuilt)
+{
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    DornelDoc& document = page.fixture.GetDocument();
+    ECommConfigInfo& config = *document.GetECommConfig();
+    config.m_nProvider = ECommActionInfo::Mals;
+    config.m_strMalStoreId = u"SITE1";
+    config.m_strMalsDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+    MalsButtonFields fields = MalsTea(0);
+    fields.m_bUseSiteAccount = true;
+    fields.m_strCurrencySymbol = u"\u00a3";
+    fields.m_Button.m_nKind = ECommButtonChoice::Text;
+    fields.m_Button.m_strText = u"Buy it";
+    fields.m_Layout.m_bShowName = true;
+    fields.m_Layout.m_bShowPrice = true;
+    MalsItem& tea = fields.m_Items[0];
+    tea.m_strPrice = u"12.5";
+    tea.m_nQuantityOption = MalsItem::EditBox;
+    tea.m_nDefaultQuantity = 2;
+    tea.m_Description.m_bHasShort = true;
+    tea.m_Description.m_strShortText = u"Loose leaf";
+    tea.m_OptionPresent[0] = true;
+    ECommOptionInfo& size = tea.m_Options[0];
+    size.m_nType = ECommOptionInfo::Combo;
+    size.m_bPriceChange = true;
+    size.m_strPrompt = u"Size:";
+    for (const auto& [name, value] : {std::pair{u"Small", u"Small:12.50"}, std::pair{u"Large", u"Large:15.00:2"}}) {
+        WebFormComboItem item;
+        item.m_strName = name;
+        item.m_strValue = value;
+        size.m_Items.push_back(item);
+    }
+    auto* form = new ECommFormObject;
+    form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    form->AppendChild(new Layer);
+    CString failed;
+    MalsFormBuilder::UpdateForm(&document, nullptr, *form, fields, true, &failed);
+    EXPECT_TRUE(failed.IsEmpty()) << failed.ToQString().toStdString();
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    const QString markup = page.body.Text;
+    EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it\""))) << markup.toStdString();
+    EXPECT_TRUE(markup.contains(QStringLiteral(">Tea<")));
+    EXPECT_TRUE(markup.contains(QStringLiteral(" 12.50<")));
+    EXPECT_TRUE(markup.contains(QStringLiteral("Loose leaf")));
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n"
+                                     "f.elements['productpr1'].selectedIndex = 1;\r\n"
+                                     "f.elements['qty1'].value = '3';\r\n"
+                                     "f.querySelector('input[type=submit]').click();\r\n</script>\r\n");
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+    ASSERT_EQ(server.Requests(), 1);
+    EXPECT_EQ(server.Method(), "POST");
+    EXPECT_EQ(server.Path(), "/cf/addmulti.cfm");
+    // The hidden fields first, then the controls.
+    EXPECT_EQ(server.OrderedNames(),
+              (std::vector<std::string>{"currency", "product1%5B%5D", "price1", "userid", "productpr1", "qty1"}));
+    const auto params = server.Params();
+    EXPECT_EQ(params.find("productpr1")->second, "Large:15.00:2");
+    EXPECT_EQ(params.find("qty1")->second, "3");
+    EXPECT_EQ(params.find("userid")->second, "SITE1");
+}
+
 // Every attack text in each RomanCart field a user types reaches the cart
 // byte for byte, from a page that validates.
 TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)

@@ -15,6 +15,7 @@
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/ecommerce/EditMergeCartCmd.h"
 #include "web/ecommerce/mals/MalsButtonFields.h"
 #include "web/ecommerce/mals/MalsKinds.h"
 
@@ -133,12 +134,14 @@ void MalsFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* trans
     UpdateItemLabels(manager, fields, items);
     ECommFieldBuilder(manager).BuildPlaceholders(items.GetItem(0), fields.m_Layout);
     ECommFormUpdate::Commit(form, transaction, nullptr, values, action);
-    if (!transaction) {
-        form.m_strCurrency = fields.m_strCurrency;
-        form.m_strMalsCurrencySymbol = fields.m_strCurrencySymbol;
-        form.m_strMalsContinue = fields.m_strContinue;
-        form.m_strMalsLanguage = fields.m_strLanguage;
-    }
+    // An edit keeps its changed settings too, as one undoable change.
+    MergeObject wanted;
+    wanted.CopyCartSettings(form);
+    wanted.m_strCurrency = fields.m_strCurrency;
+    wanted.m_strMalsCurrencySymbol = fields.m_strCurrencySymbol;
+    wanted.m_strMalsContinue = fields.m_strContinue;
+    wanted.m_strMalsLanguage = fields.m_strLanguage;
+    EditMergeCartCmd::Apply(form, wanted, transaction);
     manager.Apply();
     manager.End();
 }

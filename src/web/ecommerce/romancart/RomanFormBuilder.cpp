@@ -21,7 +21,7 @@
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/EditECommAreaCmd.h"
 #include "web/ecommerce/EditECommFormCmd.h"
-#include "web/ecommerce/EditMergeBasketCmd.h"
+#include "web/ecommerce/EditMergeCartCmd.h"
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/romancart/RomanOptionFields.h"
@@ -172,14 +172,11 @@ void RomanFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* tran
     UpdateItemLabels(document, manager, fields, items);
     ECommFieldBuilder(manager).BuildPlaceholders(items.GetItem(0), fields.m_Layout);
     ECommFormUpdate::Commit(form, transaction, nullptr, values, action);
-    if (!transaction) {
-        form.m_bRomanClearBasket = fields.m_Basket.clear;
-        form.m_bRomanDisplayCart = fields.m_Basket.display;
-    } else if (form.m_bRomanClearBasket != fields.m_Basket.clear ||
-               form.m_bRomanDisplayCart != fields.m_Basket.display) {
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new EditMergeBasketCmd(form, fields.m_Basket.clear, fields.m_Basket.display)));
-    }
+    MergeObject wanted;
+    wanted.CopyCartSettings(form);
+    wanted.m_bRomanClearBasket = fields.m_Basket.clear;
+    wanted.m_bRomanDisplayCart = fields.m_Basket.display;
+    EditMergeCartCmd::Apply(form, wanted, transaction);
     manager.Apply();
     manager.End();
 }
