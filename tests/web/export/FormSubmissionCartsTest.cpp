@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 #include "model/Layer.h"
+#include "support/web/BrowserDom.h"
 #include "model/links/ECommConfigInfo.h"
 #include "model/links/ECommProviderHosts.h"
 #include "model/Spread.h"
@@ -558,5 +559,99 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
             ASSERT_NE(found, params.end()) << name;
             EXPECT_EQ(found->second, bytes) << name;
         }
+    }
+}
+
+// Every attack text in each Mal's field a user types reaches the cart byte
+// for byte from a page that validates and that the browser builds as it
+// does from plain words.
+TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    // Publishes the form with the text in every field and gives the page's
+    // shape in the browser; a plain text of the same length lays out alike.
+    const auto publish = [](TextExportFixture& page, FormServer& server, const QString& line) {
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Mals;
+        config.m_strMalStoreId = u"SITE1";
+        config.m_strMalsDomain = u"ww4.aitsafe.com";
+        const CString text(line);
+        MalsButtonFields fields = MalsTea(0);
+        fields.m_bUseSiteAccount = false;
+        fields.m_strStoreId = text;
+        fields.m_strDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        fields.m_strContinue = text;
+        // No price column: a long name would push it off the page, and the
+        // shapes would differ by where the text wraps.
+        fields.m_Layout.m_bShowName = true;
+        fields.m_Layout.m_bShowPrice = false;
+        fields.m_AdvancedOptions.SetValue(u"custom", text);
+        MalsItem& item = fields.m_Items[0];
+        item.m_strName = text;
+        item.m_strStockCode = text;
+        item.m_strPrice = text;
+        item.m_strShippingUnits = text;
+        item.m_strTaxRate = text;
+        item.m_PriceBreaks.m_bUsePriceBreaks = true;
+        item.m_PriceBreaks.m_strPriceBands = text;
+        item.m_Description.m_bHasShort = true;
+        item.m_Description.m_strShortText = text;
+        item.m_OptionPresent[0] = true;
+        item.m_Options[0].m_nType = ECommOptionInfo::Fixed;
+        item.m_Options[0].m_strPrompt = text;
+        // The cart's server keeps one of two equal pairs: the fixed value
+        // differs from the name.
+        item.m_Options[0].m_strFixedValue = CString(u"2") + text;
+        item.m_Options[0].m_bShowFixedValue = true;
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        MalsFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 11);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        return DomStructure(DumpDomWithChromium(page.WritePage(QStringLiteral("shape.html")))).join(u' ');
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        QString plainShape;
+        {
+            TextExportFixture plain;
+            FormServer server(plain.out.Path());
+            plainShape = publish(plain, server, QString(line.size(), u'n'));
+        }
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        EXPECT_EQ(publish(page, server, line).toStdString(), plainShape.toStdString());
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        const std::string bytes = line.toStdString();
+        const auto params = server.Params();
+        for (const char* name : {"scode1", "price1", "units1", "tax1", "discountpr1", "return", "userid", "custom"}) {
+            const auto found = params.find(name);
+            ASSERT_NE(found, params.end()) << name;
+            EXPECT_EQ(found->second, bytes) << name;
+        }
+        const auto [first, last] = params.equal_range("product1[]");
+        std::vector<std::string> pairs;
+        for (auto it = first; it != last; ++it)
+            pairs.push_back(it->second);
+        EXPECT_EQ(pairs, (std::vector<std::string>{bytes, "2" + bytes}));
     }
 }
