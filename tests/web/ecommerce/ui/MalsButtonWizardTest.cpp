@@ -566,3 +566,44 @@ TEST(MalsButtonWizard, ADatabaseRecordRunsOnceWithUnnumberedFields)
     EXPECT_EQ(Str(record.GetValue(u"QuantityStyle")), "1");
     EXPECT_FALSE(record.HasValue(u"product1[]"));
 }
+
+// Editing a link: a slot that was not loaded leads on to the next loaded
+// product, whose fields are written back with its own number.
+TEST(MalsButtonWizard, EditingStepsOverAGapToTheNextLoadedItem)
+{
+    Site site;
+    W wizard(&site.Document(), nullptr, true, false);
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::Mals;
+    action.m_nButtonType = K::AddLink;
+    action.m_bMalsUseAlternateStoreId = true;
+    wizard.LoadFromLinkAction(List({{u"product1[]", u"Tea"},
+                                    {u"price1", u"3.00"},
+                                    {u"product3[]", u"Pot"},
+                                    {u"price3", u"20.00"},
+                                    {u"qty3", u"2"}}),
+                              action);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        PressNext(shown, 3);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 1);
+        EXPECT_FALSE(shown.GetItemPage().GetAdditionalBox()->isChecked());
+        PressNext(shown, 1);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetCurrentItem(), 2);
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Pot"));
+        PressNext(shown, 1);
+        EXPECT_EQ(shown.GetQuantityPage().GetQuantityEdit()->text(), QStringLiteral("2"));
+        EXPECT_EQ(PressNext(shown, 2), (std::vector<UINT>{W::ItemPage, W::ExtraPage}));
+        EXPECT_EQ(shown.GetCurrentItem(), 3);
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    NameValueList written;
+    ECommActionInfo writtenAction;
+    wizard.SaveToLinkAction(written, writtenAction);
+    EXPECT_EQ(Str(written.GetValue(u"product3[]")), "Pot");
+    EXPECT_EQ(Str(written.GetValue(u"qty3")), "2");
+    EXPECT_FALSE(written.HasValue(u"product2[]"));
+}

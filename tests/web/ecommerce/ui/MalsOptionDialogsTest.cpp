@@ -172,7 +172,14 @@ TEST(MalsOptionMultipleDlg, ChangingPricesAddsAndCutsTheItemsPrice)
         EXPECT_EQ(dialog.GetList()->GetProvider(), 0);
     }
     dialog.GetChangesPriceBox()->setChecked(true);
-    dialog.GetPromptBox()->setCurrentText(QStringLiteral("Colour:"));
+    // A prompt of 65 characters is one too many.
+    dialog.GetPromptBox()->setCurrentText(QString(65, u'p'));
+    {
+        ScriptedMessageBoxes boxes;
+        dialog.accept();
+        EXPECT_FALSE(dialog.IsEnded());
+    }
+    dialog.GetPromptBox()->setCurrentText(QString(64, u'p'));
     dialog.accept();
     ASSERT_TRUE(dialog.IsEnded());
     EXPECT_TRUE(option.m_bPriceChange);
