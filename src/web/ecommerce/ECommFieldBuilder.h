@@ -62,8 +62,9 @@ public:
     // The name and price labels of the first count items; a mixed state
     // leaves every item's as it is. A repeating form's (database) hold merge
     // fields of the name column and of "price".
-    void UpdateItemLabels(ECommObjectVisitor& items, const ECommFormLayoutChoice& layout, bool database, int count,
-                          const CString& nameColumn, const std::function<ItemLabels(int index)>& labels);
+    void UpdateItemLabels(ECommObjectVisitor& items, const ECommFormLayoutChoice& layout, bool database,
+                          int count, const CString& nameColumn,
+                          const std::function<ItemLabels(int index)>& labels);
     // A repeating form's picture, description and quantity fields and its
     // placeholder option controls with their prompts.
     void BuildPlaceholders(ECommVisitorItem& item, const ECommFormLayoutChoice& layout);

@@ -1,53 +1,53 @@
 // The carts' forms and links after publishing: RomanCart's and Mal's posts,
 // made by their builders, clicked or loaded in headless Chromium.
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "import/DNFilterManager.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/ModelServices.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/links/ECommProviderHosts.h"
+#include "model/text/frames/Frame.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "support/web/BrowserDom.h"
+#include "support/web/HtmlValidation.h"
+#include "support/web/ServedFolder.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
+#include "web/ecommerce/ECommButtonChoice.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/mals/MalsButtonFields.h"
+#include "web/ecommerce/mals/MalsFormBuilder.h"
+#include "web/ecommerce/paypal/PaypalButtonFields.h"
+#include "web/ecommerce/paypal/PaypalFormBuilder.h"
+#include "web/ecommerce/romancart/RomanButtonFields.h"
+#include "web/ecommerce/romancart/RomanFormBuilder.h"
+#include "web/export/TextExportFixture.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-#include "model/Layer.h"
-#include "support/web/BrowserDom.h"
-#include "model/links/ECommConfigInfo.h"
-#include "model/links/ECommProviderHosts.h"
-#include "model/Spread.h"
-#include "platform/geom/V2DLtTranslate.h"
-#include "web/export/visitors/HTMLExportVisitor.h"
-#include "web/export/TextExportFixture.h"
-#include "import/DNFilterManager.h"
-#include "model/ModelServices.h"
-#include "model/text/frames/Frame.h"
-#include "web/ecommerce/ECommButtonBuilder.h"
-#include "web/ecommerce/ECommButtonChoice.h"
-#include "model/forms/WebFormObjectInfo.h"
-#include "web/ecommerce/ECommFormObject.h"
-#include "web/ecommerce/mals/MalsButtonFields.h"
-#include "web/ecommerce/mals/MalsFormBuilder.h"
-#include "web/forms/WebFormLayoutMgrBase.h"
-#include "web/ecommerce/paypal/PaypalButtonFields.h"
-#include "web/ecommerce/paypal/PaypalFormBuilder.h"
-#include "web/ecommerce/romancart/RomanButtonFields.h"
-#include "web/ecommerce/romancart/RomanFormBuilder.h"
-#include "model/Hyperlink.h"
-#include "model/links/ECommActionInfo.h"
-#include "web/forms/WebFormButtonObject.h"
-#include "web/forms/WebFormCheckboxObject.h"
-#include "web/forms/WebFormComboboxObject.h"
-#include "web/forms/WebFormEditObject.h"
-#include "web/forms/WebFormObject.h"
-#include "web/forms/WebFormRadioObject.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
-#include "support/TempDir.h"
-#include "support/web/HtmlValidation.h"
-#include "support/web/ServedFolder.h"
 
 #include "FormSubmissionSupport.h"
 
@@ -451,7 +451,8 @@ TEST(FormSubmission, AMalsFormPostsThroughTheButtonItsWizardBuilt)
     size.m_nType = ECommOptionInfo::Combo;
     size.m_bPriceChange = true;
     size.m_strPrompt = u"Size:";
-    for (const auto& [name, value] : {std::pair{u"Small", u"Small:12.50"}, std::pair{u"Large", u"Large:15.00:2"}}) {
+    for (const auto& [name, value] :
+         {std::pair{u"Small", u"Small:12.50"}, std::pair{u"Large", u"Large:15.00:2"}}) {
         WebFormComboItem item;
         item.m_strName = name;
         item.m_strValue = value;
@@ -481,8 +482,8 @@ TEST(FormSubmission, AMalsFormPostsThroughTheButtonItsWizardBuilt)
     EXPECT_EQ(server.Method(), "POST");
     EXPECT_EQ(server.Path(), "/cf/addmulti.cfm");
     // The hidden fields first, then the controls.
-    EXPECT_EQ(server.OrderedNames(),
-              (std::vector<std::string>{"currency", "product1%5B%5D", "price1", "userid", "productpr1", "qty1"}));
+    EXPECT_EQ(server.OrderedNames(), (std::vector<std::string>{"currency", "product1%5B%5D", "price1",
+                                                               "userid", "productpr1", "qty1"}));
     const auto params = server.Params();
     EXPECT_EQ(params.find("productpr1")->second, "Large:15.00:2");
     EXPECT_EQ(params.find("qty1")->second, "3");
@@ -567,7 +568,8 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
 // does from plain words.
 TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
 {
-    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
+               QStringLiteral("/attack-strings.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     lines.removeAll(QString());
@@ -643,7 +645,8 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
         ASSERT_EQ(server.Requests(), 1);
         const std::string bytes = line.toStdString();
         const auto params = server.Params();
-        for (const char* name : {"scode1", "price1", "units1", "tax1", "discountpr1", "return", "userid", "custom"}) {
+        for (const char* name :
+             {"scode1", "price1", "units1", "tax1", "discountpr1", "return", "userid", "custom"}) {
             const auto found = params.find(name);
             ASSERT_NE(found, params.end()) << name;
             EXPECT_EQ(found->second, bytes) << name;

@@ -8,10 +8,10 @@
 #include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
-#include "web/ecommerce/ECommItemDescBuilder.h"
 #include "web/ecommerce/ECommFormLayoutMgr.h"
-#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommFormUpdate.h"
+#include "web/ecommerce/ECommItemDescBuilder.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
@@ -57,19 +57,21 @@ void BuildQuantityControls(ECommFormLayoutMgr& manager, const MalsButtonFields& 
 void UpdateItemLabels(ECommFormLayoutMgr& manager, const MalsButtonFields& fields, ECommObjectVisitor& items)
 {
     const bool database = K::IsDatabaseKind(fields.GetKind());
-    const int count = std::min(std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount()), K::kMaxItems);
-    ECommFieldBuilder(manager).UpdateItemLabels(items, fields.m_Layout, database, count, u"product", [&](int index) {
-        ECommFieldBuilder::ItemLabels labels;
-        labels.inUse = database ? index == 0 : fields.m_Items.InUse(index);
-        if (!fields.m_Items.Holds(index))
+    const int count =
+        std::min(std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount()), K::kMaxItems);
+    ECommFieldBuilder(manager).UpdateItemLabels(
+        items, fields.m_Layout, database, count, u"product", [&](int index) {
+            ECommFieldBuilder::ItemLabels labels;
+            labels.inUse = database ? index == 0 : fields.m_Items.InUse(index);
+            if (!fields.m_Items.Holds(index))
+                return labels;
+            const MalsItem& item = fields.m_Items[static_cast<std::size_t>(index)];
+            labels.name = item.m_strName;
+            double price = 0;
+            ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
+            labels.price = ECommCurrencyTable::FormatPriceWithSymbol(fields.m_strCurrencySymbol, price);
             return labels;
-        const MalsItem& item = fields.m_Items[static_cast<std::size_t>(index)];
-        labels.name = item.m_strName;
-        double price = 0;
-        ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
-        labels.price = ECommCurrencyTable::FormatPriceWithSymbol(fields.m_strCurrencySymbol, price);
-        return labels;
-    });
+        });
 }
 
 void ApplyDescriptions(ECommFormLayoutMgr& manager, const MalsButtonFields& fields, ECommObjectVisitor& items,
@@ -79,7 +81,8 @@ void ApplyDescriptions(ECommFormLayoutMgr& manager, const MalsButtonFields& fiel
         if (fields.m_Items.InUse(index)) {
             CString failed;
             ECommItemDescBuilder::ApplyToForm(manager, items.GetItem(index), index,
-                                              fields.m_Items[static_cast<std::size_t>(index)].m_Description, &failed);
+                                              fields.m_Items[static_cast<std::size_t>(index)].m_Description,
+                                              &failed);
             if (failedFile && !failed.IsEmpty())
                 *failedFile = failed;
         }
@@ -107,7 +110,8 @@ void MalsFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transactio
                                             item.m_Options[at], list);
         }
     });
-    ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button, failedFile);
+    ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button,
+                                         failedFile);
     BuildQuantityControls(manager, fields, items);
     ApplyDescriptions(manager, fields, items, failedFile);
     UpdateItemLabels(manager, fields, items);
@@ -130,7 +134,8 @@ void MalsFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* trans
     fields.WriteFormFields(values, action);
     ECommObjectVisitor items;
     ECommObjectVisitor::CollectForm(items, form);
-    ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button, failedFile);
+    ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button,
+                                         failedFile);
     UpdateItemLabels(manager, fields, items);
     ECommFieldBuilder(manager).BuildPlaceholders(items.GetItem(0), fields.m_Layout);
     ECommFormUpdate::Commit(form, transaction, nullptr, values, action);

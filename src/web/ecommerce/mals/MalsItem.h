@@ -3,9 +3,9 @@
 #include <array>
 
 #include "model/links/ECommOptionInfo.h"
-#include "web/ecommerce/ECommItemDescInfo.h"
 #include "model/links/MalsPriceBreakInfo.h"
 #include "platform/mfc/CString.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 
 // One product of a Mal's button, as the item, quantity and options pages
 // fill it.

@@ -27,8 +27,8 @@ void MalsOptionFields::LoadFromForm(MalsItem& item, int index, const NameValueLi
         if (dynamic_cast<const WebFormEditObject*>(controls.m_OptionEdit[at].GetDrawObject())) {
             present = true;
             option.m_nType = ECommOptionInfo::Edit;
-        } else if (auto* combo =
-                       dynamic_cast<const WebFormComboboxObject*>(controls.m_OptionCombo[at].GetDrawObject())) {
+        } else if (auto* combo = dynamic_cast<const WebFormComboboxObject*>(
+                       controls.m_OptionCombo[at].GetDrawObject())) {
             present = true;
             option.m_nType = ECommOptionInfo::Combo;
             option.m_bPriceChange = combo->GetName() == priced;

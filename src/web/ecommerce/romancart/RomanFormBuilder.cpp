@@ -13,11 +13,11 @@
 #include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
-#include "web/ecommerce/ECommNumberText.h"
+#include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommItemDescBuilder.h"
-#include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/EditECommAreaCmd.h"
 #include "web/ecommerce/EditECommFormCmd.h"
@@ -86,31 +86,34 @@ void UpdateItemLabels(DornelDoc* document, ECommFormLayoutMgr& manager, const Ro
 {
     const bool database = K::IsDatabaseKind(fields.GetKind());
     const CString currency = SiteCurrency(document);
-    const int count = std::min(std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount()), K::kMaxItems);
-    ECommFieldBuilder(manager).UpdateItemLabels(items, fields.m_Layout, database, count, u"itemname", [&](int index) {
-        ECommFieldBuilder::ItemLabels labels;
-        labels.inUse = database ? index == 0 : fields.m_Items.InUse(index);
-        if (!fields.m_Items.Holds(index))
+    const int count =
+        std::min(std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount()), K::kMaxItems);
+    ECommFieldBuilder(manager).UpdateItemLabels(
+        items, fields.m_Layout, database, count, u"itemname", [&](int index) {
+            ECommFieldBuilder::ItemLabels labels;
+            labels.inUse = database ? index == 0 : fields.m_Items.InUse(index);
+            if (!fields.m_Items.Holds(index))
+                return labels;
+            const RomanItem& item = fields.m_Items[static_cast<std::size_t>(index)];
+            labels.name = item.m_strName;
+            double price = 0;
+            ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
+            labels.price = ECommCurrencyTable::FormatPriceWithSymbol(currency, price);
             return labels;
-        const RomanItem& item = fields.m_Items[static_cast<std::size_t>(index)];
-        labels.name = item.m_strName;
-        double price = 0;
-        ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
-        labels.price = ECommCurrencyTable::FormatPriceWithSymbol(currency, price);
-        return labels;
-    });
+        });
 }
 
 // Each item's picture and descriptions; a picture that does not load is
 // named in failedFile.
-void ApplyDescriptions(ECommFormLayoutMgr& manager, const RomanButtonFields& fields, ECommObjectVisitor& items,
-                       CString* failedFile)
+void ApplyDescriptions(ECommFormLayoutMgr& manager, const RomanButtonFields& fields,
+                       ECommObjectVisitor& items, CString* failedFile)
 {
     for (int index = 0; index < static_cast<int>(fields.m_Items.size()) && index < K::kMaxItems; ++index)
         if (fields.m_Items.InUse(index)) {
             CString failed;
             ECommItemDescBuilder::ApplyToForm(manager, items.GetItem(index), index,
-                                              fields.m_Items[static_cast<std::size_t>(index)].m_Description, &failed);
+                                              fields.m_Items[static_cast<std::size_t>(index)].m_Description,
+                                              &failed);
             if (failedFile && !failed.IsEmpty())
                 *failedFile = failed;
         }

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "model/links/ECommOptionInfo.h"
-#include "web/ecommerce/ECommItemDescInfo.h"
 #include "model/links/RomanPriceBreakInfo.h"
 #include "model/links/RomanShippingMethodInfo.h"
 #include "platform/mfc/CString.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 
 // One item of a RomanCart button, as the item, quantity, options and
 // shipping pages fill it. An item out of use keeps its values but writes

@@ -9,8 +9,9 @@
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 
-ECommPricedMultipleDlg::ECommPricedMultipleDlg(ECommOptionInfo& option, int provider, const QString& checkText,
-                                               UINT removeMessage, const CString& defaultPrice, QWidget* parent)
+ECommPricedMultipleDlg::ECommPricedMultipleDlg(ECommOptionInfo& option, int provider,
+                                               const QString& checkText, UINT removeMessage,
+                                               const CString& defaultPrice, QWidget* parent)
     : ECommOptionMultipleDlg(option, provider, parent), m_Option(option), m_nProvider(provider),
       m_strCheckText(checkText), m_nRemoveMessage(removeMessage), m_strDefaultPrice(defaultPrice)
 {

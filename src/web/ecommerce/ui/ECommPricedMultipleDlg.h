@@ -13,8 +13,8 @@ class QCheckBox;
 class ECommPricedMultipleDlg : public ECommOptionMultipleDlg
 {
 public:
-    ECommPricedMultipleDlg(ECommOptionInfo& option, int provider, const QString& checkText, UINT removeMessage,
-                           const CString& defaultPrice, QWidget* parent = nullptr);
+    ECommPricedMultipleDlg(ECommOptionInfo& option, int provider, const QString& checkText,
+                           UINT removeMessage, const CString& defaultPrice, QWidget* parent = nullptr);
 
     QCheckBox* GetChangesPriceBox() const { return m_pChangesPrice; }
 

@@ -7,9 +7,9 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupEComm.h"
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/ProductDatabaseEditorRequest.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizard.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
-#include "web/ecommerce/ui/ProductDatabaseEditorRequest.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 
 void RegisterWebEcommerceUiClasses()

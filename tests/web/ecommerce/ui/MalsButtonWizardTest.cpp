@@ -76,7 +76,8 @@ public:
     }
     ~Site()
     {
-        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(),
+                                            VCAppRegistry::DefaultInstallFile());
         W::Remembered() = W::Memory();
     }
     DornelDoc& Document() { return m_Fixture.GetDocument(); }
@@ -163,13 +164,33 @@ TEST(MalsButtonWizard, TheStartPageOffersTheKindsOfItsModeAndKeepsRepeatingKinds
         {"inserting", false, -2, {true, true, true}, K::AddForm, false, W::ImagePage},
         {"hyperlink dialog", true, K::AddLink, {false, true, true}, K::AddLink, false, W::ItemPage},
         {"editing a form", false, K::AddForm, {true, false, false}, K::AddForm, false, W::ImagePage},
-        {"a view-basket link from the hyperlink dialog", true, K::ViewBasketLink, {false, true, true},
-         K::ViewBasketLink, false, 0},
-        {"editing a repeating form", false, K::RepeatingForm, {false, false, false}, K::RepeatingForm, true,
+        {"a view-basket link from the hyperlink dialog",
+         true,
+         K::ViewBasketLink,
+         {false, true, true},
+         K::ViewBasketLink,
+         false,
+         0},
+        {"editing a repeating form",
+         false,
+         K::RepeatingForm,
+         {false, false, false},
+         K::RepeatingForm,
+         true,
          W::ImagePage},
-        {"editing a repeating link", false, K::RepeatingLink, {false, true, true}, K::RepeatingLink, true,
+        {"editing a repeating link",
+         false,
+         K::RepeatingLink,
+         {false, true, true},
+         K::RepeatingLink,
+         true,
          W::ImagePage},
-        {"editing a repeating area", false, K::RepeatingArea, {false, false, false}, K::RepeatingArea, true,
+        {"editing a repeating area",
+         false,
+         K::RepeatingArea,
+         {false, false, false},
+         K::RepeatingArea,
+         true,
          W::MergeItemPage},
     };
     for (const Row& row : rows) {
@@ -296,7 +317,8 @@ TEST(MalsButtonWizard, TheItemPageChecksNamePriceAndShippingUnits)
             }
             EXPECT_EQ(ActiveId(shown), row.form ? W::DescriptionPage : W::QuantityPage);
             EXPECT_EQ(Str(shown.GetFields().m_Items[0].m_strPrice), row.stored);
-            EXPECT_EQ(Str(shown.GetFields().m_Items[0].m_strShippingUnits), QString::fromUtf8(row.units).trimmed().toStdString());
+            EXPECT_EQ(Str(shown.GetFields().m_Items[0].m_strShippingUnits),
+                      QString::fromUtf8(row.units).trimmed().toStdString());
         });
         if (row.refusal)
             EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{row.refusal});
@@ -342,8 +364,8 @@ TEST(MalsButtonWizard, AHyperlinkDialogLinkRunsTheItemLoopAndWritesItsFields)
             shown.PressButton(PSBTN_BACK);
             back.push_back(ActiveId(shown) * 100 + static_cast<UINT>(shown.GetCurrentItem()));
         }
-        EXPECT_EQ(back, (std::vector<UINT>{W::ItemPage * 100 + 2, W::QuantityPage * 100 + 1, W::ItemPage * 100 + 1,
-                                           W::QuantityPage * 100 + 0}));
+        EXPECT_EQ(back, (std::vector<UINT>{W::ItemPage * 100 + 2, W::QuantityPage * 100 + 1,
+                                           W::ItemPage * 100 + 1, W::QuantityPage * 100 + 0}));
         PressNext(shown, 4);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetExtraPage());
         int german = shown.GetExtraPage().GetLanguageList()->findText(QStringLiteral("German"));
@@ -386,7 +408,8 @@ TEST(MalsButtonWizard, TheQuantityPageChecksTheQuantityAndKeepsTheBands)
         int option; // entry of the option list
         bool refused;
     };
-    for (const Row& row : std::vector<Row>{{"0", 0, true}, {"x", 0, true}, {"0", 1, false}, {"3", 0, false}}) {
+    for (const Row& row :
+         std::vector<Row>{{"0", 0, true}, {"x", 0, true}, {"0", 1, false}, {"3", 0, false}}) {
         SCOPED_TRACE(std::string(row.quantity) + "/" + std::to_string(row.option));
         Site site;
         W wizard(&site.Document(), nullptr, false, false);
@@ -479,7 +502,8 @@ TEST(MalsButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         TypeItem(shown, "Tea", "6");
         shown.GetItemPage().GetCurrencyCodeBox()->setCurrentIndex(2);
         shown.GetItemPage().GetCurrencySymbolBox()->setCurrentText(QStringLiteral("\u00a3"));
-        EXPECT_EQ(PressNext(shown, 3), (std::vector<UINT>{W::DescriptionPage, W::OptionsPage, W::QuantityPage}));
+        EXPECT_EQ(PressNext(shown, 3),
+                  (std::vector<UINT>{W::DescriptionPage, W::OptionsPage, W::QuantityPage}));
         shown.GetQuantityPage().GetOptionList()->setCurrentIndex(1);
         PressNext(shown, 1);
         ASSERT_EQ(shown.GetCurrentItem(), 1);
@@ -494,8 +518,11 @@ TEST(MalsButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
     ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
     auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
     ASSERT_TRUE(form);
-    const Pairs first{{"currency", "2"}, {"product1[]", "Tea"}, {"price1", "6.00"},
-                      {"product2[]", "Cup"}, {"price2", "2.00"}};
+    const Pairs first{{"currency", "2"},
+                      {"product1[]", "Tea"},
+                      {"price1", "6.00"},
+                      {"product2[]", "Cup"},
+                      {"price2", "2.00"}};
     EXPECT_EQ(PairsOf(form->GetNameValueList()), first);
     EXPECT_EQ(Str(form->GetECommActionInfo().m_strMalsCurrencySymbol), "\u00a3");
     EXPECT_EQ(Str(VCAppRegistry::User()->GetString(u"Web", u"MalsCurrencyCode")), "2");
@@ -546,13 +573,15 @@ TEST(MalsButtonWizard, ADatabaseRecordRunsOnceWithUnnumberedFields)
 {
     Site site;
     W wizard(&site.Document(), nullptr, false, true);
-    wizard.LoadFromRecord(List({{u"product", u"Tea"}, {u"price", u"6.00"}, {u"qty", u"5"}, {u"QuantityStyle", u"1"}}));
+    wizard.LoadFromRecord(
+        List({{u"product", u"Tea"}, {u"price", u"6.00"}, {u"qty", u"5"}, {u"QuantityStyle", u"1"}}));
     ScriptedDialogs script;
     script.Answer(ID_WIZFINISH, [](QWidget& window) {
         W& shown = Shown(window);
         ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
         EXPECT_FALSE(shown.GetWizardButtons() & PSWIZB_BACK);
-        EXPECT_EQ(PressNext(shown, 3), (std::vector<UINT>{W::DescriptionPage, W::OptionsPage, W::QuantityPage}));
+        EXPECT_EQ(PressNext(shown, 3),
+                  (std::vector<UINT>{W::DescriptionPage, W::OptionsPage, W::QuantityPage}));
         EXPECT_EQ(shown.GetQuantityPage().GetOptionList()->count(), 2);
         EXPECT_EQ(shown.GetQuantityPage().GetOptionList()->currentIndex(), 1);
         EXPECT_EQ(shown.GetQuantityPage().GetQuantityEdit()->text(), QStringLiteral("5"));

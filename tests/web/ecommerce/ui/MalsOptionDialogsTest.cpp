@@ -7,11 +7,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "model/links/ECommOptionInfo.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
-#include "model/links/ECommOptionInfo.h"
 #include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/mals/MalsComboBoxItemDlg.h"
 #include "web/ecommerce/ui/mals/MalsOptionMultipleDlg.h"

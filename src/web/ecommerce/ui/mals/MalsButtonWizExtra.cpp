@@ -40,9 +40,10 @@ BOOL MalsButtonWizExtra::OnInitDialog()
     const BOOL answer = MalsButtonWizPage::OnInitDialog();
     const MalsButtonFields& fields = m_Wizard.GetFields();
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(QStringLiteral("Continue Shopping Page: (URL of page to visit if customer chooses "
-                                           "'Continue Shopping' when at the checkout)"),
-                            this);
+    auto* note =
+        new QLabel(QStringLiteral("Continue Shopping Page: (URL of page to visit if customer chooses "
+                                  "'Continue Shopping' when at the checkout)"),
+                   this);
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addWidget(new QLabel(QStringLiteral("(optional)"), this));

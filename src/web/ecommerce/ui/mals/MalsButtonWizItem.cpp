@@ -11,6 +11,7 @@
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/mals/MalsItemFields.h"
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizard.h"
 
 namespace {
@@ -26,14 +27,6 @@ const char16_t kTaxRateHistory[] = u"MalsTaxRate%d";
 const char16_t kSymbolHistory[] = u"MalsCurrencySymbol%d";
 const char16_t kCurrencyCode[] = u"MalsCurrencyCode";
 const char16_t kCurrencySymbol[] = u"MalsCurrencySymbol";
-
-QComboBox* HistoryBox(QWidget* parent, const char16_t* history)
-{
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    VUIDlgUtils::FillHistory(box, kSection, history, VUIDlgUtils::kMaxHistory);
-    return box;
-}
 
 } // namespace
 
@@ -74,7 +67,8 @@ BOOL MalsButtonWizItem::OnInitDialog()
     layout->addWidget(m_pAdditional);
     auto* grid = new QGridLayout;
     int row = 0;
-    const auto addRow = [&](const char* text, QComboBox* box, const char* note, std::vector<QWidget*>& group) {
+    const auto addRow = [&](const char* text, QComboBox* box, const char* note,
+                            std::vector<QWidget*>& group) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
@@ -87,21 +81,21 @@ BOOL MalsButtonWizItem::OnInitDialog()
         }
         ++row;
     };
-    m_pName = HistoryBox(this, kNameHistory);
+    m_pName = ECommWizardText::MakeHistoryBox(this, kSection, kNameHistory, CString());
     addRow("Item Name:", m_pName, nullptr, m_ItemControls);
-    m_pStockCode = HistoryBox(this, kStockCodeHistory);
+    m_pStockCode = ECommWizardText::MakeHistoryBox(this, kSection, kStockCodeHistory, CString());
     addRow("Stock Code:", m_pStockCode, "(optional)", m_ItemControls);
-    m_pPrice = HistoryBox(this, kPriceHistory);
+    m_pPrice = ECommWizardText::MakeHistoryBox(this, kSection, kPriceHistory, CString());
     addRow("Price:", m_pPrice, nullptr, m_ItemControls);
     m_pCurrencyCode = new QComboBox(this);
     for (int code = 0; code <= 5; ++code)
         m_pCurrencyCode->addItem(QString::number(code));
     addRow("Currency code:", m_pCurrencyCode, "(if you have configured multiple currencies)", m_CodeControls);
-    m_pCurrencySymbol = HistoryBox(this, kSymbolHistory);
+    m_pCurrencySymbol = ECommWizardText::MakeHistoryBox(this, kSection, kSymbolHistory, CString());
     addRow("Currency symbol:", m_pCurrencySymbol, "(used when showing price on the form)", m_SymbolControls);
-    m_pShippingUnits = HistoryBox(this, kUnitsHistory);
+    m_pShippingUnits = ECommWizardText::MakeHistoryBox(this, kSection, kUnitsHistory, CString());
     addRow("Shipping Units:", m_pShippingUnits, "(if using unit-based shipping costs)", m_ItemControls);
-    m_pTaxRate = HistoryBox(this, kTaxRateHistory);
+    m_pTaxRate = ECommWizardText::MakeHistoryBox(this, kSection, kTaxRateHistory, CString());
     addRow("Tax Rate:", m_pTaxRate, "% (optional)", m_ItemControls);
     layout->addLayout(grid);
     layout->addStretch(1);
@@ -196,7 +190,8 @@ bool MalsButtonWizItem::Check()
     VUIDlgUtils::SaveHistory(item.m_strShippingUnits, kSection, kUnitsHistory, VUIDlgUtils::kMaxHistory,
                              m_pShippingUnits);
     item.m_strTaxRate = CString(m_pTaxRate->currentText().trimmed());
-    VUIDlgUtils::SaveHistory(item.m_strTaxRate, kSection, kTaxRateHistory, VUIDlgUtils::kMaxHistory, m_pTaxRate);
+    VUIDlgUtils::SaveHistory(item.m_strTaxRate, kSection, kTaxRateHistory, VUIDlgUtils::kMaxHistory,
+                             m_pTaxRate);
     MalsItem& remembered = W::Remembered().item;
     remembered.m_strName = item.m_strName;
     remembered.m_strStockCode = item.m_strStockCode;

@@ -11,7 +11,8 @@ namespace {
 using W = MalsButtonWizard;
 } // namespace
 
-MalsButtonWizOptions::MalsButtonWizOptions(MalsButtonWizard& wizard) : ECommButtonWizOptions(wizard), m_Wizard(wizard)
+MalsButtonWizOptions::MalsButtonWizOptions(MalsButtonWizard& wizard)
+    : ECommButtonWizOptions(wizard), m_Wizard(wizard)
 {
     setObjectName(QStringLiteral("MalsButtonWizOptions"));
 }

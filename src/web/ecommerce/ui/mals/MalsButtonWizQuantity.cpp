@@ -15,6 +15,7 @@
 #include "document/DornelDoc.h"
 #include "model/links/ECommConfigInfo.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ui/ECommSavedSetList.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizard.h"
 #include "web/ecommerce/ui/mals/MalsSavePriceBreakInfoDlg.h"
@@ -33,20 +34,6 @@ enum Entry
     EditBoxEntry = 1,
     CheckBoxEntry = 2,
 };
-
-// An unsigned whole number, the whole trimmed text.
-bool ReadWhole(const QString& text, int& value)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    for (const QChar c : trimmed)
-        if (c < u'0' || c > u'9')
-            return false;
-    bool ok = false;
-    value = trimmed.toInt(&ok);
-    return ok;
-}
 
 MalsPriceBreakMemory* MemoryOf(const MalsButtonWizard& wizard)
 {
@@ -162,7 +149,7 @@ void MalsButtonWizQuantity::ShowItem()
                    item.m_nQuantityOption == MalsItem::CheckBoxNotSelected))
         item.m_nQuantityOption = MalsItem::FixedOnForm;
     m_pOption->setEnabled(m_Wizard.IsFormKind() || record);
-    const int entry = item.m_nQuantityOption == MalsItem::EditBox     ? EditBoxEntry
+    const int entry = item.m_nQuantityOption == MalsItem::EditBox       ? EditBoxEntry
                       : item.m_nQuantityOption == MalsItem::FixedOnForm ? FixedEntry
                                                                         : CheckBoxEntry;
     m_pOption->setCurrentIndex(entry < m_pOption->count() ? entry : FixedEntry);
@@ -197,7 +184,7 @@ void MalsButtonWizQuantity::EnableBreaks()
 {
     const bool use = m_pUseBreaks->isChecked();
     for (QWidget* control : std::initializer_list<QWidget*>{m_pUpToLabel, m_pUpTo, m_pBreakPriceLabel,
-                                                             m_pBreakPrice, m_pSet, m_pList})
+                                                            m_pBreakPrice, m_pSet, m_pList})
         control->setEnabled(use);
     m_pDelete->setEnabled(use && !m_pList->selectedItems().isEmpty());
     m_pSets->setEnabled(use && m_pSets->count() > 0);
@@ -214,7 +201,8 @@ void MalsButtonWizQuantity::OnSet()
     // The price as the row keeps it.
     for (const MalsPriceBands::Row& row : m_Rows)
         if (QString::number(row.upTo) == m_pUpTo->text().trimmed())
-            VUIDlgUtils::SaveHistory(row.price, kSection, kPriceHistory, VUIDlgUtils::kMaxHistory, m_pBreakPrice);
+            VUIDlgUtils::SaveHistory(row.price, kSection, kPriceHistory, VUIDlgUtils::kMaxHistory,
+                                     m_pBreakPrice);
     m_pBreakPrice->setFocus();
     if (QLineEdit* edit = m_pBreakPrice->lineEdit())
         edit->selectAll();
@@ -279,7 +267,7 @@ bool MalsButtonWizQuantity::Check()
     }
     item.m_nQuantityHandling = std::max(0, m_pHandling->currentIndex());
     int quantity = 0;
-    const bool whole = ReadWhole(m_pQuantity->text(), quantity);
+    const bool whole = ECommNumberText::ReadUnsigned(m_pQuantity->text(), quantity);
     if (item.m_nQuantityOption != MalsItem::EditBox && (!whole || quantity < 1)) {
         VUIDlgUtils::InvalidInput(m_pQuantity, IDS_ENTER_QUANTITY);
         return false;

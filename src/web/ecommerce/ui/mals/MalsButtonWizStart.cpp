@@ -28,14 +28,10 @@ const char16_t kDomain[] = u"MalsDomain";
 constexpr std::array<const char16_t*, 3> kRadioTexts{u"Add To Basket Form", u"Add To Basket Link",
                                                      u"View Basket Link"};
 
-bool IsPresetWithoutButton(int kind)
-{
-    return kind == K::RepeatingForm || kind == K::RepeatingLink || kind == K::RepeatingArea;
-}
-
 } // namespace
 
-MalsButtonWizStart::MalsButtonWizStart(MalsButtonWizard& wizard, bool repeating) : MalsButtonWizPage(IDD, wizard)
+MalsButtonWizStart::MalsButtonWizStart(MalsButtonWizard& wizard, bool repeating)
+    : MalsButtonWizPage(IDD, wizard)
 {
     setObjectName(QStringLiteral("MalsButtonWizStart"));
     setWindowTitle(LoadResString(wizard.IsLinkOnly() ? IDS_LINK_TITLE : IDS_OBJECT_TITLE).ToQString());
@@ -50,8 +46,7 @@ MalsButtonWizStart::MalsButtonWizStart(MalsButtonWizard& wizard, bool repeating)
 
 QRadioButton* MalsButtonWizStart::GetKindButton(int kind) const
 {
-    return kind >= 0 && kind < static_cast<int>(m_Radios.size()) ? m_Radios[static_cast<std::size_t>(kind)]
-                                                                  : nullptr;
+    return m_Radios.Get(kind);
 }
 
 BOOL MalsButtonWizStart::OnInitDialog()
@@ -61,7 +56,8 @@ BOOL MalsButtonWizStart::OnInitDialog()
     auto* layout = new QVBoxLayout(this);
     auto* account = new QGroupBox(QStringLiteral("Mal's E-Commerce Account information"), this);
     auto* accountLayout = new QGridLayout(account);
-    m_pPrompt = new QLabel(QStringLiteral("Choose the Store Id and domain to use for this form or button:"), account);
+    m_pPrompt =
+        new QLabel(QStringLiteral("Choose the Store Id and domain to use for this form or button:"), account);
     m_pSiteDefault = new QCheckBox(QStringLiteral("Use the site default Store Id and domain"), account);
     m_pSiteDefault->setObjectName(QString::number(IDC_SITE_DEFAULT));
     m_pSiteDefault->setChecked(fields.m_bUseSiteAccount);
@@ -92,7 +88,8 @@ BOOL MalsButtonWizStart::OnInitDialog()
 
     auto* form = new QGroupBox(QStringLiteral("Mal's Form"), this);
     auto* formLayout = new QVBoxLayout(form);
-    formLayout->addWidget(new QLabel(QStringLiteral("What sort of form or button do you want to create?"), form));
+    formLayout->addWidget(
+        new QLabel(QStringLiteral("What sort of form or button do you want to create?"), form));
     const bool linkOnly = m_Wizard.IsLinkOnly();
     const bool creating = m_Wizard.IsCreating();
     const int kind = fields.m_nKind;
@@ -101,24 +98,14 @@ BOOL MalsButtonWizStart::OnInitDialog()
     const bool formAllowed = !linkOnly && (creating || kind == K::AddForm);
     const bool linksAllowed =
         linkOnly || creating || kind == K::AddLink || kind == K::ViewBasketLink || kind == K::RepeatingLink;
-    for (std::size_t at = 0; at < m_Radios.size(); ++at) {
-        // Not exclusive by themselves, so that a repeating kind can stand
-        // with none of them ticked; a click ticks one and clears the others.
-        auto* radio = new QRadioButton(QString::fromUtf16(kRadioTexts[at]), form);
-        radio->setAutoExclusive(false);
-        radio->setEnabled(at == 0 ? formAllowed : linksAllowed);
-        connect(radio, &QRadioButton::clicked, this, [this, radio] {
-            for (QRadioButton* other : m_Radios)
-                if (other && other != radio)
-                    other->setChecked(false);
-            radio->setChecked(true);
-            OnKind();
-        });
-        m_Radios[at] = radio;
+    for (int radioKind = 0; radioKind < static_cast<int>(kRadioTexts.size()); ++radioKind) {
+        QRadioButton* radio = m_Radios.Add(form, QString::fromUtf16(kRadioTexts[std::size_t(radioKind)]),
+                                           radioKind, [this] { OnKind(); });
+        radio->setEnabled(radioKind == K::AddForm ? formAllowed : linksAllowed);
         formLayout->addWidget(radio);
-        if (at == 0)
+        if (radioKind == K::AddForm)
             formLayout->addWidget(m_Notes[0]);
-        if (at == 1)
+        if (radioKind == K::AddLink)
             formLayout->addWidget(m_Notes[1]);
     }
     m_Notes[0]->setEnabled(formAllowed);
@@ -149,12 +136,7 @@ BOOL MalsButtonWizStart::OnInitDialog()
 void MalsButtonWizStart::OnKind()
 {
     MalsButtonFields& fields = m_Wizard.GetFields();
-    int kind = K::None;
-    for (std::size_t at = 0; at < m_Radios.size(); ++at)
-        if (m_Radios[at]->isChecked())
-            kind = static_cast<int>(at);
-    if (kind == K::None && IsPresetWithoutButton(fields.m_nKind))
-        kind = fields.m_nKind;
+    const int kind = m_Radios.Read(fields.m_nKind);
     fields.m_nKind = kind;
     if (kind == K::None)
         m_Wizard.SetButtonsFor(0, 0, true);
@@ -167,7 +149,8 @@ void MalsButtonWizStart::EnableAccount()
 {
     // A repeating area takes its account from each record's form.
     const bool account = m_Wizard.GetFields().m_nKind != K::RepeatingArea;
-    for (QWidget* control : std::initializer_list<QWidget*>{m_pPrompt, m_pStoreIdLabel, m_pSiteDefault, m_pDomainLabel})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_pPrompt, m_pStoreIdLabel, m_pSiteDefault, m_pDomainLabel})
         control->setEnabled(account);
     m_pStoreId->setEnabled(account && !m_pSiteDefault->isChecked());
     m_pDomain->setEnabled(account && !m_pSiteDefault->isChecked());

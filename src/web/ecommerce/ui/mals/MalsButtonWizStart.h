@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "web/ecommerce/ui/ECommKindRadios.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizPage.h"
 
 class QCheckBox;
@@ -57,6 +58,6 @@ private:
     QComboBox* m_pStoreId = nullptr;
     QLabel* m_pDomainLabel = nullptr;
     QComboBox* m_pDomain = nullptr;
-    std::array<QRadioButton*, 3> m_Radios{};
+    ECommKindRadios m_Radios;
     std::array<QLabel*, 2> m_Notes{};
 };

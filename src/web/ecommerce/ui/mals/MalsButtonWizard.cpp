@@ -43,8 +43,8 @@ MalsButtonWizard::Memory& MalsButtonWizard::Remembered()
     return memory;
 }
 
-MalsButtonWizard::MalsButtonWizard(DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem,
-                                   bool repeating, QWidget* parent)
+MalsButtonWizard::MalsButtonWizard(DornelDoc* document, DrawObject* container, bool linkOnly,
+                                   bool databaseItem, bool repeating, QWidget* parent)
     : ECommButtonWizard(LoadResString(IDS_CAPTION), document, container, linkOnly, databaseItem, parent)
 {
     setObjectName(QStringLiteral("MalsButtonWizard"));
@@ -68,8 +68,8 @@ INT_PTR MalsButtonWizard::DoModal()
     SetWizardMode();
     m_nCurrentItem = 0;
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pDesc.get(), m_pOptions.get(), m_pQuantity.get(),
-             m_pExtra.get(), m_pLayout.get(), m_pMergeItem.get()})
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pDesc.get(), m_pOptions.get(),
+             m_pQuantity.get(), m_pExtra.get(), m_pLayout.get(), m_pMergeItem.get()})
         AddPage(page);
     SetActivePage(IsDatabaseItem() ? static_cast<CPropertyPage*>(m_pItem.get())
                                    : static_cast<CPropertyPage*>(m_pStart.get()));
@@ -117,15 +117,8 @@ int MalsButtonWizard::NextItemIndex(bool currentInUse) const
 {
     if (IsDatabaseItem())
         return -1;
-    const MalsItemArray& items = m_Fields.m_Items;
-    if ((m_nCurrentItem == 0 || currentInUse) && m_nCurrentItem < kWizardItems - 1)
-        return m_nCurrentItem + 1;
-    if (IsCreating())
-        return -1;
-    for (int index = m_nCurrentItem + 1; index < kWizardItems && items.Holds(index); ++index)
-        if (items[static_cast<std::size_t>(index)].m_bDefined)
-            return index;
-    return -1;
+    return m_Fields.m_Items.NextIndex(m_nCurrentItem, currentInUse, kWizardItems, IsCreating(),
+                                      [](const MalsItem& item) { return item.m_bDefined; });
 }
 
 bool MalsButtonWizard::NextItem()
@@ -158,7 +151,8 @@ void MalsButtonWizard::LoadFromLinkObject(DrawObject& object)
     m_pLinkObject = &object;
     m_pImage->LoadFromObject(&object);
     const Hyperlink* link = object.GetHyperlink();
-    if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() && link->GetECommActionInfo())
+    if (link && link->GetType() == Hyperlink::ECommerce && link->GetNameValueList() &&
+        link->GetECommActionInfo())
         m_Fields.LoadFromLinkAction(*link->GetNameValueList(), *link->GetECommActionInfo(), GetSiteStoreId(),
                                     GetSiteDomain());
 }
@@ -189,7 +183,8 @@ void MalsButtonWizard::LoadFromForm(ECommFormObject& form)
         if (index < items.GetItemCount()) {
             const ECommVisitorItem& controls = items.GetItem(index);
             if (auto* box = dynamic_cast<const WebFormCheckboxObject*>(controls.m_IncludeBox.GetDrawObject()))
-                item.m_nQuantityOption = box->GetCheck() ? MalsItem::CheckBoxSelected : MalsItem::CheckBoxNotSelected;
+                item.m_nQuantityOption =
+                    box->GetCheck() ? MalsItem::CheckBoxSelected : MalsItem::CheckBoxNotSelected;
             if (auto* box = dynamic_cast<const WebFormEditObject*>(controls.m_QuantityEdit.GetDrawObject())) {
                 item.m_nQuantityOption = MalsItem::EditBox;
                 item.m_nDefaultQuantity = ECommNumberText::IntegerValue(box->GetInitialText().ToQString());
@@ -284,8 +279,8 @@ void MalsButtonWizard::UpdateForm(CmdTransaction& transaction)
     if (!form)
         return;
     CString failed;
-    MalsFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields, m_Fields.m_Layout.m_bReformatNow,
-                                &failed);
+    MalsFormBuilder::UpdateForm(GetDocument(), &transaction, *form, m_Fields,
+                                m_Fields.m_Layout.m_bReformatNow, &failed);
     ReportFailedPicture(failed);
 }
 
@@ -295,15 +290,9 @@ void MalsButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
     if (!form)
         return;
     CString failed;
-    MalsFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields, m_Fields.m_Layout.m_bReformatNow,
-                                     &failed);
+    MalsFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
+                                     m_Fields.m_Layout.m_bReformatNow, &failed);
     ReportFailedPicture(failed);
-}
-
-void MalsButtonWizard::ReportFailedPicture(const CString& failed)
-{
-    if (!failed.IsEmpty())
-        MessageBoxService::ShowText(ECommButtonBuilder::IDS_FAILED_TO_LOAD, failed, MB_OK | MB_ICONWARNING, this);
 }
 
 DrawObject* MalsButtonWizard::UpdateButton(CmdTransaction& transaction)
@@ -316,7 +305,6 @@ DrawObject* MalsButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    if (!IsLinkOnly() && m_Fields.m_Button.m_nKind != ECommButtonChoice::None)
-        return PlaceLinkedButton(*m_pImage, m_pLinkObject, values, action, transaction);
-    return ApplyLink(m_pLinkObject, values, action, transaction);
+    return UpdateLink(*m_pImage, m_Fields.m_Button.m_nKind != ECommButtonChoice::None, m_pLinkObject, values,
+                      action, transaction);
 }

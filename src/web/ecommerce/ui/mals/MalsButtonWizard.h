@@ -117,8 +117,6 @@ public:
     MalsButtonWizItemMerge& GetMergeItemPage() const { return *m_pMergeItem; }
 
 private:
-    void ReportFailedPicture(const CString& failed);
-
     MalsButtonFields m_Fields;
     int m_nCurrentItem = 0;
     std::unique_ptr<MalsButtonWizStart> m_pStart;

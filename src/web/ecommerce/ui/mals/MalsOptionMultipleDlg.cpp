@@ -2,9 +2,10 @@
 
 #include "model/links/ECommActionInfo.h"
 
-MalsOptionMultipleDlg::MalsOptionMultipleDlg(ECommOptionInfo& option, const CString& itemPrice, QWidget* parent)
+MalsOptionMultipleDlg::MalsOptionMultipleDlg(ECommOptionInfo& option, const CString& itemPrice,
+                                             QWidget* parent)
     : ECommPricedMultipleDlg(option, static_cast<int>(ECommActionInfo::Mals),
-                             QStringLiteral("Option changes price and/or shipping units"), IDS_REMOVE_VARIATIONS,
-                             itemPrice, parent)
+                             QStringLiteral("Option changes price and/or shipping units"),
+                             IDS_REMOVE_VARIATIONS, itemPrice, parent)
 {
 }

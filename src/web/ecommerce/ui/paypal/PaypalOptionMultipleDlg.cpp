@@ -7,8 +7,8 @@
 PaypalOptionMultipleDlg::PaypalOptionMultipleDlg(ECommOptionInfo& option, const CString& defaultAmount,
                                                  bool databaseRecord, QWidget* parent)
     : PaypalOptionDlgBase<ECommPricedMultipleDlg>(option, static_cast<int>(ECommActionInfo::PayPal),
-                                                  QStringLiteral("Option changes price"), UINT(IDS_REMOVE_PRICES),
-                                                  defaultAmount, parent),
+                                                  QStringLiteral("Option changes price"),
+                                                  UINT(IDS_REMOVE_PRICES), defaultAmount, parent),
       m_bDatabaseRecord(databaseRecord)
 {
 }

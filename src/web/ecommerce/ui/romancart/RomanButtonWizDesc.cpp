@@ -2,7 +2,8 @@
 
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 
-RomanButtonWizDesc::RomanButtonWizDesc(RomanButtonWizard& wizard) : ECommButtonWizDesc(wizard), m_Wizard(wizard)
+RomanButtonWizDesc::RomanButtonWizDesc(RomanButtonWizard& wizard)
+    : ECommButtonWizDesc(wizard), m_Wizard(wizard)
 {
     setObjectName(QStringLiteral("RomanButtonWizDesc"));
 }

@@ -135,9 +135,6 @@ public:
     RomanButtonWizExtra& GetExtraPage() const { return *m_pExtra; }
 
 private:
-    // A form's button picture that did not load, named in a warning.
-    void ReportFailedPicture(const CString& failed);
-
     RomanButtonFields m_Fields;
     int m_nCurrentItem = 0;
     std::unique_ptr<RomanButtonWizStart> m_pStart;
