@@ -12,6 +12,12 @@
 #include <QTreeWidget>
 
 #include "document/DornelDoc.h"
+#include "web/export/ObjectLocation.h"
+#include "model/shapes/QuickShape.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/ModelServices.h"
+#include "model/Hyperlink.h"
+#include "import/DNFilterManager.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/forms/NameValueList.h"
@@ -635,4 +641,71 @@ TEST(MalsButtonWizard, EditingStepsOverAGapToTheNextLoadedItem)
     EXPECT_EQ(Str(written.GetValue(u"product3[]")), "Pot");
     EXPECT_EQ(Str(written.GetValue(u"qty3")), "2");
     EXPECT_FALSE(written.HasValue(u"product2[]"));
+}
+
+// A linked button reopened through the edit command: the shape gives way
+// to the chosen picture carrying the changed link, as one undo step; the
+// view-basket kind offers the "View Cart" pictures.
+TEST(MalsButtonWizard, ALinkedButtonIsEditedAsOneStep)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    auto* button = new QuickShape;
+    button->FitToRect(CRect(0, 0, 75000, 30000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(button, true);
+    MalsButtonFields fields;
+    fields.m_nKind = K::AddLink;
+    fields.m_Items[0].m_bInUse = true;
+    fields.m_Items[0].m_strName = u"Tea";
+    fields.m_Items[0].m_strPrice = u"3.00";
+    NameValueList values;
+    ECommActionInfo action;
+    fields.WriteLinkFields(values, action);
+    auto* link = new Hyperlink;
+    link->SetECommAction(&values, &action);
+    button->SetHyperlink(link);
+    button->GetWebFormObjectInfo(true)->SetECommType(WebFormObjectInfo::ECommStandaloneButton);
+    const Pairs before = PairsOf(values);
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_EQ(shown.GetButtonKind(), K::AddLink);
+        EXPECT_FALSE(shown.GetStartPage().GetKindButton(K::AddForm)->isEnabled());
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+        EXPECT_EQ(shown.GetImagePage().GetShownSet(), 0);
+        PressNext(shown, 1);
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Tea"));
+        shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("4"));
+        EXPECT_EQ(PressNext(shown, 3), (std::vector<UINT>{W::QuantityPage, W::ItemPage, W::ExtraPage}));
+    });
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    DrawObject* made = ECommObjectEditor::EditECommButton(ObjectLocation::OnPage(button));
+    ModelServices::SetFilterManager(nullptr);
+    ASSERT_TRUE(made && made != button);
+    EXPECT_EQ(made->GetWebFormObjectInfo(false)->GetECommType(), WebFormObjectInfo::ECommStandaloneButton);
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    const Hyperlink* edited = made->GetHyperlink();
+    ASSERT_TRUE(edited && edited->GetNameValueList() && edited->GetECommActionInfo());
+    EXPECT_EQ(Str(edited->GetNameValueList()->GetValue(u"price1")), "4.00");
+    EXPECT_EQ(edited->GetECommActionInfo()->m_nButtonType, K::AddLink);
+    EXPECT_EQ(Str(edited->GetECommActionInfo()->m_strDescription), "Add Tea to cart");
+    ASSERT_TRUE(stack.Undo());
+    ASSERT_TRUE(button->GetHyperlink() && button->GetHyperlink()->GetNameValueList());
+    EXPECT_EQ(PairsOf(*button->GetHyperlink()->GetNameValueList()), before);
+
+    // A view-basket button shows the other set.
+    Site other;
+    W wizard(&other.Document(), nullptr, false, false);
+    RunThenCancel(wizard, [](W& shown) {
+        shown.GetStartPage().GetKindButton(K::ViewBasketLink)->click();
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetImagePage());
+        EXPECT_EQ(shown.GetImagePage().GetShownSet(), 1);
+        EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
+    });
 }
