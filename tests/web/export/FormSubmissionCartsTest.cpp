@@ -490,8 +490,27 @@ TEST(FormSubmission, AMalsFormPostsThroughTheButtonItsWizardBuilt)
     EXPECT_EQ(params.find("userid")->second, "SITE1");
 }
 
+namespace {
+
+// A page's shape with each run of positioned text frames as one: how many
+// of a form's labels fit beside each other depends on the texts' widths,
+// not on what they hold.
+QString ShapeOfTexts(const QString& dom)
+{
+    QString shape = DomStructure(dom).join(u' ');
+    const QString frame = QStringLiteral(" div div@id div@style p p@class span span@class");
+    const QString many = QStringLiteral(" (texts)");
+    shape.replace(frame, many);
+    while (shape.contains(many + many))
+        shape.replace(many + many, many);
+    return shape;
+}
+
+} // namespace
+
 // Every attack text in each RomanCart field a user types reaches the cart
-// byte for byte, from a page that validates.
+// byte for byte, from a page that validates and that the browser builds as
+// it does from plain text.
 TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
 {
     QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
@@ -499,11 +518,9 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     lines.removeAll(QString());
     ASSERT_FALSE(lines.isEmpty());
-    for (const QString& line : lines) {
-        SCOPED_TRACE(line.toStdString());
-        TextExportFixture page;
-        FormServer server(page.out.Path());
-        LocalCarts carts(server.Port());
+    // Publishes the form with the text in every field and gives the page's
+    // shape in the browser.
+    const auto publish = [](TextExportFixture& page, const QString& line) {
         DornelDoc& document = page.fixture.GetDocument();
         document.GetECommConfig()->m_nProvider = ECommActionInfo::Roman;
         document.GetECommConfig()->m_nRomanStoreId = 1234;
@@ -544,6 +561,19 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
         Place(layer, send, 9);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        return ShapeOfTexts(DumpDomWithChromium(page.WritePage(QStringLiteral("shape.html"))));
+    };
+    QString plainShape;
+    {
+        TextExportFixture plain;
+        plainShape = publish(plain, QStringLiteral("Plain words"));
+    }
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        EXPECT_EQ(publish(page, line).toStdString(), plainShape.toStdString());
         // The descriptions are the item's text on the page, never markup.
         if (line.contains(u'<'))
             EXPECT_FALSE(page.body.Text.contains(line));
@@ -575,7 +605,7 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
     lines.removeAll(QString());
     ASSERT_FALSE(lines.isEmpty());
     // Publishes the form with the text in every field and gives the page's
-    // shape in the browser; a plain text of the same length lays out alike.
+    // shape in the browser.
     const auto publish = [](TextExportFixture& page, FormServer& server, const QString& line) {
         DornelDoc& document = page.fixture.GetDocument();
         ECommConfigInfo& config = *document.GetECommConfig();
@@ -587,11 +617,10 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
         fields.m_bUseSiteAccount = false;
         fields.m_strStoreId = text;
         fields.m_strDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        fields.m_strCurrencySymbol = text;
         fields.m_strContinue = text;
-        // No price column: a long name would push it off the page, and the
-        // shapes would differ by where the text wraps.
         fields.m_Layout.m_bShowName = true;
-        fields.m_Layout.m_bShowPrice = false;
+        fields.m_Layout.m_bShowPrice = true;
         fields.m_AdvancedOptions.SetValue(u"custom", text);
         MalsItem& item = fields.m_Items[0];
         item.m_strName = text;
@@ -623,16 +652,16 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
         Place(layer, send, 11);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
-        return DomStructure(DumpDomWithChromium(page.WritePage(QStringLiteral("shape.html")))).join(u' ');
+        return ShapeOfTexts(DumpDomWithChromium(page.WritePage(QStringLiteral("shape.html"))));
     };
+    QString plainShape;
+    {
+        TextExportFixture plain;
+        FormServer server(plain.out.Path());
+        plainShape = publish(plain, server, QStringLiteral("Plain words"));
+    }
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
-        QString plainShape;
-        {
-            TextExportFixture plain;
-            FormServer server(plain.out.Path());
-            plainShape = publish(plain, server, QString(line.size(), u'n'));
-        }
         TextExportFixture page;
         FormServer server(page.out.Path());
         EXPECT_EQ(publish(page, server, line).toStdString(), plainShape.toStdString());
