@@ -12,17 +12,16 @@
 #include <QTreeWidget>
 
 #include "document/DornelDoc.h"
-#include "web/export/ObjectLocation.h"
-#include "model/shapes/QuickShape.h"
-#include "model/forms/WebFormObjectInfo.h"
-#include "model/ModelServices.h"
-#include "model/Hyperlink.h"
 #include "import/DNFilterManager.h"
+#include "model/Hyperlink.h"
 #include "model/Layer.h"
+#include "model/ModelServices.h"
 #include "model/Spread.h"
 #include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
+#include "model/shapes/QuickShape.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/common/VCRegistry.h"
@@ -33,6 +32,7 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/mals/MalsKinds.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizDesc.h"
@@ -45,6 +45,8 @@
 #include "web/ecommerce/ui/mals/MalsButtonWizQuantity.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizStart.h"
 #include "web/ecommerce/ui/mals/MalsButtonWizard.h"
+#include "web/export/ObjectLocation.h"
+#include "web/forms/WebFormComboboxObject.h"
 
 namespace {
 
@@ -708,4 +710,99 @@ TEST(MalsButtonWizard, ALinkedButtonIsEditedAsOneStep)
         EXPECT_EQ(shown.GetImagePage().GetShownSet(), 1);
         EXPECT_TRUE(shown.GetWizardButtons() & PSWIZB_FINISH);
     });
+}
+
+// A one-product form built through the pages, row by row: the fields the
+// quantity and options pages add after the product's own, in order.
+TEST(MalsButtonWizard, AFormsFieldsFollowItsQuantityAndOptionsPages)
+{
+    struct Row
+    {
+        const char* what;
+        std::function<void(W&)> onOptions;
+        std::function<void(MalsButtonWizQuantity&)> onQuantity;
+        Pairs after; // after "qty1"
+        bool priceCombo;
+    };
+    const auto fixed = [](W& shown) {
+        MalsItem& item = shown.GetFields().m_Items[0];
+        for (const auto& [slot, value] : {std::pair{0, u"Green"}, std::pair{1, u"Large"}}) {
+            item.m_OptionPresent[std::size_t(slot)] = true;
+            item.m_Options[std::size_t(slot)].m_nType = ECommOptionInfo::Fixed;
+            item.m_Options[std::size_t(slot)].m_strFixedValue = value;
+        }
+    };
+    const auto priced = [](W& shown) {
+        MalsItem& item = shown.GetFields().m_Items[0];
+        item.m_OptionPresent[0] = true;
+        ECommOptionInfo& option = item.m_Options[0];
+        option.m_nType = ECommOptionInfo::Combo;
+        option.m_bPriceChange = true;
+        WebFormComboItem choice;
+        choice.m_strName = u"Large";
+        choice.m_strValue = u"Large:7.00";
+        option.m_Items.push_back(choice);
+    };
+    const std::vector<Row> rows{
+        {"price bands from two rows",
+         {},
+         [](MalsButtonWizQuantity& page) {
+             page.GetUseBreaksCheck()->setChecked(true);
+             for (const auto& [upTo, price] : {std::pair{"10", "5"}, std::pair{"50", "4"}}) {
+                 page.GetUpToEdit()->setText(QString::fromUtf8(upTo));
+                 page.GetBreakPriceBox()->setCurrentText(QString::fromUtf8(price));
+                 page.OnSet();
+             }
+         },
+         {{"discountpr1", "10,5.00:40,4.00"}},
+         false},
+        {"quantity fixed in the checkout",
+         {},
+         [](MalsButtonWizQuantity& page) { page.GetHandlingList()->setCurrentIndex(1); },
+         {{"noqty1", "1"}},
+         false},
+        {"quantity not displayed",
+         {},
+         [](MalsButtonWizQuantity& page) { page.GetHandlingList()->setCurrentIndex(2); },
+         {{"noqty1", "2"}},
+         false},
+        {"fixed options after the name",
+         fixed,
+         {},
+         {{"product1[]", "Green"}, {"product1[]", "Large"}},
+         false},
+        {"a price-changing option", priced, {}, {}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Site site;
+        W wizard(&site.Document(), site.Document().GetSpreadOfPage(0), false, false);
+        ScriptedDialogs script;
+        script.Answer(ID_WIZFINISH, [&](QWidget& window) {
+            W& shown = Shown(window);
+            PressNext(shown, 2);
+            TypeItem(shown, "Tea", "6");
+            PressNext(shown, 1);
+            // The options page shows the item's options when it opens.
+            if (row.onOptions)
+                row.onOptions(shown);
+            PressNext(shown, 2);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
+            if (row.onQuantity)
+                row.onQuantity(shown.GetQuantityPage());
+            EXPECT_EQ(PressNext(shown, 3), (std::vector<UINT>{W::ItemPage, W::ExtraPage, W::LayoutPage}));
+        });
+        ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+        std::unique_ptr<ECommFormObject> form(dynamic_cast<ECommFormObject*>(wizard.CreateObject()));
+        ASSERT_TRUE(form);
+        Pairs expected{{"currency", ""}, {"product1[]", "Tea"}, {"price1", "6.00"}, {"qty1", "1"}};
+        expected.insert(expected.end(), row.after.begin(), row.after.end());
+        EXPECT_EQ(PairsOf(form->GetNameValueList()), expected);
+        ECommObjectVisitor items;
+        ECommObjectVisitor::CollectForm(items, *form);
+        auto* combo = dynamic_cast<WebFormComboboxObject*>(items.GetItem(0).m_OptionCombo[0].GetDrawObject());
+        EXPECT_EQ(combo != nullptr, row.priceCombo);
+        if (combo)
+            EXPECT_EQ(Str(combo->GetName()), "productpr1");
+    }
 }
