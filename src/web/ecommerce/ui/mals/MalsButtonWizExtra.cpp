@@ -74,15 +74,8 @@ BOOL MalsButtonWizExtra::OnInitDialog()
     const int chosen = fields.m_strLanguage.ToQString().trimmed().toInt(&number);
     m_pLanguage->setCurrentIndex(number ? m_pLanguage->findData(chosen) : -1);
     layout->addWidget(m_pLanguage);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Advanced Custom Settings:"), this));
-    m_pEdit = new QPushButton(QStringLiteral("&Edit"), this);
-    m_pEdit->setObjectName(QString::number(IDC_EDIT));
-    row->addWidget(m_pEdit);
-    row->addStretch(1);
-    layout->addLayout(row);
+    m_pEdit = ECommAdvancedDlg::AddEditRow(this, layout, IDC_EDIT, m_Wizard.GetFields().m_AdvancedOptions);
     layout->addStretch(1);
-    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
     ShowItem();
     return answer;
 }
@@ -90,16 +83,13 @@ BOOL MalsButtonWizExtra::OnInitDialog()
 void MalsButtonWizExtra::ShowItem()
 {
     if (m_pEdit)
-        m_pEdit->setToolTip(m_Wizard.GetFields().m_AdvancedOptions.ToString().ToQString());
+        ECommAdvancedDlg::ShowInTip(m_pEdit, m_Wizard.GetFields().m_AdvancedOptions);
 }
 
 void MalsButtonWizExtra::OnEdit()
 {
-    NameValueList copy = m_Wizard.GetFields().m_AdvancedOptions;
-    if (!ECommAdvancedDlg::EditAdvancedOptions(copy, this))
-        return;
-    m_Wizard.GetFields().m_AdvancedOptions = copy;
-    ShowItem();
+    if (ECommAdvancedDlg::EditAdvancedOptions(m_Wizard.GetFields().m_AdvancedOptions, this))
+        ShowItem();
 }
 
 bool MalsButtonWizExtra::Check()
