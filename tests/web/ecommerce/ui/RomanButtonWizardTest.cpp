@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -1321,4 +1322,60 @@ TEST(RomanButtonWizard, ItemsThatDifferInTheirLabelsKeepThem)
     EXPECT_TRUE(items.GetItem(0).m_pNameText);
     EXPECT_FALSE(items.GetItem(1).m_pNameText);
     EXPECT_TRUE(items.GetItem(0).m_pPriceText && items.GetItem(1).m_pPriceText);
+}
+
+// Each item of a form has its own description: the page keeps item 0's
+// while item 1 gets another, the form shows both, and editing the form
+// shows each item's again.
+TEST(RomanButtonWizard, EachItemOfAFormKeepsItsDescription)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, document.GetSpreadOfPage(0), false, false);
+    const auto describe = [](W& shown, const char* text) {
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.GetDescPage().GetShortBox()->setChecked(true);
+        shown.GetDescPage().GetShortEdit()->setPlainText(QString::fromUtf8(text));
+    };
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [&](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetItemPage());
+        TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        describe(shown, "A big mug");
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetCurrentItem(), 1);
+        shown.GetItemPage().GetAdditionalBox()->setChecked(true);
+        TypeItem(shown, "Cap", "5");
+        shown.PressButton(PSBTN_NEXT);
+        describe(shown, "A red cap");
+        NextTo(shown, shown.GetLayoutPage());
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
+    ASSERT_TRUE(form);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    ASSERT_GE(items.GetItemCount(), 2);
+    for (const auto& [index, text] : {std::pair{0, "A big mug"}, std::pair{1, "A red cap"}}) {
+        Frame* frame = items.GetItem(index).m_pShortDesc;
+        ASSERT_TRUE(frame) << index;
+        EXPECT_EQ(WebFormLayoutMgrBase::GetFrameText(frame).ToQString().toStdString(), text);
+    }
+    ScriptedDialogs edit;
+    edit.AnswerCancel([](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetDescPage());
+        EXPECT_EQ(shown.GetDescPage().GetShortEdit()->toPlainText(), QStringLiteral("A big mug"));
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetCurrentItem(), 1);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        EXPECT_EQ(shown.GetDescPage().GetShortEdit()->toPlainText(), QStringLiteral("A red cap"));
+    });
+    EXPECT_FALSE(ECommObjectEditor::EditECommForm(*form));
 }
