@@ -606,7 +606,7 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
     ASSERT_FALSE(lines.isEmpty());
     // Publishes the form with the text in every field and gives the page's
     // shape in the browser.
-    const auto publish = [](TextExportFixture& page, FormServer& server, const QString& line) {
+    const auto publish = [](TextExportFixture& page, const QString& domain, const QString& line) {
         DornelDoc& document = page.fixture.GetDocument();
         ECommConfigInfo& config = *document.GetECommConfig();
         config.m_nProvider = ECommActionInfo::Mals;
@@ -616,7 +616,7 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
         MalsButtonFields fields = MalsTea(0);
         fields.m_bUseSiteAccount = false;
         fields.m_strStoreId = text;
-        fields.m_strDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        fields.m_strDomain = CString(domain);
         fields.m_strCurrencySymbol = text;
         fields.m_strContinue = text;
         fields.m_Layout.m_bShowName = true;
@@ -658,13 +658,15 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
     {
         TextExportFixture plain;
         FormServer server(plain.out.Path());
-        plainShape = publish(plain, server, QStringLiteral("Plain words"));
+        plainShape =
+            publish(plain, QStringLiteral("127.0.0.1:%1").arg(server.Port()), QStringLiteral("Plain words"));
     }
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
         TextExportFixture page;
         FormServer server(page.out.Path());
-        EXPECT_EQ(publish(page, server, line).toStdString(), plainShape.toStdString());
+        EXPECT_EQ(publish(page, QStringLiteral("127.0.0.1:%1").arg(server.Port()), line).toStdString(),
+                  plainShape.toStdString());
         if (line.contains(u'<'))
             EXPECT_FALSE(page.body.Text.contains(line));
         page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
@@ -685,5 +687,12 @@ TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
         for (auto it = first; it != last; ++it)
             pairs.push_back(it->second);
         EXPECT_EQ(pairs, (std::vector<std::string>{bytes, "2" + bytes}));
+    } // The object's own cart domain goes into the form's address: the page
+    // keeps its shape.
+    for (const QString& line : lines) {
+        SCOPED_TRACE("domain " + line.toStdString());
+        TextExportFixture page;
+        EXPECT_EQ(publish(page, line, QStringLiteral("Plain words")).toStdString(), plainShape.toStdString());
+        EXPECT_TRUE(IsValidHtml401(page.out.File(QStringLiteral("shape.html"))));
     }
 }
