@@ -127,6 +127,42 @@ QString OpenConfiguration(RoadProgram& program)
     return wizard;
 }
 
+// Insert > E-Commerce Object from the flyout: the provider's wizard
+// window, once it shows.
+QString OpenButtonWizard(RoadProgram& program, const QString& title)
+{
+    program.GrabView();
+    const QRect flyout = program.ButtonRect(kECommerceFlyout);
+    EXPECT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
+    if (flyout.isEmpty() || !program.Click(QPoint(flyout.right() - 3, flyout.center().y())))
+        return {};
+    SettledView(program);
+    const QRect row = program.ButtonRect(kInsertECommObject);
+    EXPECT_FALSE(row.isEmpty()) << "the flyout offers the e-commerce object";
+    if (row.isEmpty() || !program.Click(row.center()))
+        return {};
+    const QString wizard = program.WaitForWindow(title);
+    EXPECT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    return wizard;
+}
+
+// After Finish the form waits to be placed; placed, the site is published
+// into the folder: its first page's markup.
+QByteArray PlaceAndPublish(RoadProgram& program, const QString& window, const QString& folder)
+{
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
+    EXPECT_TRUE(program.ClickInView(QPoint(200, 150)));
+    SettledView(program);
+    PublishInto(program, window, folder);
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    if (pages.isEmpty())
+        return {};
+    QFile page(QDir(folder).filePath(pages.first()));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
 void Quit(RoadProgram& program, const QString& window)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
@@ -267,17 +303,8 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     const QString window = OpenSite(program, site, QStringLiteral("paypal"));
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
 
-    program.GrabView();
-    const QRect flyout = program.ButtonRect(kECommerceFlyout);
-    ASSERT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
-    ASSERT_TRUE(program.Click(QPoint(flyout.right() - 3, flyout.center().y())));
-    SettledView(program);
-    const QRect row = program.ButtonRect(kInsertECommObject);
-    ASSERT_FALSE(row.isEmpty()) << "the flyout offers the e-commerce object";
-    ASSERT_TRUE(program.Click(row.center()));
-    const QString wizard = program.WaitForWindow(QStringLiteral("^PayPal Button Wizard$"));
-    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
-    program.Settle(1000);
+    const QString wizard = OpenButtonWizard(program, QStringLiteral("^PayPal Button Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty());
     program.GrabView();
     // A first run starts on Buy Now Form; the button image page comes next,
     // where a text button is chosen.
@@ -299,18 +326,8 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     for (int page = 0; page < 7; ++page)
         ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
-    ASSERT_TRUE(program.ClickInView(QPoint(200, 150)));
-    SettledView(program);
-
-    const QString folder = dir.File(QStringLiteral("published"));
-    PublishInto(program, window, folder);
-    QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(pages.isEmpty());
-    QFile page(QDir(folder).filePath(pages.first()));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QByteArray html = page.readAll();
+    const QByteArray html = PlaceAndPublish(program, window, dir.File(QStringLiteral("published")));
+    ASSERT_FALSE(html.isEmpty());
     EXPECT_TRUE(html.contains("/cgi-bin/webscr")) << "the form posts to the checkout";
     for (const char* field : {"name=\"bn\" value=\"Vorel.Tessary\"", "name=\"cmd\" value=\"_xclick\"",
                               "name=\"business\" value=\"shop@example.com\"", "name=\"item_name\" value=\"Mug\"",
@@ -333,17 +350,8 @@ TEST(Road, ARomanCartFormOfTwoItemsIsInsertedPlacedAndPublishedWithItsFields)
     const QString window = OpenSite(program, site, QStringLiteral("roman"));
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
 
-    program.GrabView();
-    const QRect flyout = program.ButtonRect(kECommerceFlyout);
-    ASSERT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
-    ASSERT_TRUE(program.Click(QPoint(flyout.right() - 3, flyout.center().y())));
-    SettledView(program);
-    const QRect row = program.ButtonRect(kInsertECommObject);
-    ASSERT_FALSE(row.isEmpty()) << "the flyout offers the e-commerce object";
-    ASSERT_TRUE(program.Click(row.center()));
-    const QString wizard = program.WaitForWindow(QStringLiteral("^RomanCart Button Wizard$"));
-    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
-    program.Settle(1000);
+    const QString wizard = OpenButtonWizard(program, QStringLiteral("^RomanCart Button Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty());
     program.GrabView();
     // A first run starts on Add To Basket Form; a text button is chosen on
     // the button image page.
@@ -378,18 +386,8 @@ TEST(Road, ARomanCartFormOfTwoItemsIsInsertedPlacedAndPublishedWithItsFields)
     for (int page = 0; page < 8; ++page)
         ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^RomanCart Button Wizard$"))) << "Finish closes it";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
-    ASSERT_TRUE(program.ClickInView(QPoint(200, 150)));
-    SettledView(program);
-
-    const QString folder = dir.File(QStringLiteral("published"));
-    PublishInto(program, window, folder);
-    QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(pages.isEmpty());
-    QFile page(QDir(folder).filePath(pages.first()));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QByteArray html = page.readAll();
+    const QByteArray html = PlaceAndPublish(program, window, dir.File(QStringLiteral("published")));
+    ASSERT_FALSE(html.isEmpty());
     EXPECT_TRUE(html.contains("/cart.asp")) << "the form posts to the cart";
     for (const char* field : {"name=\"storeid\" value=\"4711\"", "name=\"itemname\" value=\"Mug\"",
                               "name=\"price\" value=\"9.99\"", "name=\"X1itemname\" value=\"Cap\"",
