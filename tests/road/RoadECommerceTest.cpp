@@ -44,6 +44,10 @@ constexpr unsigned kInsertECommObject = 34205;
 constexpr unsigned kPaypalItemName = 26220;
 constexpr unsigned kPaypalItemPrice = 26223;
 constexpr unsigned kTextButtonRadio = 24763;
+// The RomanCart item page's boxes.
+constexpr unsigned kRomanAdditional = 29871;
+constexpr unsigned kRomanItemName = 29873;
+constexpr unsigned kRomanItemPrice = 29874;
 
 bool WriteShop(const QString& path)
 {
@@ -85,6 +89,16 @@ bool WritePaypalSite(const QString& path)
     return document.SavePackageFile(CString(path));
 }
 
+bool WriteRomanSite(const QString& path)
+{
+    DornelDoc document;
+    document.OnNewDocument();
+    document.GetECommConfig()->m_nProvider = ECommActionInfo::Roman;
+    document.GetECommConfig()->m_nRomanStoreId = 4711;
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
 bool WritePlainSite(const QString& path)
 {
     DornelDoc document;
@@ -111,6 +125,42 @@ QString OpenConfiguration(RoadProgram& program)
     // The sheet takes its size from its pages once shown.
     program.Settle(1000);
     return wizard;
+}
+
+// Insert > E-Commerce Object from the flyout: the provider's wizard
+// window, once it shows.
+QString OpenButtonWizard(RoadProgram& program, const QString& title)
+{
+    program.GrabView();
+    const QRect flyout = program.ButtonRect(kECommerceFlyout);
+    EXPECT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
+    if (flyout.isEmpty() || !program.Click(QPoint(flyout.right() - 3, flyout.center().y())))
+        return {};
+    SettledView(program);
+    const QRect row = program.ButtonRect(kInsertECommObject);
+    EXPECT_FALSE(row.isEmpty()) << "the flyout offers the e-commerce object";
+    if (row.isEmpty() || !program.Click(row.center()))
+        return {};
+    const QString wizard = program.WaitForWindow(title);
+    EXPECT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
+    program.Settle(1000);
+    return wizard;
+}
+
+// After Finish the form waits to be placed; placed, the site is published
+// into the folder: its first page's markup.
+QByteArray PlaceAndPublish(RoadProgram& program, const QString& window, const QString& folder)
+{
+    SettledView(program);
+    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
+    EXPECT_TRUE(program.ClickInView(QPoint(200, 150)));
+    SettledView(program);
+    PublishInto(program, window, folder);
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    if (pages.isEmpty())
+        return {};
+    QFile page(QDir(folder).filePath(pages.first()));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
 }
 
 void Quit(RoadProgram& program, const QString& window)
@@ -253,17 +303,8 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     const QString window = OpenSite(program, site, QStringLiteral("paypal"));
     ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
 
-    program.GrabView();
-    const QRect flyout = program.ButtonRect(kECommerceFlyout);
-    ASSERT_FALSE(flyout.isEmpty()) << "the bars show the e-commerce flyout";
-    ASSERT_TRUE(program.Click(QPoint(flyout.right() - 3, flyout.center().y())));
-    SettledView(program);
-    const QRect row = program.ButtonRect(kInsertECommObject);
-    ASSERT_FALSE(row.isEmpty()) << "the flyout offers the e-commerce object";
-    ASSERT_TRUE(program.Click(row.center()));
-    const QString wizard = program.WaitForWindow(QStringLiteral("^PayPal Button Wizard$"));
-    ASSERT_FALSE(wizard.isEmpty()) << program.VisibleWindows().toStdString();
-    program.Settle(1000);
+    const QString wizard = OpenButtonWizard(program, QStringLiteral("^PayPal Button Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty());
     program.GrabView();
     // A first run starts on Buy Now Form; the button image page comes next,
     // where a text button is chosen.
@@ -285,18 +326,8 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
     for (int page = 0; page < 7; ++page)
         ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^PayPal Button Wizard$"))) << "Finish closes it";
-    SettledView(program);
-    EXPECT_EQ(program.CurrentTool().toStdString(), "WebFormTool") << "the form waits to be placed";
-    ASSERT_TRUE(program.ClickInView(QPoint(200, 150)));
-    SettledView(program);
-
-    const QString folder = dir.File(QStringLiteral("published"));
-    PublishInto(program, window, folder);
-    QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(pages.isEmpty());
-    QFile page(QDir(folder).filePath(pages.first()));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QByteArray html = page.readAll();
+    const QByteArray html = PlaceAndPublish(program, window, dir.File(QStringLiteral("published")));
+    ASSERT_FALSE(html.isEmpty());
     EXPECT_TRUE(html.contains("/cgi-bin/webscr")) << "the form posts to the checkout";
     for (const char* field : {"name=\"bn\" value=\"Vorel.Tessary\"", "name=\"cmd\" value=\"_xclick\"",
                               "name=\"business\" value=\"shop@example.com\"", "name=\"item_name\" value=\"Mug\"",
@@ -304,5 +335,63 @@ TEST(Road, APayPalBuyNowFormIsInsertedPlacedAndPublishedWithItsFields)
         EXPECT_TRUE(html.contains(field)) << field;
     EXPECT_TRUE(html.contains("type=\"submit\"") && html.contains("value=\"Buy Now\"")) << "its submit button";
     EXPECT_TRUE(html.contains(">Mug<") && html.contains(">$9.99<")) << "the item name and price labels";
+    Quit(program, window);
+}
+
+TEST(Road, ARomanCartFormOfTwoItemsIsInsertedPlacedAndPublishedWithItsFields)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/roman.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    ASSERT_TRUE(WriteRomanSite(site));
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    const QString window = OpenSite(program, site, QStringLiteral("roman"));
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+
+    const QString wizard = OpenButtonWizard(program, QStringLiteral("^RomanCart Button Wizard$"));
+    ASSERT_FALSE(wizard.isEmpty());
+    program.GrabView();
+    // A first run starts on Add To Basket Form; a text button is chosen on
+    // the button image page.
+    ASSERT_TRUE(program.ClickControl(kWizardNext));
+    program.GrabView();
+    const QRect textButton = program.ControlRect(kTextButtonRadio);
+    ASSERT_FALSE(textButton.isEmpty()) << "Next shows the button image page";
+    ASSERT_TRUE(program.Click(QPoint(textButton.left() + 8, textButton.center().y())));
+    ASSERT_TRUE(program.ClickControl(kWizardNext));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kRomanItemName)) << "Next shows the item page";
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Mug"), {}));
+    ASSERT_TRUE(program.ClickControl(kRomanItemPrice));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("9.99"), {}));
+    // Description, options, quantity and shipping, then the next item's
+    // page: Return presses the sheet's default button.
+    for (int page = 0; page < 5; ++page)
+        ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
+    program.GrabView();
+    const QRect additional = program.ControlRect(kRomanAdditional);
+    ASSERT_FALSE(additional.isEmpty()) << "the second item's page offers it";
+    ASSERT_TRUE(program.Click(QPoint(additional.left() + 8, additional.center().y())));
+    program.GrabView();
+    ASSERT_TRUE(program.ClickControl(kRomanItemName));
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Cap"), {}));
+    ASSERT_TRUE(program.ClickControl(kRomanItemPrice));
+    ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("5"), {}));
+    // Its four pages, the third item's left out, the extra information
+    // page, and the form layout page's Finish.
+    for (int page = 0; page < 8; ++page)
+        ASSERT_TRUE(program.Keys(wizard, {QStringLiteral("Return")})) << "page " << page;
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^RomanCart Button Wizard$"))) << "Finish closes it";
+    const QByteArray html = PlaceAndPublish(program, window, dir.File(QStringLiteral("published")));
+    ASSERT_FALSE(html.isEmpty());
+    EXPECT_TRUE(html.contains("/cart.asp")) << "the form posts to the cart";
+    for (const char* field : {"name=\"storeid\" value=\"4711\"", "name=\"itemname\" value=\"Mug\"",
+                              "name=\"price\" value=\"9.99\"", "name=\"X1itemname\" value=\"Cap\"",
+                              "name=\"X1price\" value=\"5.00\""})
+        EXPECT_TRUE(html.contains(field)) << field;
     Quit(program, window);
 }

@@ -377,3 +377,20 @@ void ECommFieldBuilder::BuildPlaceholders(ECommVisitorItem& item, const ECommFor
     }
     BuildQuantityBox(layout.m_bDummyQuantity, item, u"quantity", 0, 1);
 }
+
+void ECommFieldBuilder::UpdateItemLabels(ECommObjectVisitor& items, const ECommFormLayoutChoice& layout,
+                                         bool database, int count, const CString& nameColumn,
+                                         const std::function<ItemLabels(int index)>& labels)
+{
+    for (int index = 0; index < count; ++index) {
+        const ItemLabels item = labels(index);
+        ECommVisitorItem& controls = items.GetItem(index);
+        if (!layout.m_bShowNameMixed)
+            UpdateItemLabel(item.inUse && layout.m_bShowName, database, controls.m_pNameText, item.name,
+                            nameColumn, WebFormObjectInfo::ECommItemNameFrame, index);
+        if (!layout.m_bShowPriceMixed)
+            UpdateItemLabel(item.inUse && layout.m_bShowPrice, database, controls.m_pPriceText,
+                            database ? CString() : item.price, u"price", WebFormObjectInfo::ECommPriceFrame,
+                            index);
+    }
+}

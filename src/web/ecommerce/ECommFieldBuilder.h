@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "model/forms/WebFormComboItemArray.h"
 #include "platform/mfc/CString.h"
 
 class DrawObject;
 class ECommFormLayoutMgr;
+class ECommObjectVisitor;
 class ECommOptionInfo;
 class Frame;
 class NameValueList;
@@ -49,6 +52,19 @@ public:
     // emptied either way.
     void UpdateItemLabel(bool show, bool merged, Frame*& label, const CString& text, const CString& column,
                          int type, int itemIndex);
+    // What an item's labels show: nothing for an item out of use.
+    struct ItemLabels
+    {
+        bool inUse = false;
+        CString name;
+        CString price;
+    };
+    // The name and price labels of the first count items; a mixed state
+    // leaves every item's as it is. A repeating form's (database) hold merge
+    // fields of the name column and of "price".
+    void UpdateItemLabels(ECommObjectVisitor& items, const ECommFormLayoutChoice& layout, bool database,
+                          int count, const CString& nameColumn,
+                          const std::function<ItemLabels(int index)>& labels);
     // A repeating form's picture, description and quantity fields and its
     // placeholder option controls with their prompts.
     void BuildPlaceholders(ECommVisitorItem& item, const ECommFormLayoutChoice& layout);

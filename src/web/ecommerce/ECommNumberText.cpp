@@ -59,3 +59,16 @@ CString ECommNumberText::FormatCount(int count)
 {
     return CString(QString::number(count));
 }
+
+bool ECommNumberText::ReadUnsigned(const QString& text, int& value)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    for (const QChar c : trimmed)
+        if (c < u'0' || c > u'9')
+            return false;
+    bool ok = false;
+    value = trimmed.toInt(&ok);
+    return ok;
+}

@@ -16,6 +16,8 @@ public:
     // A count as the start of the text gives it (blanks, a sign, digits:
     // "3 items" is 3); false without digits.
     static bool ReadLeadingInteger(const QString& text, int& value);
+    // An unsigned whole number: the whole trimmed text digits only.
+    static bool ReadUnsigned(const QString& text, int& value);
     // The leading count, or 0 without one.
     static int IntegerValue(const QString& text);
     // Money: two decimals.

@@ -13,6 +13,9 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
+#include "web/ecommerce/mals/MalsButtonFields.h"
+#include "web/ecommerce/mals/MalsFormBuilder.h"
+#include "web/ecommerce/mals/MalsKinds.h"
 #include "web/ecommerce/paypal/PaypalButtonFields.h"
 #include "web/ecommerce/paypal/PaypalFormBuilder.h"
 #include "web/ecommerce/paypal/PaypalKinds.h"
@@ -157,4 +160,57 @@ TEST(RomanMergeLayout, ARepeatingFormGetsItsFieldsPlaceholdersAndButton)
     ASSERT_TRUE(stack.Undo());
     const ECommVisitorItem undone = Collect(*form);
     EXPECT_TRUE(undone.m_DummyOption[2].IsValid() && undone.m_OptionPrompt[2]);
+}
+
+// A Mal's repeating form: the record's name and price fields, placeholder
+// option controls for slots 0 to 2 and its button; a rebuild with other
+// cart settings (currency, symbol, continue page, language) keeps them,
+// as one undo step with the placeholders gone (an edit lost them).
+TEST(MalsMergeLayout, ARepeatingFormKeepsItsCartSettingsFromInsertToEdit)
+{
+    DocumentFixture fixture;
+    DornelDoc& document = fixture.GetDocument();
+    MalsButtonFields fields;
+    fields.m_nKind = MalsKinds::RepeatingForm;
+    fields.m_Button.m_nKind = ECommButtonChoice::Text;
+    fields.m_Button.m_strText = u"Buy";
+    fields.m_Layout.m_nDummyOptions = 3;
+    fields.m_strCurrency = u"1";
+    fields.m_strContinue = u"example.com/shop";
+    auto* form = new ECommMergeForm(&document, ECommActionInfo::Mals, new ECommFormLayoutMgrSimple);
+    MalsFormBuilder::UpdateMergeForm(&document, nullptr, *form, fields, true);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    ASSERT_TRUE(dynamic_cast<WebFormButtonObject*>(items.GetFormButton().GetDrawObject()));
+    const ECommVisitorItem& made = items.GetItem(0);
+    EXPECT_EQ(TypeOf(made.m_pNameText), Tag::ECommItemNameFrame);
+    EXPECT_EQ(TypeOf(made.m_pPriceText), Tag::ECommPriceFrame);
+    for (int option = 0; option < ECommVisitorItem::kOptionSlots; ++option)
+        EXPECT_EQ(made.m_DummyOption[std::size_t(option)].IsValid(), option < 3) << option;
+    EXPECT_EQ(form->m_strCurrency.ToQString(), QStringLiteral("1"));
+    EXPECT_EQ(form->m_strMalsContinue.ToQString(), QStringLiteral("example.com/shop"));
+
+    fields.m_Layout.m_nDummyOptions = 0;
+    fields.m_strCurrency = u"3";
+    fields.m_strCurrencySymbol = u"\u00a3";
+    fields.m_strContinue = u"example.com/more";
+    fields.m_strLanguage = u"7";
+    VCCmdStack& stack = *document.GetCmdStack();
+    const int steps = stack.UndoSize();
+    {
+        CmdTransaction transaction(&document, CString(u"Edit"));
+        MalsFormBuilder::UpdateMergeForm(&document, &transaction, *form, fields, false);
+    }
+    EXPECT_EQ(stack.UndoSize(), steps + 1);
+    EXPECT_EQ(form->m_strCurrency.ToQString(), QStringLiteral("3"));
+    EXPECT_EQ(form->m_strMalsCurrencySymbol.ToQString(), QStringLiteral("\u00a3"));
+    EXPECT_EQ(form->m_strMalsContinue.ToQString(), QStringLiteral("example.com/more"));
+    EXPECT_EQ(form->m_strMalsLanguage.ToQString(), QStringLiteral("7"));
+    EXPECT_FALSE(Collect(*form).m_DummyOption[0].IsValid());
+    ASSERT_TRUE(stack.Undo());
+    EXPECT_EQ(form->m_strCurrency.ToQString(), QStringLiteral("1"));
+    EXPECT_EQ(form->m_strMalsContinue.ToQString(), QStringLiteral("example.com/shop"));
+    EXPECT_TRUE(form->m_strMalsLanguage.IsEmpty());
+    EXPECT_TRUE(Collect(*form).m_DummyOption[2].IsValid());
 }

@@ -1,52 +1,53 @@
 // The carts' forms and links after publishing: RomanCart's and Mal's posts,
 // made by their builders, clicked or loaded in headless Chromium.
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include "import/DNFilterManager.h"
+#include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/ModelServices.h"
+#include "model/Spread.h"
+#include "model/forms/WebFormObjectInfo.h"
+#include "model/links/ECommActionInfo.h"
+#include "model/links/ECommConfigInfo.h"
+#include "model/links/ECommProviderHosts.h"
+#include "model/text/frames/Frame.h"
+#include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "support/TempDir.h"
+#include "support/web/BrowserDom.h"
+#include "support/web/HtmlValidation.h"
+#include "support/web/ServedFolder.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
+#include "web/ecommerce/ECommButtonChoice.h"
+#include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/mals/MalsButtonFields.h"
+#include "web/ecommerce/mals/MalsFormBuilder.h"
+#include "web/ecommerce/paypal/PaypalButtonFields.h"
+#include "web/ecommerce/paypal/PaypalFormBuilder.h"
+#include "web/ecommerce/romancart/RomanButtonFields.h"
+#include "web/ecommerce/romancart/RomanFormBuilder.h"
+#include "web/export/TextExportFixture.h"
+#include "web/export/visitors/HTMLExportVisitor.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormCheckboxObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
+#include "web/forms/WebFormObject.h"
+#include "web/forms/WebFormRadioObject.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
+#include <httplib.h>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-#include "model/Layer.h"
-#include "model/links/ECommConfigInfo.h"
-#include "model/links/ECommProviderHosts.h"
-#include "model/Spread.h"
-#include "platform/geom/V2DLtTranslate.h"
-#include "web/export/visitors/HTMLExportVisitor.h"
-#include "web/export/TextExportFixture.h"
-#include "import/DNFilterManager.h"
-#include "model/ModelServices.h"
-#include "model/text/frames/Frame.h"
-#include "web/ecommerce/ECommButtonBuilder.h"
-#include "web/ecommerce/ECommButtonChoice.h"
-#include "model/forms/WebFormObjectInfo.h"
-#include "web/ecommerce/ECommFormObject.h"
-#include "web/ecommerce/mals/MalsButtonFields.h"
-#include "web/ecommerce/mals/MalsFormBuilder.h"
-#include "web/forms/WebFormLayoutMgrBase.h"
-#include "web/ecommerce/paypal/PaypalButtonFields.h"
-#include "web/ecommerce/paypal/PaypalFormBuilder.h"
-#include "web/ecommerce/romancart/RomanButtonFields.h"
-#include "web/ecommerce/romancart/RomanFormBuilder.h"
-#include "model/Hyperlink.h"
-#include "model/links/ECommActionInfo.h"
-#include "web/forms/WebFormButtonObject.h"
-#include "web/forms/WebFormCheckboxObject.h"
-#include "web/forms/WebFormComboboxObject.h"
-#include "web/forms/WebFormEditObject.h"
-#include "web/forms/WebFormObject.h"
-#include "web/forms/WebFormRadioObject.h"
-#include "platform/common/VCAppRegistry.h"
-#include "platform/common/VCRegistry.h"
-#include "support/TempDir.h"
-#include "support/web/HtmlValidation.h"
-#include "support/web/ServedFolder.h"
 
 #include "FormSubmissionSupport.h"
 
@@ -419,8 +420,97 @@ TEST(FormSubmission, MalsFormsAndLinksCarryTheFieldsOfTheirKind)
     }
 }
 
+// A Mal's form as its wizard builds it: the text button of the button
+// image page, the name and price labels with the item page's symbol, the
+// product's short description, a price-changing choice and a quantity box.
+// It posts through its own button; the chosen choice carries its price.
+TEST(FormSubmission, AMalsFormPostsThroughTheButtonItsWizardBuilt)
+{
+    TextExportFixture page;
+    FormServer server(page.out.Path());
+    DornelDoc& document = page.fixture.GetDocument();
+    ECommConfigInfo& config = *document.GetECommConfig();
+    config.m_nProvider = ECommActionInfo::Mals;
+    config.m_strMalStoreId = u"SITE1";
+    config.m_strMalsDomain = CString(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+    MalsButtonFields fields = MalsTea(0);
+    fields.m_bUseSiteAccount = true;
+    fields.m_strCurrencySymbol = u"\u00a3";
+    fields.m_Button.m_nKind = ECommButtonChoice::Text;
+    fields.m_Button.m_strText = u"Buy it";
+    fields.m_Layout.m_bShowName = true;
+    fields.m_Layout.m_bShowPrice = true;
+    MalsItem& tea = fields.m_Items[0];
+    tea.m_strPrice = u"12.5";
+    tea.m_nQuantityOption = MalsItem::EditBox;
+    tea.m_nDefaultQuantity = 2;
+    tea.m_Description.m_bHasShort = true;
+    tea.m_Description.m_strShortText = u"Loose leaf";
+    tea.m_OptionPresent[0] = true;
+    ECommOptionInfo& size = tea.m_Options[0];
+    size.m_nType = ECommOptionInfo::Combo;
+    size.m_bPriceChange = true;
+    size.m_strPrompt = u"Size:";
+    for (const auto& [name, value] :
+         {std::pair{u"Small", u"Small:12.50"}, std::pair{u"Large", u"Large:15.00:2"}}) {
+        WebFormComboItem item;
+        item.m_strName = name;
+        item.m_strValue = value;
+        size.m_Items.push_back(item);
+    }
+    auto* form = new ECommFormObject;
+    form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    form->AppendChild(new Layer);
+    CString failed;
+    MalsFormBuilder::UpdateForm(&document, nullptr, *form, fields, true, &failed);
+    EXPECT_TRUE(failed.IsEmpty()) << failed.ToQString().toStdString();
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    form->Accept(&visitor);
+    const QString markup = page.body.Text;
+    EXPECT_TRUE(markup.contains(QStringLiteral("value=\"Buy it\""))) << markup.toStdString();
+    EXPECT_TRUE(markup.contains(QStringLiteral(">Tea<")));
+    EXPECT_TRUE(markup.contains(QStringLiteral(" 12.50<")));
+    EXPECT_TRUE(markup.contains(QStringLiteral("Loose leaf")));
+    page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\nvar f = document.forms[0];\r\n"
+                                     "f.elements['productpr1'].selectedIndex = 1;\r\n"
+                                     "f.elements['qty1'].value = '3';\r\n"
+                                     "f.querySelector('input[type=submit]').click();\r\n</script>\r\n");
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+    ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+    ASSERT_EQ(server.Requests(), 1);
+    EXPECT_EQ(server.Method(), "POST");
+    EXPECT_EQ(server.Path(), "/cf/addmulti.cfm");
+    // The hidden fields first, then the controls.
+    EXPECT_EQ(server.OrderedNames(), (std::vector<std::string>{"currency", "product1%5B%5D", "price1",
+                                                               "userid", "productpr1", "qty1"}));
+    const auto params = server.Params();
+    EXPECT_EQ(params.find("productpr1")->second, "Large:15.00:2");
+    EXPECT_EQ(params.find("qty1")->second, "3");
+    EXPECT_EQ(params.find("userid")->second, "SITE1");
+}
+
+namespace {
+
+// A page's shape with each run of positioned text frames as one: how many
+// of a form's labels fit beside each other depends on the texts' widths,
+// not on what they hold.
+QString ShapeOfTexts(const QString& dom)
+{
+    QString shape = DomStructure(dom).join(u' ');
+    const QString frame = QStringLiteral(" div div@id div@style p p@class span span@class");
+    const QString many = QStringLiteral(" (texts)");
+    shape.replace(frame, many);
+    while (shape.contains(many + many))
+        shape.replace(many + many, many);
+    return shape;
+}
+
+} // namespace
+
 // Every attack text in each RomanCart field a user types reaches the cart
-// byte for byte, from a page that validates.
+// byte for byte, from a page that validates and that the browser builds as
+// it does from plain text.
 TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
 {
     QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
@@ -428,11 +518,9 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     lines.removeAll(QString());
     ASSERT_FALSE(lines.isEmpty());
-    for (const QString& line : lines) {
-        SCOPED_TRACE(line.toStdString());
-        TextExportFixture page;
-        FormServer server(page.out.Path());
-        LocalCarts carts(server.Port());
+    // Publishes the form with the text in every field and gives the page's
+    // shape in the browser.
+    const auto publish = [](TextExportFixture& page, const QString& line) {
         DornelDoc& document = page.fixture.GetDocument();
         document.GetECommConfig()->m_nProvider = ECommActionInfo::Roman;
         document.GetECommConfig()->m_nRomanStoreId = 1234;
@@ -473,6 +561,19 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
         Place(layer, send, 9);
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
+        return ShapeOfTexts(DumpDomWithChromium(page.WritePage(QStringLiteral("shape.html"))));
+    };
+    QString plainShape;
+    {
+        TextExportFixture plain;
+        plainShape = publish(plain, QStringLiteral("Plain words"));
+    }
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        LocalCarts carts(server.Port());
+        EXPECT_EQ(publish(page, line).toStdString(), plainShape.toStdString());
         // The descriptions are the item's text on the page, never markup.
         if (line.contains(u'<'))
             EXPECT_FALSE(page.body.Text.contains(line));
@@ -489,5 +590,109 @@ TEST(FormSubmission, AttackTextsInARomanCartFormArePostedExactly)
             ASSERT_NE(found, params.end()) << name;
             EXPECT_EQ(found->second, bytes) << name;
         }
+    }
+}
+
+// Every attack text in each Mal's field a user types reaches the cart byte
+// for byte from a page that validates and that the browser builds as it
+// does from plain words.
+TEST(FormSubmission, AttackTextsInAMalsFormArePostedExactly)
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) +
+               QStringLiteral("/attack-strings.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeAll(QString());
+    ASSERT_FALSE(lines.isEmpty());
+    // Publishes the form with the text in every field and gives the page's
+    // shape in the browser.
+    const auto publish = [](TextExportFixture& page, const QString& domain, const QString& line) {
+        DornelDoc& document = page.fixture.GetDocument();
+        ECommConfigInfo& config = *document.GetECommConfig();
+        config.m_nProvider = ECommActionInfo::Mals;
+        config.m_strMalStoreId = u"SITE1";
+        config.m_strMalsDomain = u"ww4.aitsafe.com";
+        const CString text(line);
+        MalsButtonFields fields = MalsTea(0);
+        fields.m_bUseSiteAccount = false;
+        fields.m_strStoreId = text;
+        fields.m_strDomain = CString(domain);
+        fields.m_strCurrencySymbol = text;
+        fields.m_strContinue = text;
+        fields.m_Layout.m_bShowName = true;
+        fields.m_Layout.m_bShowPrice = true;
+        fields.m_AdvancedOptions.SetValue(u"custom", text);
+        MalsItem& item = fields.m_Items[0];
+        item.m_strName = text;
+        item.m_strStockCode = text;
+        item.m_strPrice = text;
+        item.m_strShippingUnits = text;
+        item.m_strTaxRate = text;
+        item.m_PriceBreaks.m_bUsePriceBreaks = true;
+        item.m_PriceBreaks.m_strPriceBands = text;
+        item.m_Description.m_bHasShort = true;
+        item.m_Description.m_strShortText = text;
+        item.m_OptionPresent[0] = true;
+        item.m_Options[0].m_nType = ECommOptionInfo::Fixed;
+        item.m_Options[0].m_strPrompt = text;
+        // The cart's server keeps one of two equal pairs: the fixed value
+        // differs from the name.
+        item.m_Options[0].m_strFixedValue = CString(u"2") + text;
+        item.m_Options[0].m_bShowFixedValue = true;
+        auto* form = new ECommFormObject;
+        form->FitToRect(CRect(75000, 75000, 375000, 300000), false);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        MalsFormBuilder::UpdateForm(&document, nullptr, *form, fields, true);
+        auto* send = new WebFormButtonObject;
+        send->SetButtonType(WebFormButtonType::Submit);
+        send->SetName(CString(u"go"));
+        send->SetButtonLabel(CString(u"Buy"));
+        Place(layer, send, 11);
+        HTMLExportVisitor visitor(&page.exporter, 1);
+        form->Accept(&visitor);
+        return ShapeOfTexts(DumpDomWithChromium(page.WritePage(QStringLiteral("shape.html"))));
+    };
+    QString plainShape;
+    {
+        TextExportFixture plain;
+        FormServer server(plain.out.Path());
+        plainShape =
+            publish(plain, QStringLiteral("127.0.0.1:%1").arg(server.Port()), QStringLiteral("Plain words"));
+    }
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        TextExportFixture page;
+        FormServer server(page.out.Path());
+        EXPECT_EQ(publish(page, QStringLiteral("127.0.0.1:%1").arg(server.Port()), line).toStdString(),
+                  plainShape.toStdString());
+        if (line.contains(u'<'))
+            EXPECT_FALSE(page.body.Text.contains(line));
+        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+        ASSERT_EQ(server.Requests(), 1);
+        const std::string bytes = line.toStdString();
+        const auto params = server.Params();
+        for (const char* name :
+             {"scode1", "price1", "units1", "tax1", "discountpr1", "return", "userid", "custom"}) {
+            const auto found = params.find(name);
+            ASSERT_NE(found, params.end()) << name;
+            EXPECT_EQ(found->second, bytes) << name;
+        }
+        const auto [first, last] = params.equal_range("product1[]");
+        std::vector<std::string> pairs;
+        for (auto it = first; it != last; ++it)
+            pairs.push_back(it->second);
+        EXPECT_EQ(pairs, (std::vector<std::string>{bytes, "2" + bytes}));
+    } // The object's own cart domain goes into the form's address: the page
+    // keeps its shape.
+    for (const QString& line : lines) {
+        SCOPED_TRACE("domain " + line.toStdString());
+        TextExportFixture page;
+        EXPECT_EQ(publish(page, line, QStringLiteral("Plain words")).toStdString(), plainShape.toStdString());
+        EXPECT_TRUE(IsValidHtml401(page.out.File(QStringLiteral("shape.html"))));
     }
 }

@@ -174,6 +174,7 @@ void MalsButtonFields::LoadFromRecord(const NameValueList& record)
     MalsItem& item = loaded[0];
     ECommOptionRecords::Load(record, item.m_Options, item.m_OptionPresent);
     MalsQuantityFields::LoadFromRecord(item, record);
+    item.m_Description.LoadFromNameValueList(record);
     m_Items = loaded;
 }
 
@@ -183,4 +184,5 @@ void MalsButtonFields::SaveToRecord(NameValueList& record) const
     MalsItemFields::Write(0, item, record, true);
     ECommOptionRecords::Save(record, item.m_Options, item.m_OptionPresent, false);
     MalsQuantityFields::SaveToRecord(item, record);
+    item.m_Description.SaveToNameValueList(record);
 }

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "model/forms/NameValueList.h"
+#include "web/ecommerce/ECommButtonChoice.h"
+#include "web/ecommerce/ECommFormLayoutChoice.h"
 #include "web/ecommerce/mals/MalsItemArray.h"
 
 class ECommActionInfo;
@@ -31,6 +33,9 @@ public:
     CString m_strContinue;
     CString m_strLanguage;
     NameValueList m_AdvancedOptions;
+    // The button image and form layout pages.
+    ECommButtonChoice m_Button{ECommButtonChoice::None};
+    ECommFormLayoutChoice m_Layout;
     bool m_bDatabaseRecord = false;
 
     int GetKind() const { return m_nKind; }

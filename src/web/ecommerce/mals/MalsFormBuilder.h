@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
+
 class CmdTransaction;
 class DornelDoc;
 class ECommFormObject;
@@ -11,11 +13,12 @@ class MalsButtonFields;
 // and each product's quantity control and option controls through its
 // layout manager. With a transaction every change is an undoable command
 // of it; without one (a form not placed yet) the form is changed directly.
+// A picture that does not load is named in failedFile.
 class MalsFormBuilder
 {
 public:
     static void UpdateForm(DornelDoc* document, CmdTransaction* transaction, ECommFormObject& form,
-                           const MalsButtonFields& fields, bool reformat);
+                           const MalsButtonFields& fields, bool reformat, CString* failedFile = nullptr);
     static void UpdateMergeForm(DornelDoc* document, CmdTransaction* transaction, ECommMergeForm& form,
-                                const MalsButtonFields& fields, bool reformat);
+                                const MalsButtonFields& fields, bool reformat, CString* failedFile = nullptr);
 };

@@ -5,6 +5,7 @@
 #include "model/links/ECommOptionInfo.h"
 #include "model/links/MalsPriceBreakInfo.h"
 #include "platform/mfc/CString.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 
 // One product of a Mal's button, as the item, quantity and options pages
 // fill it.
@@ -40,4 +41,6 @@ struct MalsItem
     MalsPriceBreakInfo m_PriceBreaks;
     std::array<ECommOptionInfo, kOptionSlots> m_Options;
     std::array<bool, kOptionSlots> m_OptionPresent{};
+    // The description page: picture, short and long description.
+    ECommItemDescInfo m_Description;
 };

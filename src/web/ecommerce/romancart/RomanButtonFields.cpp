@@ -172,6 +172,7 @@ void RomanButtonFields::LoadFromRecord(const NameValueList& record)
     RomanOptionFields::LoadFromRecord(item, record);
     RomanQuantityFields::LoadFromRecord(item, record);
     RomanShippingFields::Load(loaded, 0, record);
+    item.m_Description.LoadFromNameValueList(record);
     m_Items = loaded;
 }
 
@@ -182,4 +183,5 @@ void RomanButtonFields::SaveToRecord(NameValueList& record) const
     RomanOptionFields::SaveToRecord(item, record);
     RomanQuantityFields::SaveToRecord(item, record);
     RomanShippingFields::Write(0, item, record);
+    item.m_Description.SaveToNameValueList(record);
 }

@@ -13,14 +13,15 @@
 #include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommCurrencyTable.h"
 #include "web/ecommerce/ECommFieldBuilder.h"
-#include "web/ecommerce/ECommNumberText.h"
-#include "web/ecommerce/ECommFormUpdate.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ECommFormUpdate.h"
+#include "web/ecommerce/ECommItemDescBuilder.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/EditECommAreaCmd.h"
 #include "web/ecommerce/EditECommFormCmd.h"
-#include "web/ecommerce/EditMergeBasketCmd.h"
+#include "web/ecommerce/EditMergeCartCmd.h"
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/romancart/RomanOptionFields.h"
@@ -78,32 +79,44 @@ CString SiteCurrency(const DornelDoc* document)
     return config ? config->m_strRomanCurrency : CString();
 }
 
-// Each item's name and price labels; a mixed state leaves every item's as
-// it is. Items out of use lose theirs, as their controls.
+// Each item's name and price labels; items out of use lose theirs, as
+// their controls.
 void UpdateItemLabels(DornelDoc* document, ECommFormLayoutMgr& manager, const RomanButtonFields& fields,
                       ECommObjectVisitor& items)
 {
-    ECommFieldBuilder builder(manager);
-    const ECommFormLayoutChoice& layout = fields.m_Layout;
     const bool database = K::IsDatabaseKind(fields.GetKind());
     const CString currency = SiteCurrency(document);
-    const int count = std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount());
-    for (int index = 0; index < count && index < K::kMaxItems; ++index) {
-        const bool inUse = database ? index == 0 : fields.m_Items.InUse(index);
-        ECommVisitorItem& controls = items.GetItem(index);
-        const RomanItem unused;
-        const RomanItem& item = fields.m_Items.Holds(index) ? fields.m_Items[static_cast<std::size_t>(index)] : unused;
-        if (!layout.m_bShowNameMixed)
-            builder.UpdateItemLabel(inUse && layout.m_bShowName, database, controls.m_pNameText, item.m_strName,
-                                    u"itemname", WebFormObjectInfo::ECommItemNameFrame, index);
-        if (!layout.m_bShowPriceMixed) {
+    const int count =
+        std::min(std::max(static_cast<int>(fields.m_Items.size()), items.GetItemCount()), K::kMaxItems);
+    ECommFieldBuilder(manager).UpdateItemLabels(
+        items, fields.m_Layout, database, count, u"itemname", [&](int index) {
+            ECommFieldBuilder::ItemLabels labels;
+            labels.inUse = database ? index == 0 : fields.m_Items.InUse(index);
+            if (!fields.m_Items.Holds(index))
+                return labels;
+            const RomanItem& item = fields.m_Items[static_cast<std::size_t>(index)];
+            labels.name = item.m_strName;
             double price = 0;
             ECommNumberText::ReadNumber(item.m_strPrice.ToQString().trimmed(), price);
-            builder.UpdateItemLabel(inUse && layout.m_bShowPrice, database, controls.m_pPriceText,
-                                    database ? CString() : ECommCurrencyTable::FormatPriceWithSymbol(currency, price),
-                                    u"price", WebFormObjectInfo::ECommPriceFrame, index);
+            labels.price = ECommCurrencyTable::FormatPriceWithSymbol(currency, price);
+            return labels;
+        });
+}
+
+// Each item's picture and descriptions; a picture that does not load is
+// named in failedFile.
+void ApplyDescriptions(ECommFormLayoutMgr& manager, const RomanButtonFields& fields,
+                       ECommObjectVisitor& items, CString* failedFile)
+{
+    for (int index = 0; index < static_cast<int>(fields.m_Items.size()) && index < K::kMaxItems; ++index)
+        if (fields.m_Items.InUse(index)) {
+            CString failed;
+            ECommItemDescBuilder::ApplyToForm(manager, items.GetItem(index), index,
+                                              fields.m_Items[static_cast<std::size_t>(index)].m_Description,
+                                              &failed);
+            if (failedFile && !failed.IsEmpty())
+                *failedFile = failed;
         }
-    }
 }
 
 } // namespace
@@ -131,6 +144,7 @@ void RomanFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transacti
     ECommButtonBuilder::UpdateFormButton(document, manager, items.GetFormButton(), fields.m_Button, failedFile);
     if (kind == K::AddForm) {
         BuildItemControls(manager, fields, items);
+        ApplyDescriptions(manager, fields, items, failedFile);
         UpdateItemLabels(document, manager, fields, items);
     }
     if (kind == K::SearchForm)
@@ -161,14 +175,11 @@ void RomanFormBuilder::UpdateMergeForm(DornelDoc* document, CmdTransaction* tran
     UpdateItemLabels(document, manager, fields, items);
     ECommFieldBuilder(manager).BuildPlaceholders(items.GetItem(0), fields.m_Layout);
     ECommFormUpdate::Commit(form, transaction, nullptr, values, action);
-    if (!transaction) {
-        form.m_bRomanClearBasket = fields.m_Basket.clear;
-        form.m_bRomanDisplayCart = fields.m_Basket.display;
-    } else if (form.m_bRomanClearBasket != fields.m_Basket.clear ||
-               form.m_bRomanDisplayCart != fields.m_Basket.display) {
-        transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-            new EditMergeBasketCmd(form, fields.m_Basket.clear, fields.m_Basket.display)));
-    }
+    MergeObject wanted;
+    wanted.CopyCartSettings(form);
+    wanted.m_bRomanClearBasket = fields.m_Basket.clear;
+    wanted.m_bRomanDisplayCart = fields.m_Basket.display;
+    EditMergeCartCmd::Apply(form, wanted, transaction);
     manager.Apply();
     manager.End();
 }

@@ -6,6 +6,7 @@
 #include "model/links/RomanPriceBreakInfo.h"
 #include "model/links/RomanShippingMethodInfo.h"
 #include "platform/mfc/CString.h"
+#include "web/ecommerce/ECommItemDescInfo.h"
 
 // One item of a RomanCart button, as the item, quantity, options and
 // shipping pages fill it. An item out of use keeps its values but writes
@@ -40,4 +41,6 @@ struct RomanItem
     CString m_strWeight;
     RomanShippingMethodInfo m_ShippingMethods;
     CString m_strShippingGroup;
+    // The description page: picture, short and long description.
+    ECommItemDescInfo m_Description;
 };

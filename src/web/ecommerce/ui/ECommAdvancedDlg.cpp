@@ -1,5 +1,9 @@
 #include "web/ecommerce/ui/ECommAdvancedDlg.h"
 
+#include <QPushButton>
+
+#include <QHBoxLayout>
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -39,4 +43,26 @@ bool ECommAdvancedDlg::EditAdvancedOptions(NameValueList& list, QWidget* parent)
         return false;
     list.Assign(dialog.GetList());
     return true;
+}
+
+QPushButton* ECommAdvancedDlg::AddEditRow(QWidget* page, QBoxLayout* layout, UINT id, NameValueList& list)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Advanced Custom Settings:"), page));
+    auto* edit = new QPushButton(QStringLiteral("&Edit"), page);
+    edit->setObjectName(QString::number(id));
+    row->addWidget(edit);
+    row->addStretch(1);
+    layout->addLayout(row);
+    ShowInTip(edit, list);
+    QObject::connect(edit, &QPushButton::clicked, page, [page, edit, &list] {
+        if (EditAdvancedOptions(list, page))
+            ShowInTip(edit, list);
+    });
+    return edit;
+}
+
+void ECommAdvancedDlg::ShowInTip(QPushButton* edit, const NameValueList& list)
+{
+    edit->setToolTip(list.ToString().ToQString());
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/services/VCResourceDialog.h"
 
 class NameValueList;
+class QBoxLayout;
+class QPushButton;
 
 // "E-Commerce Advanced Options": free fields added to what a form or link
 // sends to the cart, for what the wizards do not offer.
@@ -23,6 +25,10 @@ public:
 
     // Edits a copy of the list; OK puts the edited pairs in its place.
     static bool EditAdvancedOptions(NameValueList& list, QWidget* parent);
+    // A page's "Advanced Custom Settings:" row; its "&Edit" opens the
+    // dialog on the list, and its tool tip shows the list.
+    static QPushButton* AddEditRow(QWidget* page, QBoxLayout* layout, UINT id, NameValueList& list);
+    static void ShowInTip(QPushButton* edit, const NameValueList& list);
 
 protected:
     BOOL OnInitDialog() override;

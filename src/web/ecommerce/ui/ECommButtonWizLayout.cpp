@@ -256,3 +256,25 @@ void ECommButtonWizLayout::LoadFromMergeForm(ECommMergeForm& form, ECommObjectVi
     m_Choice.m_nDummyOptions = item.m_DummyOption[1].IsValid() ? 2 : item.m_DummyOption[0].IsValid() ? 1 : 0;
     m_Choice.m_bDummyQuantity = item.m_QuantityEdit.IsValid();
 }
+
+void ECommButtonWizLayout::LoadItemLabels(ECommObjectVisitor& items, int count,
+                                          const std::function<bool(int index)>& inUse)
+{
+    bool first = true;
+    m_Choice.m_bShowNameMixed = m_Choice.m_bShowPriceMixed = false;
+    for (int index = 0; index < items.GetItemCount() && index < count; ++index) {
+        if (!inUse(index))
+            continue;
+        const ECommVisitorItem& item = items.GetItem(index);
+        const bool name = item.m_pNameText != nullptr;
+        const bool price = item.m_pPriceText != nullptr;
+        if (first) {
+            m_Choice.m_bShowName = name;
+            m_Choice.m_bShowPrice = price;
+            first = false;
+            continue;
+        }
+        m_Choice.m_bShowNameMixed = m_Choice.m_bShowNameMixed || name != m_Choice.m_bShowName;
+        m_Choice.m_bShowPriceMixed = m_Choice.m_bShowPriceMixed || price != m_Choice.m_bShowPrice;
+    }
+}

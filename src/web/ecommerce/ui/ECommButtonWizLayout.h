@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     // repeating form's placeholders also.
     void LoadFromForm(ECommArea& area, ECommObjectVisitor& items);
     void LoadFromMergeForm(ECommMergeForm& form, ECommObjectVisitor& items);
+    // Which items have their labels, over the first count items for which
+    // inUse answers true: the first one's state, mixed when a later differs.
+    void LoadItemLabels(ECommObjectVisitor& items, int count, const std::function<bool(int index)>& inUse);
     // Reads the page into the choice and remembers it; false keeps the page.
     bool Finish();
 

@@ -1,5 +1,7 @@
 #include "web/ecommerce/ui/ECommButtonWizard.h"
 
+#include "web/ecommerce/ECommButtonBuilder.h"
+
 #include <memory>
 
 #include "commands/CmdTransaction.h"
@@ -121,4 +123,31 @@ DrawObject* ECommButtonWizard::PlaceLinkedButton(ECommButtonWizImage& image, Dra
     button->SetHyperlink(link.release());
     m_pBuiltButton = button;
     return button;
+}
+
+void ECommButtonWizard::SetButtonsFor(UINT back, UINT next, bool finishOnly)
+{
+    if (finishOnly) {
+        SetWizardButtons(PSWIZB_DISABLEDFINISH);
+        return;
+    }
+    DWORD buttons = back ? DWORD(PSWIZB_BACK) : DWORD(0);
+    buttons |= next ? PSWIZB_NEXT : PSWIZB_FINISH;
+    SetWizardButtons(buttons);
+}
+
+DrawObject* ECommButtonWizard::UpdateLink(ECommButtonWizImage& image, bool hasButton, DrawObject*& linkObject,
+                                          const NameValueList& values, const ECommActionInfo& action,
+                                          CmdTransaction* transaction)
+{
+    if (!IsLinkOnly() && hasButton)
+        return PlaceLinkedButton(image, linkObject, values, action, transaction);
+    return ApplyLink(linkObject, values, action, transaction);
+}
+
+void ECommButtonWizard::ReportFailedPicture(const CString& failed)
+{
+    if (!failed.IsEmpty())
+        MessageBoxService::ShowText(ECommButtonBuilder::IDS_FAILED_TO_LOAD, failed, MB_OK | MB_ICONWARNING,
+                                    this);
 }

@@ -73,6 +73,10 @@ public:
     // cart settings.
     bool IsMergeAreaOfThisProvider() const;
 
+    // Back, Next or Finish for a page becoming active, given where its Back
+    // and Next lead (0: nowhere); finishOnly shows a disabled Finish alone.
+    void SetButtonsFor(UINT back, UINT next, bool finishOnly = false);
+
 protected:
     // "Do you want to reformat the form?": false for Cancel, which ends the
     // update with nothing changed.
@@ -87,6 +91,13 @@ protected:
     // becomes the button); null when its picture does not load.
     DrawObject* PlaceLinkedButton(ECommButtonWizImage& image, DrawObject*& linkObject, const NameValueList& values,
                                   const ECommActionInfo& action, CmdTransaction* transaction);
+    // The link onto the chosen button (the edited one's place), or without
+    // a button (the hyperlink dialog's wizard) onto the edited object.
+    DrawObject* UpdateLink(ECommButtonWizImage& image, bool hasButton, DrawObject*& linkObject,
+                           const NameValueList& values, const ECommActionInfo& action,
+                           CmdTransaction* transaction);
+    // A button picture that did not load, named in a warning.
+    void ReportFailedPicture(const CString& failed);
     void SetCreating(bool creating) { m_bCreating = creating; }
     void SetBuiltForm(ECommFormObject* form) { m_pBuiltForm = form; }
     void SetBuiltButton(DrawObject* button) { m_pBuiltButton = button; }

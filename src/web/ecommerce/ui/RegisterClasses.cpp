@@ -7,9 +7,10 @@
 #include "dialogs/hyperlink/WebHyperlinkSetupEComm.h"
 #include "web/ecommerce/ui/ECommButtonWizardRegistry.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
-#include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
 #include "web/ecommerce/ui/ECommMergePreviewRequest.h"
 #include "web/ecommerce/ui/ProductDatabaseEditorRequest.h"
+#include "web/ecommerce/ui/mals/MalsButtonWizard.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizard.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 
 void RegisterWebEcommerceUiClasses()
@@ -23,6 +24,11 @@ void RegisterWebEcommerceUiClasses()
         2, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
             return std::unique_ptr<ECommButtonWizard>(
                 std::make_unique<RomanButtonWizard>(document, container, linkOnly, databaseItem));
+        });
+    ECommButtonWizardRegistry::Register(
+        3, [](DornelDoc* document, DrawObject* container, bool linkOnly, bool databaseItem) {
+            return std::unique_ptr<ECommButtonWizard>(
+                std::make_unique<MalsButtonWizard>(document, container, linkOnly, databaseItem));
         });
     WebHyperlinkSetupEComm::SetWizardRunner(&ECommObjectEditor::EditLinkAction);
     CRuntimeClass::Register(RUNTIME_CLASS(ProductDatabaseEditorRequest));

@@ -7,11 +7,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "model/links/ECommOptionInfo.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
+#include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/mals/MalsComboBoxItemDlg.h"
+#include "web/ecommerce/ui/mals/MalsOptionMultipleDlg.h"
 
 namespace {
 
@@ -112,4 +115,74 @@ TEST(MalsComboBoxItemDlg, PriceAndUnitsAreCheckedAndPacked)
     dialog.InitDialog();
     EXPECT_FALSE(dialog.GetPriceBox()->isEnabled());
     EXPECT_FALSE(dialog.GetUnitsBox()->isEnabled());
+}
+
+namespace {
+
+std::vector<std::string> ListedValues(ECommOptionListCtrl& list)
+{
+    WebFormComboItemArray items;
+    list.ApplyTo(items);
+    std::vector<std::string> values;
+    for (const WebFormComboItem& item : items)
+        values.push_back(item.m_strValue.ToQString().toStdString());
+    return values;
+}
+
+} // namespace
+
+// "Option changes price and/or shipping units" starts every choice at the
+// product's price and edits them with the Mal's item dialog; clearing it
+// asks first, and Yes cuts the prices off. A choice that never got one
+// keeps its value (it would be emptied).
+TEST(MalsOptionMultipleDlg, ChangingPricesAddsAndCutsTheItemsPrice)
+{
+    FreshRegistry registry;
+    ECommOptionInfo option;
+    option.m_nType = ECommOptionInfo::Combo;
+    for (const char16_t* value : {u"Red", u"Blue"}) {
+        WebFormComboItem item;
+        item.m_strName = value;
+        item.m_strValue = value;
+        option.m_Items.push_back(item);
+    }
+    MalsOptionMultipleDlg dialog(option, u"9.99");
+    ASSERT_TRUE(dialog.InitDialog());
+    EXPECT_EQ(dialog.GetList()->GetProvider(), 0);
+    dialog.GetChangesPriceBox()->setChecked(true);
+    EXPECT_EQ(ListedValues(*dialog.GetList()), (std::vector<std::string>{"Red:9.99", "Blue:9.99"}));
+    EXPECT_EQ(dialog.GetList()->GetProvider(), 3);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDNO);
+        dialog.GetChangesPriceBox()->setChecked(false);
+        EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{MalsOptionMultipleDlg::IDS_REMOVE_VARIATIONS});
+        EXPECT_TRUE(dialog.GetChangesPriceBox()->isChecked());
+        EXPECT_EQ(dialog.GetList()->GetProvider(), 3);
+    }
+    WebFormComboItemArray items;
+    dialog.GetList()->ApplyTo(items);
+    items[1].m_strValue = u"Blue";
+    dialog.GetList()->Fill(items);
+    {
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDYES);
+        dialog.GetChangesPriceBox()->setChecked(false);
+        EXPECT_EQ(ListedValues(*dialog.GetList()), (std::vector<std::string>{"Red", "Blue"}));
+        EXPECT_EQ(dialog.GetList()->GetProvider(), 0);
+    }
+    dialog.GetChangesPriceBox()->setChecked(true);
+    // A prompt of 65 characters is one too many.
+    dialog.GetPromptBox()->setCurrentText(QString(65, u'p'));
+    {
+        ScriptedMessageBoxes boxes;
+        dialog.accept();
+        EXPECT_FALSE(dialog.IsEnded());
+    }
+    dialog.GetPromptBox()->setCurrentText(QString(64, u'p'));
+    dialog.accept();
+    ASSERT_TRUE(dialog.IsEnded());
+    EXPECT_TRUE(option.m_bPriceChange);
+    ASSERT_EQ(option.m_Items.size(), 2u);
+    EXPECT_EQ(option.m_Items[0].m_strValue.ToQString().toStdString(), "Red:9.99");
 }

@@ -6,26 +6,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
-#include "model/ModelServices.h"
-#include "platform/ui/grids/CGridCtrl.h"
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/Layer.h"
-#include "model/shapes/QuickShape.h"
-#include "model/forms/WebFormObjectInfo.h"
-#include "web/export/ObjectLocation.h"
+#include "model/ModelServices.h"
 #include "model/Spread.h"
 #include "model/forms/NameValueList.h"
+#include "model/forms/WebFormObjectInfo.h"
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
+#include "model/shapes/QuickShape.h"
+#include "model/text/frames/Frame.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/VUIDlgUtils.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/TempDir.h"
@@ -33,32 +35,32 @@
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/romancart/RomanFormBuilder.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
-#include "web/ecommerce/ECommObjectVisitor.h"
-#include "web/forms/WebFormButtonObject.h"
-#include "web/forms/WebFormComboboxObject.h"
-#include "model/HyperlinkTarget.h"
-#include "model/text/frames/Frame.h"
-#include "web/forms/WebFormLayoutMgrBase.h"
-#include "web/forms/WebFormEditObject.h"
 #include "web/ecommerce/ui/ECommButtonWizItemMerge.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
-#include "web/ecommerce/ui/NamedDatabase.h"
 #include "web/ecommerce/ui/ECommSaveNameDlg.h"
+#include "web/ecommerce/ui/NamedDatabase.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizDesc.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizImage.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItemMerge.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizLayout.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizOptions.h"
-#include "web/ecommerce/ui/romancart/RomanButtonWizSearch.h"
-#include "web/ecommerce/ui/romancart/RomanComboBoxItemDlg.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizQuantity.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizSearch.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizShipping.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizStart.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
+#include "web/ecommerce/ui/romancart/RomanComboBoxItemDlg.h"
 #include "web/ecommerce/ui/romancart/RomanShippingDlg.h"
+#include "web/export/ObjectLocation.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormComboboxObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormLayoutMgrBase.h"
 
 namespace {
 
@@ -611,6 +613,8 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         NextTo(shown, shown.GetItemPage());
         TypeItem(shown, "Mug", "9.99");
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         shown.PressButton(PSBTN_NEXT);
         shown.GetQuantityPage().GetEditBoxCheck()->setChecked(true);
@@ -622,7 +626,7 @@ TEST(RomanButtonWizard, AnAddToBasketFormIsBuiltThenEditedAsOneStep)
         EXPECT_TRUE(shown.GetItemPage().GetIfSelectedButton()->isEnabled());
         TypeItem(shown, "Cap", "5");
         shown.GetItemPage().GetIfSelectedButton()->setChecked(true);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetCurrentItem(), 2);
         NextTo(shown, shown.GetLayoutPage());
@@ -1053,6 +1057,8 @@ TEST(RomanButtonWizard, ADatabaseRecordRunsOnceAndSavesItsPriceBreakSet)
         EXPECT_FALSE(shown.GetItemPage().GetDisplayBasketBox()->isVisible());
         TypeItem(shown, "Mug", "9.99");
         shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.PressButton(PSBTN_NEXT);
         EXPECT_EQ(shown.GetActivePage(), &shown.GetOptionsPage());
         RomanButtonWizQuantity& page = shown.GetQuantityPage();
         NextTo(shown, page);
@@ -1316,4 +1322,60 @@ TEST(RomanButtonWizard, ItemsThatDifferInTheirLabelsKeepThem)
     EXPECT_TRUE(items.GetItem(0).m_pNameText);
     EXPECT_FALSE(items.GetItem(1).m_pNameText);
     EXPECT_TRUE(items.GetItem(0).m_pPriceText && items.GetItem(1).m_pPriceText);
+}
+
+// Each item of a form has its own description: the page keeps item 0's
+// while item 1 gets another, the form shows both, and editing the form
+// shows each item's again.
+TEST(RomanButtonWizard, EachItemOfAFormKeepsItsDescription)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    W wizard(&document, document.GetSpreadOfPage(0), false, false);
+    const auto describe = [](W& shown, const char* text) {
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        shown.GetDescPage().GetShortBox()->setChecked(true);
+        shown.GetDescPage().GetShortEdit()->setPlainText(QString::fromUtf8(text));
+    };
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [&](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetItemPage());
+        TypeItem(shown, "Mug", "9.99");
+        shown.PressButton(PSBTN_NEXT);
+        describe(shown, "A big mug");
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetCurrentItem(), 1);
+        shown.GetItemPage().GetAdditionalBox()->setChecked(true);
+        TypeItem(shown, "Cap", "5");
+        shown.PressButton(PSBTN_NEXT);
+        describe(shown, "A red cap");
+        NextTo(shown, shown.GetLayoutPage());
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
+    ASSERT_TRUE(form);
+    document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+    ECommObjectVisitor items;
+    ECommObjectVisitor::CollectForm(items, *form);
+    ASSERT_GE(items.GetItemCount(), 2);
+    for (const auto& [index, text] : {std::pair{0, "A big mug"}, std::pair{1, "A red cap"}}) {
+        Frame* frame = items.GetItem(index).m_pShortDesc;
+        ASSERT_TRUE(frame) << index;
+        EXPECT_EQ(WebFormLayoutMgrBase::GetFrameText(frame).ToQString().toStdString(), text);
+    }
+    ScriptedDialogs edit;
+    edit.AnswerCancel([](QWidget& window) {
+        W& shown = Shown(window);
+        NextTo(shown, shown.GetDescPage());
+        EXPECT_EQ(shown.GetDescPage().GetShortEdit()->toPlainText(), QStringLiteral("A big mug"));
+        for (int i = 0; i < 4; ++i)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetCurrentItem(), 1);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetDescPage());
+        EXPECT_EQ(shown.GetDescPage().GetShortEdit()->toPlainText(), QStringLiteral("A red cap"));
+    });
+    EXPECT_FALSE(ECommObjectEditor::EditECommForm(*form));
 }

@@ -1,7 +1,5 @@
 #include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,15 +21,8 @@ BOOL RomanButtonWizExtra::OnInitDialog()
 {
     const BOOL answer = RomanButtonWizPage::OnInitDialog();
     auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("Advanced Custom Settings:"), this));
-    m_pEdit = new QPushButton(QStringLiteral("&Edit"), this);
-    m_pEdit->setObjectName(QString::number(IDC_EDIT));
-    row->addWidget(m_pEdit);
-    row->addStretch(1);
-    layout->addLayout(row);
+    m_pEdit = ECommAdvancedDlg::AddEditRow(this, layout, IDC_EDIT, m_Wizard.GetFields().m_AdvancedOptions);
     layout->addStretch(1);
-    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
     ShowItem();
     return answer;
 }
@@ -39,16 +30,13 @@ BOOL RomanButtonWizExtra::OnInitDialog()
 void RomanButtonWizExtra::ShowItem()
 {
     if (m_pEdit)
-        m_pEdit->setToolTip(m_Wizard.GetFields().m_AdvancedOptions.ToString().ToQString());
+        ECommAdvancedDlg::ShowInTip(m_pEdit, m_Wizard.GetFields().m_AdvancedOptions);
 }
 
 void RomanButtonWizExtra::OnEdit()
 {
-    NameValueList copy = m_Wizard.GetFields().m_AdvancedOptions;
-    if (!ECommAdvancedDlg::EditAdvancedOptions(copy, this))
-        return;
-    m_Wizard.GetFields().m_AdvancedOptions = copy;
-    ShowItem();
+    if (ECommAdvancedDlg::EditAdvancedOptions(m_Wizard.GetFields().m_AdvancedOptions, this))
+        ShowItem();
 }
 
 UINT RomanButtonWizExtra::PeekNextPage() const

@@ -44,19 +44,19 @@ UINT RomanButtonWizImage::NextPage() const
 BOOL RomanButtonWizImage::OnSetActive()
 {
     ECommButtonWizImage::OnSetActive();
-    m_Wizard.SetButtonsFor(m_Wizard.ResolveBack(W::StartPage), m_Wizard.Resolve(NextPage()));
+    m_Wizard.SetButtonsFor(W::StartPage, NextPage());
     return TRUE;
 }
 
 LRESULT RomanButtonWizImage::OnWizardNext()
 {
-    const UINT next = m_Wizard.Resolve(NextPage());
+    const UINT next = NextPage();
     return next != 0 && ValidateAndStore() ? static_cast<LRESULT>(next) : -1;
 }
 
 LRESULT RomanButtonWizImage::OnWizardBack()
 {
-    return static_cast<LRESULT>(m_Wizard.ResolveBack(W::StartPage));
+    return static_cast<LRESULT>(W::StartPage);
 }
 
 BOOL RomanButtonWizImage::OnWizardFinish()

@@ -11,6 +11,7 @@
 #include "platform/common/VCRegistry.h"
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/romancart/RomanItemFields.h"
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 
 namespace {
@@ -24,14 +25,6 @@ const char16_t kPriceHistory[] = u"RomanPrice%d";
 const char16_t kTaxRateHistory[] = u"RomanTaxRate%d";
 const char16_t kClearBasket[] = u"RomanClearBasket";
 const char16_t kDisplayCart[] = u"RomanDisplayCart";
-
-QComboBox* HistoryBox(QWidget* parent, const char16_t* history)
-{
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    VUIDlgUtils::FillHistory(box, kSection, history, VUIDlgUtils::kMaxHistory);
-    return box;
-}
 
 } // namespace
 
@@ -83,16 +76,16 @@ BOOL RomanButtonWizItem::OnInitDialog()
         }
         ++row;
     };
-    m_pCode = HistoryBox(this, kCodeHistory);
+    m_pCode = ECommWizardText::MakeHistoryBox(this, kSection, kCodeHistory, CString());
     addRow(m_pCodeLabel, "Item Code:", m_pCode, &m_pCodeNote,
            "Item Codes are created in the RomanCart Product Manager. If you specify an Item Code, the "
            "description, price and other settings for the object set in the Product Manager will override the "
            "values you enter here.");
-    m_pName = HistoryBox(this, kNameHistory);
+    m_pName = ECommWizardText::MakeHistoryBox(this, kSection, kNameHistory, CString());
     addRow(m_pNameLabel, "Item Name:", m_pName, nullptr, nullptr);
-    m_pPrice = HistoryBox(this, kPriceHistory);
+    m_pPrice = ECommWizardText::MakeHistoryBox(this, kSection, kPriceHistory, CString());
     addRow(m_pPriceLabel, "Price:", m_pPrice, nullptr, nullptr);
-    m_pTaxRate = HistoryBox(this, kTaxRateHistory);
+    m_pTaxRate = ECommWizardText::MakeHistoryBox(this, kSection, kTaxRateHistory, CString());
     addRow(m_pTaxRateLabel, "Tax Rate:", m_pTaxRate, &m_pTaxRateNote, "% (optional - not for use with Advanced Tax)");
     m_pTaxBand = new QComboBox(this);
     for (const char* band : {"", "A", "B", "C", "D", "E", "F"})
@@ -109,6 +102,10 @@ BOOL RomanButtonWizItem::OnInitDialog()
     layout->addWidget(m_pDisplayBasket);
     layout->addWidget(m_pClearBasket);
     layout->addStretch(1);
+    const std::pair<QWidget*, UINT> ids[] = {
+        {m_pAdditional, IDC_ADDITIONAL}, {m_pCode, IDC_CODE}, {m_pName, IDC_NAME}, {m_pPrice, IDC_PRICE}};
+    for (const auto& [control, id] : ids)
+        control->setObjectName(QString::number(id));
 
     connect(m_pAdditional, &QCheckBox::toggled, this, [this] {
         Enable();

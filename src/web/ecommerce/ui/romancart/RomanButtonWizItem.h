@@ -20,6 +20,11 @@ public:
         IDD = 20420,
         IDS_ENTER_PRICE = 2256,
         IDS_IDENTIFY_ITEM = 7718,
+        // The controls a script finds the page's boxes by.
+        IDC_ADDITIONAL = 29871,
+        IDC_CODE = 29872,
+        IDC_NAME = 29873,
+        IDC_PRICE = 29874,
     };
 
     explicit RomanButtonWizItem(RomanButtonWizard& wizard);

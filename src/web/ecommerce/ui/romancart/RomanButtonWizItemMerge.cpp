@@ -45,8 +45,8 @@ UINT RomanButtonWizItemMerge::BackPage() const
 BOOL RomanButtonWizItemMerge::OnSetActive()
 {
     ECommButtonWizItemMerge::OnSetActive();
-    const UINT next = m_Wizard.GetButtonKind() == K::RepeatingArea ? 0 : m_Wizard.Resolve(W::ExtraPage);
-    m_Wizard.SetButtonsFor(m_Wizard.ResolveBack(BackPage()), next);
+    const UINT next = m_Wizard.GetButtonKind() == K::RepeatingArea ? 0 : W::ExtraPage;
+    m_Wizard.SetButtonsFor(BackPage(), next);
     m_pDisplayBasket->setChecked(m_Wizard.GetFields().m_Basket.display);
     m_pClearBasket->setChecked(m_Wizard.GetFields().m_Basket.clear);
     return TRUE;
@@ -67,12 +67,12 @@ LRESULT RomanButtonWizItemMerge::OnWizardNext()
 {
     if (m_Wizard.GetButtonKind() == K::RepeatingArea || !Check())
         return -1;
-    return static_cast<LRESULT>(m_Wizard.Resolve(W::ExtraPage));
+    return static_cast<LRESULT>(W::ExtraPage);
 }
 
 LRESULT RomanButtonWizItemMerge::OnWizardBack()
 {
-    return static_cast<LRESULT>(m_Wizard.ResolveBack(BackPage()));
+    return static_cast<LRESULT>(BackPage());
 }
 
 BOOL RomanButtonWizItemMerge::OnWizardFinish()

@@ -56,20 +56,20 @@ bool RomanButtonWizOptions::EditMultipleOption(ECommOptionInfo& option)
 BOOL RomanButtonWizOptions::OnSetActive()
 {
     ECommButtonWizOptions::OnSetActive();
-    m_Wizard.SetButtonsFor(m_Wizard.ResolveBack(W::DescriptionPage), m_Wizard.Resolve(W::QuantityPage));
+    m_Wizard.SetButtonsFor(W::DescriptionPage, W::QuantityPage);
     return TRUE;
 }
 
 LRESULT RomanButtonWizOptions::OnWizardNext()
 {
     StoreOptions();
-    return static_cast<LRESULT>(m_Wizard.Resolve(W::QuantityPage));
+    return static_cast<LRESULT>(W::QuantityPage);
 }
 
 LRESULT RomanButtonWizOptions::OnWizardBack()
 {
     StoreOptions();
-    return static_cast<LRESULT>(m_Wizard.ResolveBack(W::DescriptionPage));
+    return static_cast<LRESULT>(W::DescriptionPage);
 }
 
 BOOL RomanButtonWizOptions::OnWizardFinish()

@@ -15,6 +15,7 @@
 #include "platform/ui/VUIDlgUtils.h"
 #include "web/ecommerce/ECommNumberText.h"
 #include "web/ecommerce/ui/ECommSavedSetList.h"
+#include "web/ecommerce/ui/ECommWizardText.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizard.h"
 #include "web/ecommerce/ui/romancart/RomanSavePriceBreakInfoDlg.h"
 
@@ -26,28 +27,6 @@ const char16_t kSection[] = u"Web";
 const char16_t kMinimumHistory[] = u"RomanQuantityMin%d";
 const char16_t kMaximumHistory[] = u"RomanQuantityMax%d";
 const char16_t kGroupHistory[] = u"RomanQuantityGroup%d";
-
-QComboBox* HistoryBox(QWidget* parent, const char16_t* history)
-{
-    auto* box = new QComboBox(parent);
-    box->setEditable(true);
-    VUIDlgUtils::FillHistory(box, kSection, history, VUIDlgUtils::kMaxHistory);
-    return box;
-}
-
-// An unsigned whole number, the whole trimmed text.
-bool ReadWhole(const QString& text, int& value)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    for (const QChar c : trimmed)
-        if (c < u'0' || c > u'9')
-            return false;
-    bool ok = false;
-    value = trimmed.toInt(&ok);
-    return ok;
-}
 
 RomanPriceBreakMemory* MemoryOf(const RomanButtonWizard& wizard)
 {
@@ -75,8 +54,8 @@ BOOL RomanButtonWizQuantity::OnInitDialog()
     m_pChange = new QCheckBox(QStringLiteral("Allow customer to change the quantity at checkout"), this);
     grid->addWidget(m_pEditBox, 1, 0, 1, 2);
     grid->addWidget(m_pChange, 2, 0, 1, 2);
-    m_pMinimum = HistoryBox(this, kMinimumHistory);
-    m_pMaximum = HistoryBox(this, kMaximumHistory);
+    m_pMinimum = ECommWizardText::MakeHistoryBox(this, kSection, kMinimumHistory, CString());
+    m_pMaximum = ECommWizardText::MakeHistoryBox(this, kSection, kMaximumHistory, CString());
     grid->addWidget(new QLabel(QStringLiteral("Minimum quantity:"), this), 3, 0);
     grid->addWidget(m_pMinimum, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("Maximum quantity:"), this), 4, 0);
@@ -111,7 +90,7 @@ BOOL RomanButtonWizQuantity::OnInitDialog()
     breaksLayout->addLayout(rows);
     auto* groupRow = new QHBoxLayout;
     m_pGroupLabel = new QLabel(QStringLiteral("Discount Group:"), breaksGroup);
-    m_pGroup = HistoryBox(breaksGroup, kGroupHistory);
+    m_pGroup = ECommWizardText::MakeHistoryBox(breaksGroup, kSection, kGroupHistory, CString());
     groupRow->addWidget(m_pGroupLabel);
     groupRow->addWidget(m_pGroup, 1);
     breaksLayout->addLayout(groupRow);
@@ -208,7 +187,7 @@ bool RomanButtonWizQuantity::ReadBreaks(RomanPriceBreakInfo& breaks)
     for (int row = 0; row < RomanPriceBreakInfo::kRows; ++row) {
         const std::size_t at = static_cast<std::size_t>(row);
         int quantity = 0;
-        if (!ReadWhole(m_Breaks[at]->text(), quantity)) {
+        if (!ECommNumberText::ReadUnsigned(m_Breaks[at]->text(), quantity)) {
             // Without a break the row's price means nothing.
             breaks.m_QuantityBreaks[at].Empty();
             breaks.m_QuantityPrices[at].Empty();
@@ -232,19 +211,19 @@ bool RomanButtonWizQuantity::Check()
     RomanItem& item = m_Wizard.GetItem();
     item.m_bQuantityEditBox = m_pEditBox->isChecked();
     int quantity = 0;
-    if (!ReadWhole(m_pQuantity->text(), quantity) || quantity < 1) {
+    if (!ECommNumberText::ReadUnsigned(m_pQuantity->text(), quantity) || quantity < 1) {
         VUIDlgUtils::InvalidInput(m_pQuantity, IDS_ENTER_QUANTITY);
         return false;
     }
     item.m_nDefaultQuantity = quantity;
     item.m_bCustomerMayChangeQuantity = m_pChange->isChecked();
     int limit = 0;
-    if (ReadWhole(m_pMinimum->currentText(), limit) && limit > 0) {
+    if (ECommNumberText::ReadUnsigned(m_pMinimum->currentText(), limit) && limit > 0) {
         item.m_strMinQuantity = ECommNumberText::FormatCount(limit);
         VUIDlgUtils::SaveHistory(item.m_strMinQuantity, kSection, kMinimumHistory, VUIDlgUtils::kMaxHistory,
                                  m_pMinimum);
     }
-    if (ReadWhole(m_pMaximum->currentText(), limit) && limit > 0) {
+    if (ECommNumberText::ReadUnsigned(m_pMaximum->currentText(), limit) && limit > 0) {
         item.m_strMaxQuantity = ECommNumberText::FormatCount(limit);
         VUIDlgUtils::SaveHistory(item.m_strMaxQuantity, kSection, kMaximumHistory, VUIDlgUtils::kMaxHistory,
                                  m_pMaximum);

@@ -35,11 +35,6 @@ const char16_t* RadioText(int kind)
     }
 }
 
-bool IsPresetWithoutButton(int kind)
-{
-    return kind == K::RepeatingForm || kind == K::RepeatingLink || kind == K::RepeatingArea;
-}
-
 } // namespace
 
 RomanButtonWizStart::RomanButtonWizStart(RomanButtonWizard& wizard, bool repeating)
@@ -58,8 +53,7 @@ RomanButtonWizStart::RomanButtonWizStart(RomanButtonWizard& wizard, bool repeati
 
 QRadioButton* RomanButtonWizStart::GetKindButton(int kind) const
 {
-    return kind >= 0 && kind < static_cast<int>(m_Radios.size()) ? m_Radios[static_cast<std::size_t>(kind)]
-                                                                  : nullptr;
+    return m_Radios.Get(kind);
 }
 
 BOOL RomanButtonWizStart::OnInitDialog()
@@ -93,10 +87,8 @@ BOOL RomanButtonWizStart::OnInitDialog()
     m_Notes[0] = new QLabel(QStringLiteral("(Can include options and descriptive fields)"), form);
     m_Notes[1] = new QLabel(QStringLiteral("(Simple button without options)"), form);
     for (int radioKind : kRadioKinds) {
-        // Not exclusive by themselves, so that a repeating kind can stand
-        // with none of them ticked; a click ticks one and clears the others.
-        auto* radio = new QRadioButton(QString::fromUtf16(RadioText(radioKind)), form);
-        radio->setAutoExclusive(false);
+        QRadioButton* radio =
+            m_Radios.Add(form, QString::fromUtf16(RadioText(radioKind)), radioKind, [this] { OnKind(); });
         bool enabled = false;
         if (radioKind == K::AddForm || radioKind == K::SearchForm)
             enabled = !linkOnly && (creating || kind == radioKind);
@@ -104,22 +96,14 @@ BOOL RomanButtonWizStart::OnInitDialog()
             enabled = linkOnly || creating || kind == K::AddLink || kind == K::ViewBasketLink ||
                       kind == K::RepeatingLink;
         radio->setEnabled(enabled);
-        connect(radio, &QRadioButton::clicked, this, [this, radio] {
-            for (QRadioButton* other : m_Radios)
-                if (other && other != radio)
-                    other->setChecked(false);
-            radio->setChecked(true);
-            OnKind();
-        });
-        m_Radios[static_cast<std::size_t>(radioKind)] = radio;
         formLayout->addWidget(radio);
         if (radioKind == K::AddForm)
             formLayout->addWidget(m_Notes[0]);
         if (radioKind == K::AddLink)
             formLayout->addWidget(m_Notes[1]);
     }
-    m_Notes[0]->setEnabled(m_Radios[0]->isEnabled());
-    m_Notes[1]->setEnabled(m_Radios[1]->isEnabled());
+    m_Notes[0]->setEnabled(GetKindButton(K::AddForm)->isEnabled());
+    m_Notes[1]->setEnabled(GetKindButton(K::AddLink)->isEnabled());
     if (linkOnly) {
         m_Notes[0]->hide();
         m_Notes[1]->hide();
@@ -130,13 +114,12 @@ BOOL RomanButtonWizStart::OnInitDialog()
     // A kind whose button is disabled falls back to the first kind offered;
     // a repeating kind, which has no button, is kept.
     QRadioButton* own = GetKindButton(kind);
-    const bool keep = (own && own->isEnabled()) || kind == K::None || IsPresetWithoutButton(kind);
-    if (!keep) {
-        if (m_Radios[0]->isEnabled())
+    if (own && !own->isEnabled()) {
+        if (GetKindButton(K::AddForm)->isEnabled())
             fields.m_nKind = K::AddForm;
-        else if (m_Radios[1]->isEnabled())
+        else if (GetKindButton(K::AddLink)->isEnabled())
             fields.m_nKind = K::AddLink;
-        else if (m_Radios[3]->isEnabled())
+        else if (GetKindButton(K::SearchForm)->isEnabled())
             fields.m_nKind = K::SearchForm;
         else
             fields.m_nKind = K::None;
@@ -154,13 +137,7 @@ BOOL RomanButtonWizStart::OnInitDialog()
 void RomanButtonWizStart::OnKind()
 {
     RomanButtonFields& fields = m_Wizard.GetFields();
-    int kind = K::None;
-    for (int radioKind : kRadioKinds)
-        if (m_Radios[static_cast<std::size_t>(radioKind)]->isChecked())
-            kind = radioKind;
-    // A kind that has no button here stays until the user picks one.
-    if (kind == K::None && IsPresetWithoutButton(fields.m_nKind))
-        kind = fields.m_nKind;
+    const int kind = m_Radios.Read(fields.m_nKind);
     fields.m_nKind = kind;
     if (kind == K::None)
         m_Wizard.SetButtonsFor(0, 0, true);

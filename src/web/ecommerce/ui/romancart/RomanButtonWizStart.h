@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "web/ecommerce/ui/ECommKindRadios.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizPage.h"
 
 class QCheckBox;
@@ -48,6 +49,6 @@ private:
     QLabel* m_pPrompt = nullptr;
     QCheckBox* m_pSiteDefault = nullptr;
     QComboBox* m_pStoreId = nullptr;
-    std::array<QRadioButton*, 4> m_Radios{};
+    ECommKindRadios m_Radios;
     std::array<QLabel*, 2> m_Notes{};
 };

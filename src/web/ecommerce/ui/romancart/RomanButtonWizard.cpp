@@ -9,6 +9,8 @@
 #include "model/links/ECommConfigInfo.h"
 #include "model/webinfo/UniqueAnchorName.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "web/ecommerce/ECommButtonBuilder.h"
 #include "web/ecommerce/ECommFormLayoutMgrSearch.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
@@ -18,16 +20,15 @@
 #include "web/ecommerce/romancart/RomanFormBuilder.h"
 #include "web/ecommerce/romancart/RomanKinds.h"
 #include "web/ecommerce/romancart/RomanOptionFields.h"
-#include "web/ecommerce/ECommButtonBuilder.h"
-#include "platform/ui/services/MessageBoxService.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizDesc.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizExtra.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizImage.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItem.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizItemMerge.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizLayout.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizOptions.h"
-#include "web/ecommerce/ui/romancart/RomanButtonWizSearch.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizQuantity.h"
+#include "web/ecommerce/ui/romancart/RomanButtonWizSearch.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizShipping.h"
 #include "web/ecommerce/ui/romancart/RomanButtonWizStart.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -58,6 +59,7 @@ RomanButtonWizard::RomanButtonWizard(DornelDoc* document, DrawObject* container,
     m_pQuantity = std::make_unique<RomanButtonWizQuantity>(*this);
     m_pShipping = std::make_unique<RomanButtonWizShipping>(*this);
     m_pImage = std::make_unique<RomanButtonWizImage>(*this);
+    m_pDesc = std::make_unique<RomanButtonWizDesc>(*this);
     // No button until the image page is passed or one is loaded: a form
     // finished earlier keeps its own.
     m_Fields.m_Button.m_nKind = ECommButtonChoice::None;
@@ -76,8 +78,9 @@ INT_PTR RomanButtonWizard::DoModal()
     SetWizardMode();
     m_nCurrentItem = 0;
     for (CPropertyPage* page : std::initializer_list<CPropertyPage*>{
-             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pOptions.get(), m_pQuantity.get(), m_pShipping.get(),
-             m_pSearch.get(), m_pLayout.get(), m_pMergeItem.get(), m_pExtra.get()})
+             m_pStart.get(), m_pImage.get(), m_pItem.get(), m_pDesc.get(), m_pOptions.get(),
+             m_pQuantity.get(), m_pShipping.get(), m_pSearch.get(), m_pLayout.get(), m_pMergeItem.get(),
+             m_pExtra.get()})
         AddPage(page);
     SetActivePage(IsDatabaseItem() ? static_cast<CPropertyPage*>(m_pItem.get())
                                    : static_cast<CPropertyPage*>(m_pStart.get()));
@@ -126,15 +129,8 @@ int RomanButtonWizard::NextItemIndex(bool currentInUse) const
 {
     if (IsDatabaseItem())
         return -1;
-    const RomanItemArray& items = m_Fields.m_Items;
-    if ((m_nCurrentItem == 0 || currentInUse) && m_nCurrentItem < K::kMaxItems - 1)
-        return m_nCurrentItem + 1;
-    if (IsCreating())
-        return -1;
-    for (int index = m_nCurrentItem + 1; index < K::kMaxItems && items.Holds(index); ++index)
-        if (items[static_cast<std::size_t>(index)].m_bInitialised)
-            return index;
-    return -1;
+    return m_Fields.m_Items.NextIndex(m_nCurrentItem, currentInUse, K::kMaxItems, IsCreating(),
+                                      [](const RomanItem& item) { return item.m_bInitialised; });
 }
 
 bool RomanButtonWizard::AdvanceItem()
@@ -158,47 +154,6 @@ bool RomanButtonWizard::PreviousItem()
 bool RomanButtonWizard::CanAdvanceItem() const
 {
     return !IsDatabaseItem() && m_nCurrentItem < K::kMaxItems - 1;
-}
-
-bool RomanButtonWizard::HasPage(UINT page) const
-{
-    return page != DescriptionPage;
-}
-
-UINT RomanButtonWizard::PastAbsent(UINT page) const
-{
-    return page == DescriptionPage ? UINT(OptionsPage) : UINT(0);
-}
-
-UINT RomanButtonWizard::BeforeAbsent(UINT page) const
-{
-    return page == DescriptionPage ? UINT(ItemPage) : UINT(0);
-}
-
-UINT RomanButtonWizard::ResolveBack(UINT page) const
-{
-    while (page != 0 && !HasPage(page))
-        page = BeforeAbsent(page);
-    return page;
-}
-
-UINT RomanButtonWizard::Resolve(UINT page) const
-{
-    // Each absent page leads further on, never back: the walk ends.
-    while (page != 0 && !HasPage(page))
-        page = PastAbsent(page);
-    return page;
-}
-
-void RomanButtonWizard::SetButtonsFor(UINT back, UINT next, bool finishOnly)
-{
-    if (finishOnly) {
-        SetWizardButtons(PSWIZB_DISABLEDFINISH);
-        return;
-    }
-    DWORD buttons = back ? DWORD(PSWIZB_BACK) : DWORD(0);
-    buttons |= next ? PSWIZB_NEXT : PSWIZB_FINISH;
-    SetWizardButtons(buttons);
 }
 
 void RomanButtonWizard::LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action)
@@ -260,8 +215,10 @@ void RomanButtonWizard::LoadFromForm(ECommFormObject& form)
             item.m_bAddedIfSelected = true;
             item.m_bInitiallySelected = box->GetCheck();
         }
-        if (item.m_bInUse)
+        if (item.m_bInUse) {
             RomanOptionFields::LoadFromForm(item, index, form.GetNameValueList(), items.GetItem(index));
+            m_pDesc->LoadFromItem(index, items);
+        }
     }
     m_Fields.m_AdvancedOptions.RemoveAll();
     if (const NameValueList* advanced = form.GetECommActionInfo().GetAdvancedOptions())
@@ -364,12 +321,6 @@ void RomanButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
     ReportFailedPicture(failed);
 }
 
-void RomanButtonWizard::ReportFailedPicture(const CString& failed)
-{
-    if (!failed.IsEmpty())
-        MessageBoxService::ShowText(ECommButtonBuilder::IDS_FAILED_TO_LOAD, failed, MB_OK | MB_ICONWARNING, this);
-}
-
 DrawObject* RomanButtonWizard::UpdateButton(CmdTransaction& transaction)
 {
     return UpdateLinkObject(&transaction);
@@ -380,9 +331,6 @@ DrawObject* RomanButtonWizard::UpdateLinkObject(CmdTransaction* transaction)
     NameValueList values;
     ECommActionInfo action;
     m_Fields.WriteLinkFields(values, action);
-    if (!IsLinkOnly() && m_Fields.m_Button.m_nKind != ECommButtonChoice::None)
-        return PlaceLinkedButton(*m_pImage, m_pLinkObject, values, action, transaction);
-    // Without a button (the hyperlink dialog's wizard has no button image
-    // page) the link goes onto the edited object.
-    return ApplyLink(m_pLinkObject, values, action, transaction);
+    return UpdateLink(*m_pImage, m_Fields.m_Button.m_nKind != ECommButtonChoice::None, m_pLinkObject, values,
+                      action, transaction);
 }

@@ -6,6 +6,7 @@
 #include "web/ecommerce/romancart/RomanButtonFields.h"
 #include "web/ecommerce/ui/ECommButtonWizard.h"
 
+class RomanButtonWizDesc;
 class RomanButtonWizExtra;
 class RomanButtonWizImage;
 class RomanButtonWizItem;
@@ -18,7 +19,7 @@ class RomanButtonWizShipping;
 class RomanButtonWizStart;
 
 // The RomanCart provider of the button wizard: the start and button image
-// pages, then the item, options, quantity and shipping pages once per item
+// pages, then the item, description, options, quantity and shipping pages once per item
 // in use, up to 100 items, the extra information and form layout pages, or
 // the search or database item pages of their kinds; the loads before and
 // the builds after Finish. The pages edit one
@@ -103,15 +104,6 @@ public:
     // when it would not.
     int NextItemIndex(bool currentInUse) const;
 
-    // The page a handler names, past the item description page this wizard
-    // does not have yet (taken as its Next would go); 0 for none.
-    UINT Resolve(UINT page) const;
-    // The same for a Back handler: an absent page is passed backwards.
-    UINT ResolveBack(UINT page) const;
-    // Back, Next or Finish for a page becoming active, given where its Back
-    // and Next lead.
-    void SetButtonsFor(UINT back, UINT next, bool finishOnly = false);
-
     // Loads before the run; each but the first makes it an edit.
     void LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action) override;
     void LoadFromLinkDialog(const NameValueList& values, const ECommActionInfo& action);
@@ -135,6 +127,7 @@ public:
     RomanButtonWizQuantity& GetQuantityPage() const { return *m_pQuantity; }
     RomanButtonWizShipping& GetShippingPage() const { return *m_pShipping; }
     RomanButtonWizImage& GetImagePage() const { return *m_pImage; }
+    RomanButtonWizDesc& GetDescPage() const { return *m_pDesc; }
     RomanButtonWizOptions& GetOptionsPage() const { return *m_pOptions; }
     RomanButtonWizSearch& GetSearchPage() const { return *m_pSearch; }
     RomanButtonWizLayout& GetLayoutPage() const { return *m_pLayout; }
@@ -142,13 +135,6 @@ public:
     RomanButtonWizExtra& GetExtraPage() const { return *m_pExtra; }
 
 private:
-    bool HasPage(UINT page) const;
-    // A form's button picture that did not load, named in a warning.
-    void ReportFailedPicture(const CString& failed);
-    // Where the absent item description page's Next, or its Back, would go.
-    UINT PastAbsent(UINT page) const;
-    UINT BeforeAbsent(UINT page) const;
-
     RomanButtonFields m_Fields;
     int m_nCurrentItem = 0;
     std::unique_ptr<RomanButtonWizStart> m_pStart;
@@ -156,6 +142,7 @@ private:
     std::unique_ptr<RomanButtonWizQuantity> m_pQuantity;
     std::unique_ptr<RomanButtonWizShipping> m_pShipping;
     std::unique_ptr<RomanButtonWizImage> m_pImage;
+    std::unique_ptr<RomanButtonWizDesc> m_pDesc;
     std::unique_ptr<RomanButtonWizOptions> m_pOptions;
     std::unique_ptr<RomanButtonWizSearch> m_pSearch;
     std::unique_ptr<RomanButtonWizLayout> m_pLayout;
