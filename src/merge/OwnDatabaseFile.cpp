@@ -31,6 +31,10 @@ bool WriteDatabaseLine(QIODevice& file, const std::vector<CString>& values, char
         for (const char32_t code : text.toUcs4()) {
             if (code == kQuote)
                 line.append("\"\"");
+            // The reader decodes entities, so a typed "&lt;" must not
+            // come back as "<".
+            else if (code == u'&')
+                line.append("&#38;");
             else if (code <= 0xFF)
                 line.append(char(code));
             else

@@ -13,8 +13,8 @@ class QIODevice;
 // with ';', any other with ','.
 char16_t GetListSeparator();
 // One line of quoted values, each quote doubled, CR LF at its end; nothing
-// when every value is empty. A character above 255 is written as a
-// numeric character reference, which the reader decodes.
+// when every value is empty. A character above 255, and '&', are written
+// as numeric character references, which the reader decodes.
 bool WriteDatabaseLine(QIODevice& file, const std::vector<CString>& values, char16_t separator);
 // A new file with the header line; false when it exists or cannot be made.
 bool CreateDatabase(const CString& path, const std::vector<CString>& fieldNames);

@@ -107,15 +107,17 @@ TEST(CVDBparserTest, LongLinesAndOtherSeparators)
     EXPECT_EQ(parser.GetField(0).ToQString().toStdString(), "Ann;\"Leeds\"") << "one value for the whole line";
 }
 
-// What the writer writes the reader reads back: quotes, commas, Latin-1
-// and characters beyond it; an all-empty record is not written.
+// What the writer writes the reader reads back: quotes, commas, texts that
+// look like entities, Latin-1 and characters beyond it; an all-empty record
+// is not written.
 TEST(CVDBparserTest, WrittenValuesReadBackUnchanged)
 {
     TempDir dir;
     const QString path = dir.File(QStringLiteral("new.vdb"));
     ASSERT_TRUE(CreateDatabase(CString(path), {CString(u"Name"), CString(u"Notes")}));
     EXPECT_FALSE(CreateDatabase(CString(path), {CString(u"Name")})) << "an existing file is kept";
-    const std::vector<CString> record = {CString(u"Say \"hi\", Ann"), CString(u"caf\u00e9 \u20ac \U0001F600")};
+    const std::vector<CString> record = {CString(u"Say \"hi\", Ann &lt;b&gt; &amp; Fish & Chips &#65;"),
+                                         CString(u"caf\u00e9 \u20ac \U0001F600")};
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::Append));

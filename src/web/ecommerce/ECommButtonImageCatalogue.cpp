@@ -92,6 +92,15 @@ CString ECommButtonImageCatalogue::GetDefaultText(int set)
     return set >= 0 && set < kSetCount ? CString(texts[std::size_t(set)]) : CString();
 }
 
+bool ECommButtonImageCatalogue::IsSinglePicture(const CString& name)
+{
+    for (int set = 0; set < kSetCount; ++set)
+        for (const Entry& entry : GetSet(set))
+            if (entry.rolloverName.IsEmpty() && entry.name == name)
+                return true;
+    return false;
+}
+
 QString ECommButtonImageCatalogue::GetResourcePath(const CString& name)
 {
     return QStringLiteral(":/ecommerce/") + name.ToQString();

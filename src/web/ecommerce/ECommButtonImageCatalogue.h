@@ -25,6 +25,8 @@ public:
     static const std::vector<Entry>& GetSet(int set);
     // The text a button of the set gets first; empty outside 0 to 14.
     static CString GetDefaultText(int set);
+    // Whether the name is a single picture (not a rollover) of any set.
+    static bool IsSinglePicture(const CString& name);
     // The program resource path of a picture and its resource type, "PNG"
     // for names ending ".png", "GIF" for the others.
     static QString GetResourcePath(const CString& name);

@@ -47,6 +47,7 @@
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "support/TempDir.h"
+#include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "support/web/ServedFolder.h"
 
@@ -868,7 +869,8 @@ TEST(FormSubmission, PaypalLinksCarryTheFieldsOfTheirKind)
 }
 
 // Every attack text in each PayPal field a user types reaches the checkout
-// byte for byte, from a page that validates.
+// byte for byte, from a page that validates and that the browser builds
+// into the same elements and attributes as from plain words.
 TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
 {
     QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
@@ -876,7 +878,20 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     lines.removeAll(QString());
     ASSERT_FALSE(lines.isEmpty());
-    for (const QString& line : lines) {
+    // Each text against a plain one of the same letters, spaces and length,
+    // so that both lay out alike.
+    std::map<QString, QString> shapes;
+    const auto plainOf = [](const QString& text) {
+        QString plain = text;
+        for (QChar& c : plain)
+            if (!c.isLetterOrNumber() && !c.isSpace())
+                c = u'x';
+        return plain;
+    };
+    QStringList texts;
+    for (const QString& line : lines)
+        texts << plainOf(line) << line;
+    for (const QString& line : texts) {
         SCOPED_TRACE(line.toStdString());
         TextExportFixture page;
         FormServer server(page.out.Path());
@@ -898,7 +913,17 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
         fields.m_Options.m_InUse[1] = true;
         fields.m_Options.m_Options[1].m_nType = ECommOptionInfo::Fixed;
         fields.m_Options.m_Options[1].m_strName = text;
+        fields.m_Options.m_Options[1].m_strPrompt = text;
         fields.m_Options.m_Options[1].m_strFixedValue = text;
+        fields.m_Options.m_InUse[0] = true;
+        ECommOptionInfo& choice = fields.m_Options.m_Options[0];
+        choice.m_nType = ECommOptionInfo::Combo;
+        choice.m_strName = u"Colour";
+        choice.m_strPrompt = text;
+        WebFormComboItem item;
+        item.m_strName = text;
+        item.m_strValue = text;
+        choice.m_Items.push_back(item);
         fields.m_Description.m_bHasShort = true;
         fields.m_Description.m_strShortText = text;
         fields.m_Description.m_bHasLong = true;
@@ -919,15 +944,25 @@ TEST(FormSubmission, AttackTextsInAPaypalFormArePostedExactly)
         // The descriptions are the item's text on the page, never markup.
         if (line.contains(u'<'))
             EXPECT_FALSE(page.body.Text.contains(line));
-        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
-                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+        const QString body = page.body.Text;
+        const QString view = page.WritePage(QStringLiteral("view.html"));
+        EXPECT_TRUE(IsValidHtml401(view));
+        const QString shape = DomStructure(DumpDomWithChromium(view)).join(u' ');
+        ASSERT_FALSE(shape.isEmpty()) << "chromium did not run";
+        const QString plain = plainOf(line);
+        if (plain == line)
+            shapes[line] = shape;
+        else
+            EXPECT_EQ(shape.toStdString(), shapes[plain].toStdString());
+        page.body.Text = body + QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                               "document.forms[0].elements['go'].click();\r\n</script>\r\n");
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
         ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
         ASSERT_EQ(server.Requests(), 1);
         const std::string bytes = line.toStdString();
         const auto params = server.Params();
         for (const char* name : {"business", "item_name", "item_number", "cn", "page_style", "return", "cbt",
-                                 "cancel_return", "custom", "on1", "os1"}) {
+                                 "cancel_return", "custom", "on1", "os1", "os0"}) {
             const auto found = params.find(name);
             ASSERT_NE(found, params.end()) << name;
             EXPECT_EQ(found->second, bytes) << name;

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/CString.h"
 
+class DornelDoc;
 class DrawObject;
 
 // The code of an encrypted button pasted from PayPal's button generator:
@@ -19,6 +20,9 @@ public:
     static bool Read(const CString& code, CString& encrypted, CString& pictureUrl);
 
     // The new submit button for the address, or null when the current
-    // button already shows it.
-    static DrawObject* BuildButton(const CString& pictureUrl, const DrawObject* currentButton);
+    // button already shows it: one of the program's standard pictures when
+    // the address ends in one's file name (it goes into the document's
+    // pictures), otherwise a remote picture.
+    static DrawObject* BuildButton(const CString& pictureUrl, const DrawObject* currentButton,
+                                   DornelDoc* document = nullptr);
 };

@@ -80,7 +80,7 @@ void PaypalFormBuilder::UpdateForm(DornelDoc* document, CmdTransaction* transact
     if (kind == K::EncryptedButton) {
         const ObjectLocation& current = items.GetFormButton();
         if (DrawObject* button =
-                PaypalEncryptedCode::BuildButton(fields.m_strPictureUrl, current.GetDrawObject()))
+                PaypalEncryptedCode::BuildButton(fields.m_strPictureUrl, current.GetDrawObject(), document))
             LocatedObjectReplacer::ReplaceInLayout(manager, current.IsValid() ? &current : nullptr, button,
                                                    false);
     }
