@@ -65,19 +65,6 @@ double FromField(double value, int unit)
     return unit == VCUnit::Pixels ? VCUnit(value, VCUnit::DocumentUnits).GetValue(unit) : value;
 }
 
-// A STRING value is attribute text of the player's file: the field shows
-// it unescaped.
-CString Unescaped(const CString& value)
-{
-    QString text = value.ToQString();
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return CString(text);
-}
-
 } // namespace
 
 CGalleryPreviewFlashDlg::CGalleryPreviewFlashDlg(DornelDoc* document, FlashPhotoGalleryObject* gallery,
@@ -200,7 +187,7 @@ QWidget* CGalleryPreviewFlashDlg::MakeControl(std::size_t index)
         return box;
     }
     if (kind == kString) {
-        auto* edit = new QLineEdit(Unescaped(param.value).ToQString(), parent);
+        auto* edit = new QLineEdit(FlashGalleryXml::Unescape(param.value).ToQString(), parent);
         edit->setObjectName(QString::number(IDC_PARAM_EDIT));
         connect(edit, &QLineEdit::editingFinished, this, &CGalleryPreviewFlashDlg::StoreParameters);
         return edit;
@@ -298,7 +285,7 @@ CString CGalleryPreviewFlashDlg::ReadControl(std::size_t index) const
         const CString typed(static_cast<QLineEdit*>(control)->text().trimmed());
         // The template holds attribute text: what the user typed is
         // escaped, a value left as it was stays byte for byte.
-        return typed == Unescaped(param.value) ? param.value : FlashGalleryXml::Escape(typed);
+        return typed == FlashGalleryXml::Unescape(param.value) ? param.value : FlashGalleryXml::Escape(typed);
     }
     if (kind == kColour)
         return GalleryColourText::ColourToHexText(static_cast<VUIColourButton*>(control)->GetColour());
