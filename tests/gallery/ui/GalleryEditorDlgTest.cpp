@@ -1,7 +1,8 @@
 // The photo gallery editor, offscreen and scripted through the dialog
 // service: its pages and buttons, the kinds' image counts, the locked
 // Finish, Enter, Cancel on an edited gallery, the Flash result with and
-// without a player template, and Advanced's question.
+// without a player template, Advanced's question, and a slide show edited
+// on its images and settings pages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "gallery/FlashGalleryFixture.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Base.h"
 #include "gallery/ui/dialogs/CGalleryAdvancedDlg.h"
 #include "gallery/ui/dialogs/CGalleryDlg.h"
@@ -24,6 +26,8 @@
 #include "gallery/ui/dialogs/CGalleryPreviewPhotoDlg.h"
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
 #include "gallery/ui/dialogs/CGallerySelectDlg.h"
+#include "gallery/ui/slideshow/CGalleryPreviewSlideShowDlg.h"
+#include "gallery/ui/slideshow/CGallerySlideTabCtrl.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "platform/ui/services/DialogService.h"
@@ -273,3 +277,48 @@ TEST(GalleryEditor, AdvancedAsksBeforeRegeneratingImagesThatExist)
 }
 
 } // namespace
+
+TEST(GalleryEditor, ASlideShowIsEditedOnItsImagesAndSettingsAndKeepsItsKind)
+{
+    FlashGalleryFolders folders;
+    CGalleryPreviewSlideShowDlg::SetProgramFlags(false, false);
+    FlashSlideGalleryObject edited;
+    edited.GetGalleryObject()->Init(nullptr);
+    edited.LoadTemplate(CString(u"Default"), nullptr, true);
+    folders.root.AddPhotos(edited.GetGalleryObject(), 1, {QStringLiteral("Beach")}, QSize(120, 90));
+    std::unique_ptr<DrawObject> result;
+    {
+        auto editor = OpenEditor(&edited);
+        ASSERT_EQ(editor->GetPage(), 1);
+        EXPECT_EQ(editor->GetGalleryKind(), CGalleryDlg::SlideShowKind);
+        // Its kind is kept: there is no way back to the kinds.
+        EXPECT_FALSE(editor->GetButton(CGalleryDlg::IDC_BACK)->isEnabled());
+        editor->OnBack();
+        EXPECT_EQ(editor->GetPage(), 1);
+        ASSERT_TRUE(editor->GetButton(CGalleryDlg::IDC_NEXT)->isEnabled()) << "one image is enough";
+        editor->GetImageSet()->GetImage(0)->SetCaption(CString(u"Sunset"));
+        editor->OnNext();
+        ASSERT_EQ(editor->GetPage(), 2);
+        auto* page = dynamic_cast<CGalleryPreviewSlideShowDlg*>(editor->GetPreviewPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->IsFlashMissing());
+        QCheckBox* advanced = editor->GetShowAdvancedBox();
+        ASSERT_TRUE(advanced->isVisible());
+        EXPECT_EQ(page->GetTabCtrl()->GetTabCount(), 7);
+        advanced->click();
+        EXPECT_EQ(page->GetTabCtrl()->GetTabCount(), 11);
+        EXPECT_TRUE(editor->GetButton(CGalleryDlg::IDC_BACK)->isEnabled());
+        editor->OnFinishTimer();
+        editor->OnNext();
+        EXPECT_EQ(editor->result(), IDOK);
+        result.reset(editor->TakeResult());
+    }
+    auto* slides = dynamic_cast<FlashSlideGalleryObject*>(result.get());
+    ASSERT_NE(slides, nullptr);
+    EXPECT_NE(slides, &edited);
+    EXPECT_EQ(slides->GetGalleryObject()->GetImage(0)->GetCaption(), CString(u"Sunset"));
+    EXPECT_EQ(edited.GetGalleryObject()->GetImage(0)->GetCaption(), CString(u"Beach"));
+    EXPECT_TRUE(CGalleryPreviewSlideShowDlg::GetShowAdvancedSlideOptions()) << "kept for the program's run";
+    slides->ReleaseFiles();
+    CGalleryPreviewSlideShowDlg::SetProgramFlags(false, false);
+}

@@ -123,8 +123,21 @@ void CGallerySlideTabBase::SetEditValue(NumberField& field, int value)
     field.edit->setText(field.remembered);
 }
 
+bool CGallerySlideTabBase::HasNestedKeywords(SlideOptionLists::List list)
+{
+    for (const SlideOptionLists::Entry& outer : list)
+        for (const SlideOptionLists::Entry& inner : list)
+            if (&outer != &inner && QString::fromUtf16(outer.keyword)
+                                        .contains(QString::fromUtf16(inner.keyword), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
 int CGallerySlideTabBase::FindKeyword(const CString& value, SlideOptionLists::List list, int fallback, bool exact)
 {
+    // A list in which one keyword holds another can only be matched
+    // exactly: "Load Album Then Wait" would read as "Load Album".
+    exact = exact || HasNestedKeywords(list);
     const QString lower = value.ToQString().toLower();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const QString keyword = QString::fromUtf16(list[i].keyword).toLower();

@@ -79,9 +79,11 @@ public:
     // The value outside minimum to maximum takes the default; the edit then
     // shows it without storing.
     static void SetEditValue(NumberField& field, int value);
-    // The keyword equal to the value (exact) or contained in it, compared
+    // The keyword equal to the value (exact, and always for a list in
+    // which one keyword holds another) or contained in it, compared
     // lower-cased in list order; else the default entry.
     static int FindKeyword(const CString& value, SlideOptionLists::List list, int fallback, bool exact);
+    static bool HasNestedKeywords(SlideOptionLists::List list);
     static void SelectComboKeyword(OptionField& field, const CString& value);
     static CString GetComboKeyword(const OptionField& field);
     // The parameter's value read as a number, 0 for text that is none.
