@@ -11,7 +11,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <memory>
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QThread>
 
 #include "gallery/FlashGalleryFixture.h"
 #include "gallery/objects/CGalleryImage.h"
@@ -30,6 +35,7 @@
 #include "gallery/ui/slideshow/CGallerySlideTabCtrl.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/FlexiDlgButton.h"
+#include "platform/ui/VUIModalProgressDlg.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 
@@ -321,4 +327,116 @@ TEST(GalleryEditor, ASlideShowIsEditedOnItsImagesAndSettingsAndKeepsItsKind)
     EXPECT_TRUE(CGalleryPreviewSlideShowDlg::GetShowAdvancedSlideOptions()) << "kept for the program's run";
     slides->ReleaseFiles();
     CGalleryPreviewSlideShowDlg::SetProgramFlags(false, false);
+}
+
+namespace {
+
+// Large photos in the editor's list, not waited for: the cache's load
+// thread still has them when Next is pressed.
+void AddLargeRows(GalleryCacheRoot& root, CGalleryDlg& editor, int count)
+{
+    CGalleryListCtrl& list = *editor.GetImagesPage()->GetList();
+    QImage noise(200, 150, QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i) {
+        quint32 seed = quint32(i + 1) * 2654435761u;
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = seed | 0xff000000u;
+            }
+        }
+        const QString path = root.dir.File(QStringLiteral("large%1.jpg").arg(i + 1));
+        ASSERT_TRUE(noise.save(path, "JPEG", 95));
+    }
+    for (int i = 0; i < count; ++i)
+        list.AddRow(CString(root.dir.File(QStringLiteral("large%1.jpg").arg(i + 1))));
+    editor.UpdateButtons();
+}
+
+// The wait runs on its own timer until it ends itself; the steps it shows
+// on the way are kept.
+ScriptedDialogs::Action RunWait(QString& shown, int& steps, std::vector<int>& seen, int& result)
+{
+    return [&shown, &steps, &seen, &result](QWidget& window) {
+        shown = QString::fromLatin1(window.metaObject()->className());
+        auto& wait = dynamic_cast<VUIModalProgressDlg&>(window);
+        steps = wait.GetSteps();
+        // A guard on the loop only: the wait ends when the work does.
+        const QDeadlineTimer guard(120000);
+        while (!wait.IsEnded() && !guard.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+            if (seen.empty() || seen.back() != wait.GetStep())
+                seen.push_back(wait.GetStep());
+        }
+        result = wait.IsEnded() ? wait.GetEndResult() : -1;
+    };
+}
+
+} // namespace
+
+TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
+{
+    FlashGalleryFolders folders;
+    struct Row
+    {
+        int images;
+        const char* wait;
+    };
+    for (const Row row : {Row{10, "CGalleryWaitOnLoadDlg"}, Row{11, "CGalleryWaitOnPreview"}}) {
+        auto editor = OpenEditor();
+        ChooseKind(*editor, CGalleryDlg::FlashKind);
+        AddLargeRows(folders.root, *editor, row.images);
+        const int pending = editor->GetImageSet()->GetLoadPending();
+        ASSERT_GT(pending, 0) << "the photos are still being cached";
+        QString shown;
+        int steps = 0;
+        int result = 0;
+        std::vector<int> seen;
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerOK(RunWait(shown, steps, seen, result));
+            editor->OnNext();
+            EXPECT_EQ(dialogs.GetRemaining(), 0);
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(row.wait));
+        EXPECT_EQ(result, IDOK) << "the wait ends itself once the work is done";
+        ASSERT_EQ(editor->GetPage(), 2);
+        EXPECT_TRUE(editor->IsFinishLocked());
+        if (row.images > CGalleryDlg::kPreviewAll) {
+            EXPECT_EQ(steps, CGalleryDlg::kPreviewSteps);
+            // Only the first ten are ready; the others may still be cached.
+            for (int i = 0; i < CGalleryDlg::kPreviewAll; ++i)
+                EXPECT_TRUE(editor->GetImageSet()->GetImage(i)->IsCached()) << i;
+        } else {
+            EXPECT_EQ(steps, pending);
+            EXPECT_EQ(editor->GetImageSet()->GetLoadPending(), 0);
+        }
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar only moves on";
+        editor->GetImageSet()->WaitForLoad();
+        editor->OnCancel();
+    }
+}
+
+TEST(GalleryEditor, ACancelledWaitKeepsTheImagesPage)
+{
+    FlashGalleryFolders folders;
+    for (const int images : {10, 11}) {
+        auto editor = OpenEditor();
+        ChooseKind(*editor, CGalleryDlg::FlashKind);
+        AddLargeRows(folders.root, *editor, images);
+        ASSERT_GT(editor->GetImageSet()->GetLoadPending(), 0);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerCancel();
+            editor->OnNext();
+            EXPECT_EQ(dialogs.GetShown().size(), 1u);
+        }
+        EXPECT_EQ(editor->GetPage(), 1) << images;
+        EXPECT_FALSE(editor->IsFinishLocked());
+        EXPECT_FALSE(editor->GetFinishTimer().isActive());
+        editor->GetImageSet()->WaitForLoad();
+        editor->OnCancel();
+    }
 }

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kStyleCell = 100;
 const CString kPixel(u"PIXEL");
 const CString kInt(u"INT");
 const CString kFloat(u"FLOAT");
@@ -88,27 +87,9 @@ CGalleryPreviewFlashDlg::~CGalleryPreviewFlashDlg()
 BOOL CGalleryPreviewFlashDlg::OnInitDialog()
 {
     CGalleryPreviewDlg::OnInitDialog();
-    const CString current = m_pGallery->GetTemplateName();
-    const CString folder = GetGalleryDir(FlashPhotoGalleryObject::kTemplateFolder);
-    m_pStyleGrid->setParent(GetStyleFrame());
-    m_pStyleGrid->setObjectName(QString::number(IDC_STYLE_FRAME));
-    m_pStyleGrid->SetCellWidth(kStyleCell, false);
-    m_pStyleGrid->SetCellHeight(kStyleCell, false);
-    int match = -1;
-    for (const CString& name : ListGalleryStyles(FlashPhotoGalleryObject::kTemplateFolder)) {
-        const int index = m_pStyleGrid->AddItem(new CGalleryPreviewGridCell(folder, name, m_pStyleGrid));
-        if (match < 0 && name == current)
-            match = index;
-    }
-    m_pStyleGrid->SetRowsCols(1, m_pStyleGrid->GetItemCount());
-    if (match < 0 && m_pStyleGrid->GetItemCount() > 0) {
-        m_pStyleGrid->SelectItem(0);
-        auto* cell = dynamic_cast<CGalleryPreviewGridCell*>(m_pStyleGrid->CellFromIndex(0));
-        m_pGallery->LoadTemplate(cell->GetName(), m_pDocument, true);
-    } else if (match >= 0) {
-        m_pStyleGrid->SelectItem(match);
-        m_pStyleGrid->horizontalScrollBar()->setValue(match * 10);
-    }
+    const CString first = FillStyleStrip(*m_pStyleGrid, FlashPhotoGalleryObject::kTemplateFolder, m_pGallery->GetTemplateName());
+    if (!first.IsEmpty())
+        m_pGallery->LoadTemplate(first, m_pDocument, true);
     m_pStyleGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl&, const VorelUiGdi::CGridCtrl::Notify& notify) {
         if (notify.code == VorelUiGdi::CGridCtrl::GN_SELCHANGE)
             OnStyleSelected();

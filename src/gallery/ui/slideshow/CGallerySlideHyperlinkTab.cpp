@@ -13,6 +13,7 @@
 #include "model/Hyperlink.h"
 #include "model/webinfo/WebPopupInfo.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/services/FocusLeaveWatcher.h"
 
 namespace {
 
@@ -22,24 +23,6 @@ const WebPopupInfo& DefaultPopupInfo()
     static const WebPopupInfo info;
     return info;
 }
-
-// The window name is read back when the field loses the focus.
-class FocusOutFilter : public QObject
-{
-public:
-    FocusOutFilter(QObject* parent, std::function<void()> left) : QObject(parent), m_left(std::move(left)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_left();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_left;
-};
 
 } // namespace
 
@@ -78,7 +61,7 @@ CGallerySlideHyperlinkTab::CGallerySlideHyperlinkTab(DornelDoc* document, FlashS
     m_pTarget->SetLinkSource(document, nullptr);
     connect(c.provide, &QCheckBox::clicked, this, &CGallerySlideHyperlinkTab::OnProvideClicked);
     connect(c.type, &QComboBox::activated, this, &CGallerySlideHyperlinkTab::OnTargetTypeChanged);
-    c.name->installEventFilter(new FocusOutFilter(this, [this] { OnTargetNameLeft(); }));
+    c.name->installEventFilter(new FocusLeaveWatcher(this, [this] { OnTargetNameLeft(); }));
     connect(c.usePopup, &QCheckBox::clicked, this, &CGallerySlideHyperlinkTab::OnUsePopupClicked);
     connect(c.settings, &QPushButton::clicked, this, &CGallerySlideHyperlinkTab::OnPopupSettings);
 }
