@@ -80,6 +80,26 @@ bool WriteSiteWithSlideshow(const QString& path, const QString& photos)
     return document.SavePackageFile(CString(path));
 }
 
+// The photo a published slideshow shows first, as the browser's DOM names
+// it; fails the test when no page holds a gallery or none is shown.
+void FirstShownPhoto(const QString& folder, QImage& photo)
+{
+    QString page;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (Bytes(QDir(folder).filePath(name)).contains("tzgallery({"))
+            page = QDir(folder).filePath(name);
+    ASSERT_FALSE(page.isEmpty()) << "a published page holds the slideshow";
+    const std::optional<QByteArray> dom = RunHeadlessChromium(
+        {QStringLiteral("--virtual-time-budget=1000"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()},
+        true);
+    ASSERT_TRUE(dom.has_value());
+    const QRegularExpression picture(QStringLiteral("<img[^>]*class=\"tz_picture\"[^>]*src=\"([^\"]+\\.jpg)\""));
+    const QRegularExpressionMatch shownPhoto = picture.match(QString::fromUtf8(*dom));
+    ASSERT_TRUE(shownPhoto.hasMatch()) << dom->right(2000).toStdString();
+    photo = QImage(QDir(QFileInfo(page).path()).filePath(shownPhoto.captured(1)));
+    ASSERT_FALSE(photo.isNull()) << "the shown photo is published";
+}
+
 } // namespace
 
 TEST(RoadGallery, ASlideshowIsDrawnOnItsPageAndPublishedWithItsFirstPhoto)
@@ -109,20 +129,10 @@ TEST(RoadGallery, ASlideshowIsDrawnOnItsPageAndPublishedWithItsFirstPhoto)
     PublishInto(program, window, folder);
     if (::testing::Test::HasFatalFailure())
         return;
-    QString page;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
-        if (Bytes(QDir(folder).filePath(name)).contains("tzgallery({"))
-            page = QDir(folder).filePath(name);
-    ASSERT_FALSE(page.isEmpty()) << "a published page holds the slideshow";
-    const std::optional<QByteArray> dom = RunHeadlessChromium(
-        {QStringLiteral("--virtual-time-budget=1000"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()},
-        true);
-    ASSERT_TRUE(dom.has_value());
-    const QRegularExpression picture(QStringLiteral("<img[^>]*class=\"tz_picture\"[^>]*src=\"([^\"]+\\.jpg)\""));
-    const QRegularExpressionMatch shownPhoto = picture.match(QString::fromUtf8(*dom));
-    ASSERT_TRUE(shownPhoto.hasMatch()) << dom->right(2000).toStdString();
-    const QImage first(QDir(QFileInfo(page).path()).filePath(shownPhoto.captured(1)));
-    ASSERT_FALSE(first.isNull()) << "the shown photo is published";
+    QImage first;
+    FirstShownPhoto(folder, first);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // The first photo's colour.
     const QRgb centre = first.pixel(first.width() / 2, first.height() / 2);
     EXPECT_NEAR(qRed(centre), 40, 12);
@@ -262,19 +272,10 @@ TEST(RoadGallery, AGalleryMadeInTheEditorIsSavedReopenedAndPublished)
     PublishInto(program, window, folder);
     if (HasFatalFailure())
         return;
-    QString page;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
-        if (Bytes(QDir(folder).filePath(name)).contains("tzgallery({"))
-            page = QDir(folder).filePath(name);
-    ASSERT_FALSE(page.isEmpty()) << "a published page holds the gallery";
-    const std::optional<QByteArray> dom = RunHeadlessChromium(
-        {QStringLiteral("--virtual-time-budget=1000"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()},
-        true);
-    ASSERT_TRUE(dom.has_value());
     // The slideshow shows one of the two photos, published beside the page.
-    const QRegularExpression picture(QStringLiteral("<img[^>]*class=\"tz_picture\"[^>]*src=\"([^\"]+\\.jpg)\""));
-    const QRegularExpressionMatch shownPhoto = picture.match(QString::fromUtf8(*dom));
-    ASSERT_TRUE(shownPhoto.hasMatch()) << dom->right(2000).toStdString();
-    EXPECT_FALSE(QImage(QDir(QFileInfo(page).path()).filePath(shownPhoto.captured(1))).isNull());
+    QImage first;
+    FirstShownPhoto(folder, first);
+    if (HasFatalFailure())
+        return;
     ExitDiscardingChanges(program, window);
 }
