@@ -3,7 +3,8 @@
 // (kept in the site); deleted it goes and
 // Undo brings it back; published, the browser shows the slideshow's first
 // photo. A new JavaScript gallery is made in the gallery editor from two
-// photos chosen in the file dialog, drawn on the page, and undone.
+// photos chosen in the file dialog, drawn on the page, and undone; made
+// again, it is saved, the site reopened, and published with its photos.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -79,6 +80,26 @@ bool WriteSiteWithSlideshow(const QString& path, const QString& photos)
     return document.SavePackageFile(CString(path));
 }
 
+// The photo a published slideshow shows first, as the browser's DOM names
+// it; fails the test when no page holds a gallery or none is shown.
+void FirstShownPhoto(const QString& folder, QImage& photo)
+{
+    QString page;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
+        if (Bytes(QDir(folder).filePath(name)).contains("tzgallery({"))
+            page = QDir(folder).filePath(name);
+    ASSERT_FALSE(page.isEmpty()) << "a published page holds the slideshow";
+    const std::optional<QByteArray> dom = RunHeadlessChromium(
+        {QStringLiteral("--virtual-time-budget=1000"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()},
+        true);
+    ASSERT_TRUE(dom.has_value());
+    const QRegularExpression picture(QStringLiteral("<img[^>]*class=\"tz_picture\"[^>]*src=\"([^\"]+\\.jpg)\""));
+    const QRegularExpressionMatch shownPhoto = picture.match(QString::fromUtf8(*dom));
+    ASSERT_TRUE(shownPhoto.hasMatch()) << dom->right(2000).toStdString();
+    photo = QImage(QDir(QFileInfo(page).path()).filePath(shownPhoto.captured(1)));
+    ASSERT_FALSE(photo.isNull()) << "the shown photo is published";
+}
+
 } // namespace
 
 TEST(RoadGallery, ASlideshowIsDrawnOnItsPageAndPublishedWithItsFirstPhoto)
@@ -108,20 +129,10 @@ TEST(RoadGallery, ASlideshowIsDrawnOnItsPageAndPublishedWithItsFirstPhoto)
     PublishInto(program, window, folder);
     if (::testing::Test::HasFatalFailure())
         return;
-    QString page;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files))
-        if (Bytes(QDir(folder).filePath(name)).contains("tzgallery({"))
-            page = QDir(folder).filePath(name);
-    ASSERT_FALSE(page.isEmpty()) << "a published page holds the slideshow";
-    const std::optional<QByteArray> dom = RunHeadlessChromium(
-        {QStringLiteral("--virtual-time-budget=1000"), QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()},
-        true);
-    ASSERT_TRUE(dom.has_value());
-    const QRegularExpression picture(QStringLiteral("<img[^>]*class=\"tz_picture\"[^>]*src=\"([^\"]+\\.jpg)\""));
-    const QRegularExpressionMatch shownPhoto = picture.match(QString::fromUtf8(*dom));
-    ASSERT_TRUE(shownPhoto.hasMatch()) << dom->right(2000).toStdString();
-    const QImage first(QDir(QFileInfo(page).path()).filePath(shownPhoto.captured(1)));
-    ASSERT_FALSE(first.isNull()) << "the shown photo is published";
+    QImage first;
+    FirstShownPhoto(folder, first);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // The first photo's colour.
     const QRgb centre = first.pixel(first.width() / 2, first.height() / 2);
     EXPECT_NEAR(qRed(centre), 40, 12);
@@ -133,8 +144,9 @@ namespace {
 
 // Insert > Web Object > Photo Gallery: JavaScript chosen, two photos
 // added through the file dialog, Next and Finish once the preview page lets
-// it; the gallery shows on the page and Ctrl+Z takes it away.
-void InsertGalleryThroughTheEditor(RoadProgram& program, const QString& window, TempDir& dir)
+// it; the gallery shows on the page.
+void MakeGalleryInTheEditor(RoadProgram& program, const QString& window, TempDir& dir, QImage& before,
+                            QImage& placed)
 {
     QStringList photos;
     for (int n = 1; n <= 2; ++n) {
@@ -144,7 +156,7 @@ void InsertGalleryThroughTheEditor(RoadProgram& program, const QString& window, 
         QDir().mkpath(QFileInfo(photos.back()).path());
         ASSERT_TRUE(image.save(photos.back(), "JPEG", 90));
     }
-    const QImage before = SettledView(program);
+    before = SettledView(program);
     // Insert > Web Object > Photo Gallery..., the menu's last item.
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i"), QStringLiteral("w")}));
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("Up"), QStringLiteral("Return")}));
@@ -183,9 +195,19 @@ void InsertGalleryThroughTheEditor(RoadProgram& program, const QString& window, 
     ASSERT_FALSE(finish.isEmpty()) << "Finish unlocks";
     ASSERT_TRUE(program.Click(finish.center()));
     ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Photo Gallery$"), 20000)) << "Finish closes the editor";
-    const QImage placed = SettledView(program);
+    placed = SettledView(program);
     road::Keep(placed, QStringLiteral("gallery-inserted"));
     EXPECT_GT(ChangedPixels(PageArea(placed), PageArea(before)), 5000) << "the new gallery shows on its page";
+}
+
+// The gallery made in the editor, then Ctrl+Z takes it away.
+void InsertGalleryThroughTheEditor(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    QImage before;
+    QImage placed;
+    MakeGalleryInTheEditor(program, window, dir, before, placed);
+    if (::testing::Test::HasFatalFailure())
+        return;
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+z"), QStringLiteral("Escape")}));
     const QImage undone = SettledView(program);
     road::Keep(undone, QStringLiteral("gallery-insert-undone"));
@@ -201,4 +223,59 @@ TEST(RoadGallery, AJavaScriptGalleryIsMadeInTheEditorAndUndone)
                      {[](RoadProgram& program, const QString& window, TempDir& dir) {
                          InsertGalleryThroughTheEditor(program, window, dir);
                      }});
+}
+
+TEST(RoadGallery, AGalleryMadeInTheEditorIsSavedReopenedAndPublished)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/made.tsy"));
+    {
+        DornelDoc blank;
+        blank.OnNewDocument();
+        blank.SetQuiet(true);
+        QDir().mkpath(QFileInfo(site).path());
+        ASSERT_TRUE(blank.SavePackageFile(CString(site)));
+    }
+    QImage placed;
+    {
+        QImage before;
+        RoadProgram program(display, dir.File(QStringLiteral("home")));
+        const QString window = OpenSite(program, site, QStringLiteral("made"));
+        ASSERT_FALSE(window.isEmpty());
+        MakeGalleryInTheEditor(program, window, dir, before, placed);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+s")}));
+        program.Settle(2000);
+        ExitDiscardingChanges(program, window);
+    }
+    {
+        // The saved site holds the gallery with both photos.
+        DornelDoc saved;
+        ASSERT_TRUE(saved.OnOpenDocument(CString(site)));
+        PhotoGalleryObject* gallery = nullptr;
+        for (int s = 0; s < saved.GetSpreadCount() && !gallery; ++s)
+            for (Layer* layer = saved.GetSpread(s)->GetNextLayer(); layer && !gallery;
+                 layer = saved.GetSpread(s)->GetNextLayer(layer))
+                for (Tree* object = layer->GetFirstChild(); object && !gallery; object = object->GetNextSibling())
+                    gallery = dynamic_cast<PhotoGalleryObject*>(object);
+        ASSERT_NE(gallery, nullptr) << "the saved site holds the gallery";
+        EXPECT_EQ(gallery->GetImageSet()->GetImageCount(), 2);
+    }
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    const QString window = OpenSite(program, site, QStringLiteral("made"));
+    ASSERT_FALSE(window.isEmpty());
+    road::Keep(PageArea(SettledView(program)), QStringLiteral("gallery-reopened"));
+    const QString folder = dir.File(QStringLiteral("published"));
+    PublishInto(program, window, folder);
+    if (HasFatalFailure())
+        return;
+    // The slideshow shows one of the two photos, published beside the page.
+    QImage first;
+    FirstShownPhoto(folder, first);
+    if (HasFatalFailure())
+        return;
+    ExitDiscardingChanges(program, window);
 }

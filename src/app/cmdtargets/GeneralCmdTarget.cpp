@@ -264,14 +264,16 @@ DrawObject* GeneralCmdTarget::FirstSelectedPhotoGallery() const
 {
     const Selection* selection = GetSelection();
     DrawObject* first = selection ? selection->GetAt(0) : nullptr;
-    return dynamic_cast<FlashPhotoGalleryObject*>(first) || dynamic_cast<PhotoGalleryObject*>(first) ? first
-                                                                                                   : nullptr;
+    return dynamic_cast<FlashPhotoGalleryObject*>(first) || dynamic_cast<PhotoGalleryObject*>(first) ||
+                   dynamic_cast<FlashSlideGalleryObject*>(first)
+               ? first
+               : nullptr;
 }
 
 bool GeneralCmdTarget::EditPhotoGallery(DrawObject* gallery)
 {
     DornelDoc* document = GetDornelDocument();
-    if (!document || !gallery || dynamic_cast<FlashSlideGalleryObject*>(gallery))
+    if (!document || !gallery)
         return false;
     // Neither an automatic save nor the export cache may read the document
     // while the editor makes its pictures.

@@ -47,9 +47,9 @@ public:
     void OnUpdateObjectDefault();
     // Opens the story editor on the story under the text caret.
     void OnEditStory();
-    // Runs the gallery editor on a photo gallery and puts the result in its
-    // place as one undo step; false when nothing was edited (none, a slide
-    // show, Cancel).
+    // Runs the gallery editor on a photo gallery or a slide show and puts
+    // the result in its place as one undo step; false when nothing was
+    // edited (none, Cancel).
     bool EditPhotoGallery(DrawObject* gallery);
     DrawObject* FirstSelectedPhotoGallery() const;
     // The current page (with the pages the user adds in the dialog) or

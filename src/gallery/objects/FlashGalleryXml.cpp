@@ -93,6 +93,17 @@ std::vector<const CGalleryImage*> CachedInOrder(const CGalleryObject& set)
 
 } // namespace
 
+CString Unescape(const CString& text)
+{
+    QString shown = text.ToQString();
+    shown.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    shown.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    shown.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    shown.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    shown.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return CString(shown);
+}
+
 CString Escape(const CString& text)
 {
     QString kept;

@@ -15,6 +15,8 @@ namespace FlashGalleryXml {
 // Quote, ampersand, apostrophe and angle brackets as entities; characters
 // XML cannot hold at all are dropped.
 CString Escape(const CString& text);
+// The five entities back as characters: what a field shows of a value.
+CString Unescape(const CString& text);
 
 // The photo gallery's data file: one slide per cached image (the first ten
 // positions while the set is preview-limited), then the expanded player

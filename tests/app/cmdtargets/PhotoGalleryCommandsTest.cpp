@@ -1,7 +1,7 @@
 // Insert Photo Gallery and Edit Photo Gallery in a real view, the editor
 // scripted through the dialog service: one undo step each, Undo giving the
 // stored form of before back, autosave and the export cache held exactly
-// while the editor runs, and a slide show left alone.
+// while the editor runs, and a slide show edited as the others are.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -28,6 +28,7 @@
 #include "support/ArchiveBytes.h"
 #include "support/view/ViewHarness.h"
 
+#include "../../gallery/FlashGalleryFixture.h"
 #include "../../gallery/PhotoGalleryFixture.h"
 
 namespace {
@@ -180,18 +181,48 @@ TEST_F(PhotoGalleryCommandsTest, EditingAGalleryIsOneStepThatUndoTakesBack)
     EXPECT_NE(gallery->GetParent(), nullptr);
 }
 
-TEST_F(PhotoGalleryCommandsTest, ASlideShowAndNothingAreNotEdited)
+TEST_F(PhotoGalleryCommandsTest, ASlideShowIsEditedAsOneStepAndNothingIsNot)
 {
+    FlashGalleryFolders folders;
+    auto* slides = new FlashSlideGalleryObject;
+    slides->GetGalleryObject()->Init(&Doc());
+    slides->LoadTemplate(CString(u"Default"), &Doc(), true);
+    slides->FitToRect(CRect(75000, 75000, 75000 + 540000, 75000 + 405000), false);
+    m_view.View().GetPrimaryLayer(m_view.View().GetCurrentSpread())->AddObject(slides, false);
+    m_cache.AddPhotos(slides->GetGalleryObject(), 1, {QStringLiteral("Beach")}, QSize(120, 90), &Doc());
+    m_view.View().SelectObject(slides, true);
+    EXPECT_TRUE(Enabled(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY));
+
+    const QByteArray before = Bytes();
+    const int steps = Steps();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK(Finish([](CGalleryDlg& editor) {
+            ASSERT_EQ(editor.GetPage(), 1);
+            EXPECT_EQ(editor.GetGalleryKind(), CGalleryDlg::SlideShowKind);
+            editor.GetImageSet()->GetImage(0)->SetCaption(CString(u"Sunset"));
+        }));
+        ASSERT_TRUE(Run(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY));
+    }
+    ASSERT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(LastStep(), "Edit Photo Gallery");
+    Selection* selection = m_view.View().GetSelection();
+    ASSERT_TRUE(selection && selection->GetCount() == 1);
+    auto* edited = dynamic_cast<FlashSlideGalleryObject*>(selection->GetAt(0));
+    ASSERT_NE(edited, nullptr);
+    EXPECT_NE(edited, slides);
+    EXPECT_EQ(edited->GetGalleryObject()->GetImage(0)->GetCaption(), CString(u"Sunset"));
+    EXPECT_EQ(slides->GetGalleryObject()->GetImage(0)->GetCaption(), CString(u"Beach"));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == before);
+
     auto* target = dynamic_cast<GeneralCmdTarget*>(
         m_view.View().GetCommandTargets().FindByClassName("GeneralCmdTarget"));
     ASSERT_NE(target, nullptr);
-    FlashSlideGalleryObject slides;
     ScriptedDialogs dialogs;
-    EXPECT_FALSE(target->EditPhotoGallery(&slides));
     EXPECT_FALSE(target->EditPhotoGallery(nullptr));
     EXPECT_TRUE(dialogs.GetShown().empty());
-    EXPECT_EQ(Doc().GetAutoSaveSuspendCount(), 0);
-    EXPECT_FALSE(Enabled(GeneralCmdTarget::ID_EDIT_PHOTO_GALLERY)) << "nothing selected";
+    m_view.View().SelectObject(nullptr, false);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The photo gallery editor, offscreen and scripted through the dialog
 // service: its pages and buttons, the kinds' image counts, the locked
 // Finish, Enter, Cancel on an edited gallery, the Flash result with and
-// without a player template, and Advanced's question.
+// without a player template, Advanced's question, and a slide show edited
+// on its images and settings pages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,11 +11,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <memory>
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QThread>
 
 #include "gallery/FlashGalleryFixture.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Base.h"
 #include "gallery/ui/dialogs/CGalleryAdvancedDlg.h"
 #include "gallery/ui/dialogs/CGalleryDlg.h"
@@ -24,8 +31,11 @@
 #include "gallery/ui/dialogs/CGalleryPreviewPhotoDlg.h"
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
 #include "gallery/ui/dialogs/CGallerySelectDlg.h"
+#include "gallery/ui/slideshow/CGalleryPreviewSlideShowDlg.h"
+#include "gallery/ui/slideshow/CGallerySlideTabCtrl.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/FlexiDlgButton.h"
+#include "platform/ui/VUIModalProgressDlg.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 
@@ -273,3 +283,160 @@ TEST(GalleryEditor, AdvancedAsksBeforeRegeneratingImagesThatExist)
 }
 
 } // namespace
+
+TEST(GalleryEditor, ASlideShowIsEditedOnItsImagesAndSettingsAndKeepsItsKind)
+{
+    FlashGalleryFolders folders;
+    CGalleryPreviewSlideShowDlg::SetProgramFlags(false, false);
+    FlashSlideGalleryObject edited;
+    edited.GetGalleryObject()->Init(nullptr);
+    edited.LoadTemplate(CString(u"Default"), nullptr, true);
+    folders.root.AddPhotos(edited.GetGalleryObject(), 1, {QStringLiteral("Beach")}, QSize(120, 90));
+    std::unique_ptr<DrawObject> result;
+    {
+        auto editor = OpenEditor(&edited);
+        ASSERT_EQ(editor->GetPage(), 1);
+        EXPECT_EQ(editor->GetGalleryKind(), CGalleryDlg::SlideShowKind);
+        // Its kind is kept: there is no way back to the kinds.
+        EXPECT_FALSE(editor->GetButton(CGalleryDlg::IDC_BACK)->isEnabled());
+        editor->OnBack();
+        EXPECT_EQ(editor->GetPage(), 1);
+        ASSERT_TRUE(editor->GetButton(CGalleryDlg::IDC_NEXT)->isEnabled()) << "one image is enough";
+        editor->GetImageSet()->GetImage(0)->SetCaption(CString(u"Sunset"));
+        editor->OnNext();
+        ASSERT_EQ(editor->GetPage(), 2);
+        auto* page = dynamic_cast<CGalleryPreviewSlideShowDlg*>(editor->GetPreviewPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->IsFlashMissing());
+        QCheckBox* advanced = editor->GetShowAdvancedBox();
+        ASSERT_TRUE(advanced->isVisible());
+        EXPECT_EQ(page->GetTabCtrl()->GetTabCount(), 7);
+        advanced->click();
+        EXPECT_EQ(page->GetTabCtrl()->GetTabCount(), 11);
+        EXPECT_TRUE(editor->GetButton(CGalleryDlg::IDC_BACK)->isEnabled());
+        editor->OnFinishTimer();
+        editor->OnNext();
+        EXPECT_EQ(editor->result(), IDOK);
+        result.reset(editor->TakeResult());
+    }
+    auto* slides = dynamic_cast<FlashSlideGalleryObject*>(result.get());
+    ASSERT_NE(slides, nullptr);
+    EXPECT_NE(slides, &edited);
+    EXPECT_EQ(slides->GetGalleryObject()->GetImage(0)->GetCaption(), CString(u"Sunset"));
+    EXPECT_EQ(edited.GetGalleryObject()->GetImage(0)->GetCaption(), CString(u"Beach"));
+    EXPECT_TRUE(CGalleryPreviewSlideShowDlg::GetShowAdvancedSlideOptions()) << "kept for the program's run";
+    slides->ReleaseFiles();
+    CGalleryPreviewSlideShowDlg::SetProgramFlags(false, false);
+}
+
+namespace {
+
+// Large photos in the editor's list, not waited for: the cache's load
+// thread still has them when Next is pressed.
+void AddLargeRows(GalleryCacheRoot& root, CGalleryDlg& editor, int count)
+{
+    CGalleryListCtrl& list = *editor.GetImagesPage()->GetList();
+    QImage noise(200, 150, QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i) {
+        quint32 seed = quint32(i + 1) * 2654435761u;
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                line[x] = seed | 0xff000000u;
+            }
+        }
+        const QString path = root.dir.File(QStringLiteral("large%1.jpg").arg(i + 1));
+        ASSERT_TRUE(noise.save(path, "JPEG", 95));
+    }
+    for (int i = 0; i < count; ++i)
+        list.AddRow(CString(root.dir.File(QStringLiteral("large%1.jpg").arg(i + 1))));
+    editor.UpdateButtons();
+}
+
+// The wait runs on its own timer until it ends itself; the steps it shows
+// on the way are kept.
+ScriptedDialogs::Action RunWait(QString& shown, int& steps, std::vector<int>& seen, int& result)
+{
+    return [&shown, &steps, &seen, &result](QWidget& window) {
+        shown = QString::fromLatin1(window.metaObject()->className());
+        auto& wait = dynamic_cast<VUIModalProgressDlg&>(window);
+        steps = wait.GetSteps();
+        // A guard on the loop only: the wait ends when the work does.
+        const QDeadlineTimer guard(120000);
+        while (!wait.IsEnded() && !guard.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+            if (seen.empty() || seen.back() != wait.GetStep())
+                seen.push_back(wait.GetStep());
+        }
+        result = wait.IsEnded() ? wait.GetEndResult() : -1;
+    };
+}
+
+} // namespace
+
+TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
+{
+    FlashGalleryFolders folders;
+    struct Row
+    {
+        int images;
+        const char* wait;
+    };
+    for (const Row row : {Row{10, "CGalleryWaitOnLoadDlg"}, Row{11, "CGalleryWaitOnPreview"}}) {
+        auto editor = OpenEditor();
+        ChooseKind(*editor, CGalleryDlg::FlashKind);
+        AddLargeRows(folders.root, *editor, row.images);
+        const int pending = editor->GetImageSet()->GetLoadPending();
+        ASSERT_GT(pending, 0) << "the photos are still being cached";
+        QString shown;
+        int steps = 0;
+        int result = 0;
+        std::vector<int> seen;
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerOK(RunWait(shown, steps, seen, result));
+            editor->OnNext();
+            EXPECT_EQ(dialogs.GetRemaining(), 0);
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(row.wait));
+        EXPECT_EQ(result, IDOK) << "the wait ends itself once the work is done";
+        ASSERT_EQ(editor->GetPage(), 2);
+        EXPECT_TRUE(editor->IsFinishLocked());
+        if (row.images > CGalleryDlg::kPreviewAll) {
+            EXPECT_EQ(steps, CGalleryDlg::kPreviewSteps);
+            // Only the first ten are ready; the others may still be cached.
+            for (int i = 0; i < CGalleryDlg::kPreviewAll; ++i)
+                EXPECT_TRUE(editor->GetImageSet()->GetImage(i)->IsCached()) << i;
+        } else {
+            EXPECT_EQ(steps, pending);
+            EXPECT_EQ(editor->GetImageSet()->GetLoadPending(), 0);
+        }
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar only moves on";
+        editor->GetImageSet()->WaitForLoad();
+        editor->OnCancel();
+    }
+}
+
+TEST(GalleryEditor, ACancelledWaitKeepsTheImagesPage)
+{
+    FlashGalleryFolders folders;
+    for (const int images : {10, 11}) {
+        auto editor = OpenEditor();
+        ChooseKind(*editor, CGalleryDlg::FlashKind);
+        AddLargeRows(folders.root, *editor, images);
+        ASSERT_GT(editor->GetImageSet()->GetLoadPending(), 0);
+        {
+            ScriptedDialogs dialogs;
+            dialogs.AnswerCancel();
+            editor->OnNext();
+            EXPECT_EQ(dialogs.GetShown().size(), 1u);
+        }
+        EXPECT_EQ(editor->GetPage(), 1) << images;
+        EXPECT_FALSE(editor->IsFinishLocked());
+        EXPECT_FALSE(editor->GetFinishTimer().isActive());
+        editor->GetImageSet()->WaitForLoad();
+        editor->OnCancel();
+    }
+}

@@ -15,10 +15,13 @@
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/FlashGalleryXml.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/ui/dialogs/CFlashPhotoGalleryMusicDlg.h"
 #include "gallery/ui/dialogs/CGalleryPreviewFlashDlg.h"
 #include "gallery/ui/dialogs/GalleryColourText.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/common/files/VCFileName.h"
 #include "platform/ui/grids/CGridCtrl.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/swatches/VUIColourButton.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "support/web/AttackStrings.h"
@@ -164,6 +167,53 @@ TEST(GalleryPreviewFlashDlg, AttackTextsTypedAsAStringKeepTheDataFileWellFormed)
         file.close();
         EXPECT_EQ(XmlLintErrors(element), QString()) << attack.toStdString();
     }
+}
+
+TEST(GalleryPreviewFlashDlg, TwoMusicRowsShowAndWriteTheGallerysOneMusicFile)
+{
+    FlashGalleryFolders folders;
+    FlashPhotoGalleryObject gallery;
+    gallery.GetGalleryObject()->Init(nullptr);
+    gallery.LoadTemplate(FlashPhotoGalleryObject::GetDefaultTemplate(), nullptr, true);
+    gallery.GetParamTemplate().SetText(
+        CString(u"<?playerSettings Intro=\"[{Intro music|MUSIC|||}]\" Loop=\"[{Loop music|MUSIC|||}]\"?>"));
+    CGalleryPreviewFlashDlg page(nullptr, &gallery);
+    page.resize(700, 520);
+    page.InitDialog();
+    ASSERT_EQ(page.GetMusicButtons().size(), 2u);
+    const QString song = folders.root.dir.File(QStringLiteral("song.mp3"));
+    QFile file(song);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ID3");
+    file.close();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([&song](QWidget& window) {
+            auto& music = static_cast<CFlashPhotoGalleryMusicDlg&>(window);
+            music.GetAddMusicBox()->setChecked(true);
+            music.GetFileEdit()->setText(song);
+        });
+        page.OnMusicButton();
+    }
+    const QString title = VCFileName::GetFileTitle(CString(song)).ToQString();
+    for (QPushButton* button : page.GetMusicButtons())
+        EXPECT_EQ(button->text(), title);
+    for (const auto& param : gallery.GetParamTemplate().GetParams())
+        EXPECT_EQ(param.value.ToQString(), title) << param.key.ToQString().toStdString();
+    // OK with no file: no music, "None" on both, both values empty.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& music = static_cast<CFlashPhotoGalleryMusicDlg&>(window);
+            music.GetFileEdit()->clear();
+        });
+        page.OnMusicButton();
+    }
+    EXPECT_TRUE(gallery.GetMusicFile().IsEmpty());
+    for (QPushButton* button : page.GetMusicButtons())
+        EXPECT_EQ(button->text(), QStringLiteral("None"));
+    for (const auto& param : gallery.GetParamTemplate().GetParams())
+        EXPECT_TRUE(param.value.IsEmpty());
 }
 
 TEST(GalleryColourText, ColoursReadAndWriteAsThePlayersHexText)

@@ -106,3 +106,33 @@ TEST(VCWorkerThreadTest, AThrowingRoutineEndsTheRunAsFailed)
 }
 
 } // namespace
+
+TEST(VCWorkerThreadTest, SeveralThreadsMayWaitForOneRunWhileAnotherStartsTheNext)
+{
+    // Two waiters joined the same thread object at once, and a start
+    // replaced it under a waiter: both left the waiters hanging or joined
+    // a thread twice.
+    for (int round = 0; round < 200; ++round) {
+        CountingThread thread;
+        thread.m_nLimit = 2000;
+        thread.m_bGate = false;
+        ASSERT_TRUE(thread.Start());
+        std::atomic<int> released{0};
+        std::jthread first([&] {
+            thread.WaitUntilFinished();
+            ++released;
+        });
+        std::jthread second([&] {
+            thread.WaitUntilFinished();
+            thread.Start();
+            ++released;
+        });
+        thread.m_bGate = true;
+        thread.WaitUntilFinished();
+        first.join();
+        second.join();
+        EXPECT_EQ(released, 2);
+        thread.WaitUntilFinished();
+        EXPECT_FALSE(thread.IsExecuting());
+    }
+}

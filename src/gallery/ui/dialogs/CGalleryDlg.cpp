@@ -12,6 +12,7 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/GallerySupportFolders.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
@@ -24,6 +25,7 @@
 #include "gallery/ui/dialogs/CGalleryMoveToDlg.h"
 #include "gallery/ui/dialogs/CGalleryPreviewFlashDlg.h"
 #include "gallery/ui/dialogs/CGalleryPreviewPhotoDlg.h"
+#include "gallery/ui/slideshow/CGalleryPreviewSlideShowDlg.h"
 #include "gallery/ui/dialogs/CGallerySelectDlg.h"
 #include "gallery/ui/dialogs/CGalleryTagDlg.h"
 #include "gallery/ui/dialogs/CGalleryWaitOnEmbedDlg.h"
@@ -83,7 +85,14 @@ CGalleryDlg::CGalleryDlg(DornelDoc* document, DrawObject* edited, QWidget* paren
     setObjectName(QStringLiteral("CGalleryDlg"));
     setWindowTitle(DialogText(IDD));
     int startPage = 0;
-    if (auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(edited)) {
+    if (auto* slides = dynamic_cast<FlashSlideGalleryObject*>(edited)) {
+        m_pSlideGallery = dynamic_cast<FlashSlideGalleryObject*>(slides->Clone());
+        m_pSlideGallery->LoadTemplate(m_pSlideGallery->GetTemplateName(), document, false);
+        m_pImageSet = m_pSlideGallery->GetGalleryObject();
+        m_pImageSet->SetSupportsAlbums(true);
+        m_nGalleryType = SlideShowKind;
+        startPage = 1;
+    } else if (auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(edited)) {
         m_pFlashGallery = dynamic_cast<FlashPhotoGalleryObject*>(flash->Clone());
         m_pFlashGallery->LoadTemplate(m_pFlashGallery->GetTemplateName(), document, false);
         m_pImageSet = m_pFlashGallery->GetGalleryObject();
@@ -114,7 +123,9 @@ CGalleryDlg::CGalleryDlg(DornelDoc* document, DrawObject* edited, QWidget* paren
         m_pImageSet->Init(document);
         m_nGalleryType = FlashKind;
     }
-    if (m_nGalleryType == FlashKind)
+    if (m_nGalleryType == SlideShowKind)
+        m_pPreviewPage = new CGalleryPreviewSlideShowDlg(document, m_pSlideGallery, this);
+    else if (m_nGalleryType == FlashKind)
         m_pPreviewPage = new CGalleryPreviewFlashDlg(document, m_pFlashGallery, this);
     else
         m_pPreviewPage = new CGalleryPreviewPhotoDlg(document, m_pPhotoGallery, this);
@@ -165,7 +176,13 @@ void CGalleryDlg::ReleaseWorkingGalleries()
         m_pPhotoGallery->ReleaseCacheFiles();
         m_pPhotoGallery->DetachImageSet();
     }
+    if (m_pSlideGallery) {
+        m_pSlideGallery->ReleaseFiles();
+        m_pSlideGallery->DetachGallery();
+    }
     delete m_pImageSet;
+    delete m_pSlideGallery;
+    m_pSlideGallery = nullptr;
     delete m_pFlashGallery;
     delete m_pPhotoGallery;
     m_pImageSet = nullptr;
@@ -209,6 +226,8 @@ BOOL CGalleryDlg::OnInitDialog()
     m_pShowAdvancedBox = new QCheckBox(QStringLiteral("Show Advanced Options"), this);
     m_pShowAdvancedBox->setObjectName(QString::number(IDC_SHOW_ADVANCED));
     m_pShowAdvancedBox->hide();
+    m_pShowAdvancedBox->setChecked(CGalleryPreviewSlideShowDlg::GetShowAdvancedSlideOptions());
+    connect(m_pShowAdvancedBox, &QCheckBox::clicked, this, &CGalleryDlg::OnShowAdvanced);
     bottom->addWidget(m_pShowAdvancedBox);
     const auto makeButton = [this, bottom](UINT id, const QString& text) {
         auto* button = new QPushButton(text, this);
@@ -293,8 +312,9 @@ void CGalleryDlg::UpdateButtons()
         button->setVisible(images);
     m_pEmbedBox->setVisible(images);
     m_pAdvancedButton->setVisible(m_nPage == 0);
-    m_pShowAdvancedBox->hide();
-    m_pBackButton->setEnabled(m_nPage != 0);
+    m_pShowAdvancedBox->setVisible(m_nPage == 2 && dynamic_cast<CGalleryPreviewSlideShowDlg*>(m_pPreviewPage));
+    // A slide show keeps its kind: its images page is its first.
+    m_pBackButton->setEnabled(m_nPage == 2 || (m_nPage == 1 && m_nGalleryType != SlideShowKind));
     if (m_nPage == 0) {
         m_pNextButton->setText(LoadResString(IDS_NEXT).ToQString());
         m_pNextButton->setEnabled(true);
@@ -308,7 +328,7 @@ void CGalleryDlg::UpdateButtons()
         GetImageButton(IDC_FIND)->setEnabled(true);
         const int rows = list ? list->GetImageRowCount() : 0;
         m_pNextButton->setText(LoadResString(IDS_NEXT).ToQString());
-        m_pNextButton->setEnabled(m_nGalleryType == FlashKind ? rows > 0 : rows > 1);
+        m_pNextButton->setEnabled(m_nGalleryType == JavaScriptKind ? rows > 1 : rows > 0);
     } else {
         m_pNextButton->setText(LoadResString(IDS_FINISH).ToQString());
         m_pNextButton->setEnabled(!m_bFinishLocked);
@@ -393,8 +413,16 @@ void CGalleryDlg::OnFinishTimer()
     UpdateButtons();
 }
 
+void CGalleryDlg::OnShowAdvanced()
+{
+    if (auto* slides = dynamic_cast<CGalleryPreviewSlideShowDlg*>(m_pPreviewPage))
+        slides->SetShowAdvanced(m_pShowAdvancedBox->isChecked());
+}
+
 void CGalleryDlg::OnBack()
 {
+    if (m_nPage == 1 && m_nGalleryType == SlideShowKind)
+        return;
     if (m_nPage == 1) {
         TidyList();
         ShowPage(m_pImagesPage, m_pTypePage, 0);
@@ -415,7 +443,7 @@ void CGalleryDlg::FinishEditing()
 void CGalleryDlg::ApplyGalleryType()
 {
     const int newType = m_pTypePage->GetGalleryType();
-    if (newType == m_nGalleryType || newType == NoKind)
+    if (newType == m_nGalleryType || newType == NoKind || m_nGalleryType == SlideShowKind)
         return;
     delete m_pPreviewPage;
     m_pPreviewPage = nullptr;
@@ -465,6 +493,11 @@ DrawObject* CGalleryDlg::TakeResult(const QPoint* point)
     m_finishTimer.stop();
     DestroyPages();
     m_pImageSet = nullptr;
+    if (m_nGalleryType == SlideShowKind) {
+        FlashSlideGalleryObject* slides = m_pSlideGallery;
+        m_pSlideGallery = nullptr;
+        return slides;
+    }
     if (m_nGalleryType == FlashKind) {
         m_pPhotoGallery->ReleaseCacheFiles();
         m_pPhotoGallery->DetachImageSet();

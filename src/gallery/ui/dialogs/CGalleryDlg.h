@@ -19,6 +19,7 @@ class CGallerySelectDlg;
 class DornelDoc;
 class DrawObject;
 class FlashPhotoGalleryObject;
+class FlashSlideGalleryObject;
 namespace VorelUiGdi {
 class FlexiDlgButton;
 }
@@ -68,6 +69,8 @@ public:
         NoKind = 0,
         FlashKind = 1,
         JavaScriptKind = 2,
+        // Edited only: a slide show keeps its kind.
+        SlideShowKind = 3,
     };
     static constexpr int kMinWidth = 740;
     static constexpr int kMinHeight = 565;
@@ -78,7 +81,7 @@ public:
     static constexpr CSize kFlashSize{540000, 405000};
 
     // A new gallery without a drawable; else a Flash or JavaScript photo
-    // gallery to edit, which stays untouched.
+    // gallery or a slide show to edit, which stays untouched.
     CGalleryDlg(DornelDoc* document, DrawObject* edited, QWidget* parent = nullptr);
     ~CGalleryDlg() override;
 
@@ -110,6 +113,9 @@ public:
     CGalleryObject* GetImageSet() const { return m_pImageSet; }
     FlashPhotoGalleryObject* GetFlashGallery() const { return m_pFlashGallery; }
     PhotoGalleryObject* GetPhotoGallery() const { return m_pPhotoGallery; }
+    FlashSlideGalleryObject* GetSlideGallery() const { return m_pSlideGallery; }
+    QCheckBox* GetShowAdvancedBox() const { return m_pShowAdvancedBox; }
+    void OnShowAdvanced();
     CGallerySelectDlg* GetTypePage() const { return m_pTypePage; }
     CGalleryImportDlg* GetImagesPage() const { return m_pImagesPage; }
     CGalleryPreviewDlg* GetPreviewPage() const { return m_pPreviewPage; }
@@ -148,6 +154,7 @@ private:
     CGalleryObject* m_pImageSet = nullptr;
     FlashPhotoGalleryObject* m_pFlashGallery = nullptr;
     PhotoGalleryObject* m_pPhotoGallery = nullptr;
+    FlashSlideGalleryObject* m_pSlideGallery = nullptr;
     bool m_bInitialised = false;
     bool m_bResultTaken = false;
     int m_nGalleryType = FlashKind;

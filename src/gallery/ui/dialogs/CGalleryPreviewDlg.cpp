@@ -3,9 +3,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
+#include <QScrollBar>
+
+#include "gallery/objects/GallerySupportFolders.h"
+#include "gallery/ui/dialogs/CGalleryPreviewGridCell.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogText.h"
 
 namespace {
+
+constexpr int kStyleCell = 100;
 
 QGroupBox* Frame(QWidget* parent, UINT id)
 {
@@ -43,4 +50,30 @@ void CGalleryPreviewDlg::Activate()
     BuildPreview(true);
     ClearPreview();
     LayoutPage();
+}
+
+CString CGalleryPreviewDlg::FillStyleStrip(VorelUiGdi::CGridCtrl& grid, int kind, const CString& current)
+{
+    const CString folder = GetGalleryDir(kind);
+    grid.setParent(GetStyleFrame());
+    grid.setObjectName(QString::number(IDC_STYLE_FRAME));
+    grid.SetCellWidth(kStyleCell, false);
+    grid.SetCellHeight(kStyleCell, false);
+    int match = -1;
+    for (const CString& name : ListGalleryStyles(kind)) {
+        const int index = grid.AddItem(new CGalleryPreviewGridCell(folder, name, &grid));
+        if (match < 0 && name == current)
+            match = index;
+    }
+    grid.SetRowsCols(1, grid.GetItemCount());
+    if (match >= 0) {
+        grid.SelectItem(match);
+        grid.horizontalScrollBar()->setValue(match * 10);
+        return CString();
+    }
+    if (grid.GetItemCount() == 0)
+        return CString();
+    grid.SelectItem(0);
+    auto* cell = dynamic_cast<CGalleryPreviewGridCell*>(grid.CellFromIndex(0));
+    return cell ? cell->GetName() : CString();
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/mfc/CString.h"
 #include "platform/ui/VUIPageDlg.h"
 
 class QGroupBox;
+
+namespace VorelUiGdi {
+class CGridCtrl;
+}
 
 // The last page of the gallery editor, one class per gallery kind: a style
 // picker, the live preview and the settings, each in its frame. The editor
@@ -39,6 +44,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void* GetGalleryData() const { return m_pGalleryData; }
+    // The style strip in the style frame: one 100-pixel cell for each style
+    // of the kind's folder, in one row. The current style is selected and
+    // scrolled to; without it the first is selected and its name answered,
+    // for the page to apply (empty when there is none, or a match).
+    CString FillStyleStrip(VorelUiGdi::CGridCtrl& grid, int kind, const CString& current);
 
 private:
     void* m_pGalleryData;

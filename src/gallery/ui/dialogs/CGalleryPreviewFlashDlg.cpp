@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kStyleCell = 100;
 const CString kPixel(u"PIXEL");
 const CString kInt(u"INT");
 const CString kFloat(u"FLOAT");
@@ -65,19 +64,6 @@ double FromField(double value, int unit)
     return unit == VCUnit::Pixels ? VCUnit(value, VCUnit::DocumentUnits).GetValue(unit) : value;
 }
 
-// A STRING value is attribute text of the player's file: the field shows
-// it unescaped.
-CString Unescaped(const CString& value)
-{
-    QString text = value.ToQString();
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return CString(text);
-}
-
 } // namespace
 
 CGalleryPreviewFlashDlg::CGalleryPreviewFlashDlg(DornelDoc* document, FlashPhotoGalleryObject* gallery,
@@ -101,27 +87,9 @@ CGalleryPreviewFlashDlg::~CGalleryPreviewFlashDlg()
 BOOL CGalleryPreviewFlashDlg::OnInitDialog()
 {
     CGalleryPreviewDlg::OnInitDialog();
-    const CString current = m_pGallery->GetTemplateName();
-    const CString folder = GetGalleryDir(FlashPhotoGalleryObject::kTemplateFolder);
-    m_pStyleGrid->setParent(GetStyleFrame());
-    m_pStyleGrid->setObjectName(QString::number(IDC_STYLE_FRAME));
-    m_pStyleGrid->SetCellWidth(kStyleCell, false);
-    m_pStyleGrid->SetCellHeight(kStyleCell, false);
-    int match = -1;
-    for (const CString& name : ListGalleryStyles(FlashPhotoGalleryObject::kTemplateFolder)) {
-        const int index = m_pStyleGrid->AddItem(new CGalleryPreviewGridCell(folder, name, m_pStyleGrid));
-        if (match < 0 && name == current)
-            match = index;
-    }
-    m_pStyleGrid->SetRowsCols(1, m_pStyleGrid->GetItemCount());
-    if (match < 0 && m_pStyleGrid->GetItemCount() > 0) {
-        m_pStyleGrid->SelectItem(0);
-        auto* cell = dynamic_cast<CGalleryPreviewGridCell*>(m_pStyleGrid->CellFromIndex(0));
-        m_pGallery->LoadTemplate(cell->GetName(), m_pDocument, true);
-    } else if (match >= 0) {
-        m_pStyleGrid->SelectItem(match);
-        m_pStyleGrid->horizontalScrollBar()->setValue(match * 10);
-    }
+    const CString first = FillStyleStrip(*m_pStyleGrid, FlashPhotoGalleryObject::kTemplateFolder, m_pGallery->GetTemplateName());
+    if (!first.IsEmpty())
+        m_pGallery->LoadTemplate(first, m_pDocument, true);
     m_pStyleGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl&, const VorelUiGdi::CGridCtrl::Notify& notify) {
         if (notify.code == VorelUiGdi::CGridCtrl::GN_SELCHANGE)
             OnStyleSelected();
@@ -200,7 +168,7 @@ QWidget* CGalleryPreviewFlashDlg::MakeControl(std::size_t index)
         return box;
     }
     if (kind == kString) {
-        auto* edit = new QLineEdit(Unescaped(param.value).ToQString(), parent);
+        auto* edit = new QLineEdit(FlashGalleryXml::Unescape(param.value).ToQString(), parent);
         edit->setObjectName(QString::number(IDC_PARAM_EDIT));
         connect(edit, &QLineEdit::editingFinished, this, &CGalleryPreviewFlashDlg::StoreParameters);
         return edit;
@@ -298,7 +266,7 @@ CString CGalleryPreviewFlashDlg::ReadControl(std::size_t index) const
         const CString typed(static_cast<QLineEdit*>(control)->text().trimmed());
         // The template holds attribute text: what the user typed is
         // escaped, a value left as it was stays byte for byte.
-        return typed == Unescaped(param.value) ? param.value : FlashGalleryXml::Escape(typed);
+        return typed == FlashGalleryXml::Unescape(param.value) ? param.value : FlashGalleryXml::Escape(typed);
     }
     if (kind == kColour)
         return GalleryColourText::ColourToHexText(static_cast<VUIColourButton*>(control)->GetColour());

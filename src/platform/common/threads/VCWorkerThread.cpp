@@ -12,12 +12,14 @@ VCWorkerThread::~VCWorkerThread()
 
 bool VCWorkerThread::Start()
 {
+    std::lock_guard join(m_joinLock);
     {
         std::lock_guard lock(m_mutex);
         if (m_bExecuting)
             return false;
     }
-    Join();
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
     m_bStop.store(false, std::memory_order_release);
     m_bFailed.store(false, std::memory_order_release);
     {
@@ -66,6 +68,7 @@ bool VCWorkerThread::WaitUntilFinished(int milliseconds)
 
 void VCWorkerThread::Join()
 {
+    std::lock_guard join(m_joinLock);
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
 }

@@ -42,6 +42,9 @@ private:
     void Join();
 
     std::jthread m_thread;
+    // Held while the thread object is joined or replaced: several threads
+    // may wait for one run, and one may start the next meanwhile.
+    std::mutex m_joinLock;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bFailed{false};
     mutable std::mutex m_mutex;

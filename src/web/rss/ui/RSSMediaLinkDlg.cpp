@@ -19,6 +19,7 @@
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/files/VCFileName.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/ui/services/FocusLeaveWatcher.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/services/DialogButtons.h"
@@ -36,21 +37,6 @@ CString Text(const QComboBox* box)
     return CString(box->currentText().trimmed());
 }
 
-// Tells the dialog when a box loses the focus.
-class LeaveWatcher : public QObject
-{
-public:
-    LeaveWatcher(QObject* parent, std::function<void()> left) : QObject(parent), m_left(std::move(left)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            m_left();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_left;
-};
 } // namespace
 
 RSSMediaLinkDlg::RSSMediaLinkDlg(UINT templateId, const Texts& texts, DornelDoc* document, const Hyperlink* link,
@@ -125,7 +111,7 @@ BOOL RSSMediaLinkDlg::OnInitDialog()
     connect(m_pFileRadio, &QRadioButton::clicked, this, [this] { OnChoiceChanged(); });
     connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
-    auto* watcher = new LeaveWatcher(this, [this] { OnBoxLeft(); });
+    auto* watcher = new FocusLeaveWatcher(this, [this] { OnBoxLeft(); });
     m_pUrl->installEventFilter(watcher);
     m_pFile->installEventFilter(watcher);
     UpdateControls();
