@@ -21,6 +21,36 @@ template <typename T> void CollectNodes(WebTree& root, std::vector<T*>& nodes)
         nodes.push_back(static_cast<T*>(node));
 }
 
+// The site tree in order, a node before its children, both ways.
+Tree* NextInOrder(Tree* node, Tree* root)
+{
+    if (Tree* child = node->GetFirstChild())
+        return child;
+    for (; node && node != root; node = node->GetParent())
+        if (Tree* sibling = node->GetNextSibling())
+            return sibling;
+    return nullptr;
+}
+
+Tree* LastInOrder(Tree* root)
+{
+    Tree* node = root;
+    while (Tree* last = node->GetLastChild())
+        node = last;
+    return node == root ? nullptr : node;
+}
+
+Tree* PreviousInOrder(Tree* node, Tree* root)
+{
+    if (Tree* sibling = node->GetPreviousSibling()) {
+        while (Tree* last = sibling->GetLastChild())
+            sibling = last;
+        return sibling;
+    }
+    Tree* parent = node->GetParent();
+    return parent == root ? nullptr : parent;
+}
+
 } // namespace
 
 WebTree* WebSiteProperties::GetFirstNode()
@@ -53,12 +83,26 @@ void WebSiteProperties::RemoveNode(WebTree* node)
 
 WebSiteDocPage* WebSiteProperties::FindPageNode(const WebPageProperties* properties)
 {
-    const CRuntimeClass* pageClass = RUNTIME_CLASS(WebSiteDocPage);
-    for (Tree* node = m_Root.FindFirstOfClass(pageClass, false); node;
-         node = node->FindNextOfClass(pageClass, false, true)) {
-        auto* page = static_cast<WebSiteDocPage*>(node);
-        if (page->GetPageProperties() == properties)
+    // From both ends at once: the pages looked for most (the last ones, as
+    // pages are added and taken away at the end) are found at once, and a
+    // walk is never longer than one from the start.
+    const auto match = [properties](Tree* node) {
+        auto* page = dynamic_cast<WebSiteDocPage*>(node);
+        return page && page->GetPageProperties() == properties ? page : nullptr;
+    };
+    Tree* front = m_Root.GetFirstChild();
+    Tree* back = LastInOrder(&m_Root);
+    while (front && back) {
+        if (WebSiteDocPage* page = match(front))
             return page;
+        if (front == back)
+            break;
+        if (WebSiteDocPage* page = match(back))
+            return page;
+        front = NextInOrder(front, &m_Root);
+        if (front == back)
+            break;
+        back = PreviousInOrder(back, &m_Root);
     }
     return nullptr;
 }

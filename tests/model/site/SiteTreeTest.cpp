@@ -165,6 +165,32 @@ TEST(SiteTreeTest, PageNodesFollowTheirProperties)
     EXPECT_EQ(team->GetParent(), document.site.GetRoot());
 }
 
+// Every page is found wherever it stands: at the top, below pages and
+// below other nodes, first, last and in between.
+TEST(SiteTreeTest, EveryPageIsFoundAtAnyDepth)
+{
+    SiteDocument document;
+    const char16_t* const names[] = {u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H", u"I", u"J", u"K", u"L"};
+    std::vector<WebSiteDocPage*> pages;
+    for (int i = 0; i < 12; ++i) {
+        WebSiteDocPage* page = document.AddPage(names[i]);
+        if (i % 4 == 1)
+            document.site.AddNode(page, pages.back(), true, true);
+        else if (i % 4 == 2)
+            document.site.AddNode(page, pages[size_t(i) - 2], true, true);
+        pages.push_back(page);
+    }
+    WebTree* folder = Named(u"Folder");
+    document.site.AddNode(folder, nullptr, false, false);
+    WebSiteDocPage* inside = document.AddPage(u"Inside");
+    document.site.AddNode(inside, folder, true, true);
+    pages.push_back(inside);
+    for (WebSiteDocPage* page : pages)
+        EXPECT_EQ(document.site.FindPageNode(page->GetPageProperties()), page) << Str(page->GetTitle());
+    WebPageProperties stranger;
+    EXPECT_EQ(document.site.FindPageNode(&stranger), nullptr);
+}
+
 TEST(SiteTreeTest, HtmlPageNumbersAndFileNames)
 {
     SiteDocument document;
