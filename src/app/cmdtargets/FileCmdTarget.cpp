@@ -308,18 +308,13 @@ enum : UINT
     IDS_ABANDON_CHANGES = 5104,
 };
 
-// Commands whose dialog or object kind is not built yet.
-constexpr UINT kWaitingDocumentCommands[] = {
-    ID_PUBLISH_PDF_SLIDESHOW, // PDF publishing
-};
-
 } // namespace
 
 void FileCmdTarget::MapDocumentCommands()
 {
     CMessageMap& map = GetMessageMap();
-    for (UINT id : kWaitingDocumentCommands)
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_PUBLISH_PDF_SLIDESHOW, [this] { OnPublishPdfSlideshow(); });
+    map.OnUpdate(ID_PUBLISH_PDF_SLIDESHOW, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
     map.OnCommand(ID_SAVE_AS_PACKAGE, [this] { OnSaveAsPackage(); });
     map.OnCommand(ID_EXPORT_AS_PICTURE, [this] { OnExportAsPicture(); });
     map.OnUpdate(ID_EXPORT_AS_PICTURE, [this](CCmdUI* ui) { OnUpdateExportAsPicture(ui); });
