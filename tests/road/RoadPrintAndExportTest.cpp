@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QUrl>
@@ -306,6 +307,54 @@ void ExportAsPictureStep(RoadProgram& program, const QString& window, TempDir& d
     SettledView(program);
 }
 
+
+// File > Publish PDF Slideshow: the slide show sheet (opening the file
+// afterwards turned off), OK, the file typed in the save dialog; the file
+// has a page for each of the site's and the first page's words.
+void PublishPdfSlideshowStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Publish PDF Slideshow$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "File > Publish PDF Slideshow shows its sheet\n"
+                                  << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(27120).isEmpty()) << "the sheet opens on its general page";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+o"), QStringLiteral("Return")}));
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish to PDF$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "OK asks for the file\n" << program.VisibleWindows().toStdString();
+    const QString path = dir.File(QStringLiteral("road-show.pdf"));
+    ASSERT_TRUE(program.Type(dialog, path));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Publish to PDF$")));
+    QString pages;
+    for (int i = 0; i < 240 && pages.isEmpty(); ++i) {
+        program.Settle(250);
+        // The file appears whole: it is written beside and then moved.
+        if (QFileInfo::exists(path)) {
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {path});
+            info.waitForFinished(20000);
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                    .match(QString::fromUtf8(info.readAllStandardOutput()));
+            pages = match.captured(1);
+        }
+    }
+    EXPECT_EQ(pages, QStringLiteral("3")) << "a slide for each of the site's pages\n"
+                                          << program.GetErrors().toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path,
+                QStringLiteral("-")});
+    text.waitForFinished(20000);
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(words.contains(QStringLiteral("garden")) && words.contains(QStringLiteral("roses")))
+        << "the first slide's text stays text: " << words.left(200).toStdString();
+    SettledView(program);
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Publish PDF$"), 500).isEmpty()) << "the status window has gone";
+}
+
 }  // namespace
 
 TEST(Road, PrintPreviewPagesThroughTheSheetsAndPrintWritesAPdf)
@@ -338,4 +387,9 @@ TEST(Road, ABookOfTwoChaptersOpensRenumbersAndPrintsToPdfFiles)
 TEST(Road, ThePageIsExportedAsAPictureFromTheFileMenu)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {ExportAsPictureStep});
+}
+
+TEST(Road, APdfSlideshowIsPublishedFromTheFileMenuAndReadsBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {PublishPdfSlideshowStep});
 }

@@ -8,20 +8,18 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "document/DornelDoc.h"
 #include "document/print/PDFPageSettings.h"
 #include "pdf/PublishPDFSettings.h"
 #include "pdf/ui/PdfCompatibilityNames.h"
 #include "pdf/ui/PublishPdfSlideshowPropertySheet.h"
+#include "pdf/ui/SlideshowInputs.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/files/VCAppUserFile.h"
 #include "platform/mfc/StringFormat.h"
-#include "platform/ui/VUIDlgUtils.h"
-#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
 
@@ -30,21 +28,6 @@ const char16_t* const kTimes[] = {u"1", u"2", u"5", u"10", u"30", u"60", u"120"}
 CString LastUsedDefault()
 {
     return LoadResString(PublishPdfSlideshowDlgGeneral::IDS_LAST_USED_DEFAULT);
-}
-
-// The number a time text starts with, read as C reads it; 0 for none.
-double LeadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? QLocale::c().toDouble(match.captured(0).trimmed()) : 0.0;
-}
-
-CString TimeText(float seconds)
-{
-    CString text;
-    text.Format(u"%g", double(seconds));
-    return text;
 }
 
 CString ProfileFilter()
@@ -154,7 +137,7 @@ BOOL PublishPdfSlideshowDlgGeneral::OnInitDialog()
 
 void PublishPdfSlideshowDlgGeneral::ReadSettings()
 {
-    m_strTime = TimeText(m_rSettings.m_fDefaultSlideTime);
+    m_strTime = SlideshowInputs::TimeText(m_rSettings.m_fDefaultSlideTime);
     m_bManual = m_rSettings.m_fDefaultSlideTime == 0;
     m_nCompatibilityIndex = m_rSettings.m_nCompatibility;
     m_bOpenAfterPublishing = m_rSettings.m_bOpenAfterPublishing;
@@ -260,10 +243,7 @@ void PublishPdfSlideshowDlgGeneral::OnLeaveFullScreen()
 
 void PublishPdfSlideshowDlgGeneral::OnMediaBrowse()
 {
-    VCFileDialog dialog(true, CString(), CString(), OFN_FILEMUSTEXIST | OFN_HIDEREADONLY,
-                        LoadResString(IDS_MEDIA_FILTER));
-    if (dialog.DoModal() == IDOK)
-        m_pMedia->setText(dialog.GetPathName().ToQString());
+    SlideshowInputs::BrowseSound(*m_pMedia);
 }
 
 void PublishPdfSlideshowDlgGeneral::ClearProfiles()
@@ -329,7 +309,7 @@ void PublishPdfSlideshowDlgGeneral::OnSaveProfile()
     if (!path.contains(dotted.ToQString(), Qt::CaseInsensitive))
         path += dotted.ToQString();
     // The values the page shows are the ones kept.
-    m_rSettings.m_fDefaultSlideTime = m_bManual ? 0.0f : float(LeadingNumber(m_strTime.ToQString()));
+    m_rSettings.m_fDefaultSlideTime = m_bManual ? 0.0f : float(SlideshowInputs::LeadingNumber(m_strTime.ToQString()));
     m_rSettings.m_nDefaultTransition = m_nTransitionIndex + 1;
     m_rSettings.SaveSettings(CString(path));
     m_strProfileName = CString(QFileInfo(path).completeBaseName());
@@ -348,21 +328,9 @@ BOOL PublishPdfSlideshowDlgGeneral::OnSetActive()
 
 bool PublishPdfSlideshowDlgGeneral::Validate()
 {
-    const QString time = m_strTime.ToQString();
-    if (!m_bManual && (time.isEmpty() || !time.at(0).isDigit())) {
-        VUIDlgUtils::InvalidInput(m_pTime, IDS_ENTER_A_NUMBER);
-        if (m_pTime->lineEdit())
-            m_pTime->lineEdit()->selectAll();
+    if (!m_bManual && !SlideshowInputs::CheckTime(*m_pTime))
         return false;
-    }
-    if (!m_strMediaPath.IsEmpty() && !QFileInfo(m_strMediaPath.ToQString()).isFile()) {
-        if (MessageBoxService::Show(IDS_MEDIA_INVALID, MB_YESNO | MB_ICONQUESTION, this) == IDNO) {
-            m_pMedia->setFocus();
-            m_pMedia->selectAll();
-            return false;
-        }
-    }
-    return true;
+    return SlideshowInputs::CheckMedia(*m_pMedia, this);
 }
 
 BOOL PublishPdfSlideshowDlgGeneral::OnApply()
@@ -370,7 +338,7 @@ BOOL PublishPdfSlideshowDlgGeneral::OnApply()
     DoDataExchange(true);
     if (!Validate())
         return FALSE;
-    m_rSettings.m_fDefaultSlideTime = m_bManual ? 0.0f : float(LeadingNumber(m_strTime.ToQString()));
+    m_rSettings.m_fDefaultSlideTime = m_bManual ? 0.0f : float(SlideshowInputs::LeadingNumber(m_strTime.ToQString()));
     m_rSettings.m_nDefaultTransition = m_nTransitionIndex + 1;
     m_rSettings.m_nCompatibility = m_nCompatibilityIndex;
     m_rSettings.m_bOpenAfterPublishing = m_bOpenAfterPublishing;
