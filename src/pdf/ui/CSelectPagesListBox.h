@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/mfc/CString.h"
 #include "print/PagePreviewDraw.h"
 
 class DornelDoc;

@@ -2,6 +2,7 @@
 
 #include "pdf/ui/PublishPdfPropertySheet.h"
 #include "pdf/ui/PublishPdfSlideshowDlgGeneral.h"
+#include "pdf/ui/PublishPdfSlideshowDlgPages.h"
 #include "platform/common/ResourceStrings.h"
 
 PublishPdfSlideshowPropertySheet::PublishPdfSlideshowPropertySheet(DornelDoc* document, PublishPDFSettings& settings,
@@ -10,6 +11,7 @@ PublishPdfSlideshowPropertySheet::PublishPdfSlideshowPropertySheet(DornelDoc* do
 {
     setObjectName(QStringLiteral("PublishPdfSlideshowPropertySheet"));
     m_Pages.push_back(std::make_unique<PublishPdfSlideshowDlgGeneral>(*this, document, settings));
+    m_Pages.push_back(std::make_unique<PublishPdfSlideshowDlgPages>(document, settings));
     m_Pages.push_back(PublishPdfPropertySheet::CreateCompressionPage(settings));
     m_Pages.push_back(PublishPdfPropertySheet::CreateSecurityPage(settings));
     m_Pages.push_back(PublishPdfPropertySheet::CreateAdvancedPage(settings));

@@ -9,8 +9,9 @@ class CPropertyPage;
 class DornelDoc;
 class PublishPDFSettings;
 
-// Sets up a PDF slide show: its general page, then the publishing sheet's
-// compression, security and advanced pages over the same settings. It
+// Sets up a PDF slide show: its general page, its slides, then the
+// publishing sheet's compression, security and advanced pages over the
+// same settings. It
 // publishes nothing; it edits the settings it is given and the document's
 // slide show.
 class PublishPdfSlideshowPropertySheet : public VUIPropSheet

@@ -161,7 +161,7 @@ TEST_F(SlideshowSheetTest, APdfXLevelTakesCmykColoursAndLeavingItGivesTheOldMode
             emit compatibility->activated(PublishPDFSettings::PdfX1a);
             EXPECT_EQ(m_Settings.m_nColourMode, row.underPdfX) << row.colourMode;
             // The advanced page shows it, with the RGB modes not offered.
-            sheet.SetActivePage(3);
+            sheet.SetActivePage(4);
             EXPECT_EQ(Control<QComboBox>(sheet, PdfAdvancedPage::IDC_COLOUR_MODE)->currentIndex(), row.underPdfX);
             sheet.SetActivePage(0);
             compatibility->setCurrentIndex(PublishPDFSettings::Pdf15);
@@ -218,13 +218,13 @@ TEST_F(SlideshowSheetTest, APasswordThePdfEncodingCannotCarryIsRefusedOnItsContr
 {
     ScriptedMessageBoxes boxes;
     Run(IDOK, [&](PublishPdfSlideshowPropertySheet& sheet) {
-        sheet.SetActivePage(2);
+        sheet.SetActivePage(3);
         Control<QCheckBox>(sheet, PdfSecurityPage::IDC_USER_PASSWORD_ON)->click();
         auto* password = Control<QLineEdit>(sheet, PdfSecurityPage::IDC_USER_PASSWORD);
         password->setText(QStringLiteral("k\u0142\u00f3dka"));
         sheet.PressScripted(IDOK);
         EXPECT_FALSE(sheet.IsEnded());
-        EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        EXPECT_EQ(sheet.GetActiveIndex(), 3);
         password->setText(QStringLiteral("plain\u00e9"));
     });
     EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{PdfSecurityPage::IDS_PASSWORD_NOT_ENCODABLE}));
