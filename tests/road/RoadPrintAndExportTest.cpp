@@ -309,8 +309,9 @@ void ExportAsPictureStep(RoadProgram& program, const QString& window, TempDir& d
 
 
 // File > Publish PDF Slideshow: the slide show sheet (opening the file
-// afterwards turned off), OK, the file typed in the save dialog; the file
-// has a page for each of the site's and the first page's words.
+// afterwards turned off), the first slide moved below the second, OK, the
+// file typed in the save dialog; the file has a slide for each of the
+// site's pages, the first page's words on the second.
 void PublishPdfSlideshowStep(RoadProgram& program, const QString& window, TempDir& dir)
 {
     ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
@@ -320,7 +321,19 @@ void PublishPdfSlideshowStep(RoadProgram& program, const QString& window, TempDi
                                   << program.VisibleWindows().toStdString();
     SettledView(program);
     EXPECT_FALSE(program.ControlRect(27120).isEmpty()) << "the sheet opens on its general page";
-    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+o"), QStringLiteral("Return")}));
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+o"), QStringLiteral("ctrl+Tab")}));
+    // The Pages page: one slide per page again (Reset, Yes), then the first
+    // slide moves below the second.
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26392)) << "Reset on the Pages page\n" << program.VisibleWindows().toStdString();
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(question.isEmpty()) << "Reset asks first\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24663)) << "Move Down on the slide list";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
     const QString dialog = program.WaitForWindow(QStringLiteral("^Publish to PDF$"));
     ASSERT_FALSE(dialog.isEmpty()) << "OK asks for the file\n" << program.VisibleWindows().toStdString();
     const QString path = dir.File(QStringLiteral("road-show.pdf"));
@@ -349,8 +362,14 @@ void PublishPdfSlideshowStep(RoadProgram& program, const QString& window, TempDi
                 QStringLiteral("-")});
     text.waitForFinished(20000);
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(words.contains(QStringLiteral("garden")) && words.contains(QStringLiteral("roses")))
-        << "the first slide's text stays text: " << words.left(200).toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("garden"))) << "the site's second page comes first";
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), path,
+                QStringLiteral("-")});
+    text.waitForFinished(20000);
+    const QString moved = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(moved.contains(QStringLiteral("garden")) && moved.contains(QStringLiteral("roses")))
+        << "the moved slide's text stays text: " << moved.left(200).toStdString();
     SettledView(program);
     EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Publish PDF$"), 500).isEmpty()) << "the status window has gone";
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -93,7 +94,9 @@ BOOL PublishPdfSlideshowDlgGeneral::OnInitDialog()
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(m_pTime);
     timeRow->addWidget(m_pManual);
-    layout->addRow(QStringLiteral("&Seconds per slide:"), timeRow);
+    auto* timeLabel = new QLabel(QStringLiteral("&Seconds per slide:"), this);
+    timeLabel->setBuddy(m_pTime);
+    layout->addRow(timeLabel, timeRow);
     m_pCompatibility = new QComboBox(this);
     m_pCompatibility->setObjectName(QString::number(IDC_COMPATIBILITY));
     m_pCompatibility->addItems(PdfCompatibilityNames());
@@ -109,14 +112,18 @@ BOOL PublishPdfSlideshowDlgGeneral::OnInitDialog()
     mediaRow->addWidget(m_pMedia);
     QPushButton* browse = MakeButton(this, IDC_MEDIA_BROWSE, QStringLiteral("B&rowse..."));
     mediaRow->addWidget(browse);
-    layout->addRow(QStringLiteral("Soun&d for the show:"), mediaRow);
+    auto* mediaLabel = new QLabel(QStringLiteral("Soun&d for the show:"), this);
+    mediaLabel->setBuddy(m_pMedia);
+    layout->addRow(mediaLabel, mediaRow);
     m_pProfile = new QComboBox(this);
     m_pProfile->setObjectName(QString::number(IDC_PROFILE));
     auto* profileRow = new QHBoxLayout;
     profileRow->addWidget(m_pProfile, 1);
     QPushButton* save = MakeButton(this, IDC_SAVE_PROFILE, QStringLiteral("Sa&ve..."));
     profileRow->addWidget(save);
-    layout->addRow(QStringLiteral("&Profile:"), profileRow);
+    auto* profileLabel = new QLabel(QStringLiteral("&Profile:"), this);
+    profileLabel->setBuddy(m_pProfile);
+    layout->addRow(profileLabel, profileRow);
 
     ReadSettings();
     if (m_pDocument && m_pDocument->GetPDFPageSettings())

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -78,7 +79,9 @@ BOOL PublishPdfSlideshowDlgSlideSettings::OnInitDialog()
     browse->setObjectName(QString::number(IDC_MEDIA_BROWSE));
     connect(browse, &QPushButton::clicked, this, [this] { SlideshowInputs::BrowseSound(*m_pMedia); });
     mediaRow->addWidget(browse);
-    fields->addRow(QStringLiteral("Soun&d:"), mediaRow);
+    auto* mediaLabel = new QLabel(QStringLiteral("Soun&d:"), this);
+    mediaLabel->setBuddy(m_pMedia);
+    fields->addRow(mediaLabel, mediaRow);
     layout->addLayout(fields);
     layout->addWidget(MakeOkCancelButtons(*this));
     return TRUE;
