@@ -27,11 +27,9 @@ QComboBox* MakeCombo(QWidget* parent, UINT id, const QStringList& items)
 
 } // namespace
 
-PdfAdvancedPage::PdfAdvancedPage(PublishPDFSettings& settings) : CPropertyPage(0), m_rSettings(settings)
+PdfAdvancedPage::PdfAdvancedPage(PublishPDFSettings& settings) : PdfSettingsPage(settings, u"Advanced")
 {
     setObjectName(QStringLiteral("PdfAdvancedPage"));
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"Advanced");
 }
 
 PdfAdvancedPage::~PdfAdvancedPage() = default;
@@ -99,23 +97,4 @@ void PdfAdvancedPage::TakeValues()
     m_rSettings.m_bFitWidth = m_pFitWidth->isChecked();
     m_rSettings.m_bShowReport = m_pShowReport->isChecked();
     m_rSettings.m_bFullPagination = m_pFullPagination->isChecked();
-}
-
-BOOL PdfAdvancedPage::OnSetActive()
-{
-    if (IsInitialised())
-        ShowValues();
-    return CPropertyPage::OnSetActive();
-}
-
-BOOL PdfAdvancedPage::OnKillActive()
-{
-    TakeValues();
-    return CPropertyPage::OnKillActive();
-}
-
-BOOL PdfAdvancedPage::OnApply()
-{
-    TakeValues();
-    return CPropertyPage::OnApply();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "pdf/ui/PdfSettingsPage.h"
 
 class PublishPDFSettings;
 class QCheckBox;
@@ -8,7 +8,7 @@ class QComboBox;
 
 // Colours and transparency, what the file carries besides its pages, how
 // it opens, and what publishing does when the file is written.
-class PdfAdvancedPage : public CPropertyPage
+class PdfAdvancedPage : public PdfSettingsPage
 {
     Q_OBJECT
 
@@ -30,18 +30,12 @@ public:
     explicit PdfAdvancedPage(PublishPDFSettings& settings);
     ~PdfAdvancedPage() override;
 
-    BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
-    BOOL OnApply() override;
-
 protected:
     BOOL OnInitDialog() override;
+    void ShowValues() override;
+    void TakeValues() override;
 
 private:
-    void ShowValues();
-    void TakeValues();
-
-    PublishPDFSettings& m_rSettings;
     QComboBox* m_pColourMode = nullptr;
     QComboBox* m_pTransparency = nullptr;
     QCheckBox* m_pHyperlinks = nullptr;

@@ -19,11 +19,9 @@ QSpinBox* MakeSpin(QWidget* parent, UINT id, int low, int high, const QString& s
 
 } // namespace
 
-PdfCompressionPage::PdfCompressionPage(PublishPDFSettings& settings) : CPropertyPage(0), m_rSettings(settings)
+PdfCompressionPage::PdfCompressionPage(PublishPDFSettings& settings) : PdfSettingsPage(settings, u"Compression")
 {
     setObjectName(QStringLiteral("PdfCompressionPage"));
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"Compression");
 }
 
 PdfCompressionPage::~PdfCompressionPage() = default;
@@ -60,24 +58,4 @@ void PdfCompressionPage::TakeValues()
     m_rSettings.m_nSubsetLimit = m_pSubsetLimit->value();
     m_rSettings.m_nRasterResolution = m_pRasterResolution->value();
     m_rSettings.m_nMinResolution = m_pMinResolution->value();
-}
-
-BOOL PdfCompressionPage::OnSetActive()
-{
-    // Another page or a profile may have changed the settings meanwhile.
-    if (IsInitialised())
-        ShowValues();
-    return CPropertyPage::OnSetActive();
-}
-
-BOOL PdfCompressionPage::OnKillActive()
-{
-    TakeValues();
-    return CPropertyPage::OnKillActive();
-}
-
-BOOL PdfCompressionPage::OnApply()
-{
-    TakeValues();
-    return CPropertyPage::OnApply();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "pdf/ui/PdfSettingsPage.h"
 
 class PublishPDFSettings;
 class QCheckBox;
@@ -8,7 +8,7 @@ class QSpinBox;
 
 // How fonts and pictures go into the file: font subsets and the
 // resolutions pictures and rastered effects are drawn at.
-class PdfCompressionPage : public CPropertyPage
+class PdfCompressionPage : public PdfSettingsPage
 {
     Q_OBJECT
 
@@ -24,18 +24,12 @@ public:
     explicit PdfCompressionPage(PublishPDFSettings& settings);
     ~PdfCompressionPage() override;
 
-    BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
-    BOOL OnApply() override;
-
 protected:
     BOOL OnInitDialog() override;
+    void ShowValues() override;
+    void TakeValues() override;
 
 private:
-    void ShowValues();
-    void TakeValues();
-
-    PublishPDFSettings& m_rSettings;
     QCheckBox* m_pSubsetFonts = nullptr;
     QSpinBox* m_pSubsetLimit = nullptr;
     QSpinBox* m_pRasterResolution = nullptr;

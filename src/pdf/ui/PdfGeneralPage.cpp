@@ -21,11 +21,9 @@ QString RangesText(const PublishPDFSettings& settings)
 } // namespace
 
 PdfGeneralPage::PdfGeneralPage(PublishPDFSettings& settings, bool pageRanges)
-    : CPropertyPage(0), m_rSettings(settings), m_bPageRanges(pageRanges)
+    : PdfSettingsPage(settings, u"General"), m_bPageRanges(pageRanges)
 {
     setObjectName(QStringLiteral("PdfGeneralPage"));
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"General");
 }
 
 PdfGeneralPage::~PdfGeneralPage() = default;
@@ -77,23 +75,4 @@ void PdfGeneralPage::TakeValues()
         m_rSettings.m_nTransparencyMode = PublishPDFSettings::TransparencyFlatten;
     if (m_pRanges)
         m_rSettings.m_bPageRangesOnly = m_pRanges->isChecked();
-}
-
-BOOL PdfGeneralPage::OnSetActive()
-{
-    if (IsInitialised())
-        ShowValues();
-    return CPropertyPage::OnSetActive();
-}
-
-BOOL PdfGeneralPage::OnKillActive()
-{
-    TakeValues();
-    return CPropertyPage::OnKillActive();
-}
-
-BOOL PdfGeneralPage::OnApply()
-{
-    TakeValues();
-    return CPropertyPage::OnApply();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "pdf/ui/PdfSettingsPage.h"
 
 class PublishPDFSettings;
 class QCheckBox;
@@ -9,7 +9,7 @@ class QRadioButton;
 
 // The file's version and, for a book, whether every page or only the
 // chosen chapters are written.
-class PdfGeneralPage : public CPropertyPage
+class PdfGeneralPage : public PdfSettingsPage
 {
     Q_OBJECT
 
@@ -26,18 +26,12 @@ public:
     PdfGeneralPage(PublishPDFSettings& settings, bool pageRanges);
     ~PdfGeneralPage() override;
 
-    BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
-    BOOL OnApply() override;
-
 protected:
     BOOL OnInitDialog() override;
+    void ShowValues() override;
+    void TakeValues() override;
 
 private:
-    void ShowValues();
-    void TakeValues();
-
-    PublishPDFSettings& m_rSettings;
     bool m_bPageRanges;
     QComboBox* m_pCompatibility = nullptr;
     QCheckBox* m_pOpenAfter = nullptr;

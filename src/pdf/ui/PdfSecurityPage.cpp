@@ -27,11 +27,9 @@ QLineEdit* MakePassword(QWidget* parent, UINT id)
 
 } // namespace
 
-PdfSecurityPage::PdfSecurityPage(PublishPDFSettings& settings) : CPropertyPage(0), m_rSettings(settings)
+PdfSecurityPage::PdfSecurityPage(PublishPDFSettings& settings) : PdfSettingsPage(settings, u"Security")
 {
     setObjectName(QStringLiteral("PdfSecurityPage"));
-    m_psp.dwFlags |= PSP_USETITLE;
-    m_psp.pszTitle = CString(u"Security");
 }
 
 PdfSecurityPage::~PdfSecurityPage() = default;
@@ -103,27 +101,4 @@ void PdfSecurityPage::TakeValues()
     m_rSettings.m_bNoModify = m_pNoModify->isChecked();
     m_rSettings.m_bNoCopy = m_pNoCopy->isChecked();
     m_rSettings.m_bNoAnnotations = m_pNoAnnotations->isChecked();
-}
-
-BOOL PdfSecurityPage::OnSetActive()
-{
-    if (IsInitialised())
-        ShowValues();
-    return CPropertyPage::OnSetActive();
-}
-
-BOOL PdfSecurityPage::OnKillActive()
-{
-    if (!Validate())
-        return FALSE;
-    TakeValues();
-    return CPropertyPage::OnKillActive();
-}
-
-BOOL PdfSecurityPage::OnApply()
-{
-    if (!Validate())
-        return FALSE;
-    TakeValues();
-    return CPropertyPage::OnApply();
 }

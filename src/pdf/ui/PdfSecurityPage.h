@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CPropertyPage.h"
+#include "pdf/ui/PdfSettingsPage.h"
 
 class PublishPDFSettings;
 class QCheckBox;
@@ -9,7 +9,7 @@ class QLineEdit;
 // The file's passwords and what a reader may do without the master
 // password. A password the PDF text encoding cannot carry is refused here,
 // so the file never needs one the user did not type.
-class PdfSecurityPage : public CPropertyPage
+class PdfSecurityPage : public PdfSettingsPage
 {
     Q_OBJECT
 
@@ -30,22 +30,17 @@ public:
     explicit PdfSecurityPage(PublishPDFSettings& settings);
     ~PdfSecurityPage() override;
 
-    BOOL OnSetActive() override;
-    BOOL OnKillActive() override;
-    BOOL OnApply() override;
-
 protected:
     BOOL OnInitDialog() override;
-
-private:
-    void ShowValues();
+    void ShowValues() override;
+    void TakeValues() override;
     // False, with the message on the control, for a password the file
     // cannot carry.
-    bool Validate();
-    void TakeValues();
+    bool Validate() override;
+
+private:
     void EnableControls();
 
-    PublishPDFSettings& m_rSettings;
     QCheckBox* m_pUserOn = nullptr;
     QLineEdit* m_pUser = nullptr;
     QCheckBox* m_pMasterOn = nullptr;
