@@ -17,6 +17,7 @@
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
 #include "print/BasePaginate.h"
+#include "print/PrintPlacement.h"
 
 namespace {
 
@@ -145,12 +146,20 @@ void PublishBrevantPrint::CheckSheetEdges(int sheet, int page)
     const int bleed = info.GetCurrentBleed();
     if (bleed <= 0)
         return;
-    // One page to a sheet: the paper with its bleed all round; sheets of
-    // several pages reach as far as their crop marks' extents.
-    const CSize paper = m_pPaginator->GetPaperSize();
-    CRect extent(-bleed, -bleed, paper.cx + bleed, paper.cy + bleed);
-    if (m_Settings.m_bFullPagination && !m_pPaginator->GetSheetExtents(sheet).IsRectEmpty())
-        extent = m_pPaginator->GetSheetExtents(sheet);
+    // The placements' clips on the sheet: the pages with their bleed.
+    CRect extent(0, 0, 0, 0);
+    for (const PrintPlacement& placement : m_pPaginator->GetSheet(sheet)) {
+        RECT clip = placement.m_Clip;
+        placement.m_Transform.ApplyTo(clip);
+        CRect onSheet(clip);
+        onSheet.NormalizeRect();
+        if (extent.IsRectEmpty())
+            extent = onSheet;
+        else
+            extent.UnionRect(extent, onSheet);
+    }
+    if (extent.IsRectEmpty())
+        return;
     const QImage image = RenderSheet(sheet, extent, kCheckDpi);
     if (image.isNull())
         return;

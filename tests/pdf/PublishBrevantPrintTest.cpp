@@ -9,6 +9,11 @@
 #include <QPainter>
 
 #include "PdfTools.h"
+#include "model/Layer.h"
+#include "model/Spread.h"
+#include "model/shapes/PolyCurveObject.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/geom/V2DPolyCurve.h"
 #include "document/DornelDoc.h"
 #include "pdf/PublishBrevantPrint.h"
 #include "pdf/PublishPDFSettings.h"
@@ -131,3 +136,52 @@ TEST(PublishBrevantPrint, APdfForThePrintServiceIsWrittenAsUsual)
     EXPECT_EQ(PdfInfoField(path, QStringLiteral("Pages")), QString::number(document.GetPageCount()));
 }
 
+
+namespace {
+
+// A black box across the page's middle from the left offset (negative:
+// into the bleed).
+void AddBox(DornelDoc& document, int page, LONG left)
+{
+    auto* box = new PolyCurveObject;
+    V2DCurve curve;
+    curve.StartCurve(POINT{left, 300000});
+    curve.AddLine(POINT{400000, 300000});
+    curve.AddLine(POINT{400000, 400000});
+    curve.AddLine(POINT{left, 400000});
+    curve.AddClose();
+    V2DPolyCurve curves;
+    curves.AddCurve(curve);
+    box->SetCurve(curves);
+    const VorelGDI::CFillSolid fill(0x000000);
+    box->SetBrushFill(&fill);
+    document.GetSpread(page)->GetNextLayer()->AddObject(box, true);
+}
+
+} // namespace
+
+TEST(PublishBrevantPrint, ABackgroundShortOfTheBleedIsReportedForItsPageOnlyWithBleedOn)
+{
+    constexpr int kThreeMillimetres = 8504;
+    for (const bool bleed : {false, true}) {
+        TempDir dir;
+        DornelDoc document;
+        BuildTextSiteDocument(document, QStringLiteral("printword"));
+        // 1 mm past the second page's left trim edge, into a 3 mm bleed.
+        AddBox(document, 1, -2835);
+        PublishPDFSettings settings;
+        settings.m_bImagesOnly = true;
+        settings.m_nOutputResolution = 36;
+        settings.m_bBleedOn = bleed;
+        settings.m_nBleed = kThreeMillimetres;
+        PublishBrevantPrint publish(&document, settings);
+        ASSERT_TRUE(publish.BeginDocument(CString(dir.File(QStringLiteral("job.pdf")))));
+        publish.WritePages();
+        ASSERT_TRUE(publish.EndDocument());
+        const std::vector<CString> expected =
+            bleed ? std::vector<CString>{CString(u"Potential errors for page 2.\r\n"), LoadResString(1329),
+                                         LoadResString(1327)}
+                  : std::vector<CString>{};
+        EXPECT_EQ(publish.GetWarnings(), expected) << (bleed ? "bleed on" : "bleed off");
+    }
+}
