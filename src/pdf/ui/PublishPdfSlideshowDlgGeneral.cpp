@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +12,7 @@
 #include "document/DornelDoc.h"
 #include "document/print/PDFPageSettings.h"
 #include "pdf/PublishPDFSettings.h"
+#include "dialogs/print/PdfProfileCombo.h"
 #include "pdf/ui/PdfCompatibilityNames.h"
 #include "pdf/ui/PublishPdfSlideshowPropertySheet.h"
 #include "pdf/ui/SlideshowInputs.h"
@@ -29,16 +29,6 @@ const char16_t* const kTimes[] = {u"1", u"2", u"5", u"10", u"30", u"60", u"120"}
 CString LastUsedDefault()
 {
     return LoadResString(PublishPdfSlideshowDlgGeneral::IDS_LAST_USED_DEFAULT);
-}
-
-CString ProfileFilter()
-{
-    return LoadResString(PublishPdfSlideshowDlgGeneral::IDS_PROFILE_FILTER);
-}
-
-CString ProfilePattern()
-{
-    return CString(QStringLiteral("*.") + LoadResString(PublishPdfSlideshowDlgGeneral::IDS_PROFILE_EXTENSION).ToQString());
 }
 
 QCheckBox* MakeCheck(QWidget* parent, UINT id, const QString& text)
@@ -261,11 +251,7 @@ void PublishPdfSlideshowDlgGeneral::ClearProfiles()
 void PublishPdfSlideshowDlgGeneral::FillProfiles()
 {
     ClearProfiles();
-    const QDir folder(GetProfileFolder().ToQString());
-    const QStringList names = folder.entryList({ProfilePattern().ToQString()}, QDir::Files, QDir::Name);
-    for (const QString& name : names)
-        m_pProfile->addItem(QFileInfo(name).completeBaseName(), folder.filePath(name));
-    m_pProfile->addItem(LoadResString(IDS_BROWSE).ToQString());
+    PdfProfileCombo::Fill(*m_pProfile, GetProfileFolder().ToQString());
     const int index = m_pProfile->findText(m_strProfileName.ToQString(), Qt::MatchFixedString);
     m_pProfile->setCurrentIndex(index);
     if (index >= 0)
@@ -284,15 +270,10 @@ void PublishPdfSlideshowDlgGeneral::OnProfileSelected()
         m_rSheet.RefreshPages(false);
         OnSetActive();
     } else {
-        VCFileDialog dialog(true, CString(), m_strProfileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
-        dialog.AddFilter(ProfileFilter(), ProfilePattern());
-        dialog.SetInitialDir(GetProfileFolder());
-        if (dialog.DoModal() == IDOK) {
-            const QString chosen = dialog.GetPathName().ToQString();
-            const QString name = QFileInfo(chosen).completeBaseName();
-            if (m_pProfile->findText(name, Qt::MatchFixedString) < 0)
-                m_pProfile->insertItem(m_pProfile->count() - 1, name, chosen);
-            m_strProfileName = CString(name);
+        QString chosen;
+        if (PdfProfileCombo::Browse(*m_pProfile, GetProfileFolder().ToQString(), m_strProfileName.ToQString(),
+                                    chosen)) {
+            m_strProfileName = CString(PdfProfileCombo::NameOf(chosen));
             m_rSettings.LoadSettings(CString(chosen));
             m_rSheet.RefreshPages(false);
             OnSetActive();
@@ -306,7 +287,7 @@ void PublishPdfSlideshowDlgGeneral::OnSaveProfile()
 {
     DoDataExchange(true);
     VCFileDialog dialog(false, CString(), CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
-    dialog.AddFilter(ProfileFilter(), ProfilePattern());
+    dialog.AddFilter(LoadResString(PdfProfileCombo::IDS_PROFILE_FILTER), CString(PdfProfileCombo::Pattern()));
     dialog.SetInitialDir(GetProfileFolder());
     if (dialog.DoModal() != IDOK)
         return;
@@ -319,7 +300,7 @@ void PublishPdfSlideshowDlgGeneral::OnSaveProfile()
     m_rSettings.m_fDefaultSlideTime = m_bManual ? 0.0f : float(SlideshowInputs::LeadingNumber(m_strTime.ToQString()));
     m_rSettings.m_nDefaultTransition = m_nTransitionIndex + 1;
     m_rSettings.SaveSettings(CString(path));
-    m_strProfileName = CString(QFileInfo(path).completeBaseName());
+    m_strProfileName = CString(PdfProfileCombo::NameOf(path));
     FillProfiles();
 }
 
