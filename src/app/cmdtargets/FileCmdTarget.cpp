@@ -302,6 +302,7 @@ enum : UINT
     ID_SAVE_AS_PACKAGE = 34338,
     ID_REVERT = 34365,
     ID_PUBLISH_PDF_SLIDESHOW = 34363,
+    ID_PREPARE_FOR_PRINTING = 34364,
     ID_PUBLISH_PDF = 34362,
     ID_FILE_PROPERTIES = 34361,
     ID_CLOSE_ALL = 34335,
@@ -315,6 +316,8 @@ void FileCmdTarget::MapDocumentCommands()
     CMessageMap& map = GetMessageMap();
     map.OnCommand(ID_PUBLISH_PDF_SLIDESHOW, [this] { OnPublishPdfSlideshow(); });
     map.OnUpdate(ID_PUBLISH_PDF_SLIDESHOW, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
+    map.OnCommand(ID_PREPARE_FOR_PRINTING, [this] { OnPrepareForPrinting(); });
+    map.OnUpdate(ID_PREPARE_FOR_PRINTING, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
     map.OnCommand(ID_SAVE_AS_PACKAGE, [this] { OnSaveAsPackage(); });
     map.OnCommand(ID_EXPORT_AS_PICTURE, [this] { OnExportAsPicture(); });
     map.OnUpdate(ID_EXPORT_AS_PICTURE, [this](CCmdUI* ui) { OnUpdateExportAsPicture(ui); });

@@ -1,9 +1,11 @@
-// File > Publish PDF Slideshow (a part of FileCmdTarget).
+// File > Publish PDF Slideshow and File > Prepare for Professional
+// Printing (a part of FileCmdTarget).
 #include "app/cmdtargets/FileCmdTarget.h"
 
 #include <QFileInfo>
 
 #include "app/CMainFrame.h"
+#include "dialogs/print/PrepareForProPrintSheet.h"
 #include "document/DornelDoc.h"
 #include "pdf/PublishPDF.h"
 #include "pdf/PublishPDFSettings.h"
@@ -60,4 +62,13 @@ void FileCmdTarget::OnPublishPdfSlideshow()
     }
     if (user)
         settings.SaveSettings(*user);
+}
+
+void FileCmdTarget::OnPrepareForPrinting()
+{
+    DornelDoc* document = GetDornelDoc();
+    if (!document)
+        return;
+    PrepareForProPrintSheet wizard(GetMainFrame(), document);
+    wizard.DoModal();
 }
