@@ -6,7 +6,7 @@
 #include "pdf/ui/PdfSecurityPage.h"
 
 PublishPdfPropertySheet::PublishPdfPropertySheet(PublishPDFSettings& settings, QWidget* parent, bool pageRanges)
-    : VUIPropSheet(CString(u"Publish to PDF"), parent)
+    : VUIPropSheet(CString(u"PDF Settings"), parent)
 {
     setObjectName(QStringLiteral("PublishPdfPropertySheet"));
     m_Pages.push_back(std::make_unique<PdfGeneralPage>(settings, pageRanges));
