@@ -7,25 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/common/InstallRegistryPath.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAppRegistry.h"
 #include "platform/ui/services/DesktopService.h"
 #include "platform/ui/services/MessageBoxService.h"
-
-namespace {
-
-constexpr int kInstallationRegistry = 2;
-
-// The value is an address, or a file of the installation.
-QUrl ExplanationAddress(const CString& value)
-{
-    const QUrl url(value.ToQString());
-    if (url.isValid() && url.scheme().size() > 1)
-        return url;
-    return QUrl::fromLocalFile(ResolveInstallRegistryPath(value).ToQString());
-}
-
-} // namespace
 
 COutputWindow::COutputWindow(const QStringList& warnings, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_Warnings(warnings)
@@ -64,10 +47,9 @@ BOOL COutputWindow::OnInitDialog()
 
 void COutputWindow::OnTellMeMore()
 {
-    const VCRegistry* install = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
-    const CString value = install ? install->GetString(CString(u"HELP"), CString(u"PublishWarningsURL")) : CString();
-    if (value.IsEmpty())
+    const QUrl address = GetInstallRegistryAddress(CString(u"HELP"), CString(u"PublishWarningsURL"));
+    if (address.isEmpty())
         return;
-    if (!DesktopService::OpenUrl(ExplanationAddress(value)))
+    if (!DesktopService::OpenUrl(address))
         MessageBoxService::Show(IDS_CANNOT_LAUNCH_BROWSER, MB_OK | MB_ICONWARNING, this);
 }

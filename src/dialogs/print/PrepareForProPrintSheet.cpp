@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kInstallationRegistry = 2;
 constexpr UINT kIdsPdfTitle = 4786;
 constexpr UINT kIdsPdfExtension = 4489;
 constexpr UINT kIdsPdfFilter = 4491;
@@ -32,14 +31,6 @@ constexpr UINT kIdsImageTitle = 3382;
 constexpr UINT kIdsImageExtension = 2365;
 constexpr UINT kIdsImageFilter = 2497;
 constexpr UINT kIdsFailedToOpen = 2389;
-
-QUrl AddressOf(const CString& value)
-{
-    const QUrl url(value.ToQString());
-    if (url.isValid() && url.scheme().size() > 1)
-        return url;
-    return QUrl::fromLocalFile(ResolveInstallRegistryPath(value).ToQString());
-}
 
 } // namespace
 
@@ -130,15 +121,13 @@ bool PrepareForProPrintSheet::ReviewFile()
 
 void PrepareForProPrintSheet::OpenPrintingResources(bool fromWizardEnd)
 {
-    const VCRegistry* install = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
-    const CString value = install ? install->GetString(CString(u"HELP"), CString(kResourcesValue)) : CString();
-    if (value.IsEmpty())
+    QUrl address = GetInstallRegistryAddress(CString(u"HELP"), CString(kResourcesValue));
+    if (address.isEmpty())
         return;
     QString query = LoadResString(kIdsVisit).ToQString();
     if (fromWizardEnd)
         query += LoadResString(kIdsFromWizard).ToQString();
     // The parts start with "&": the first becomes the query's start.
-    QUrl address = AddressOf(value);
     const QString existing = address.query();
     address.setQuery(existing.isEmpty() ? query.mid(1) : existing + query);
     if (!DesktopService::OpenUrl(address))

@@ -176,3 +176,24 @@ TEST_F(PrepareForProPrintTest, ThePagesArePublishedAsPicturesAndTheFirstReviewed
     ASSERT_EQ(desktop.GetCalls().size(), 1u);
     EXPECT_EQ(desktop.GetCalls().front().url, QUrl::fromLocalFile(m_Dir.File(QStringLiteral("jobO0001.jpg"))));
 }
+
+TEST_F(PrepareForProPrintTest, VisitSiteOpensThePrintingResourcesWithWhereItCameFrom)
+{
+    const QString install = m_Dir.File(QStringLiteral("share/registry.txt"));
+    const QByteArray address("https://print.example.org/info");
+    WriteAll(install, "tessary-registry 1\nkey 4:HELP\nstring 20:PrintingResourcesURL " +
+                          QByteArray::number(address.size()) + ':' + address + '\n');
+    VCAppRegistry::Instance()->SetFiles(m_Dir.File(QStringLiteral("user.txt")), install);
+    for (const bool refused : {false, true}) {
+        ScriptedDesktop desktop(!refused);
+        ScriptedMessageBoxes boxes;
+        PrepareForProPrintSheet sheet(nullptr, &m_Document);
+        sheet.OpenPrintingResources(false);
+        sheet.OpenPrintingResources(true);
+        ASSERT_EQ(desktop.GetCalls().size(), 2u);
+        EXPECT_EQ(desktop.GetCalls()[0].url, QUrl(QStringLiteral("https://print.example.org/info?v1=visit")));
+        EXPECT_EQ(desktop.GetCalls()[1].url,
+                  QUrl(QStringLiteral("https://print.example.org/info?v1=visit&v2=wizard")));
+        EXPECT_EQ(boxes.GetShownIds().size(), refused ? 2u : 0u);
+    }
+}
