@@ -1,5 +1,5 @@
-// Seeds of PDF publishing's stored forms: the document's slide show and
-// the profile files.
+// Seeds of PDF publishing's stored forms: the document's slide show, the
+// profile files and a slide on the clipboard.
 
 #include <QByteArray>
 
@@ -8,6 +8,7 @@
 #include "document/print/PDFPageSettings.h"
 #include "document/print/PublishPDFPageSettings.h"
 #include "pdf/PublishPDFSettings.h"
+#include "pdf/SlideshowDetails.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyXml.h"
@@ -43,4 +44,9 @@ void PdfPublishingSeeds()
     settings.m_nDefaultTransition = 9;
     Seed("pdf_profile", "changed.PDF_Profile", settings.WriteProfile());
     Seed("pdf_profile", "default.PDF_Profile", PublishPDFSettings().WriteProfile());
+
+    const QByteArray slide = SlideshowDetails::Write(*show.GetAt(1));
+    Seed("slideshow_details", "slide", slide);
+    Seed("slideshow_details", "plain", SlideshowDetails::Write(PublishPDFPageSettings(0)));
+    RefusedSeed("slideshow_details", "slide-cut", slide.left(slide.size() - 2));
 }

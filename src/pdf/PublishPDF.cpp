@@ -279,6 +279,29 @@ std::vector<int> PublishPDF::CollectOutputOrder() const
     return int(fromTree.size()) == sheets ? fromTree : inOrder;
 }
 
+void PublishPDF::CollectSlideOrder(std::vector<int>& order,
+                                   std::vector<const PublishPDFPageSettings*>& slideAt) const
+{
+    const PDFPageSettings* slides = m_pDocument->GetPDFPageSettings();
+    if (!slides || slides->GetCount() == 0)
+        return;
+    std::vector<int> sheets;
+    std::vector<const PublishPDFPageSettings*> shown;
+    for (int i = 0; i < slides->GetCount(); ++i) {
+        const PublishPDFPageSettings* slide = slides->GetAt(i);
+        const int sheet = SheetOfPage(slide->m_nPage);
+        // Slides of pages not written (a page range) are left out.
+        if (sheet < 0)
+            continue;
+        sheets.push_back(sheet);
+        shown.push_back(slide);
+    }
+    if (sheets.empty())
+        return;
+    order = std::move(sheets);
+    slideAt = std::move(shown);
+}
+
 const PublishPDFPageSettings* PublishPDF::SlideOfPage(int pageIndex) const
 {
     const PDFPageSettings* slides = m_pDocument->GetPDFPageSettings();
@@ -467,7 +490,12 @@ bool PublishPDF::WritePages()
     m_pRenderContext->SetTransparentOptions(resolution > 0 ? resolution : m_Settings.GetMinResolution(), false,
                                             false, 0);
     m_pDocument->GetAutoSave().Pause();
-    const std::vector<int> order = CollectOutputOrder();
+    std::vector<int> order = CollectOutputOrder();
+    // A slide show is written in its slides' order, a page once for each
+    // slide that shows it.
+    std::vector<const PublishPDFPageSettings*> slideAt;
+    if (m_Settings.m_bSlideshow)
+        CollectSlideOrder(order, slideAt);
     if (m_Settings.m_bHyperlinks && !m_Settings.IsPDFX()) {
         ObjectHyperlinkVisitor linked;
         linked.Collect(m_pDocument);
@@ -489,7 +517,7 @@ bool PublishPDF::WritePages()
         int last = 0;
         m_pPaginator->GetSheetPageRange(sheet, first, last);
         const int pageIndex = first - 1;
-        const PublishPDFPageSettings* slide = SlideOfPage(pageIndex);
+        const PublishPDFPageSettings* slide = slideAt.empty() ? SlideOfPage(pageIndex) : slideAt[size_t(p)];
         if (m_pProgress)
             m_pProgress->SetPage(unsigned(p + 1));
 

@@ -65,6 +65,9 @@ protected:
     void ApplyPageSelection();
     int SheetOfPage(int pageIndex) const;
     const PublishPDFPageSettings* SlideOfPage(int pageIndex) const;
+    // The slide show's sheets in slide order with the slide of each; both
+    // left as they are when no slide's page is written.
+    void CollectSlideOrder(std::vector<int>& order, std::vector<const PublishPDFPageSettings*>& slideAt) const;
     void AddNotes(int sheet, PdfPageExtras& extras) const;
     bool AddMedia(const CString& path, PdfPageExtras& extras);
     void CollectPageBookmarks(Tree* node, const std::vector<int>& order, std::vector<PdfBookmarkNode>& into) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CObject.h"
@@ -147,6 +148,12 @@ public:
     bool m_bPrintService = false;
     std::vector<int> m_PageList;
     int m_nPageOffset = 0;
+    // A book's output: the ranges of its chosen chapters (first and last
+    // output page), the output's page count with blank pages, and whether
+    // only those ranges are written.
+    std::vector<std::pair<int, int>> m_PageRanges;
+    int m_nTotalPageCount = 0;
+    bool m_bPageRangesOnly = false;
     CString m_strUserPassword;
     CString m_strMasterPassword;
 

@@ -365,3 +365,35 @@ TEST_F(PublishPDFTest, APdfXFileHasNoPasswordsNotesLinksOrDocumentBookmarks)
          item = item->Next())
         EXPECT_NE(item->GetTitle().GetStringUtf8(), "Prices");
 }
+
+TEST_F(PublishPDFTest, ASlideShowIsWrittenInItsSlidesOrderAPageOnceForEachSlide)
+{
+    PDFPageSettings& slides = *m_Document.GetPDFPageSettings();
+    slides.Clear();
+    slides.Add(new PublishPDFPageSettings(2));
+    slides.Add(new PublishPDFPageSettings(0));
+    auto* bare = new PublishPDFPageSettings(0);
+    bare->m_ExcludedLayers = {0};
+    bare->m_nTransition = 4;
+    slides.Add(bare);
+    const QString path = File("ordered.pdf");
+    PublishPDFSettings settings;
+    settings.m_bSlideshow = true;
+    settings.m_PageList = {3, 1, 1};
+    ASSERT_TRUE(Publish(m_Document, settings, path));
+    EXPECT_TRUE(QpdfChecks(path));
+    ASSERT_EQ(PdfInfoField(path, QStringLiteral("Pages")), QStringLiteral("3"));
+    EXPECT_TRUE(PageWords(path, 1).join(u' ').contains(QStringLiteral("pdfword2")));
+    EXPECT_TRUE(PageWords(path, 2).join(u' ').contains(QStringLiteral("pdfword0")));
+    EXPECT_FALSE(PageWords(path, 2).join(u' ').contains(QStringLiteral("pdfword2")));
+    EXPECT_FALSE(PageWords(path, 3).join(u' ').contains(QStringLiteral("pdfword"))) << "its one layer is left out";
+    PdfMemDocument pdf;
+    pdf.Load(path.toLocal8Bit().constData());
+    const PdfObject* trans = pdf.GetPage(2)->GetObject()->GetIndirectKey(PdfName("Trans"));
+    ASSERT_NE(trans, nullptr);
+    const PdfObject* style = Resolved(pdf, trans)->GetDictionary().GetKey(PdfName("S"));
+    const PdfObject* first = Resolved(pdf, pdf.GetPage(0)->GetObject()->GetIndirectKey(PdfName("Trans")))
+                                 ->GetDictionary().GetKey(PdfName("S"));
+    ASSERT_TRUE(style && first);
+    EXPECT_NE(style->GetName().GetName(), first->GetName().GetName()) << "the third slide has its own transition";
+}

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QUrl>
@@ -142,32 +143,41 @@ void PrintToPdfStep(RoadProgram& program, const QString& window, const QString& 
 // book window; Book > Renumber Pages runs the second chapter on from the
 // first, and File > Print Book through the print dialog prints both, a PDF
 // file for each chapter.
-void BookOpenRenumberAndPrintStep(RoadProgram& program, const QString& window, TempDir& dir)
+// A book of two chapters (the road site twice) written and opened with
+// File > Open; its window's name, empty when it did not open.
+QString OpenRoadBook(RoadProgram& program, const QString& window, TempDir& dir)
 {
     const QString one = dir.File(QStringLiteral("one.tsy"));
     const QString two = dir.File(QStringLiteral("two.tsy"));
-    ASSERT_TRUE(WriteRoadSite(one));
-    ASSERT_TRUE(WriteRoadSite(two));
+    EXPECT_TRUE(WriteRoadSite(one));
+    EXPECT_TRUE(WriteRoadSite(two));
     {
         Book book;
         book.AddChapter(std::make_unique<Chapter>(CString(one)));
         book.AddChapter(std::make_unique<Chapter>(CString(two)));
-        ASSERT_TRUE(book.SaveBookFile(CString(dir.File(QStringLiteral("guide.dnb")))));
+        EXPECT_TRUE(book.SaveBookFile(CString(dir.File(QStringLiteral("guide.dnb")))));
     }
-    ASSERT_EQ(Chapter(CString(two)).m_PageNumberFormat.m_nFirst, 1);
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+o")}));
+    EXPECT_EQ(Chapter(CString(two)).m_PageNumberFormat.m_nFirst, 1);
+    EXPECT_TRUE(program.Keys(window, {QStringLiteral("ctrl+o")}));
     const QString open = program.WaitForWindow(QStringLiteral("^Open$"));
-    ASSERT_FALSE(open.isEmpty()) << program.VisibleWindows().toStdString();
-    ASSERT_TRUE(program.Type(open, dir.Path()));
-    ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
+    EXPECT_FALSE(open.isEmpty()) << program.VisibleWindows().toStdString();
+    EXPECT_TRUE(program.Type(open, dir.Path()));
+    EXPECT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
     program.Settle();
-    ASSERT_TRUE(program.Type(open, QStringLiteral("guide.dnb")));
-    ASSERT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
+    EXPECT_TRUE(program.Type(open, QStringLiteral("guide.dnb")));
+    EXPECT_TRUE(program.Keys(open, {QStringLiteral("Return")}));
     const QString book = program.WaitForWindow(QStringLiteral("^guide\\.dnb$"));
-    ASSERT_FALSE(book.isEmpty()) << "the book opens in its own window\n" << program.VisibleWindows().toStdString()
+    EXPECT_FALSE(book.isEmpty()) << "the book opens in its own window\n" << program.VisibleWindows().toStdString()
                                  << program.GetErrors().toStdString();
     program.Settle();
+    return book;
+}
 
+void BookOpenRenumberAndPrintStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString two = dir.File(QStringLiteral("two.tsy"));
+    const QString book = OpenRoadBook(program, window, dir);
+    ASSERT_FALSE(book.isEmpty());
     ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+b"), QStringLiteral("r")}));
     program.Settle();
     EXPECT_EQ(Chapter(CString(two)).m_PageNumberFormat.m_nFirst, 4) << "the second chapter starts after the first";
@@ -199,6 +209,47 @@ void BookOpenRenumberAndPrintStep(RoadProgram& program, const QString& window, T
     }
     EXPECT_EQ(files, 2) << "one file for each chapter";
     EXPECT_EQ(pages, 6) << "both chapters' pages";
+    ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+f"), QStringLiteral("c")}));
+    EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^guide\\.dnb")));
+}
+
+// The book window's File > Publish as PDF: the PDF sheet (opening the file
+// afterwards turned off), OK, the file typed; both chapters in one file,
+// each starting with the road site's first page.
+void BookPublishAsPdfStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    const QString book = OpenRoadBook(program, window, dir);
+    ASSERT_FALSE(book.isEmpty());
+    ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+f"), QStringLiteral("d")}));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^PDF Settings$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "Publish as PDF opens the PDF sheet\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+o")}));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish to PDF$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "OK asks for the file\n" << program.VisibleWindows().toStdString();
+    const QString path = dir.File(QStringLiteral("guide.pdf"));
+    ASSERT_TRUE(program.Type(dialog, path));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Publish to PDF$")));
+    int pages = 0;
+    for (int i = 0; i < 240 && pages == 0; ++i) {
+        program.Settle(250);
+        QFile file(path);
+        QString error;
+        if (file.open(QIODevice::ReadOnly))
+            if (const std::unique_ptr<PdfDocument> document = PdfDocument::Open(file.readAll(), error))
+                pages = document->GetPageCount();
+    }
+    EXPECT_EQ(pages, 6) << "both chapters' pages in one file\n" << program.GetErrors().toStdString();
+    for (const int page : {1, 4}) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), path, QStringLiteral("-")});
+        text.waitForFinished(20000);
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("garden")))
+            << "page " << page << " starts a chapter";
+    }
     ASSERT_TRUE(program.Keys(book, {QStringLiteral("alt+f"), QStringLiteral("c")}));
     EXPECT_TRUE(program.WaitForWindowGone(QStringLiteral("^guide\\.dnb")));
 }
@@ -306,6 +357,73 @@ void ExportAsPictureStep(RoadProgram& program, const QString& window, TempDir& d
     SettledView(program);
 }
 
+
+// File > Publish PDF Slideshow: the slide show sheet (opening the file
+// afterwards turned off), the first slide moved below the second, OK, the
+// file typed in the save dialog; the file has a slide for each of the
+// site's pages, the first page's words on the second.
+void PublishPdfSlideshowStep(RoadProgram& program, const QString& window, TempDir& dir)
+{
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f")}));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("f")}));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Publish PDF Slideshow$"));
+    ASSERT_FALSE(sheet.isEmpty()) << "File > Publish PDF Slideshow shows its sheet\n"
+                                  << program.VisibleWindows().toStdString();
+    SettledView(program);
+    EXPECT_FALSE(program.ControlRect(27120).isEmpty()) << "the sheet opens on its general page";
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+o"), QStringLiteral("ctrl+Tab")}));
+    // The Pages page: one slide per page again (Reset, Yes), then the first
+    // slide moves below the second.
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(26392)) << "Reset on the Pages page\n" << program.VisibleWindows().toStdString();
+    const QString question = program.WaitForWindow(QStringLiteral("^Tessary$"));
+    ASSERT_FALSE(question.isEmpty()) << "Reset asks first\n" << program.VisibleWindows().toStdString();
+    ASSERT_TRUE(program.Keys(question, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Tessary$")));
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(24663)) << "Move Down on the slide list";
+    SettledView(program);
+    ASSERT_TRUE(program.ClickControl(1)) << "OK";
+    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish to PDF$"));
+    ASSERT_FALSE(dialog.isEmpty()) << "OK asks for the file\n" << program.VisibleWindows().toStdString();
+    const QString path = dir.File(QStringLiteral("road-show.pdf"));
+    ASSERT_TRUE(program.Type(dialog, path));
+    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Publish to PDF$")));
+    QString pages;
+    for (int i = 0; i < 240 && pages.isEmpty(); ++i) {
+        program.Settle(250);
+        // The file appears whole: it is written beside and then moved.
+        if (QFileInfo::exists(path)) {
+            QProcess info;
+            info.start(QStringLiteral("pdfinfo"), {path});
+            info.waitForFinished(20000);
+            const QRegularExpressionMatch match =
+                QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                    .match(QString::fromUtf8(info.readAllStandardOutput()));
+            pages = match.captured(1);
+        }
+    }
+    EXPECT_EQ(pages, QStringLiteral("3")) << "a slide for each of the site's pages\n"
+                                          << program.GetErrors().toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path,
+                QStringLiteral("-")});
+    text.waitForFinished(20000);
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(words.contains(QStringLiteral("garden"))) << "the site's second page comes first";
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), path,
+                QStringLiteral("-")});
+    text.waitForFinished(20000);
+    const QString moved = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(moved.contains(QStringLiteral("garden")) && moved.contains(QStringLiteral("roses")))
+        << "the moved slide's text stays text: " << moved.left(200).toStdString();
+    SettledView(program);
+    EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Publish PDF$"), 500).isEmpty()) << "the status window has gone";
+}
+
 }  // namespace
 
 TEST(Road, PrintPreviewPagesThroughTheSheetsAndPrintWritesAPdf)
@@ -338,4 +456,14 @@ TEST(Road, ABookOfTwoChaptersOpensRenumbersAndPrintsToPdfFiles)
 TEST(Road, ThePageIsExportedAsAPictureFromTheFileMenu)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {ExportAsPictureStep});
+}
+
+TEST(Road, APdfSlideshowIsPublishedFromTheFileMenuAndReadsBack)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {PublishPdfSlideshowStep});
+}
+
+TEST(Road, ABookIsPublishedAsOnePdfFromItsWindow)
+{
+    RunOnTheRoadSite(RoadSiteView::FirstPage, {BookPublishAsPdfStep});
 }

@@ -14,6 +14,7 @@
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
 #include "app/book/BookFrame.h"
+#include "app/book/BookPdfPublisher.h"
 #include "app/book/BookPrinter.h"
 #include "commands/CmdTransaction.h"
 #include "commands/styles/SyncBookCmd.h"
@@ -117,7 +118,15 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
 
     CMessageMap& map = GetMessageMap();
     const auto selected = [this] { return int(GetSelectedChapters().size()); };
-    map.OnUpdate(ID_BOOK_PDF, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnUpdate(ID_BOOK_PDF, [this](CCmdUI* ui) { ui->Enable(GetBook() && GetBook()->GetChapterCount() > 0); });
+    map.OnCommand(ID_BOOK_PDF, [this] {
+        Book* book = GetBook();
+        if (!book || !RenumberForOutput(*book))
+            return;
+        BookPdfPublisher publisher(*book, GetSelectedChapters(), book->GetStyleSourceIndex(), book->GetPathName(),
+                                   GetWidget());
+        publisher.Publish();
+    });
     map.OnUpdate(ID_BOOK_PAGE_NUMBERS, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_BOOK_PAGE_NUMBERS, [this] {
         Book* book = GetBook();
@@ -134,11 +143,7 @@ BookView::BookView() : m_pWidget(std::make_unique<QWidget>())
     map.OnUpdate(ID_BOOK_PRINT, [this](CCmdUI* ui) { ui->Enable(GetBook() && GetBook()->GetChapterCount() > 0); });
     map.OnCommand(ID_BOOK_PRINT, [this] {
         Book* book = GetBook();
-        if (!book || book->GetChapterCount() == 0)
-            return;
-        const bool read = book->UpdatePageNumbers(false);
-        Refresh();
-        if (!read && MessageBoxService::Show(kIdsPageNumbersDoubtful, MB_YESNO | MB_ICONWARNING, GetWidget()) != IDYES)
+        if (!book || !RenumberForOutput(*book))
             return;
         const std::vector<int> chosen = GetSelectedChapters();
         book->SetCurrentChapter(chosen.empty() ? 0 : chosen.front());
@@ -290,6 +295,15 @@ void BookView::SelectChapters(const std::vector<int>& chapters)
     }
     if (first)
         m_pList->setCurrentItem(first, 0, QItemSelectionModel::NoUpdate);
+}
+
+bool BookView::RenumberForOutput(Book& book)
+{
+    if (book.GetChapterCount() == 0)
+        return false;
+    const bool read = book.UpdatePageNumbers(false);
+    Refresh();
+    return read || MessageBoxService::Show(kIdsPageNumbersDoubtful, MB_YESNO | MB_ICONWARNING, GetWidget()) == IDYES;
 }
 
 void BookView::Refresh()

@@ -80,6 +80,9 @@ public:
     void RefreshStatus();
 
 private:
+    // Page numbers read again for printing or publishing; false when not
+    // every chapter could be read and the user stops (1334).
+    bool RenumberForOutput(Book& book);
     // The open dialog for site documents; the files chosen.
     std::vector<CString> ChooseFiles(bool several);
     void AddChapters();

@@ -302,15 +302,11 @@ enum : UINT
     ID_SAVE_AS_PACKAGE = 34338,
     ID_REVERT = 34365,
     ID_PUBLISH_PDF_SLIDESHOW = 34363,
+    ID_PREPARE_FOR_PRINTING = 34364,
     ID_PUBLISH_PDF = 34362,
     ID_FILE_PROPERTIES = 34361,
     ID_CLOSE_ALL = 34335,
     IDS_ABANDON_CHANGES = 5104,
-};
-
-// Commands whose dialog or object kind is not built yet.
-constexpr UINT kWaitingDocumentCommands[] = {
-    ID_PUBLISH_PDF_SLIDESHOW, // PDF publishing
 };
 
 } // namespace
@@ -318,8 +314,10 @@ constexpr UINT kWaitingDocumentCommands[] = {
 void FileCmdTarget::MapDocumentCommands()
 {
     CMessageMap& map = GetMessageMap();
-    for (UINT id : kWaitingDocumentCommands)
-        map.OnUpdate(id, [](CCmdUI* ui) { ui->Enable(FALSE); });
+    map.OnCommand(ID_PUBLISH_PDF_SLIDESHOW, [this] { OnPublishPdfSlideshow(); });
+    map.OnUpdate(ID_PUBLISH_PDF_SLIDESHOW, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
+    map.OnCommand(ID_PREPARE_FOR_PRINTING, [this] { OnPrepareForPrinting(); });
+    map.OnUpdate(ID_PREPARE_FOR_PRINTING, [this](CCmdUI* ui) { ui->Enable(GetDornelDoc() != nullptr); });
     map.OnCommand(ID_SAVE_AS_PACKAGE, [this] { OnSaveAsPackage(); });
     map.OnCommand(ID_EXPORT_AS_PICTURE, [this] { OnExportAsPicture(); });
     map.OnUpdate(ID_EXPORT_AS_PICTURE, [this](CCmdUI* ui) { OnUpdateExportAsPicture(ui); });

@@ -81,6 +81,11 @@ private:
     void OnSaveAsPackage();
     // The selected logo into a logo file of the user's choice.
     void OnExportLogo();
+    // The pages as a PDF slide show: the slide show sheet, the file, the
+    // run with its status window, then its warnings.
+    void OnPublishPdfSlideshow();
+    // The print service wizard over the document.
+    void OnPrepareForPrinting();
     // The current page or the selection as a picture file.
     void OnExportAsPicture();
     void OnUpdateExportAsPicture(CCmdUI* ui);

@@ -32,3 +32,15 @@ CString GetInstallRegistryPath(const CString& key, const CString& name)
         return CString();
     return ResolveInstallRegistryPath(registry->GetString(key, name));
 }
+
+QUrl GetInstallRegistryAddress(const CString& key, const CString& name)
+{
+    const VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(kInstallationRegistry);
+    const CString value = registry ? registry->GetString(key, name) : CString();
+    if (value.IsEmpty())
+        return QUrl();
+    const QUrl url(value.ToQString());
+    if (url.isValid() && url.scheme().size() > 1)
+        return url;
+    return QUrl::fromLocalFile(ResolveInstallRegistryPath(value).ToQString());
+}

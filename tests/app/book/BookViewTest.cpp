@@ -146,7 +146,7 @@ TEST(BookView, TheSelectionEnablesTheChapterCommands)
         EXPECT_EQ(f.Enabled(BookView::ID_BOOK_MOVE_DOWN), c.down);
     }
     EXPECT_TRUE(f.Enabled(BookView::ID_BOOK_RENUMBER));
-    EXPECT_FALSE(f.Enabled(BookView::ID_BOOK_PDF));
+    EXPECT_TRUE(f.Enabled(BookView::ID_BOOK_PDF)) << "the book has chapters to publish";
     ThreeChapters one({10});
     EXPECT_FALSE(one.Enabled(BookView::ID_BOOK_RENUMBER)) << "one chapter has nothing to renumber";
     EXPECT_EQ(BookView::RowText(one.book, 0, BookView::kPages), CString(u"?"));

@@ -1,0 +1,143 @@
+// PDF publishing of N pages (50, 200) against drawing the same pages into
+// pictures at the same resolution in the same run, and the slide list
+// drawn twice: the first pass makes every thumbnail, the second draws
+// them from the cache.
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BenchApplication.h"
+#include "BoxesDocument.h"
+#include "document/print/PDFPageSettings.h"
+#include "document/print/PublishPDFPageSettings.h"
+#include "pdf/PublishPDF.h"
+#include "pdf/PublishPDFSettings.h"
+#include "pdf/ui/CSelectPagesListBox.h"
+#include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/geom/V2DLtGeneral.h"
+
+namespace {
+
+using namespace BenchBoxes;
+
+double Seconds(const std::chrono::steady_clock::time_point& since)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Each page's layers drawn into a white picture of the page: the reference.
+double DrawPagesToImages(DornelDoc& document)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double scale = double(kDpi) / 72000;
+    for (int page = 0; page < document.GetPageCount(); ++page) {
+        QImage image(int(qint64(kPageW) * kDpi / 72000), int(qint64(kPageH) * kDpi / 72000),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        VorelGDI::CRenderContextStack rc(image, kDpi);
+        rc.SetDrawMode(VorelGDI::CRenderContext::DrawModePrint);
+        rc.SetViewTransform(V2DLtGeneral(scale, 0, 0, scale, 0, 0));
+        Spread* spread = document.GetSpreadOfPage(page);
+        for (Layer* layer = spread ? spread->GetNextLayer(nullptr) : nullptr; layer; layer = spread->GetNextLayer(layer))
+            layer->Render(rc);
+        rc.EndPainting();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    return Seconds(start);
+}
+
+bool Publish(DornelDoc& document, PublishPDFSettings& settings, const QString& path)
+{
+    PublishPDF publish(&document, settings);
+    if (!publish.BeginDocument(CString(path)))
+        return false;
+    publish.WritePages();
+    return publish.EndDocument();
+}
+
+void PublishAgainstDrawing(benchmark::State& state, int colourMode)
+{
+    BenchApplication();
+    const int pages = int(state.range(0));
+    BoxesDocument boxes(pages);
+    QTemporaryDir folder;
+    PublishPDFSettings settings;
+    settings.m_nColourMode = colourMode;
+    settings.m_nRasterResolution = kDpi;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    double published = 0, drawn = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!Publish(boxes.doc, settings, path)) {
+            state.SkipWithError("publishing failed");
+            return;
+        }
+        const double publish = Seconds(start);
+        // The reference by turns with it, so both meet the same load.
+        const double draw = DrawPagesToImages(boxes.doc);
+        state.SetIterationTime(publish);
+        published += publish;
+        drawn += draw;
+    }
+    state.counters["publish_ms"] = 1000 * published / double(state.iterations());
+    state.counters["draw_ms"] = 1000 * drawn / double(state.iterations());
+    state.counters["publish_vs_draw"] = drawn > 0 ? published / drawn : 0;
+    state.counters["ms_per_page"] = 1000 * published / double(state.iterations()) / pages;
+}
+
+void BM_PublishPdf(benchmark::State& state)
+{
+    PublishAgainstDrawing(state, PublishPDFSettings::RGB);
+}
+BENCHMARK(BM_PublishPdf)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_DrawPagesToImage(benchmark::State& state)
+{
+    BenchApplication();
+    BoxesDocument boxes(int(state.range(0)));
+    for (auto _ : state)
+        state.SetIterationTime(DrawPagesToImages(boxes.doc));
+}
+BENCHMARK(BM_DrawPagesToImage)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every row of the list drawn into one picture of the row's size.
+double DrawRows(CSelectPagesListBox& list)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QImage row(400, CSelectPagesListBox::kItemHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&row);
+    for (int i = 0; i < list.GetSlideCount(); ++i)
+        list.DrawItem(painter, i, row.rect(), false);
+    painter.end();
+    benchmark::DoNotOptimize(row.constBits());
+    return Seconds(start);
+}
+
+void BM_SlideListRedraw(benchmark::State& state)
+{
+    BenchApplication();
+    const int slides = int(state.range(0));
+    BoxesDocument boxes(slides);
+    PublishPDFSettings settings;
+    double first = 0, cached = 0;
+    for (auto _ : state) {
+        CSelectPagesListBox list(&boxes.doc, settings);
+        for (int i = 0; i < slides; ++i)
+            list.InsertSlide(i, std::make_unique<PublishPDFPageSettings>(i));
+        const double making = DrawRows(list);
+        const double again = DrawRows(list);
+        state.SetIterationTime(making + again);
+        first += making;
+        cached += again;
+    }
+    state.counters["first_ms"] = 1000 * first / double(state.iterations());
+    state.counters["cached_ms"] = 1000 * cached / double(state.iterations());
+    state.counters["first_vs_cached"] = cached > 0 ? first / cached : 0;
+}
+BENCHMARK(BM_SlideListRedraw)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

@@ -1,0 +1,6 @@
+#include "pdf/ui/CSelectLayersListBox.h"
+
+CSelectLayersListBox::CSelectLayersListBox(QWidget* parent) : CCheckListBox(parent)
+{
+    setSortingEnabled(false);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The compatibility combos' items, in the order of the settings' values.
+QStringList PdfCompatibilityNames();
