@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+#include "FlashGalleryFixture.h"
+#include "gallery/objects/CGalleryAlbumData.h"
+#include "gallery/objects/CGalleryImage.h"
+#include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
+#include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
+#include "model/webinfo/WebPopupInfo.h"
+
+namespace {
+
+// Export names come from the pictures' checksums: each becomes "photo"
+// and the image's position, so the text does not hang on the codec.
+QByteArray WithPlainNames(QByteArray text, const CGalleryObject& set)
+{
+    for (const CGalleryImage* image : set.GetImagesInOrder())
+        text.replace(image->GetExportName().ToQString().toUtf8(), "photo" + QByteArray::number(image->GetPosition()));
+    return text;
+}
+
+// The whole file against tests/data/gallery/golden/<name>. With
+// TESSARY_WRITE_GOLDEN set the file is written instead, to be read
+// through before it is kept.
+void ExpectGoldenText(const QByteArray& actual, const char* name)
+{
+    const QString path = FlashGalleryFolders::Data(QStringLiteral("golden/") + QString::fromUtf8(name));
+    if (std::getenv("TESSARY_WRITE_GOLDEN")) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(actual);
+        return;
+    }
+    QFile golden(path);
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(actual, golden.readAll()) << name;
+}
+
+} // namespace
+
+TEST(FlashGalleryGolden, ThePhotoGallerysDataFileAndItsSilentTwinAreWrittenWhole)
+{
+    FlashGalleryFolders folders;
+    FlashPhotoGalleryObject gallery;
+    CGalleryObject& set = *gallery.GetGalleryObject();
+    set.Init(nullptr);
+    gallery.LoadTemplate(FlashPhotoGalleryObject::GetDefaultTemplate(), nullptr, true);
+    folders.root.AddPhotos(&set, 3, {QStringLiteral("Fish & \"chips\""), QStringLiteral("Tom's <b>"), QString()},
+                           QSize(160, 120));
+    gallery.GetParamTemplate().SetValue(CString(u"Title"), CString(u"Sea & sand"));
+    gallery.WriteDataFiles(true);
+    for (const auto& [file, golden] : {std::pair{gallery.GetParamFileName(), "photo-params.xml"},
+                                       std::pair{gallery.GetSilentParamFileName(), "photo-params_silent.xml"}}) {
+        const QString path = (set.GetExportFolder() + file).ToQString();
+        ExpectGoldenText(WithPlainNames(FileBytes(path), set), golden);
+        EXPECT_EQ(XmlLintErrors(path), QString());
+    }
+}
+
+// Two albums (one with music and a label, one with a label only), a third
+// image slot left empty, every image opening in a fixed pop-up; the
+// parameter files on the fixture template with its file-type key added.
+TEST(FlashGalleryGolden, TheSlideShowsGalleryAndParameterFilesAreWrittenWhole)
+{
+    FlashGalleryFolders folders;
+    FlashSlideGalleryObject gallery;
+    CGalleryObject& set = *gallery.GetGalleryObject();
+    set.Init(nullptr);
+    gallery.LoadTemplate(CString(u"Default"), nullptr, true);
+    QString text = gallery.GetParamTemplate().GetText().ToQString();
+    text.replace(QStringLiteral("\r\n/>"), QStringLiteral("\r\n xmlFileType=\"[{IMGFILETYPE|Image File Type|XML||}]\"\r\n/>"));
+    ASSERT_TRUE(text.contains(QStringLiteral("IMGFILETYPE"))) << text.toStdString();
+    gallery.GetParamTemplate().SetText(CString(text));
+    folders.root.AddPhotos(&set, 4, {QStringLiteral("Dawn & dusk"), QStringLiteral("\"Quoted\""), QString(), QStringLiteral("It's")},
+                           QSize(160, 120));
+    const std::vector<CGalleryImage*> images = set.GetImagesInOrder();
+    for (int i : {0, 1})
+        images[std::size_t(i)]->SetAlbumId(0);
+    for (int i : {2, 3})
+        images[std::size_t(i)]->SetAlbumId(2);
+    set.EnableAlbums(true);
+    set.SetNumAlbums(3);
+    set.GetAlbum(0).SetTitle(CString(u"Coast & <cliffs>"));
+    set.GetAlbum(0).SetDescription(CString(u"Walks"));
+    set.GetAlbum(0).SetLabel(CString(u"Gulls"));
+    set.GetAlbum(0).SetFile(CString(folders.root.dir.File(QStringLiteral("gulls.mp3"))));
+    set.GetAlbum(2).SetLabel(CString(u"No music here"));
+    auto* link = new Hyperlink;
+    link->SetURL(CString(u"http://example.com/"));
+    auto& target = const_cast<HyperlinkTarget&>(link->GetWindowTarget());
+    target.SetTargetType(HyperlinkTarget::New);
+    const WebPopupInfo popup;
+    link->SetPopup(Hyperlink::PopupFixed, &popup);
+    gallery.SetImageLink(link);
+
+    gallery.WritePreviewFiles(nullptr, true, true);
+    const QString media = (set.GetExportFolder() + u"params_media.xml").ToQString();
+    gallery.SetMedia(1, CString(u"http://example.com/feed?user=1&set=\"a\""));
+    gallery.WriteMediaParamFile(CString(media));
+    const struct
+    {
+        QString path;
+        const char* golden;
+    } files[] = {
+        {(set.GetExportFolder() + u"images.xml").ToQString(), "slideshow-images.xml"},
+        {(set.GetExportFolder() + u"params.xml").ToQString(), "slideshow-params.xml"},
+        {(set.GetExportFolder() + u"params_silent.xml").ToQString(), "slideshow-params_silent.xml"},
+        {media, "slideshow-params_media.xml"},
+    };
+    for (const auto& file : files) {
+        ExpectGoldenText(WithPlainNames(FileBytes(file.path), set), file.golden);
+        EXPECT_EQ(XmlLintErrors(file.path), QString());
+    }
+}
