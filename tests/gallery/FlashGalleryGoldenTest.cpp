@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <cstdlib>
-
 #include "FlashGalleryFixture.h"
+#include "GalleryGoldenText.h"
 #include "gallery/objects/CGalleryAlbumData.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
@@ -13,37 +10,6 @@
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
 #include "model/webinfo/WebPopupInfo.h"
-
-namespace {
-
-// Export names come from the pictures' checksums: each becomes "photo"
-// and the image's position, so the text does not hang on the codec.
-QByteArray WithPlainNames(QByteArray text, const CGalleryObject& set)
-{
-    for (const CGalleryImage* image : set.GetImagesInOrder())
-        text.replace(image->GetExportName().ToQString().toUtf8(), "photo" + QByteArray::number(image->GetPosition()));
-    return text;
-}
-
-// The whole file against tests/data/gallery/golden/<name>. With
-// TESSARY_WRITE_GOLDEN set the file is written instead, to be read
-// through before it is kept.
-void ExpectGoldenText(const QByteArray& actual, const char* name)
-{
-    const QString path = FlashGalleryFolders::Data(QStringLiteral("golden/") + QString::fromUtf8(name));
-    if (std::getenv("TESSARY_WRITE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(actual);
-        return;
-    }
-    QFile golden(path);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(actual, golden.readAll()) << name;
-}
-
-} // namespace
 
 TEST(FlashGalleryGolden, ThePhotoGallerysDataFileAndItsSilentTwinAreWrittenWhole)
 {

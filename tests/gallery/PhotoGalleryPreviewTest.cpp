@@ -7,6 +7,7 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
+#include "GalleryGoldenText.h"
 #include "PhotoGalleryFixture.h"
 
 namespace {
@@ -119,5 +120,28 @@ TEST(PhotoGalleryPreview, MovingImagesClosesUpTheOthersRoundThem)
         for (const CGalleryImage* image : images)
             positions.push_back(image->GetPosition());
         EXPECT_EQ(positions, row.positions);
+    }
+}
+
+// Both preview pages whole: a slideshow on black without scroll bars and
+// a grid with them.
+TEST(PhotoGalleryPreview, BothPreviewPagesAreWrittenWhole)
+{
+    GalleryCacheRoot root;
+    struct Case
+    {
+        int type;
+        bool scrolling;
+        bool black;
+        const char* golden;
+    };
+    for (const Case& row : {Case{4, false, true, "preview-slideshow.html"}, Case{10, true, false, "preview-grid.html"}}) {
+        SCOPED_TRACE(row.golden);
+        auto gallery = Gallery(row.type);
+        root.AddPhotos(*gallery, 3, {QStringLiteral("a<b"), QStringLiteral("Line\\one\r\ntwo \"quoted\"")},
+                       QSize(160, 120));
+        ExpectGoldenText(WithPlainNames(gallery->GetStyle()->BuildPreviewHtml(*gallery, row.scrolling, row.black),
+                                        *gallery->GetImageSet()),
+                         row.golden);
     }
 }
