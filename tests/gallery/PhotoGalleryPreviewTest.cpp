@@ -145,3 +145,29 @@ TEST(PhotoGalleryPreview, BothPreviewPagesAreWrittenWhole)
                          row.golden);
     }
 }
+
+// While the set is preview-limited both previews show positions 1 to 10
+// only; lifting the limit shows all twelve again.
+TEST(PhotoGalleryPreview, APreviewLimitedSetShowsItsFirstTenPositions)
+{
+    GalleryCacheRoot root;
+    struct Case
+    {
+        int type;
+        const char* perImage;
+    };
+    for (const Case& row : {Case{0, "new tz_galleryimage("}, Case{10, "cursor:pointer;\"><img"}}) {
+        SCOPED_TRACE(row.type);
+        auto gallery = Gallery(row.type);
+        root.AddPhotos(*gallery, 12, {}, QSize(60, 45));
+        CGalleryObject& set = *gallery->GetImageSet();
+        const auto shown = [&] { return Preview(*gallery, false, false).count(QString::fromLatin1(row.perImage)); };
+        set.SetPreviewLimited(true);
+        EXPECT_TRUE(gallery->IsPreviewLimited());
+        EXPECT_EQ(shown(), 10);
+        const QString limited = Preview(*gallery, false, false);
+        EXPECT_FALSE(limited.contains(set.GetImagesInOrder()[10]->GetThumbFileName().ToQString()));
+        set.SetPreviewLimited(false);
+        EXPECT_EQ(shown(), 12);
+    }
+}
