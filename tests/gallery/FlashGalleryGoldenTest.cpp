@@ -16,10 +16,8 @@ TEST(FlashGalleryGolden, ThePhotoGallerysDataFileAndItsSilentTwinAreWrittenWhole
     FlashGalleryFolders folders;
     FlashPhotoGalleryObject gallery;
     CGalleryObject& set = *gallery.GetGalleryObject();
-    set.Init(nullptr);
-    gallery.LoadTemplate(FlashPhotoGalleryObject::GetDefaultTemplate(), nullptr, true);
-    folders.root.AddPhotos(&set, 3, {QStringLiteral("Fish & \"chips\""), QStringLiteral("Tom's <b>"), QString()},
-                           QSize(160, 120));
+    SetUpFlashGallery(gallery, folders, FlashPhotoGalleryObject::GetDefaultTemplate(), 3,
+                      {QStringLiteral("Fish & \"chips\""), QStringLiteral("Tom's <b>"), QString()}, QSize(160, 120));
     gallery.GetParamTemplate().SetValue(CString(u"Title"), CString(u"Sea & sand"));
     gallery.WriteDataFiles(true);
     for (const auto& [file, golden] : {std::pair{gallery.GetParamFileName(), "photo-params.xml"},
@@ -38,14 +36,13 @@ TEST(FlashGalleryGolden, TheSlideShowsGalleryAndParameterFilesAreWrittenWhole)
     FlashGalleryFolders folders;
     FlashSlideGalleryObject gallery;
     CGalleryObject& set = *gallery.GetGalleryObject();
-    set.Init(nullptr);
-    gallery.LoadTemplate(CString(u"Default"), nullptr, true);
+    SetUpFlashGallery(gallery, folders, CString(u"Default"), 4,
+                      {QStringLiteral("Dawn & dusk"), QStringLiteral("\"Quoted\""), QString(), QStringLiteral("It's")},
+                      QSize(160, 120));
     QString text = gallery.GetParamTemplate().GetText().ToQString();
     text.replace(QStringLiteral("\r\n/>"), QStringLiteral("\r\n xmlFileType=\"[{IMGFILETYPE|Image File Type|XML||}]\"\r\n/>"));
     ASSERT_TRUE(text.contains(QStringLiteral("IMGFILETYPE"))) << text.toStdString();
     gallery.GetParamTemplate().SetText(CString(text));
-    folders.root.AddPhotos(&set, 4, {QStringLiteral("Dawn & dusk"), QStringLiteral("\"Quoted\""), QString(), QStringLiteral("It's")},
-                           QSize(160, 120));
     const std::vector<CGalleryImage*> images = set.GetImagesInOrder();
     for (int i : {0, 1})
         images[std::size_t(i)]->SetAlbumId(0);

@@ -66,9 +66,7 @@ TEST(FlashGalleryPreviewLimit, ThePhotoGallerysDataFilesHoldTheFirstTenPositions
     FlashGalleryFolders folders;
     FlashPhotoGalleryObject gallery;
     CGalleryObject& set = *gallery.GetGalleryObject();
-    set.Init(nullptr);
-    gallery.LoadTemplate(FlashPhotoGalleryObject::GetDefaultTemplate(), nullptr, true);
-    folders.root.AddPhotos(&set, 12, {}, QSize(120, 90));
+    SetUpFlashGallery(gallery, folders, FlashPhotoGalleryObject::GetDefaultTemplate(), 12, {}, QSize(120, 90));
     set.GetImagesInOrder()[2]->SetCacheId(CGalleryImage::kLoadFailed);
     ASSERT_FALSE(set.IsPreviewLimited());
 
@@ -117,12 +115,10 @@ TEST(FlashGalleryPreviewLimit, TheSlideGalleryFileCountsTenImagesAcrossItsAlbums
         SCOPED_TRACE(row.name);
         FlashSlideGalleryObject gallery;
         CGalleryObject& set = *gallery.GetGalleryObject();
-        set.Init(nullptr);
-        gallery.LoadTemplate(CString(u"Default"), nullptr, true);
         int total = 0;
         for (int size : row.slotSizes)
             total += size;
-        folders.root.AddPhotos(&set, total, {}, QSize(60, 45));
+        SetUpFlashGallery(gallery, folders, CString(u"Default"), total, {}, QSize(60, 45));
         const std::vector<CGalleryImage*> images = set.GetImagesInOrder();
         std::size_t next = 0;
         for (std::size_t slot = 0; slot < row.slotSizes.size(); ++slot)

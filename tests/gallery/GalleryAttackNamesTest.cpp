@@ -201,9 +201,8 @@ TEST(GalleryAttackNames, CraftedStoredNamesTouchNothingOutsideTheCacheRootAndThe
           QStringLiteral("GalleryType")},
          [](Sandbox& sandbox, const QString& value, DornelDoc& document, std::set<QString>& crafted) {
              FlashPhotoGalleryObject written;
-             written.GetGalleryObject()->Init(&document);
-             written.LoadTemplate(FlashPhotoGalleryObject::GetDefaultTemplate(), &document, true);
-             sandbox.folders.root.AddPhotos(written.GetGalleryObject(), 2, {}, QSize(60, 45), &document);
+             SetUpFlashGallery(written, sandbox.folders, FlashPhotoGalleryObject::GetDefaultTemplate(), 2, {},
+                               QSize(60, 45), &document);
              written.GetPreviewUrl();
              auto read = ReadCrafted(written, value, document, crafted);
              ASSERT_TRUE(read);
@@ -218,9 +217,7 @@ TEST(GalleryAttackNames, CraftedStoredNamesTouchNothingOutsideTheCacheRootAndThe
           QStringLiteral("GalleryType")},
          [](Sandbox& sandbox, const QString& value, DornelDoc& document, std::set<QString>& crafted) {
              FlashSlideGalleryObject written;
-             written.GetGalleryObject()->Init(&document);
-             written.LoadTemplate(CString(u"Default"), &document, true);
-             sandbox.folders.root.AddPhotos(written.GetGalleryObject(), 2, {}, QSize(60, 45), &document);
+             SetUpFlashGallery(written, sandbox.folders, CString(u"Default"), 2, {}, QSize(60, 45), &document);
              written.GetPreviewUrl(&document);
              auto read = ReadCrafted(written, value, document, crafted);
              ASSERT_TRUE(read);
