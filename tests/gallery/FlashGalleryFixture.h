@@ -49,3 +49,14 @@ inline QString XmlLintErrors(const QString& path)
         return QString();
     return QString::fromUtf8(lint.readAllStandardError()) + QStringLiteral(" in ") + path;
 }
+
+// A Flash gallery on a template of the fixture folders, its set holding
+// count photos at positions 1 to count.
+template <typename FlashGallery>
+void SetUpFlashGallery(FlashGallery& gallery, FlashGalleryFolders& folders, const CString& templateName, int count,
+                       const QStringList& captions, const QSize& size, DornelDoc* document = nullptr)
+{
+    gallery.GetGalleryObject()->Init(document);
+    gallery.LoadTemplate(templateName, document, true);
+    folders.root.AddPhotos(gallery.GetGalleryObject(), count, captions, size, document);
+}

@@ -7,6 +7,7 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/objects/PhotoGallery_Standard.h"
+#include "GalleryGoldenText.h"
 #include "PhotoGalleryFixture.h"
 
 namespace {
@@ -119,5 +120,54 @@ TEST(PhotoGalleryPreview, MovingImagesClosesUpTheOthersRoundThem)
         for (const CGalleryImage* image : images)
             positions.push_back(image->GetPosition());
         EXPECT_EQ(positions, row.positions);
+    }
+}
+
+// Both preview pages whole: a slideshow on black without scroll bars and
+// a grid with them.
+TEST(PhotoGalleryPreview, BothPreviewPagesAreWrittenWhole)
+{
+    GalleryCacheRoot root;
+    struct Case
+    {
+        int type;
+        bool scrolling;
+        bool black;
+        const char* golden;
+    };
+    for (const Case& row : {Case{4, false, true, "preview-slideshow.html"}, Case{10, true, false, "preview-grid.html"}}) {
+        SCOPED_TRACE(row.golden);
+        auto gallery = Gallery(row.type);
+        root.AddPhotos(*gallery, 3, {QStringLiteral("a<b"), QStringLiteral("Line\\one\r\ntwo \"quoted\"")},
+                       QSize(160, 120));
+        ExpectGoldenText(WithPlainNames(gallery->GetStyle()->BuildPreviewHtml(*gallery, row.scrolling, row.black),
+                                        *gallery->GetImageSet()),
+                         row.golden);
+    }
+}
+
+// While the set is preview-limited both previews show positions 1 to 10
+// only; lifting the limit shows all twelve again.
+TEST(PhotoGalleryPreview, APreviewLimitedSetShowsItsFirstTenPositions)
+{
+    GalleryCacheRoot root;
+    struct Case
+    {
+        int type;
+        const char* perImage;
+    };
+    for (const Case& row : {Case{0, "new tz_galleryimage("}, Case{10, "cursor:pointer;\"><img"}}) {
+        SCOPED_TRACE(row.type);
+        auto gallery = Gallery(row.type);
+        root.AddPhotos(*gallery, 12, {}, QSize(60, 45));
+        CGalleryObject& set = *gallery->GetImageSet();
+        const auto shown = [&] { return Preview(*gallery, false, false).count(QString::fromLatin1(row.perImage)); };
+        set.SetPreviewLimited(true);
+        EXPECT_TRUE(gallery->IsPreviewLimited());
+        EXPECT_EQ(shown(), 10);
+        const QString limited = Preview(*gallery, false, false);
+        EXPECT_FALSE(limited.contains(set.GetImagesInOrder()[10]->GetThumbFileName().ToQString()));
+        set.SetPreviewLimited(false);
+        EXPECT_EQ(shown(), 12);
     }
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "FlashGalleryFixture.h"
+#include "GalleryGoldenText.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/FlashPhotoGalleryObject.h"
 #include "gallery/objects/FlashSlideGalleryObject.h"
@@ -462,4 +463,24 @@ setTimeout(function() {
     EXPECT_TRUE(log[3].startsWith(QStringLiteral("lightbox:block:"))) << log[3].toStdString();
     EXPECT_TRUE(log[3].endsWith(lightbox->GetImageSet()->GetImagesInOrder()[0]->GetExportFileName().ToQString()));
     EXPECT_EQ(log[4], QStringLiteral("windows:GallPop_pg_3"));
+}
+
+// The plug-in call of a published slideshow whole, for type 0 (its strip
+// of thumbnails across) and type 3 (a strip down the side, with the up and
+// down buttons and its own colours and button set).
+TEST(PhotoGalleryPublish, TheSlideshowsOptionLinesAreWrittenWhole)
+{
+    for (const auto& [type, golden] : {std::pair{0, "slideshow-options-0.js"}, std::pair{3, "slideshow-options-3.js"}}) {
+        SCOPED_TRACE(type);
+        GalleryInstall install;
+        GalleryCacheRoot root;
+        TextExportFixture page;
+        PhotoGalleryObject* gallery = PlaceGallery(page.fixture.GetDocument(), CRect(20, 30, 420, 330), type);
+        gallery->SetObjectID(CString(u"pg_1"));
+        root.AddPhotos(*gallery, 3, {}, QSize(160, 120));
+        Publish(page, *gallery);
+        ExpectGoldenText(WithPlainNames(page.exporter.GetPageScripts().documentReadyCode.ToQString().toUtf8(),
+                                        *gallery->GetImageSet()),
+                         golden);
+    }
 }

@@ -166,6 +166,7 @@ void CGalleryObject::CopyFrom(const CGalleryObject& source)
     m_bFilesOwnedByDocument = false;
     m_bSavedInDocument = false;
     m_exportDirty.Set(false);
+    m_bPreviewLimited = false;
     m_bHasStockImages = false;
     m_twainExportDir.Set(source.GetTwainExportDir());
     m_images.clear();
@@ -486,8 +487,10 @@ void CGalleryObject::RegenerateImages(bool main, bool thumbs, bool wait)
         image->SetRegenFlags(image->GetRegenFlags() | raised);
         EnqueueExport(image.get());
     }
-    if (wait)
+    if (wait) {
+        m_bPreviewLimited = false;
         WaitForLoad();
+    }
 }
 
 void CGalleryObject::MoveImages(std::vector<CGalleryImage*> selection, int target, bool renumberSelection)

@@ -119,6 +119,10 @@ public:
     void SetTwainExportDir(const CString& folder);
     bool IsExportDirty() const { return m_exportDirty.Get(); }
     void SetExportDirty(bool dirty) { m_exportDirty.Set(dirty); }
+    // While the editor previews a large set before all of it is ready, the
+    // gallery's files list only its first ten images.
+    bool IsPreviewLimited() const { return m_bPreviewLimited; }
+    void SetPreviewLimited(bool limited) { m_bPreviewLimited = limited; }
 
     // The export folder without and with its trailing separator.
     CString GetExportPath() const { return m_strExportPath; }
@@ -237,6 +241,7 @@ private:
     bool m_bFilesOwnedByDocument = false;
     bool m_bSavedInDocument = false;
     GuardedValue<bool> m_exportDirty{false};
+    bool m_bPreviewLimited = false;
     bool m_bHasStockImages = false;
     mutable std::mutex m_imageListLock;
     IGalleryImageList* m_pImageList = nullptr;

@@ -126,7 +126,7 @@ CString Escape(const CString& text)
 
 CString PhotoGalleryText(const CGalleryObject& set, const CString& expandedTemplate)
 {
-    const bool limited = set.GetPreviewPending() > 0;
+    const bool limited = set.IsPreviewLimited();
     QString text = QStringLiteral("<?xml version=\"1.0\"?>") + kEnd + QStringLiteral("<Slides>") + kEnd;
     for (const CGalleryImage* image : CachedInOrder(set)) {
         if (limited && image->GetPosition() > kPreviewImages)
@@ -154,7 +154,7 @@ CString SlideGalleryText(const CGalleryObject& set, const Hyperlink* link)
 {
     if (link && link->GetType() == Hyperlink::NoLink)
         link = nullptr;
-    const bool limited = set.GetPreviewPending() > 0;
+    const bool limited = set.IsPreviewLimited();
     const std::vector<const CGalleryImage*> images = CachedInOrder(set);
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + kEnd + QStringLiteral("<gallery>") + kEnd;
     if (!set.AreAlbumsEnabled() || set.GetNumAlbums() <= 0) {

@@ -172,7 +172,7 @@ void PhotoGalleryObject::SyncStyleToBounds()
 
 bool PhotoGalleryObject::IsPreviewLimited() const
 {
-    return m_pImageSet && m_pImageSet->GetPreviewPending() > 0;
+    return m_pImageSet && m_pImageSet->IsPreviewLimited();
 }
 
 CString PhotoGalleryObject::GetPreviewPath() const

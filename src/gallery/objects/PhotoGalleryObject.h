@@ -60,8 +60,8 @@ public:
     // The script files the type needs in the export folder.
     const std::vector<CString>& GetScriptFiles() const { return m_scriptFiles; }
 
-    // While the set readies its first ten images the preview shows only
-    // those.
+    // While the set is preview-limited the preview shows only its first
+    // ten positions.
     bool IsPreviewLimited() const;
     CString GetPreviewPath() const;
     bool WritePreviewPage(const CString& path, bool scrolling, bool black) const;
