@@ -141,3 +141,75 @@ TEST(SyncBookCmd, TextStylesAndSchemeAloneLeaveTheObjectStylesAndSendNoStyleHint
     EXPECT_NE(f.Target().GetStoryRoot()->GetStyleSheet()->Get(u"Heading"), nullptr);
     EXPECT_EQ(f.Target().GetColourScheme()->GetColour(ColourScheme::Main)->GetRGB(), DWORD(0x0000FFu));
 }
+
+// Source styles in categories the target lacks, from the top down or below
+// a category it has: every missing category on the path arrives, named and
+// identified like the source's, once however many styles it holds; one
+// Undo takes them all out again.
+TEST(SyncBookCmd, ASourceOnlyCategoryArrivesWithTheParentsTheTargetLacks)
+{
+    struct Case
+    {
+        const char* name;
+        // Category names from the top; the first is in the target too when
+        // topShared is set.
+        std::vector<const char16_t*> path;
+        bool topShared;
+    };
+    const Case cases[] = {
+        {"parent and child missing", {u"Lines", u"Dashed"}, false},
+        {"three levels missing", {u"Frames", u"Thin", u"Grey"}, false},
+        {"below a shared top, two missing", {u"Shapes", u"Big", u"Huge"}, true},
+    };
+    for (const Case& c : cases) {
+        DocumentFixture source;
+        DocumentFixture target;
+        QVector<VCCryptoID> ids;
+        ObStyleCategoryParent* level = &source.GetDocument().GetObjectStyleSheet();
+        for (const char16_t* name : c.path) {
+            ids.push_back(VCCryptoID::GenerateId());
+            ObStyleCategoryPtr category(new ObStyleCategory(name, ids.back(), true));
+            level->AddCategory(category.get());
+            level = category.get();
+        }
+        auto* deepest = static_cast<ObStyleCategory*>(level);
+        const VCCryptoID dotId = VCCryptoID::GenerateId();
+        const VCCryptoID dashId = VCCryptoID::GenerateId();
+        deepest->AddStyle(MakeStyle(u"Dot", dotId).get());
+        deepest->AddStyle(MakeStyle(u"Dash", dashId).get());
+        ObStyleSheet& sheet = target.GetDocument().GetObjectStyleSheet();
+        if (c.topShared) {
+            ObStyleCategoryPtr own(new ObStyleCategory(c.path[0], ids[0], true));
+            sheet.AddCategory(own.get());
+        }
+        const std::string before = DocumentDump::DumpDocument(target.GetDocument());
+        {
+            CmdTransaction transaction(&target.GetDocument(), CString());
+            transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new SyncBookCmd(
+                &target.GetDocument(), &source.GetDocument(), SyncBookCmd::kObjectStyles, &transaction)));
+        }
+
+        EXPECT_EQ(sheet.GetCategoryCount(), 1) << c.name;
+        for (qsizetype depth = 1; depth <= ids.size(); ++depth) {
+            const ObStyleCategory* made = sheet.FindCategory(ids.mid(0, depth));
+            ASSERT_NE(made, nullptr) << c.name << " depth " << depth;
+            EXPECT_EQ(made->GetName(), CString(c.path[size_t(depth - 1)])) << c.name;
+            EXPECT_EQ(made->GetCategoryCount(), depth < ids.size() ? 1 : 0) << c.name << ": made once";
+        }
+        const ObStyleCategory* into = sheet.FindCategory(ids);
+        ASSERT_NE(into, nullptr) << c.name;
+        ASSERT_EQ(into->GetStyleCount(), 2) << c.name;
+        EXPECT_TRUE(into->GetStyles()[0]->GetId() == dotId) << c.name;
+        EXPECT_TRUE(into->GetStyles()[1]->GetId() == dashId) << c.name;
+
+        VCCmdStack* stack = target.GetDocument().GetCmdStack();
+        ASSERT_EQ(stack->UndoSize(), 1) << c.name;
+        ASSERT_TRUE(stack->Undo()) << c.name;
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(target.GetDocument()))
+            << c.name;
+        EXPECT_EQ(sheet.FindCategory(ids.mid(0, 2)), nullptr) << c.name;
+        ASSERT_TRUE(stack->Redo()) << c.name;
+        ASSERT_NE(sheet.FindCategory(ids), nullptr) << c.name;
+        EXPECT_EQ(sheet.FindCategory(ids)->GetStyleCount(), 2) << c.name;
+    }
+}

@@ -3,6 +3,8 @@
 // printer, one file per chapter, read back with poppler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,10 +12,12 @@
 #include "PrintJobSupport.h"
 #include "PrintTestSupport.h"
 #include "app/book/BookPrinter.h"
+#include "dialogs/print/PrintPropertySheet.h"
 #include "document/book/Book.h"
 #include "document/book/Chapter.h"
 #include "document/print/IPrintBook.h"
 #include "platform/mfc/DialogResults.h"
+#include "support/KeptAppSettings.h"
 #include "support/PrintSheetAnswer.h"
 #include "support/web/AttackStrings.h"
 #include "support/TempDir.h"
@@ -44,7 +48,6 @@ int PdfPages(const QString& file)
 }
 
 using Chapters = std::vector<ChaptersBook::Chapter>;
-
 constexpr DWORD kWhite = 0xFFFFFF;
 
 // A chapter file of that many pages of coloured squares.
@@ -267,5 +270,37 @@ TEST(BookPrinter, ChapterNamesNeverReachTheFilesPrinted)
                   (QStringList{QStringLiteral("Book-c1.pdf"), QStringLiteral("Book-c2.pdf")}))
             << attack.toStdString();
         EXPECT_EQ(PdfPages(folder.Path() + QStringLiteral("/out/Book-c2.pdf")), 1) << attack.toStdString();
+    }
+}
+
+// Save Settings in the book's print dialog gives the first chapter the
+// chosen resolution and prints no chapter; the chapter it opened for the
+// dialog is closed again.
+TEST(BookPrinter, SaveSettingsGivesTheFirstChapterTheResolutionAndPrintsNothing)
+{
+    for (const ChaptersBook::Where where : {ChaptersBook::Open, ChaptersBook::OnDisk}) {
+        KeptAppSettings kept{PrintPropertySheet::kShowPreviewKey};
+        ChaptersBook book(Chapters{{2, where}, {3}});
+        HintRecorder hints;
+        book.documents[0]->doc.AddListener(&hints);
+        TempDir folder;
+        ScriptedMessageBoxes notes;
+        ScriptedDialogs script;
+        script.Answer(CPrintBasePropertySheet::kSaveSettings, [&](QWidget& window) {
+            auto* sheet = dynamic_cast<CPrintBasePropertySheet*>(&window);
+            ASSERT_NE(sheet, nullptr);
+            ChooseInPrintSheet(*sheet, ToPdf(folder.Path() + QStringLiteral("/Book.pdf")));
+            sheet->SetResolution(450);
+        });
+        script.AnswerCancel(); // a second opening would be a fault
+        BookPrinter printer(book, {0, 1});
+        printer.PrintBook();
+        EXPECT_EQ(script.GetShown().size(), 1u) << where;
+        EXPECT_TRUE(QDir(folder.Path()).entryList(QDir::Files).isEmpty()) << where;
+        EXPECT_EQ(book.documents[0]->doc.GetPrintInfo()->GetTransparentRes(), 450) << where;
+        EXPECT_EQ(book.documents[1]->doc.GetPrintInfo()->GetTransparentRes(), 72) << where;
+        EXPECT_EQ(std::count(hints.hints.begin(), hints.hints.end(), BookPrinter::kHintPrinted), 1) << where;
+        EXPECT_EQ(book.closed, book.opened) << where;
+        book.documents[0]->doc.RemoveListener(&hints);
     }
 }

@@ -14,6 +14,7 @@
 
 #include "../model/shapes/ShapeTestSupport.h"
 #include "PrintTestSupport.h"
+#include "document/IDornelDocListener.h"
 #include "model/Layer.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/printing/VCPrintChoices.h"
@@ -44,6 +45,13 @@ public:
 private:
     int m_nLeft;
     std::vector<QString>* m_pTexts;
+};
+
+// The hints a document sends its views.
+struct HintRecorder : IDornelDocListener
+{
+    void OnDocumentUpdate(CView*, LONG hint, CObject*) override { hints.push_back(hint); }
+    std::vector<LONG> hints;
 };
 
 constexpr int kA5W = 297638;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "../../model/GoldenImage.h"
 #include "../../print/PrintTestSupport.h"
 #include "print/IPrintRange.h"
 #include "ui/previews/PrintPreviewWnd.h"
@@ -139,6 +140,52 @@ TEST(PrintPreviewWnd, TiledPrintingShowsTheGridOverTheWholePage)
         for (int dx = -1; dx <= 1; ++dx)
             dots += (image.pixel(x + dx, y) | 0xFF000000) == qRgb(192, 192, 192) ? 1 : 0;
     EXPECT_GT(dots, whole.height() / 4);
+}
+
+// The pictures a user sees: every page's sign, fill and place, each mark
+// of a blank, the whole tile grid.
+TEST(PrintPreviewWnd, PicturesOfCopiesBlanksAndTiles)
+{
+    struct Case
+    {
+        const char* golden;
+        int pages;
+        int width;
+        int height;
+        int mode;
+        int across;
+        int down;
+        int copies;
+        int blanks;
+    };
+    const Case cases[] = {
+        // Two pages, two copies collated: each copy of the set is a sheet of
+        // two, its pages with different signs.
+        {"previews/print-two-up-collated.png", 2, 300 * kPt, 396 * kPt, DNDocPrintInfo::ModeMultiple, 2, 1, 1, 0},
+        // Two pages, two copies of each on one sheet of four.
+        {"previews/print-four-up-two-copies.png", 2, 300 * kPt, 396 * kPt, DNDocPrintInfo::ModeMultiple, 2, 2, 2, 0},
+        // One blank label before the pages: its mark only.
+        {"previews/print-two-up-blank-first.png", 2, 300 * kPt, 396 * kPt, DNDocPrintInfo::ModeMultiple, 2, 2, 1, 1},
+        {"previews/print-tiled-grid.png", 1, 1100 * kPt, 1500 * kPt, DNDocPrintInfo::ModeTiled, 1, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        Fixture f(c.pages, c.width, c.height);
+        DNDocPrintInfo& info = *f.paged.doc.GetPrintInfo();
+        info.SetPrintMode(c.mode);
+        if (c.mode == DNDocPrintInfo::ModeTiled) {
+            info.SetScale(1.0);
+        } else {
+            info.SetPrintMulti(DNDocPrintInfo::MultiRepeat);
+            info.Set_nUpPrint(c.across, c.down);
+            info.Set_MM_Copies(c.copies);
+            info.Set_InsertedBlanks(c.blanks);
+        }
+        f.preview.SetPrintInfo(&info, &f.printer);
+        f.preview.UpdatePreview();
+        ASSERT_NE(f.preview.GetPaginator(), nullptr);
+        ExpectMatchesGolden(f.preview.GetPreviewImage(), c.golden);
+    }
 }
 
 namespace {
