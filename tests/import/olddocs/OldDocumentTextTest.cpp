@@ -148,11 +148,9 @@ QString Paragraphs(const Story::CStory& story)
     return texts.join(u'|');
 }
 
-} // namespace
-
-TEST(OldDocumentText, LeadingSpacesOfAParagraphAreDroppedAndLaterOnesKept)
+// Scripts more than one test plays.
+void PlayLeadingSpaces(TextFixture& f)
 {
-    TextFixture f;
     f.text->BeginText(kStory, 0, COldText::StoryText);
     f.text->BeginParagraph(Paragraph());
     f.text->InsertText("   ");
@@ -164,6 +162,61 @@ TEST(OldDocumentText, LeadingSpacesOfAParagraphAreDroppedAndLaterOnesKept)
     f.text->EndParagraph(2);
     f.text->InsertText("  low");
     f.text->EndText();
+}
+
+// A three-line drop cap, a paragraph after a break, and a paragraph whose
+// drop cap a one-line record takes away.
+void PlayDropCaps(TextFixture& f)
+{
+    OldRecord drop;
+    drop.SetInt32(0, 3).SetInt32(4, 100).SetByte(8, 1).SetByte(9, 1);
+    drop.Reserve(42);
+    OldRecord one;
+    one.SetInt32(0, 1);
+    one.Reserve(42);
+    f.text->BeginText(kStory, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    f.text->SetDropCap(&drop);
+    f.text->InsertText("Once");
+    f.text->EndParagraph(1);
+    f.text->BeginParagraph(Paragraph());
+    f.text->InsertText("Twice");
+    f.text->EndParagraph(1);
+    f.text->BeginParagraph(Paragraph());
+    f.text->SetDropCap(&drop);
+    f.text->SetDropCap(&one);
+    f.text->InsertText("Thrice");
+    f.text->EndText();
+}
+
+void PlayIntoStoryMinusOne(TextFixture& f)
+{
+    f.text->BeginText(-1, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    f.text->InsertText("lost");
+    f.text->InsertField(0, 0, 0, 0, 0);
+    f.text->EndParagraph(1);
+    f.text->EndText();
+}
+
+// Codes 0 to 18 and 255, then a soft hyphen.
+void PlaySpecialCharacters(TextFixture& f)
+{
+    f.text->BeginText(kStory, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    for (int code = 0; code <= 18; ++code)
+        f.text->InsertSpecialCharacter(std::uint8_t(code));
+    f.text->InsertSpecialCharacter(255);
+    f.text->InsertSoftHyphen(0);
+    f.text->EndText();
+}
+
+} // namespace
+
+TEST(OldDocumentText, LeadingSpacesOfAParagraphAreDroppedAndLaterOnesKept)
+{
+    TextFixture f;
+    PlayLeadingSpaces(f);
     EXPECT_EQ(Paragraphs(*f.StoryOf()).toStdString(), "Harbour   news|tide<glyph>low");
 }
 
@@ -210,25 +263,7 @@ TEST(OldDocumentText, GlyphChangesReachTheRunsThatFollowThem)
 TEST(OldDocumentText, ADropCapOfOneLineRemovesTheOneInherited)
 {
     TextFixture f;
-    OldRecord drop;
-    drop.SetInt32(0, 3).SetInt32(4, 100).SetByte(8, 1).SetByte(9, 1);
-    drop.Reserve(42);
-    f.text->BeginText(kStory, 0, COldText::StoryText);
-    f.text->BeginParagraph(Paragraph());
-    f.text->SetDropCap(&drop);
-    f.text->InsertText("Once");
-    f.text->EndParagraph(1);
-    f.text->BeginParagraph(Paragraph());
-    f.text->InsertText("Twice");
-    f.text->EndParagraph(1);
-    f.text->BeginParagraph(Paragraph());
-    f.text->SetDropCap(&drop);
-    OldRecord one;
-    one.SetInt32(0, 1);
-    one.Reserve(42);
-    f.text->SetDropCap(&one);
-    f.text->InsertText("Thrice");
-    f.text->EndText();
+    PlayDropCaps(f);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::DropCapMode), 2);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::DropCapLines), 3);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::DropCapGap), 5000);
@@ -260,12 +295,7 @@ TEST(OldDocumentText, SpaceBeforeInPercentWaitsForTheFontSize)
 TEST(OldDocumentText, TextOfStoryMinusOneIsDroppedUntilTheNextTarget)
 {
     TextFixture f;
-    f.text->BeginText(-1, 0, COldText::StoryText);
-    f.text->BeginParagraph(Paragraph());
-    f.text->InsertText("lost");
-    f.text->InsertField(0, 0, 0, 0, 0);
-    f.text->EndParagraph(1);
-    f.text->EndText();
+    PlayIntoStoryMinusOne(f);
     EXPECT_EQ(f.text->GetMode(), COldText::Dropped);
     f.Run("kept");
     EXPECT_EQ(Paragraphs(*f.StoryOf()).toStdString(), "kept");
@@ -276,13 +306,7 @@ TEST(OldDocumentText, SpecialCharactersByCode)
     const char32_t expected[] = {0x22,   0x27,   0x2018, 0x2019, 0x201C, 0x201D, 0xA9,   0xAE,  0x2122,
                                  0x2020, 0x2021, 0x2022, 0x2013, 0x2008, 0x2002, 0x2003, 0x2007};
     TextFixture f;
-    f.text->BeginText(kStory, 0, COldText::StoryText);
-    f.text->BeginParagraph(Paragraph());
-    for (int code = 0; code <= 18; ++code)
-        f.text->InsertSpecialCharacter(std::uint8_t(code));
-    f.text->InsertSpecialCharacter(255);
-    f.text->InsertSoftHyphen(0);
-    f.text->EndText();
+    PlaySpecialCharacters(f);
     const Story::CParagraph* paragraph = f.StoryOf()->GetParagraph(0);
     ASSERT_EQ(paragraph->size(), 17 + 1 + 1);
     for (int code = 0; code < 17; ++code)
@@ -859,17 +883,7 @@ std::string FittedBlock(TextFixture& f, int alignment)
 const DumpCase kDumpCases[] = {
     {"leading spaces",
      [](TextFixture& f) {
-         f.text->BeginText(kStory, 0, COldText::StoryText);
-         f.text->BeginParagraph(Paragraph());
-         f.text->InsertText("   ");
-         f.text->InsertText("  Harbour");
-         f.text->InsertText("   news");
-         f.text->EndParagraph(1);
-         f.text->BeginParagraph(Paragraph());
-         f.text->InsertText(" tide");
-         f.text->EndParagraph(2);
-         f.text->InsertText("  low");
-         f.text->EndText();
+         PlayLeadingSpaces(f);
          return Dumped(f);
      },
      "story \"Main\"\n"
@@ -899,25 +913,7 @@ const DumpCase kDumpCases[] = {
      "    run { } [Two<CGlyphEop >]\n"},
     {"a one-line drop cap",
      [](TextFixture& f) {
-         OldRecord drop;
-         drop.SetInt32(0, 3).SetInt32(4, 100).SetByte(8, 1).SetByte(9, 1);
-         drop.Reserve(42);
-         OldRecord one;
-         one.SetInt32(0, 1);
-         one.Reserve(42);
-         f.text->BeginText(kStory, 0, COldText::StoryText);
-         f.text->BeginParagraph(Paragraph());
-         f.text->SetDropCap(&drop);
-         f.text->InsertText("Once");
-         f.text->EndParagraph(1);
-         f.text->BeginParagraph(Paragraph());
-         f.text->InsertText("Twice");
-         f.text->EndParagraph(1);
-         f.text->BeginParagraph(Paragraph());
-         f.text->SetDropCap(&drop);
-         f.text->SetDropCap(&one);
-         f.text->InsertText("Thrice");
-         f.text->EndText();
+         PlayDropCaps(f);
          return Dumped(f);
      },
      "story \"Main\"\n"
@@ -943,12 +939,7 @@ const DumpCase kDumpCases[] = {
      "    run { } [Sized<CGlyphEop >]\n"},
     {"story -1",
      [](TextFixture& f) {
-         f.text->BeginText(-1, 0, COldText::StoryText);
-         f.text->BeginParagraph(Paragraph());
-         f.text->InsertText("lost");
-         f.text->InsertField(0, 0, 0, 0, 0);
-         f.text->EndParagraph(1);
-         f.text->EndText();
+         PlayIntoStoryMinusOne(f);
          f.Run("kept");
          return Dumped(f);
      },
@@ -988,12 +979,8 @@ const DumpCase kDumpCases[] = {
      "date field 0.5 format 108\n"},
     {"special characters",
      [](TextFixture& f) {
-         return PlayParagraph(f, [&] {
-             for (int code = 0; code <= 18; ++code)
-                 f.text->InsertSpecialCharacter(std::uint8_t(code));
-             f.text->InsertSpecialCharacter(255);
-             f.text->InsertSoftHyphen(0);
-         });
+         PlaySpecialCharacters(f);
+         return Dumped(f);
      },
      "story \"Main\"\n"
      "  para { 8.0=\"Normal\" }\n"
