@@ -54,7 +54,7 @@ std::string Att(const Story::CAtt& att)
     if (const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(&att)) {
         out << "link[" << link->GetType() << " \"" << Text(link->GetString()) << "\" \""
             << Text(link->GetTargetString()) << "\" \"" << Text(link->GetAnchor().name) << "\" "
-            << link->GetAnchor().page << " \"" << Text(link->GetVWRName()) << '"'
+            << link->GetAnchor().page << " \"" << Text(link->GetVWRName()) << "\" " << link->GetVWRHash()
             << (link->IsUnderlined() ? " underlined" : "") << (link->IsUsingHyperLinkColour() ? " coloured" : "")
             << ']';
         return out.str();
