@@ -224,6 +224,63 @@ void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noe
     Free(block);
 }
 
+#elif defined(__SANITIZE_ADDRESS__)
+
+// The sanitizer's allocator tells its hooks of every block, and the size of
+// one about to be freed. Its runtime's interface, declared here: GCC ships
+// no header of it.
+#include <atomic>
+
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*allocated)(const volatile void*, std::size_t),
+                                              void (*freed)(const volatile void*));
+int __sanitizer_get_ownership(const volatile void* block);
+std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+}
+
+namespace {
+
+std::atomic<std::size_t> g_live{0};
+std::atomic<std::size_t> g_base{0};
+std::atomic<std::size_t> g_peak{0};
+
+void Allocated(const volatile void*, std::size_t size)
+{
+    const std::size_t live = g_live.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t peak = g_peak.load(std::memory_order_relaxed);
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+}
+
+void Freed(const volatile void* block)
+{
+    if (block && __sanitizer_get_ownership(block))
+        g_live.fetch_sub(__sanitizer_get_allocated_size(block), std::memory_order_relaxed);
+}
+
+const bool g_hooked = __sanitizer_install_malloc_and_free_hooks(&Allocated, &Freed) != 0;
+
+} // namespace
+
+bool HeapPeak::Available()
+{
+    return g_hooked;
+}
+
+void HeapPeak::Start()
+{
+    const std::size_t live = g_live.load(std::memory_order_relaxed);
+    g_base.store(live, std::memory_order_relaxed);
+    g_peak.store(live, std::memory_order_relaxed);
+}
+
+std::size_t HeapPeak::PeakBytes()
+{
+    const std::size_t peak = g_peak.load(std::memory_order_relaxed);
+    const std::size_t base = g_base.load(std::memory_order_relaxed);
+    return peak > base ? peak - base : 0;
+}
+
 #else
 
 bool HeapPeak::Available()

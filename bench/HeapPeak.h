@@ -4,8 +4,8 @@
 
 // The peak of the heap over a stretch of a benchmark: the bytes of live
 // blocks, counted by the benchmark's own hooks of malloc and operator new
-// (which hand every block on to the linked allocator, mimalloc). Only where
-// mimalloc is linked; the sanitizer builds keep their runtime's allocator.
+// (which hand every block on to the linked allocator, mimalloc), or in the
+// address-sanitizer builds by the hooks its allocator calls.
 class HeapPeak
 {
 public:

@@ -151,13 +151,21 @@ void COldText::InsertPendingBreak()
     InsertRun(CString(u"\n"));
     if (m_pCaret && m_pCaret->HasPosition()) {
         const Story::CParagraph* paragraph = m_pCaret->GetCaret().GetParagraph();
-        if (paragraph && paragraph->GetAtts()->Get(Story::ParaInt::DropCapMode) != 0) {
-            Kernel::CPtr<Story::CParaAttsDelta> clear = Story::Delta(Story::ParaInt::DropCapMode, 0);
+        if (paragraph && (paragraph->GetAtts()->Get(Story::ParaInt::DropCapMode) != 0 ||
+                          paragraph->GetAtts()->Get(Story::ParaBool::DropCap))) {
+            Kernel::CPtr<Story::CParaAttsDelta> clear = NoDropCap();
             Kernel::CPtr<Story::CCmdApplyParaDelta> apply(new Story::CCmdApplyParaDelta(clear.get()));
             RunAtCaret(*apply);
         }
     }
     m_nFitState = AfterBreak;
+}
+
+Kernel::CPtr<Story::CParaAttsDelta> COldText::NoDropCap()
+{
+    Kernel::CPtr<Story::CParaAttsDelta> delta = Story::Delta(Story::ParaInt::DropCapMode, 0);
+    delta->Add(Story::ParaBool::DropCap, false);
+    return delta;
 }
 
 void COldText::TakeCaretGlyphs(int from)

@@ -177,6 +177,9 @@ private:
     void Route(const Story::CParaAttsDelta& delta);
     void RunAtCaret(Story::CCmd& command);
     void InsertPendingBreak();
+    // Mode none, and the switch the layout reads off: a mode of none alone
+    // still lays out a cap of one letter.
+    static Kernel::CPtr<Story::CParaAttsDelta> NoDropCap();
     // A run of text, or one glyph, at the caret, with the glyph changes
     // routed since the last one.
     void InsertRun(const CString& text);

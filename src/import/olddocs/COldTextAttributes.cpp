@@ -428,7 +428,7 @@ void COldText::AddTabStop(const OldRecord& tabStop)
 void COldText::SetDropCap(const OldRecord* dropCap)
 {
     if (!dropCap || dropCap->Int32(kDropLines) < 2) {
-        Route(*Story::Delta(Story::ParaInt::DropCapMode, 0));
+        Route(*NoDropCap());
         return;
     }
     const CString face = dropCap->Text(kDropFont, kDropFontSize);

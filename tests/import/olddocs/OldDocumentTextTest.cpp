@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <sstream>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -146,11 +148,9 @@ QString Paragraphs(const Story::CStory& story)
     return texts.join(u'|');
 }
 
-} // namespace
-
-TEST(OldDocumentText, LeadingSpacesOfAParagraphAreDroppedAndLaterOnesKept)
+// Scripts more than one test plays.
+void PlayLeadingSpaces(TextFixture& f)
 {
-    TextFixture f;
     f.text->BeginText(kStory, 0, COldText::StoryText);
     f.text->BeginParagraph(Paragraph());
     f.text->InsertText("   ");
@@ -162,6 +162,61 @@ TEST(OldDocumentText, LeadingSpacesOfAParagraphAreDroppedAndLaterOnesKept)
     f.text->EndParagraph(2);
     f.text->InsertText("  low");
     f.text->EndText();
+}
+
+// A three-line drop cap, a paragraph after a break, and a paragraph whose
+// drop cap a one-line record takes away.
+void PlayDropCaps(TextFixture& f)
+{
+    OldRecord drop;
+    drop.SetInt32(0, 3).SetInt32(4, 100).SetByte(8, 1).SetByte(9, 1);
+    drop.Reserve(42);
+    OldRecord one;
+    one.SetInt32(0, 1);
+    one.Reserve(42);
+    f.text->BeginText(kStory, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    f.text->SetDropCap(&drop);
+    f.text->InsertText("Once");
+    f.text->EndParagraph(1);
+    f.text->BeginParagraph(Paragraph());
+    f.text->InsertText("Twice");
+    f.text->EndParagraph(1);
+    f.text->BeginParagraph(Paragraph());
+    f.text->SetDropCap(&drop);
+    f.text->SetDropCap(&one);
+    f.text->InsertText("Thrice");
+    f.text->EndText();
+}
+
+void PlayIntoStoryMinusOne(TextFixture& f)
+{
+    f.text->BeginText(-1, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    f.text->InsertText("lost");
+    f.text->InsertField(0, 0, 0, 0, 0);
+    f.text->EndParagraph(1);
+    f.text->EndText();
+}
+
+// Codes 0 to 18 and 255, then a soft hyphen.
+void PlaySpecialCharacters(TextFixture& f)
+{
+    f.text->BeginText(kStory, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    for (int code = 0; code <= 18; ++code)
+        f.text->InsertSpecialCharacter(std::uint8_t(code));
+    f.text->InsertSpecialCharacter(255);
+    f.text->InsertSoftHyphen(0);
+    f.text->EndText();
+}
+
+} // namespace
+
+TEST(OldDocumentText, LeadingSpacesOfAParagraphAreDroppedAndLaterOnesKept)
+{
+    TextFixture f;
+    PlayLeadingSpaces(f);
     EXPECT_EQ(Paragraphs(*f.StoryOf()).toStdString(), "Harbour   news|tide<glyph>low");
 }
 
@@ -208,25 +263,7 @@ TEST(OldDocumentText, GlyphChangesReachTheRunsThatFollowThem)
 TEST(OldDocumentText, ADropCapOfOneLineRemovesTheOneInherited)
 {
     TextFixture f;
-    OldRecord drop;
-    drop.SetInt32(0, 3).SetInt32(4, 100).SetByte(8, 1).SetByte(9, 1);
-    drop.Reserve(42);
-    f.text->BeginText(kStory, 0, COldText::StoryText);
-    f.text->BeginParagraph(Paragraph());
-    f.text->SetDropCap(&drop);
-    f.text->InsertText("Once");
-    f.text->EndParagraph(1);
-    f.text->BeginParagraph(Paragraph());
-    f.text->InsertText("Twice");
-    f.text->EndParagraph(1);
-    f.text->BeginParagraph(Paragraph());
-    f.text->SetDropCap(&drop);
-    OldRecord one;
-    one.SetInt32(0, 1);
-    one.Reserve(42);
-    f.text->SetDropCap(&one);
-    f.text->InsertText("Thrice");
-    f.text->EndText();
+    PlayDropCaps(f);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::DropCapMode), 2);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::DropCapLines), 3);
     EXPECT_EQ(f.Para(0).Get(Story::ParaInt::DropCapGap), 5000);
@@ -234,6 +271,9 @@ TEST(OldDocumentText, ADropCapOfOneLineRemovesTheOneInherited)
     // A paragraph after a break starts without the drop cap it inherited.
     EXPECT_EQ(f.Para(1).Get(Story::ParaInt::DropCapMode), 0);
     EXPECT_EQ(f.Para(2).Get(Story::ParaInt::DropCapMode), 0);
+    // The layout draws a cap while the switch is on, whatever the mode.
+    EXPECT_FALSE(f.Para(1).Get(Story::ParaBool::DropCap));
+    EXPECT_FALSE(f.Para(2).Get(Story::ParaBool::DropCap));
 }
 
 TEST(OldDocumentText, SpaceBeforeInPercentWaitsForTheFontSize)
@@ -255,12 +295,7 @@ TEST(OldDocumentText, SpaceBeforeInPercentWaitsForTheFontSize)
 TEST(OldDocumentText, TextOfStoryMinusOneIsDroppedUntilTheNextTarget)
 {
     TextFixture f;
-    f.text->BeginText(-1, 0, COldText::StoryText);
-    f.text->BeginParagraph(Paragraph());
-    f.text->InsertText("lost");
-    f.text->InsertField(0, 0, 0, 0, 0);
-    f.text->EndParagraph(1);
-    f.text->EndText();
+    PlayIntoStoryMinusOne(f);
     EXPECT_EQ(f.text->GetMode(), COldText::Dropped);
     f.Run("kept");
     EXPECT_EQ(Paragraphs(*f.StoryOf()).toStdString(), "kept");
@@ -271,13 +306,7 @@ TEST(OldDocumentText, SpecialCharactersByCode)
     const char32_t expected[] = {0x22,   0x27,   0x2018, 0x2019, 0x201C, 0x201D, 0xA9,   0xAE,  0x2122,
                                  0x2020, 0x2021, 0x2022, 0x2013, 0x2008, 0x2002, 0x2003, 0x2007};
     TextFixture f;
-    f.text->BeginText(kStory, 0, COldText::StoryText);
-    f.text->BeginParagraph(Paragraph());
-    for (int code = 0; code <= 18; ++code)
-        f.text->InsertSpecialCharacter(std::uint8_t(code));
-    f.text->InsertSpecialCharacter(255);
-    f.text->InsertSoftHyphen(0);
-    f.text->EndText();
+    PlaySpecialCharacters(f);
     const Story::CParagraph* paragraph = f.StoryOf()->GetParagraph(0);
     ASSERT_EQ(paragraph->size(), 17 + 1 + 1);
     for (int code = 0; code < 17; ++code)
@@ -780,4 +809,245 @@ TEST(OldDocumentText, ImportedTextSavesAndOpensAgainUnchanged)
     EXPECT_EQ(StoryDump::Story(*found), played);
     EXPECT_EQ(StoryDump::StyleSheet(*reopened.GetTextRoot().GetStyleSheet()),
               StoryDump::StyleSheet(*f.document.GetTextRoot().GetStyleSheet()));
+}
+
+// ---------------------------------------------------------------- whole stories
+
+namespace {
+
+// The story as the canonical dump, then what the dump leaves out that the
+// cases decide: each date field's format and, for a text block, its box.
+std::string Dumped(const TextFixture& f, int id = kStory, Frame* block = nullptr)
+{
+    std::ostringstream out;
+    out << StoryDump::Story(*f.StoryOf(id));
+    const Story::CStory& story = *f.StoryOf(id);
+    for (int p = 0; p < story.GetParagraphCount(); ++p) {
+        const Story::CParagraph& paragraph = *story.GetParagraph(p);
+        for (int g = 0; g < paragraph.size(); ++g)
+            if (auto* date = dynamic_cast<const GlyphFieldDateTime*>(paragraph[g].GetGlyph()))
+                out << "date field " << p << '.' << g << " format " << date->GetFormat() << '\n';
+    }
+    if (block) {
+        const CRect box = block->GetViewBBox(nullptr);
+        out << "block " << box.left << ' ' << box.top << ' ' << box.right << ' ' << box.bottom << '\n';
+    }
+    return out.str();
+}
+
+struct DumpCase
+{
+    const char* name;
+    std::function<std::string(TextFixture&)> play;
+    const char* expected;
+};
+
+std::string PlayParagraph(TextFixture& f, const std::function<void()>& inside)
+{
+    f.text->BeginText(kStory, 0, COldText::StoryText);
+    f.text->BeginParagraph(Paragraph());
+    inside();
+    f.text->EndText();
+    return Dumped(f);
+}
+
+std::string NumberedList(TextFixture& f, int flags)
+{
+    return PlayParagraph(f, [&] {
+        const OldRecord list = List(flags, '.');
+        f.text->SetList(&list);
+        f.text->EndParagraphAttributes();
+        f.text->InsertText("Numbered");
+    });
+}
+
+std::string FittedBlock(TextFixture& f, int alignment)
+{
+    OldRecord record;
+    record.SetInt32(0, -1000).SetInt32(8, 1000).SetInt32(12, 400).SetInt32(20, 400);
+    record.Reserve(24);
+    const int story = f.importer->AddTextBlock(1, 30, record);
+    auto* block = dynamic_cast<Frame*>(f.importer->FindObject(30));
+    f.text->BeginText(story, 0, COldText::BlockText);
+    f.text->BeginParagraph(Paragraph());
+    f.text->SetTextBlockWidth(500);
+    f.text->SetFontSize(240);
+    f.text->SetAlignment(alignment);
+    f.text->InsertText("Fit");
+    f.text->EndParagraphAttributes();
+    f.text->EndParagraph(1);
+    f.text->EndText();
+    return Dumped(f, story, block);
+}
+
+const DumpCase kDumpCases[] = {
+    {"leading spaces",
+     [](TextFixture& f) {
+         PlayLeadingSpaces(f);
+         return Dumped(f);
+     },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" }\n"
+     "    run { } [Harbour   news<CGlyphEop >]\n"
+     "  para { 8.0=\"Normal\" }\n"
+     "    run { } [tide<CGlyphBreak >low<CGlyphEop >]\n"},
+    {"deferred paragraph attributes",
+     [](TextFixture& f) {
+         f.text->BeginText(kStory, 0, COldText::StoryText);
+         f.text->BeginParagraph(Paragraph());
+         f.text->SetAlignment(5);
+         f.text->InsertText("One");
+         f.text->SetAlignment(6);
+         f.text->SetSpaceAfter(100);
+         f.text->EndParagraph(1);
+         f.text->BeginParagraph(Paragraph());
+         f.text->InsertText("Two");
+         f.text->SetIndent(2, 200);
+         f.text->EndText();
+         return Dumped(f);
+     },
+     "story \"Main\"\n"
+     "  para { 5.0=1 5.4=5000 8.0=\"Normal\" }\n"
+     "    run { } [One<CGlyphEop >]\n"
+     "  para { 5.0=1 5.4=5000 5.6=10000 8.0=\"Normal\" }\n"
+     "    run { } [Two<CGlyphEop >]\n"},
+    {"a one-line drop cap",
+     [](TextFixture& f) {
+         PlayDropCaps(f);
+         return Dumped(f);
+     },
+     "story \"Main\"\n"
+     "  para { 5.12=2 5.13=3 5.14=5000 7.6=true 8.0=\"Normal\" }\n"
+     "    run { } [Once<CGlyphEop >]\n"
+     "  para { 5.13=3 5.14=5000 8.0=\"Normal\" }\n"
+     "    run { } [Twice<CGlyphEop >]\n"
+     "  para { 5.13=3 5.14=5000 8.0=\"Normal\" }\n"
+     "    run { } [Thrice<CGlyphEop >]\n"},
+    {"space before 150 percent",
+     [](TextFixture& f) {
+         f.text->BeginText(kStory, 0, COldText::StoryText);
+         f.text->BeginParagraph(Paragraph({}, 0, 150, true));
+         f.text->SetSpaceAfterPercent(50);
+         f.text->SetSpaceAfterRelative(1);
+         f.text->SetFontSize(240);
+         f.text->InsertText("Sized");
+         f.text->EndText();
+         return Dumped(f);
+     },
+     "story \"Main\"\n"
+     "  para { 5.3=18000 5.4=6000 8.0=\"Normal\" }\n"
+     "    run { } [Sized<CGlyphEop >]\n"},
+    {"story -1",
+     [](TextFixture& f) {
+         PlayIntoStoryMinusOne(f);
+         f.Run("kept");
+         return Dumped(f);
+     },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" }\n"
+     "    run { } [kept<CGlyphEop >]\n"},
+    {"bullet 9 as a middle dot",
+     [](TextFixture& f) {
+         return PlayParagraph(f, [&] {
+             f.text->SetFontSize(200);
+             const OldRecord list = List(0x1, 9, "DejaVu Sans", 0, 360, 0);
+             f.text->SetList(&list);
+             f.text->EndParagraphAttributes();
+             f.text->InsertText("Item");
+         });
+     },
+     "story \"Main\"\n"
+     "  para { 5.5=-18000 5.6=18000 8.0=\"Normal\" 9.0=list[ type 1 format 0 start 1 align 0 indents 0,0 tab "
+     "0 gap 0 marker -1:\"\xC2\xB7\" glyph { 0.0:0=10000 0.5:0=1 0.9:0=34 0.10:2=false 2.0:0=false "
+     "2.11:0=true 2.12:0=true 3.1:0=\"DejaVu Sans\" } ] }\n"
+     "    run { 0.0=10000 } [Item<CGlyphEop >]\n"},
+    {"field type 1 format 0 as 100",
+     [](TextFixture& f) {
+         return PlayParagraph(f, [&] {
+             f.text->InsertText("On ");
+             f.text->InsertField(1, 0, 0, 0, 0);
+             f.text->InsertField(1, 9, 0, 0, 0);
+             f.text->InsertField(1, 8, 0, 0, 0);
+         });
+     },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" }\n"
+     "    run { } [On <GlyphFieldDateTime {Date Modified}><GlyphFieldDateTime {Date "
+     "Modified}><GlyphFieldDateTime {Date Modified}><CGlyphEop >]\n"
+     "date field 0.3 format 100\n"
+     "date field 0.4 format 100\n"
+     "date field 0.5 format 108\n"},
+    {"special characters",
+     [](TextFixture& f) {
+         PlaySpecialCharacters(f);
+         return Dumped(f);
+     },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" }\n"
+     "    run { } "
+     "[\"'"
+     "\xE2\x80\x98\xE2\x80\x99\xE2\x80\x9C\xE2\x80\x9D\xC2\xA9\xC2\xAE\xE2\x84\xA2\xE2\x80\xA0\xE2\x80\xA1"
+     "\xE2\x80\xA2\xE2\x80\x93\xE2\x80\x88\xE2\x80\x82\xE2\x80\x83\xE2\x80\x87\xC2\xAD<CGlyphEop >]\n"},
+    {"numbers, bits 0x02", [](TextFixture& f) { return NumberedList(f, 0x02); },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" 9.0=list[ type 2 format 0 start 1 align 0 indents 0,0 tab 0 gap 0 marker "
+     "0:\"\" -1:\".\" glyph { 0.0:0=12000 0.5:0=0 0.9:0=0 0.10:2=false 2.0:0=false 2.11:0=true 2.12:0=true "
+     "3.1:0=\"Times New Roman\" } ] }\n"
+     "    run { } [Numbered<CGlyphEop >]\n"},
+    {"numbers, bits 0x12", [](TextFixture& f) { return NumberedList(f, 0x12); },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" 9.0=list[ type 2 format 2 start 1 align 0 indents 0,0 tab 0 gap 0 marker "
+     "0:\"\" -1:\".\" glyph { 0.0:0=12000 0.5:0=0 0.9:0=0 0.10:2=false 2.0:0=false 2.11:0=true 2.12:0=true "
+     "3.1:0=\"Times New Roman\" } ] }\n"
+     "    run { } [Numbered<CGlyphEop >]\n"},
+    {"numbers, bits 0x52", [](TextFixture& f) { return NumberedList(f, 0x52); },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" 9.0=list[ type 2 format 1 start 1 align 0 indents 0,0 tab 0 gap 0 marker "
+     "0:\"\" -1:\".\" glyph { 0.0:0=12000 0.5:0=0 0.9:0=0 0.10:2=false 2.0:0=false 2.11:0=true 2.12:0=true "
+     "3.1:0=\"Times New Roman\" } ] }\n"
+     "    run { } [Numbered<CGlyphEop >]\n"},
+    {"numbers, bits 0x22", [](TextFixture& f) { return NumberedList(f, 0x22); },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" 9.0=list[ type 2 format 4 start 1 align 0 indents 0,0 tab 0 gap 0 marker "
+     "0:\"\" -1:\".\" glyph { 0.0:0=12000 0.5:0=0 0.9:0=0 0.10:2=false 2.0:0=false 2.11:0=true 2.12:0=true "
+     "3.1:0=\"Times New Roman\" } ] }\n"
+     "    run { } [Numbered<CGlyphEop >]\n"},
+    {"numbers, bits 0x62", [](TextFixture& f) { return NumberedList(f, 0x62); },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" 9.0=list[ type 2 format 3 start 1 align 0 indents 0,0 tab 0 gap 0 marker "
+     "0:\"\" -1:\".\" glyph { 0.0:0=12000 0.5:0=0 0.9:0=0 0.10:2=false 2.0:0=false 2.11:0=true 2.12:0=true "
+     "3.1:0=\"Times New Roman\" } ] }\n"
+     "    run { } [Numbered<CGlyphEop >]\n"},
+    {"numbers, bits 0x42", [](TextFixture& f) { return NumberedList(f, 0x42); },
+     "story \"Main\"\n"
+     "  para { 8.0=\"Normal\" 9.0=list[ type 2 format 0 start 1 align 0 indents 0,0 tab 0 gap 0 marker "
+     "0:\"\" -1:\".\" glyph { 0.0:0=12000 0.5:0=0 0.9:0=0 0.10:2=false 2.0:0=false 2.11:0=true 2.12:0=true "
+     "3.1:0=\"Times New Roman\" } ] }\n"
+     "    run { } [Numbered<CGlyphEop >]\n"},
+    {"fitted, alignment 4", [](TextFixture& f) { return FittedBlock(f, 4); },
+     "story \"\"\n"
+     "  para { 8.0=\"Normal\" }\n"
+     "    run { } [Fit<CGlyphEop >]\n"
+     "block 256000 404000 357200 417250\n"},
+    {"fitted, alignment 5", [](TextFixture& f) { return FittedBlock(f, 5); },
+     "story \"\"\n"
+     "  para { 5.0=2 8.0=\"Normal\" }\n"
+     "    run { } [Fit<CGlyphEop >]\n"
+     "block 254800 404000 356000 417250\n"},
+    {"fitted, alignment 6", [](TextFixture& f) { return FittedBlock(f, 6); },
+     "story \"\"\n"
+     "  para { 5.0=1 8.0=\"Normal\" }\n"
+     "    run { } [Fit<CGlyphEop >]\n"
+     "block 255400 404000 356600 417250\n"},
+};
+
+} // namespace
+
+TEST(OldDocumentText, PlayedStoriesDumpAsExpected)
+{
+    for (const DumpCase& c : kDumpCases) {
+        SCOPED_TRACE(c.name);
+        TextFixture f(1);
+        EXPECT_EQ(c.play(f), c.expected);
+    }
 }

@@ -4,6 +4,10 @@
 
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/atts/CAttsValues.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CListAtt.h"
+#include "platform/story/atts/CListAtts.h"
 #include "platform/story/glyphs/CGlyph.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
@@ -18,6 +22,45 @@ namespace {
 std::string Text(const CString& s)
 {
     return s.ToQString().toStdString();
+}
+
+std::string Delta(const Story::CAttsDeltaBase& delta);
+
+// Lists and links by what they hold: their hashes take strings, and a
+// string's hash differs from one machine to the next.
+std::string Att(const Story::CAtt& att)
+{
+    std::ostringstream out;
+    if (const auto* lists = dynamic_cast<const Story::CListAtts*>(&att)) {
+        out << "list[";
+        for (int level = 0; level < lists->GetLevelCount(); ++level) {
+            const Story::CListAtt* list = lists->GetAt(level);
+            if (!list) {
+                out << " none";
+                continue;
+            }
+            out << " type " << list->GetType() << " format " << list->GetNumberFormat() << " start "
+                << list->GetStartNumber() << " align " << list->GetAlignment() << " indents "
+                << list->GetLeftIndent() << ',' << list->GetFirstIndent() << " tab " << list->GetTabPosition()
+                << " gap " << list->GetNumberGap() << " marker";
+            for (const Story::CListAtt::MarkerPart& part : list->GetMarker())
+                out << ' ' << part.level << ":\"" << Text(part.text) << '"';
+            if (const Story::CGlyphAttsDelta* delta = list->GetGlyphAttsDelta())
+                out << " glyph " << Delta(*delta);
+        }
+        out << " ]";
+        return out.str();
+    }
+    if (const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(&att)) {
+        out << "link[" << link->GetType() << " \"" << Text(link->GetString()) << "\" \""
+            << Text(link->GetTargetString()) << "\" \"" << Text(link->GetAnchor().name) << "\" "
+            << link->GetAnchor().page << " \"" << Text(link->GetVWRName()) << "\" " << link->GetVWRHash()
+            << (link->IsUnderlined() ? " underlined" : "") << (link->IsUsingHyperLinkColour() ? " coloured" : "")
+            << ']';
+        return out.str();
+    }
+    out << att.GetRuntimeClass()->m_lpszClassName << '#' << att.GetHash();
+    return out.str();
 }
 
 std::string Value(const Story::CAttValue& value)
@@ -38,7 +81,7 @@ std::string Value(const Story::CAttValue& value)
         break;
     case Story::CAttValue::Kind::Att:
         if (const Story::CAtt* att = value.GetAtt())
-            out << att->GetRuntimeClass()->m_lpszClassName << '#' << att->GetHash();
+            out << Att(*att);
         else
             out << "none";
         break;
