@@ -1,7 +1,7 @@
 // The program's own database files: the bytes as a file, read by the
 // reader and through the merge provider over it. Every record the reader
 // counted must be reachable, no name may pass the name limit, and a record
-// written back from its values reads back to the same values.
+// written back from its values reads back, decoded, to the same values.
 
 #include "FuzzSupport.h"
 
@@ -14,6 +14,7 @@
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/CVDBparser.h"
 #include "merge/OwnDatabaseFile.h"
+#include "web/export/HtmlEscape.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -50,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (any) {
         QByteArray line = buffer.data();
         line.chop(2);
-        if (CVDBparser::SplitLine(QString::fromLatin1(line), u',', u'"') != values)
+        // The writer escapes what the reader decodes: read as the reader
+        // reads, the values come back as written.
+        std::vector<CString> again = CVDBparser::SplitLine(QString::fromLatin1(line), u',', u'"');
+        for (CString& value : again)
+            value = DecodeHtmlEntities(value);
+        if (again != values)
             std::abort();
     }
     parser.Close();
