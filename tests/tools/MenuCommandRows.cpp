@@ -31,6 +31,8 @@ const std::vector<Row>& Rows()
         {57603, "Save of an untitled site asks for a name", {}, FileDialogAsked(), true, false},
         {57604, "Save As asks for a name", {}, FileDialogAsked(), true, false},
         {34341, "Export as Picture asks for the picture file", {}, FileDialogAsked()},
+        {34363, "Publish PDF Slideshow opens its settings sheet", {}, DialogOf("PublishPdfSlideshowPropertySheet")},
+        {34364, "Prepare for Professional Printing opens its wizard", {}, DialogOf("PrepareForProPrintSheet")},
         {34340, "Export Logo asks for the logo file", {}, FileDialogAsked()},
         // The program's own site window shows its printer sheets; the
         // preview is closed again.
