@@ -52,8 +52,10 @@ PrepareForProPrintSheet::PrepareForProPrintSheet(QWidget* owner, DornelDoc* docu
 
 PrepareForProPrintSheet::~PrepareForProPrintSheet()
 {
-    while (GetPageCount() > 0)
-        RemovePage(0);
+    // Forgotten, not removed: removing the active page would make another
+    // active, and a page made active may ask the user something.
+    for (const auto& page : m_Pages)
+        ForgetPage(page.get());
 }
 
 QString PrepareForProPrintSheet::GetProfileFolder()
