@@ -968,9 +968,8 @@ void DornelDoc::DropParkedSiteNode(const CObject* spread)
         if (it->spread != spread)
             continue;
         // Still listed: the spread is only on its way out (DeleteSpreads).
-        for (INT_PTR i = 0; i < m_pSpreads->GetSize(); ++i)
-            if (static_cast<const CObject*>(m_pSpreads->GetAt(i)) == spread)
-                return;
+        if (m_pSpreads->Find(it->spread) >= 0)
+            return;
         delete it->node;
         m_ParkedSiteNodes.erase(it);
         return;

@@ -289,7 +289,7 @@ private:
     // place, so that putting the spread back (undo) brings the node back.
     struct ParkedSiteNode
     {
-        const CObject* spread = nullptr;
+        const Spread* spread = nullptr;
         WebTree* node = nullptr;
         Tree* parent = nullptr;
         Tree* previous = nullptr;

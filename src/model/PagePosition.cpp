@@ -134,12 +134,13 @@ bool PagePosition::IsOutOfDocument() const
         return m_pPage && !m_pSpread->HoldsPage(m_pPage);
     if (!m_pDocument)
         return false;
+    // The document's lists keep each spread's number in step with its
+    // place, so the one place it could be tells.
+    const int number = m_pSpread->GetSpreadNumber();
     const int count = m_bMaster ? m_pDocument->GetMasterSpreadCount() : m_pDocument->GetSpreadCount();
-    for (int i = 0; i < count; ++i) {
-        if ((m_bMaster ? m_pDocument->GetMasterSpread(i) : m_pDocument->GetSpread(i)) == m_pSpread)
-            return false;
-    }
-    return true;
+    if (number < 0 || number >= count)
+        return true;
+    return (m_bMaster ? m_pDocument->GetMasterSpread(number) : m_pDocument->GetSpread(number)) != m_pSpread;
 }
 
 void PagePosition::DeleteContents()

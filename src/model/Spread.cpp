@@ -169,16 +169,23 @@ Spread::~Spread()
 {
     if (m_pDocument)
         m_pDocument->UpdateAllViews(nullptr, kHintSpreadChanging, this);
-    DeletePages();
+    // Its lists let it go before it is deleted, and that change moved the
+    // revision on: no page index holds these pages.
+    FreePages();
     m_PageHints.clear();
     m_pPageProperties.reset();
 }
 
-void Spread::DeletePages()
+void Spread::FreePages()
 {
     for (Page* page : m_Pages)
         delete page;
     m_Pages.clear();
+}
+
+void Spread::DeletePages()
+{
+    FreePages();
     PageArrangementRevision::Advance();
 }
 

@@ -239,6 +239,8 @@ private:
     void ReadLayersOfSingleLayerForm(CArchive& ar);
     void SerializePages(CArchive& ar);
     void DeletePages();
+    // Without moving the revision on: for a spread no list holds.
+    void FreePages();
     void SerializePageHints(CArchive& ar);
     void NotifyPageHintsChanged();
     void DeletePageHintAt(int index);

@@ -190,6 +190,10 @@ INT_PTR SpreadArray::Find(const Spread* spread) const
     const INT_PTR number = spread->GetSpreadNumber();
     if (number >= 0 && number < GetSize() && m_data[static_cast<std::size_t>(number)] == spread)
         return number;
+    // Every change of a numbered list renumbers what it moved, so a spread
+    // not at its number is not in it: no walk to prove it.
+    if (!m_bUnnumbered)
+        return -1;
     for (INT_PTR i = 0; i < GetSize(); ++i) {
         if (m_data[static_cast<std::size_t>(i)] == spread)
             return i;
@@ -206,7 +210,7 @@ void SpreadArray::Renumber(INT_PTR from)
         }
     }
     // Every change of the list renumbers from the first place it touched.
-    PageArrangementRevision::Advance();
+    PageArrangementRevision::AdvanceList(static_cast<std::size_t>(std::max<INT_PTR>(from, 0)));
 }
 
 void SpreadArray::DeleteAll()
@@ -318,7 +322,13 @@ bool SpreadArray::SetProperties(IClassProperty* node)
     const auto take = [this, &built](qsizetype i) {
         m_data[static_cast<std::size_t>(i)] = built[static_cast<std::size_t>(i)].release();
     };
-    OrderedParallelBuild::Run(items.size(), ClassesReadApart(), canBuildApart, build, take);
+    try {
+        OrderedParallelBuild::Run(items.size(), ClassesReadApart(), canBuildApart, build, take);
+    } catch (...) {
+        // What was taken is listed: it is numbered as listed spreads are.
+        Renumber(0);
+        throw;
+    }
     Renumber(0);
     return true;
 }

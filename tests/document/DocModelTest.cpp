@@ -166,6 +166,31 @@ TEST(DocModelLookup, LookupsFollowEveryChangeOfTheSpreadsAndTheirPages)
     while (doc.GetSpread(0)->GetPageCount() > 0)
         delete doc.GetSpread(0)->RemovePage(0);
     expectLookupsMatchAWalk("the first spread emptied");
+    // One change at a time keeps what lies before it; each of these must
+    // still see the pages after it.
+    for (int pages : {2, 1, 3, 1})
+        addSpread(pages, -1);
+    expectLookupsMatchAWalk("spreads appended one at a time");
+    addSpread(1, 1);
+    expectLookupsMatchAWalk("a spread inserted second");
+    for (int i = 0; i < 2; ++i) {
+        const std::unique_ptr<Spread> last(doc.GetSpread(doc.GetSpreadCount() - 1));
+        doc.DeleteSpreads(doc.GetSpreadCount() - 1, 1);
+        expectLookupsMatchAWalk("the last spread deleted");
+    }
+    // A list change and a page change before the next look-up.
+    addSpread(2, 2);
+    doc.GetSpread(1)->InsertPage(new Page(CRect(kLetterW, 0, 2 * kLetterW, kLetterH)), nullptr, -1);
+    expectLookupsMatchAWalk("a spread inserted, then a page added before it");
+    // The one change since the last look-up was another document's, at its
+    // first place.
+    {
+        DornelDoc other;
+        other.GetSpreads().Add(new Spread(&other, -1));
+        expectLookupsMatchAWalk("before another document's change");
+        other.GetSpreads().InsertSpread(new Spread(&other, -1), 0);
+        expectLookupsMatchAWalk("a spread inserted first in another document");
+    }
     doc.GetSpreads().DeleteAll();
     expectLookupsMatchAWalk("every spread deleted");
 }

@@ -23,15 +23,23 @@ Spread* SpreadAt(const DocModel& model, bool master, int index)
 void PageIndex::Build(const DocModel& model, bool master, Table& table)
 {
     // Read before the walk: a change during it moves the count on again.
-    table.revision = PageArrangementRevision::Current();
+    BuildFrom(model, master, table, 0, PageArrangementRevision::Current());
+}
+
+void PageIndex::BuildFrom(const DocModel& model, bool master, Table& table, std::size_t from, std::uint64_t revision)
+{
+    table.revision = revision;
     table.document = model.GetDocument();
     const int count = SpreadCount(model, master);
-    table.spreads.clear();
-    table.firsts.clear();
+    // firsts[from] is where the kept entries end (the table holds one more
+    // first than spreads).
+    from = std::min({from, table.spreads.size(), static_cast<std::size_t>(std::max(count, 0))});
+    int total = from == 0 ? 0 : table.firsts[from];
+    table.spreads.resize(from);
+    table.firsts.resize(from);
     table.spreads.reserve(static_cast<std::size_t>(count));
     table.firsts.reserve(static_cast<std::size_t>(count) + 1);
-    int total = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = static_cast<int>(from); i < count; ++i) {
         Spread* spread = SpreadAt(model, master, i);
         table.spreads.push_back(spread);
         table.firsts.push_back(total);
@@ -44,9 +52,17 @@ void PageIndex::Build(const DocModel& model, bool master, Table& table)
 const PageIndex::Table& PageIndex::Current(const DocModel& model, bool master) const
 {
     Table& table = m_tables[master ? 1 : 0];
-    if (table.revision != PageArrangementRevision::Current() || table.document != model.GetDocument()
-        || static_cast<int>(table.spreads.size()) != SpreadCount(model, master))
-        Build(model, master, table);
+    const std::uint64_t now = PageArrangementRevision::Current();
+    if (table.revision == now && table.document == model.GetDocument()
+        && static_cast<int>(table.spreads.size()) == SpreadCount(model, master))
+        return table;
+    // Pages taken off or added at the end one at a time would make the
+    // whole table again each time: one list change keeps what lies before it.
+    std::size_t from = 0;
+    if (table.document != model.GetDocument() || table.revision == now
+        || !PageArrangementRevision::OnlyListChangeBetween(table.revision, now, from))
+        from = 0;
+    BuildFrom(model, master, table, from, now);
     return table;
 }
 

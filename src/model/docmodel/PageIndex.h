@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -39,6 +40,8 @@ private:
     };
     const Table& Current(const DocModel& model, bool master) const;
     static void Build(const DocModel& model, bool master, Table& table);
+    // Keeps the entries before `from` and reads the rest again.
+    static void BuildFrom(const DocModel& model, bool master, Table& table, std::size_t from, std::uint64_t revision);
     static Found Search(const Table& table, int pageIndex);
 
     mutable std::mutex m_lock;

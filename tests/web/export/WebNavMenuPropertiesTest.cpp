@@ -127,6 +127,14 @@ TEST(WebNavMenuPropertiesTest, BothStoredFormsGiveBackEveryField)
     const auto read = PropertyRoundTrip<Menu>(plain, false);
     ASSERT_TRUE(read);
     ExpectSame(*read, plain, "defaults");
+    // Left alignment and a first pop-up of 0 are the property form's
+    // defaults, yet a new record holds 1: they must be written to come back.
+    Menu left;
+    left.m_nTextAlignment = 0;
+    left.m_nFirstPopup = 0;
+    const auto readLeft = PropertyRoundTrip<Menu>(left, false);
+    ASSERT_TRUE(readLeft);
+    ExpectSame(*readLeft, left, "left aligned, first pop-up 0");
 }
 
 TEST(WebNavMenuPropertiesTest, OldArchivesNameTheirFontByAWord)

@@ -50,8 +50,10 @@ struct Word : Attr::Int
     void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsWord(ar, value); }
 };
 
-// The font size: always written, and a missing key keeps the size held.
-struct FontSize : Word
+// Always written, and a missing key keeps the value held: for the font
+// size, and for the fields whose property-form default is not what a new
+// menu holds (left out at that default, they would come back as the other).
+struct AlwaysWrittenWord : Word
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int&) const
     {
@@ -86,7 +88,7 @@ const AttributeTable<WebNavMenuProperties>& WebNavMenuProperties::GetAttributeTa
         Field(&Self::m_bEnabled, u"Enabled", Bool{}, true, kRow).Stored(2).ArchivedAt(1),
         Field(&Self::m_nOpacity, u"Opacity", Int{}, 100, kRow).Stored(3).ArchivedAt(0),
         Field(&Self::m_nBorderSize, u"BorderSize", Word{}, 1, kRow).ArchivedAt(2),
-        Field(&Self::m_nFontSize, u"FontSize", FontSize{}, DefaultFontSize(), kRow).ArchivedAt(3),
+        Field(&Self::m_nFontSize, u"FontSize", AlwaysWrittenWord{}, DefaultFontSize(), kRow).ArchivedAt(3),
         Field(&Self::m_strFontName, u"FontName", String{}, CString(), kRow).Stored(4).ArchivedAt(4),
         // Before names were stored, a word named a family or an installed font.
         Step<Self>(u"FontWord", 0, 4,
@@ -101,9 +103,9 @@ const AttributeTable<WebNavMenuProperties>& WebNavMenuProperties::GetAttributeTa
         Field(&Self::m_bIsShowBottom, u"IsShowBottom", Bool{}, true, kRow).Stored(6).ArchivedAt(7),
         Field(&Self::m_bIsShowRight, u"IsShowRight", Bool{}, true, kRow).Stored(6).ArchivedAt(8),
         Field(&Self::m_nGap, u"Gap", Word{}, 1, kRow).Stored(6).ArchivedAt(9),
-        // The property form leaves out 0, though a new menu holds 1.
-        Field(&Self::m_nTextAlignment, u"TextAlignment", Word{}, 0, kRow).Stored(7).ArchivedAt(10),
-        Field(&Self::m_nFirstPopup, u"FirstPopup", Word{}, 0, kRow).Stored(8).ArchivedAt(11),
+        // A new menu holds 1, the property form's default is 0.
+        Field(&Self::m_nTextAlignment, u"TextAlignment", AlwaysWrittenWord{}, 0, kRow).Stored(7).ArchivedAt(10),
+        Field(&Self::m_nFirstPopup, u"FirstPopup", AlwaysWrittenWord{}, 0, kRow).Stored(8).ArchivedAt(11),
         Field(&Self::m_nTextStyle, u"TextStyle", Dword{}, DWORD(0), kRow).Stored(9).ArchivedAt(12),
         Element(&Self::m_Colours, BorderColour, u"BorderColour", HeldColour{}, nullptr, kRow).ArchivedAt(13),
         Element(&Self::m_Colours, FontColour, u"FontColour", HeldColour{}, nullptr, kRow).ArchivedAt(14),
