@@ -196,7 +196,8 @@ int MergeLinkRecordNumberUpdateVisitor::VisitTextRun(Story::CParagraph& paragrap
         break;
     }
     case Story::GlyphHyperLink::DatabaseFile:
-        if (Kernel::CPtr<VorelGDI::DocResource> resource = RecordFile(link->GetString(), copy->GetDbFileEmbed())) {
+        if (Kernel::CPtr<VorelGDI::DocResource> resource =
+                RecordFile(link->GetString(), copy->GetDbFileEmbed())) {
             copy->SetType(Story::GlyphHyperLink::File);
             copy->SetString(resource->GetFileName());
             copy->SetTargetFile(ResourceOutputPair(resource, nullptr));
