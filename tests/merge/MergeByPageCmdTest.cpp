@@ -43,6 +43,15 @@ std::vector<DrawObject*> Labelled(Spread* spread, const char16_t* label)
     return found;
 }
 
+// An own database of one "name" column with the records given.
+QString WriteNames(const TempDir& dir, const QByteArray& records)
+{
+    QLocale::setDefault(QLocale::c());
+    const QString path = dir.File(QStringLiteral("names.vdb"));
+    WriteAll(path, "\"name\"\r\n" + records);
+    return path;
+}
+
 std::string Shown(Frame* frame)
 {
     QString text = frame->GetStory(0)->GetText().ToQString();
@@ -62,9 +71,7 @@ TEST(MergeByPageCmdTest, AnAreaPageRepeatsForEachGroupInANewDocument)
     for (const bool bySpread : {false, true}) {
         SCOPED_TRACE(bySpread ? "by spread" : "by page");
         TempDir dir;
-        QLocale::setDefault(QLocale::c());
-        const QString path = dir.File(QStringLiteral("names.vdb"));
-        WriteAll(path, "\"name\"\r\n\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n");
+        const QString path = WriteNames(dir, "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n");
         DocumentFixture fixture;
         DornelDoc& doc = fixture.GetDocument();
         doc.SetMergeSource(std::make_unique<CVDB_MM_Provider>(CString(path)));
@@ -204,9 +211,7 @@ TEST(MergeByPageCmdTest, FacingPagesKeepEachObjectsPlaceOnItsPage)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.bySpread ? "by spread" : "by page");
         TempDir dir;
-        QLocale::setDefault(QLocale::c());
-        const QString path = dir.File(QStringLiteral("names.vdb"));
-        WriteAll(path, "\"name\"\r\n\"Ann\"\r\n\"Bob\"\r\n");
+        const QString path = WriteNames(dir, "\"Ann\"\r\n\"Bob\"\r\n");
         DocumentFixture fixture;
         DornelDoc& doc = fixture.GetDocument();
         doc.GetDocModel()->SetFacing(true);

@@ -136,6 +136,7 @@ struct MergeSite
         frame->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
         frame->SetLabel(CString(u"text"));
         frame->SetSize(CSize(150000, 40000));
+        frame->SetColumnCount(1);
         frame->SetTransform(V2DLtGeneral(V2DLtTranslate(136000, 46000)));
         area->AddObject(frame, true);
         Story::CStory* story = frame->GetStory(0);
@@ -334,6 +335,9 @@ TEST(MergeInSituCmdTest, MergingIntoACopyLeavesTheSite)
     EXPECT_EQ(merged->GetPathName().ToQString(), site.dir.File(QStringLiteral("shop_merge2.tsy")));
     EXPECT_EQ(FindMergeArea(merged->GetSpread(0)), nullptr);
     EXPECT_EQ(Labelled(merged->GetSpread(0), u"box").size(), 3u);
+    const std::vector<DrawObject*> texts = Labelled(merged->GetSpread(0), u"text");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(StoryText(dynamic_cast<Frame*>(texts[0])), "Only Pen|2|end") << "the texts are filled in";
     EXPECT_EQ(FindMergeArea(doc.GetSpread(0)), site.area) << "the site is not touched";
     EXPECT_EQ(Labelled(doc.GetSpread(0), u"box").size(), 0u);
     EXPECT_FALSE(doc.IsModified());
