@@ -12,6 +12,8 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/merge/MergeArea.h"
 #include "model/resources/FileResource.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "model/tables/TableObject.h"
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/arttext/ArtTextObject.h"
@@ -117,13 +119,10 @@ int MergeLinkRecordNumberUpdateVisitor::VisitLink(Hyperlink& link)
             link.Clear();
         break;
     }
-    case Hyperlink::DatabaseField: {
-        const CString name = m_pProvider ? m_pProvider->GetFieldValue(link.GetText()) : CString();
-        Kernel::CPtr<FileResource> resource(new FileResource);
-        if (!name.IsEmpty() && resource->Create(name, link.GetDbFileEmbed(), nullptr))
+    case Hyperlink::DatabaseField:
+        if (Kernel::CPtr<VorelGDI::DocResource> resource = RecordFile(link.GetText(), link.GetDbFileEmbed()))
             link.SetFile(resource.get(), CString());
         break;
-    }
     case Hyperlink::SmartObject:
         link.SetSmartObject(Resolve(link.GetURL()));
         break;
@@ -132,6 +131,19 @@ int MergeLinkRecordNumberUpdateVisitor::VisitLink(Hyperlink& link)
     }
     link.m_strTitle = Resolve(link.m_strTitle);
     return 0;
+}
+
+Kernel::CPtr<VorelGDI::DocResource> MergeLinkRecordNumberUpdateVisitor::RecordFile(const CString& field,
+                                                                                  bool embed) const
+{
+    const CString name = m_pProvider ? m_pProvider->GetFieldValue(field) : CString();
+    ResourceManager* manager = m_pDoc ? m_pDoc->GetResourceManager() : nullptr;
+    if (name.IsEmpty() || !manager)
+        return nullptr;
+    Kernel::CPtr<FileResource> made(new FileResource(manager));
+    if (!made->Create(name, embed, nullptr))
+        return nullptr;
+    return Kernel::CPtr<VorelGDI::DocResource>(manager->FindEqualOrAdd(made.get()));
 }
 
 int MergeLinkRecordNumberUpdateVisitor::VisitHtmlCode(HTMLAnnotationListOwner& owner)
@@ -183,6 +195,14 @@ int MergeLinkRecordNumberUpdateVisitor::VisitTextRun(Story::CParagraph& paragrap
             copy = new HyperLinkAttProxy(Story::GlyphHyperLink::None);
         break;
     }
+    case Story::GlyphHyperLink::DatabaseFile:
+        if (Kernel::CPtr<VorelGDI::DocResource> resource =
+                RecordFile(link->GetString(), copy->GetDbFileEmbed())) {
+            copy->SetType(Story::GlyphHyperLink::File);
+            copy->SetString(resource->GetFileName());
+            copy->SetTargetFile(ResourceOutputPair(resource, nullptr));
+        }
+        break;
     default:
         break;
     }

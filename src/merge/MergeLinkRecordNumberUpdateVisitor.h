@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/visitors/links/CompleteHyperlinkVisitor.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/mfc/CString.h"
 
 class DornelDoc;
@@ -50,6 +52,9 @@ public:
 
 private:
     CString Resolve(const CString& text) const;
+    // The document's resource for the file the record's field names; null
+    // when the field is empty or the file cannot be read.
+    Kernel::CPtr<VorelGDI::DocResource> RecordFile(const CString& field, bool embed) const;
 
     DornelDoc* m_pDoc;
     MergeArea* m_pArea;

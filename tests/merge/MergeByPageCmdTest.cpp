@@ -14,6 +14,8 @@
 #include "merge/MergeBySpreadCmd.h"
 #include "model/ColourScheme.h"
 #include "model/Layer.h"
+#include "model/Page.h"
+#include "model/docmodel/DocModel.h"
 #include "model/Spread.h"
 #include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
@@ -41,6 +43,15 @@ std::vector<DrawObject*> Labelled(Spread* spread, const char16_t* label)
     return found;
 }
 
+// An own database of one "name" column with the records given.
+QString WriteNames(const TempDir& dir, const QByteArray& records)
+{
+    QLocale::setDefault(QLocale::c());
+    const QString path = dir.File(QStringLiteral("names.vdb"));
+    WriteAll(path, "\"name\"\r\n" + records);
+    return path;
+}
+
 std::string Shown(Frame* frame)
 {
     QString text = frame->GetStory(0)->GetText().ToQString();
@@ -60,9 +71,7 @@ TEST(MergeByPageCmdTest, AnAreaPageRepeatsForEachGroupInANewDocument)
     for (const bool bySpread : {false, true}) {
         SCOPED_TRACE(bySpread ? "by spread" : "by page");
         TempDir dir;
-        QLocale::setDefault(QLocale::c());
-        const QString path = dir.File(QStringLiteral("names.vdb"));
-        WriteAll(path, "\"name\"\r\n\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n");
+        const QString path = WriteNames(dir, "\"Ann\"\r\n\"Bob\"\r\n\"Cy\"\r\n");
         DocumentFixture fixture;
         DornelDoc& doc = fixture.GetDocument();
         doc.SetMergeSource(std::make_unique<CVDB_MM_Provider>(CString(path)));
@@ -150,4 +159,107 @@ TEST(MergeByPageCmdTest, ThroughATransactionAndWithoutASource)
     EXPECT_EQ(merged->GetColourScheme()->GetColour(ColourScheme::Main)->GetRGB(), DWORD(0x0000FFu));
     EXPECT_EQ(merged->GetPalette(), CString(u"/palettes/warm.pal"));
     EXPECT_EQ(merged->GetColourTable()->GetCount(), doc.GetColourTable()->GetCount());
+}
+
+namespace {
+
+CRect PageRect(DornelDoc& doc, int page)
+{
+    Spread* spread = doc.GetSpreadOfPage(page);
+    const int first = spread ? doc.GetDocModel()->GetFirstPageIndex(spread) : -1;
+    Page* own = spread && first >= 0 ? spread->GetPage(page - first) : nullptr;
+    return own ? own->GetRect() : CRect();
+}
+
+// Where each object of that label lies on the page, by its page.
+std::vector<std::pair<int, CPoint>> PlacesOf(DornelDoc& doc, const char16_t* label)
+{
+    std::vector<std::pair<int, CPoint>> places;
+    for (int page = 0; page < doc.GetPageCount(); ++page) {
+        const CRect rect = PageRect(doc, page);
+        for (DrawObject* object : Labelled(doc.GetSpreadOfPage(page), label)) {
+            const CPoint corner = object->GetWorldBBox().TopLeft();
+            if (rect.PtInRect(corner))
+                places.emplace_back(page, corner - rect.TopLeft());
+        }
+    }
+    return places;
+}
+
+} // namespace
+
+// Facing pages: page 0 alone, then the spread of pages 1 and 2 with the
+// area on its left page, one tile, two records. By page, the second
+// record's copy of the left page falls on a right page and the first copy
+// of the template's right page on a left one; by spread the spread comes
+// twice. Either way every object keeps its place on its own page.
+TEST(MergeByPageCmdTest, FacingPagesKeepEachObjectsPlaceOnItsPage)
+{
+    struct Row
+    {
+        bool bySpread;
+        int pages;
+        std::vector<int> cardPages;
+        std::vector<int> rightPages;
+    };
+    const Row rows[] = {
+        // Each page of the area's spread is merged page by page: the right
+        // page too comes once for each group.
+        {false, 5, {1, 2}, {3, 4}},
+        {true, 5, {1, 3}, {2, 4}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.bySpread ? "by spread" : "by page");
+        TempDir dir;
+        const QString path = WriteNames(dir, "\"Ann\"\r\n\"Bob\"\r\n");
+        DocumentFixture fixture;
+        DornelDoc& doc = fixture.GetDocument();
+        doc.GetDocModel()->SetFacing(true);
+        ASSERT_EQ(doc.GetSpreadCount(), 2);
+        doc.SetMergeSource(std::make_unique<CVDB_MM_Provider>(CString(path)));
+        Spread* spread = doc.GetSpread(1);
+        const CRect left = PageRect(doc, 1);
+        const CRect right = PageRect(doc, 2);
+        ASSERT_LT(left.left, right.left) << "page 1 is the left page";
+        auto* area = new MergeArea(&doc);
+        spread->GetNextLayer()->AddObject(area, true);
+        area->FitToRect(CRect(left.left + 36000, left.top + 36000, left.left + 336000, left.top + 136000), true);
+        ASSERT_TRUE(area->GetLayoutManager().SetTileLayout(1, 1));
+        auto* card = new QuickShape;
+        card->SetLabel(CString(u"card"));
+        card->SetSize(CSize(50000, 30000));
+        card->SetTransform(V2DLtGeneral(V2DLtTranslate(left.left + 46000, left.top + 46000)));
+        area->AddObject(card, true);
+        auto* other = new QuickShape;
+        other->SetLabel(CString(u"right"));
+        other->SetSize(CSize(20000, 20000));
+        other->SetTransform(V2DLtGeneral(V2DLtTranslate(right.left + 20000, right.top + 30000)));
+        spread->GetNextLayer()->AddObject(other, true);
+        // The card lies inside the area, out of reach of the page walk.
+        const CPoint cardPlace = card->GetWorldBBox().TopLeft() - left.TopLeft();
+        const std::vector<std::pair<int, CPoint>> rightBefore = PlacesOf(doc, u"right");
+        ASSERT_EQ(rightBefore.size(), 1u);
+        ASSERT_EQ(rightBefore[0].first, 2);
+
+        Kernel::CPtr<MergeCmd> merge(row.bySpread ? static_cast<MergeCmd*>(new MergeBySpreadCmd(&doc, nullptr))
+                                                  : new MergeByPageCmd(&doc, nullptr));
+        merge->Do();
+        std::unique_ptr<DornelDoc> merged = merge->TakeMergedDocument();
+        ASSERT_NE(merged, nullptr);
+        ASSERT_TRUE(merged->GetDocModel()->IsFacing());
+        EXPECT_EQ(merged->GetPageCount(), row.pages);
+
+        const std::vector<std::pair<int, CPoint>> cards = PlacesOf(*merged, u"card");
+        const std::vector<std::pair<int, CPoint>> rights = PlacesOf(*merged, u"right");
+        ASSERT_EQ(cards.size(), row.cardPages.size());
+        ASSERT_EQ(rights.size(), row.rightPages.size());
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i].first, row.cardPages[i]);
+            EXPECT_EQ(cards[i].second, cardPlace) << "record " << i;
+        }
+        for (size_t i = 0; i < rights.size(); ++i) {
+            EXPECT_EQ(rights[i].first, row.rightPages[i]);
+            EXPECT_EQ(rights[i].second, rightBefore[0].second);
+        }
+    }
 }

@@ -136,6 +136,7 @@ struct MergeSite
         frame->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
         frame->SetLabel(CString(u"text"));
         frame->SetSize(CSize(150000, 40000));
+        frame->SetColumnCount(1);
         frame->SetTransform(V2DLtGeneral(V2DLtTranslate(136000, 46000)));
         area->AddObject(frame, true);
         Story::CStory* story = frame->GetStory(0);
@@ -334,7 +335,68 @@ TEST(MergeInSituCmdTest, MergingIntoACopyLeavesTheSite)
     EXPECT_EQ(merged->GetPathName().ToQString(), site.dir.File(QStringLiteral("shop_merge2.tsy")));
     EXPECT_EQ(FindMergeArea(merged->GetSpread(0)), nullptr);
     EXPECT_EQ(Labelled(merged->GetSpread(0), u"box").size(), 3u);
+    const std::vector<DrawObject*> texts = Labelled(merged->GetSpread(0), u"text");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(StoryText(dynamic_cast<Frame*>(texts[0])), "Only Pen|2|end") << "the texts are filled in";
     EXPECT_EQ(FindMergeArea(doc.GetSpread(0)), site.area) << "the site is not touched";
     EXPECT_EQ(Labelled(doc.GetSpread(0), u"box").size(), 0u);
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A link to the file a record's field names, on an object and on a run of
+// text: each record's copy links to that record's file, a resource of the
+// document; a record that names no file keeps the field's link.
+TEST(MergeInSituCmdTest, DatabaseFileLinksTakeEachRecordsFile)
+{
+    MergeSite site(true, 1, 1);
+    DornelDoc& doc = site.fixture.GetDocument();
+    const QString pen = site.dir.File(QStringLiteral("pen.txt"));
+    const QString pad = site.dir.File(QStringLiteral("pad.txt"));
+    WriteAll(pen, "pen sheet");
+    WriteAll(pad, "pad sheet");
+    const QString sheets = site.dir.File(QStringLiteral("sheets.vdb"));
+    WriteAll(sheets, QStringLiteral("\"name\",\"sheet\"\r\n\"Pen\",\"%1\"\r\n\"Ink\",\"\"\r\n\"Pad\",\"%2\"\r\n")
+                         .arg(pen, pad)
+                         .toUtf8());
+    std::unique_ptr<Story::CMailMergeProvider> products(
+        site.area->SetProvider(new CVDB_MM_Provider(CString(sheets))));
+    // The box's own link is ours to dispose of once replaced.
+    std::unique_ptr<Hyperlink> former(site.box->GetHyperlink());
+    auto* link = new Hyperlink;
+    link->SetDatabaseField(CString(u"sheet"), true, CString());
+    site.box->SetHyperlink(link);
+    Kernel::CPtr<HyperLinkAttProxy> runLink(new HyperLinkAttProxy(Story::GlyphHyperLink::None));
+    runLink->SetDatabaseFile(CString(u"sheet"), true);
+    ApplyRunLink(*site.frame->GetStory(0)->GetParagraph(0), 0, 4, runLink);
+
+    Kernel::CPtr<MergeInSituCmd> merge(new MergeInSituCmd(&doc, nullptr));
+    merge->Do();
+
+    const std::vector<DrawObject*> boxes = Labelled(site.spread, u"box");
+    const std::vector<DrawObject*> texts = Labelled(site.spread, u"text");
+    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(texts.size(), 3u);
+    const QString files[] = {pen, QString(), pad};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const Hyperlink* objectLink = boxes[r]->GetHyperlink();
+        Story::CStory* story = dynamic_cast<Frame*>(texts[r])->GetStory(0);
+        const auto* textLink = dynamic_cast<const HyperLinkAttProxy*>(
+            CompleteHyperlinkVisitor::GetRunLink(story->GetState(0)));
+        ASSERT_NE(objectLink, nullptr);
+        ASSERT_NE(textLink, nullptr);
+        if (files[r].isEmpty()) {
+            EXPECT_EQ(objectLink->GetType(), Hyperlink::DatabaseField);
+            EXPECT_EQ(textLink->GetType(), Story::GlyphHyperLink::DatabaseFile);
+            continue;
+        }
+        ASSERT_EQ(objectLink->GetType(), Hyperlink::File);
+        ASSERT_NE(objectLink->GetLinkFile(), nullptr);
+        EXPECT_EQ(objectLink->GetLinkFile()->GetFileName().ToQString(), files[r]);
+        ASSERT_EQ(textLink->GetType(), Story::GlyphHyperLink::File);
+        const Kernel::CPtr<VorelGDI::DocResource> file = textLink->GetTargetFile().GetResource();
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(file->GetFileName().ToQString(), files[r]);
+        EXPECT_EQ(file.get(), objectLink->GetLinkFile()) << "one resource of the document for one file";
+    }
 }
