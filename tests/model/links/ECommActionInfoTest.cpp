@@ -82,10 +82,25 @@ TEST(ECommActionInfoTest, StoredForms)
     ECommActionInfo action = Filled();
     ECommActionInfo archived;
     ArchiveRoundTrip([&](CArchive& ar) { action.Serialize(ar); }, [&](CArchive& ar) { archived.Serialize(ar); });
-    EXPECT_EQ(archived.GetAdvancedOptions(), nullptr) << "not archived";
-    archived.SetAdvancedOptions(action.GetAdvancedOptions());
+    // The advanced options the user typed survive a saved site.
+    ASSERT_NE(action.GetAdvancedOptions(), nullptr);
+    ASSERT_NE(archived.GetAdvancedOptions(), nullptr);
     EXPECT_TRUE(archived.IsEqual(action));
     EXPECT_EQ(Str(archived.m_strMalsCurrencySymbol), "$");
+    // Without them a record keeps its older form, which reads as before.
+    ECommActionInfo bare = Filled();
+    bare.SetAdvancedOptions(nullptr);
+    const QByteArray bareBytes = ArchiveBytes([&](CArchive& ar) { bare.Serialize(ar); });
+    ASSERT_GE(bareBytes.size(), 4);
+    EXPECT_EQ(bareBytes.left(4), QByteArray::fromHex("01000000"));
+    ECommActionInfo bareRead;
+    EXPECT_EQ(ArchiveLoad(bareBytes, [&](CArchive& ar) { bareRead.Serialize(ar); }), 0);
+    EXPECT_EQ(bareRead.GetAdvancedOptions(), nullptr);
+    EXPECT_TRUE(bareRead.IsEqual(bare));
+    const QByteArray withBytes = ArchiveBytes([&](CArchive& ar) { action.Serialize(ar); });
+    EXPECT_EQ(withBytes.left(4), QByteArray::fromHex("02000000"));
+    EXPECT_TRUE(withBytes.startsWith(QByteArray::fromHex("02000000") + bareBytes.mid(4)))
+        << "the options follow the older fields";
 
     for (bool writesAll : {false, true}) {
         auto read = PropertyRoundTrip<ECommActionInfo>(action, writesAll);
