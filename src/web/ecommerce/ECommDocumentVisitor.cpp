@@ -98,26 +98,25 @@ int ECommDocumentVisitor::VisitDrawObject(DrawObject* object)
     return 0;
 }
 
-int ECommDocumentVisitor::VisitECommFormObject(ECommFormObject* form)
+int ECommDocumentVisitor::AddForm(int result, DrawObject* form, int kind)
 {
-    const int result = HyperLinkVisitor::VisitECommFormObject(form);
     if (form) {
         ECommDocElement& element = m_List.emplace_back();
-        element.m_nKind = ECommDocElement::Form;
+        element.m_nKind = kind;
         element.m_pObject = form;
     }
     return result;
 }
 
+// The form's own link, when it has one, is listed before the form.
+int ECommDocumentVisitor::VisitECommFormObject(ECommFormObject* form)
+{
+    return AddForm(HyperLinkVisitor::VisitECommFormObject(form), form, ECommDocElement::Form);
+}
+
 int ECommDocumentVisitor::VisitECommMergeForm(ECommMergeForm* form)
 {
-    const int result = HyperLinkVisitor::VisitECommMergeForm(form);
-    if (form) {
-        ECommDocElement& element = m_List.emplace_back();
-        element.m_nKind = ECommDocElement::RepeatingForm;
-        element.m_pObject = form;
-    }
-    return result;
+    return AddForm(HyperLinkVisitor::VisitECommMergeForm(form), form, ECommDocElement::RepeatingForm);
 }
 
 int ECommDocumentVisitor::VisitFrame(Frame* frame)

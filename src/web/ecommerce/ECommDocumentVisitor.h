@@ -41,6 +41,8 @@ private:
     // What goes before the objects: the linked text, then the site's
     // off-site pages.
     std::deque<ECommDocElement> TextAndSiteLinks();
+    // Lists the form, met by the visit that answered the result.
+    int AddForm(int result, DrawObject* form, int kind);
 
     std::deque<ECommDocElement> m_List;
 };

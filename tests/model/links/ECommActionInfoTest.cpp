@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include <QFile>
 #include <QStringList>
@@ -118,6 +119,40 @@ TEST(ECommActionInfoTest, StoredForms)
     read.SetProperties(odd.Root());
     EXPECT_EQ(read.m_nProvider, ECommActionInfo::NotSpecified);
     EXPECT_EQ(Str(read.m_strDescription), "Search") << "missing keys leave fields";
+}
+
+TEST(ECommActionInfoTest, GoldenArchiveBytes)
+{
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::PayPal;
+    action.m_nButtonType = 3;
+    action.m_strScriptUrl = u"s";
+    action.m_strDescription = u"d";
+    action.m_bPaypalUseDefaultEmail = false;
+    action.m_nRomanAlternateStoreId = 7;
+    action.m_strMalsAlternateStoreId = u"m";
+    action.m_strMalsCurrencySymbol = u"$";
+    // Provider, button type, address, description, the PayPal byte, the
+    // RomanCart byte and store id, the Mal's byte, store id, domain and
+    // currency.
+    const std::string fields = "01000000"
+                               "03000000"
+                               "fffeff017300"
+                               "fffeff016400"
+                               "00"
+                               "01"
+                               "07000000"
+                               "01"
+                               "fffeff016d00"
+                               "fffeff00"
+                               "fffeff012400";
+    const auto hex = [&] { return ArchiveBytes([&](CArchive& ar) { action.Serialize(ar); }).toHex().toStdString(); };
+    EXPECT_EQ(hex(), "01000000" + fields);
+    // With advanced options: schema 2, and the list after the rest.
+    NameValueList advanced;
+    advanced.SetValue(u"a", u"b");
+    action.SetAdvancedOptions(&advanced);
+    EXPECT_EQ(hex(), "02000000" + fields + "01000000" "fffeff016100" "fffeff016200");
 }
 
 TEST(ECommActionInfoTest, FeedHashIsThePartBeforeTheFirstSeparator)
