@@ -18,6 +18,9 @@ IMPLEMENT_SERIAL(ECommActionInfo, VCObject, VERSIONABLE_SCHEMA | 10)
 namespace {
 
 constexpr int kSchema = 1;
+// Schema 2 adds the advanced options after the rest. It is written only for
+// a record that has them, so every other record keeps its schema-1 bytes.
+constexpr int kSchemaWithOptions = 2;
 
 constexpr Kernel::EnumName kProviderNames[] = {{ECommActionInfo::NotSpecified, u"NotSpecified"},
                                                {ECommActionInfo::PayPal, u"PayPal"},
@@ -148,7 +151,8 @@ const AttributeTable<ECommActionInfo>& ECommActionInfo::GetAttributeTable()
 {
     using namespace Attr;
     using Self = ECommActionInfo;
-    // The advanced options are not part of the archive form.
+    // The advanced options go into the archive form by hand, after the
+    // rest, under a schema of their own.
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(ECommActionInfo), nullptr,
         Field(&Self::m_nProvider, u"Provider", Enum{{}, kProviderNames, true}, int(NotSpecified), Stored),
@@ -348,8 +352,18 @@ void ECommActionInfo::SetAdvancedOptions(const NameValueList* options)
 
 void ECommActionInfo::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    const bool plain = ar.IsStoring() && !m_pAdvancedOptions;
+    const int schema = VCFF::SerializeSchema(ar, kSchema, plain ? kSchema : kSchemaWithOptions);
     Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
+    if (schema < kSchemaWithOptions)
+        return;
+    if (ar.IsStoring()) {
+        m_pAdvancedOptions->Serialize(ar);
+        return;
+    }
+    auto options = std::make_unique<NameValueList>();
+    options->Serialize(ar);
+    m_pAdvancedOptions = std::move(options);
 }
 
 bool ECommActionInfo::ExchangeProperties(PropertyExchange& ex)

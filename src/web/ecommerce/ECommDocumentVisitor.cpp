@@ -1,5 +1,6 @@
 #include "web/ecommerce/ECommDocumentVisitor.h"
 
+#include <iterator>
 #include <utility>
 
 #include "model/DrawObject.h"
@@ -9,7 +10,10 @@
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeVisitor.h"
 #include "model/text/HyperLinkAttProxy.h"
-#include "model/text/HyperLinkVisitor.h"
+#include "model/tables/TableObject.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/pathtext/PathTextObject.h"
 #include "model/text/TextObject.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
@@ -51,21 +55,21 @@ private:
 void ECommDocumentVisitor::Run()
 {
     m_List.clear();
-    if (!m_pDocument)
+    links.clear();
+    if (!document)
         return;
-    AddTextLinks();
-    AddSiteLinks();
-    VisitDocument(m_pDocument);
+    VisitDocument(document);
+    std::deque<ECommDocElement> before = TextAndSiteLinks();
+    m_List.insert(m_List.begin(), std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
 }
 
-void ECommDocumentVisitor::AddTextLinks()
+std::deque<ECommDocElement> ECommDocumentVisitor::TextAndSiteLinks()
 {
-    HyperLinkVisitor links(m_pDocument, 1, false, false);
-    links.Run(m_pDocument);
-    for (const TextLink& link : links.links) {
+    std::deque<ECommDocElement> before;
+    for (const TextLink& link : links) {
         if (!link.link || link.link->GetType() != Story::GlyphHyperLink::ECommerce)
             continue;
-        ECommDocElement element;
+        ECommDocElement& element = before.emplace_back();
         element.m_nKind = ECommDocElement::TextLink;
         element.m_pTextLink = link.link;
         element.m_Start = link.start;
@@ -73,13 +77,9 @@ void ECommDocumentVisitor::AddTextLinks()
         element.m_pLayout = link.layout;
         element.m_pColumn = link.column;
         element.m_pObject = GetTextObjectOfColumn(link.GetColumn());
-        m_List.push_back(std::move(element));
     }
-}
-
-void ECommDocumentVisitor::AddSiteLinks()
-{
-    SiteLinkCollector(m_pDocument, m_List).Walk();
+    SiteLinkCollector(document, before).Walk();
+    return before;
 }
 
 int ECommDocumentVisitor::VisitDrawObject(DrawObject* object)
@@ -88,22 +88,59 @@ int ECommDocumentVisitor::VisitDrawObject(DrawObject* object)
         return 0;
     if (Hyperlink* link = object->GetHyperlink(); IsECommerce(link)) {
         const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
-        ECommDocElement element;
+        ECommDocElement& element = m_List.emplace_back();
         element.m_nKind = tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton
                               ? ECommDocElement::Button
                               : ECommDocElement::Link;
         element.m_pObject = object;
         element.m_pHyperlink = link;
-        m_List.push_back(std::move(element));
-    }
-    const bool form = dynamic_cast<ECommFormObject*>(object) != nullptr;
-    if (form || dynamic_cast<ECommMergeForm*>(object)) {
-        ECommDocElement element;
-        element.m_nKind = form ? ECommDocElement::Form : ECommDocElement::RepeatingForm;
-        element.m_pObject = object;
-        m_List.push_back(std::move(element));
     }
     return 0;
+}
+
+int ECommDocumentVisitor::AddForm(int result, DrawObject* form, int kind)
+{
+    if (form) {
+        ECommDocElement& element = m_List.emplace_back();
+        element.m_nKind = kind;
+        element.m_pObject = form;
+    }
+    return result;
+}
+
+// The form's own link, when it has one, is listed before the form.
+int ECommDocumentVisitor::VisitECommFormObject(ECommFormObject* form)
+{
+    return AddForm(HyperLinkVisitor::VisitECommFormObject(form), form, ECommDocElement::Form);
+}
+
+int ECommDocumentVisitor::VisitECommMergeForm(ECommMergeForm* form)
+{
+    return AddForm(HyperLinkVisitor::VisitECommMergeForm(form), form, ECommDocElement::RepeatingForm);
+}
+
+int ECommDocumentVisitor::VisitFrame(Frame* frame)
+{
+    HyperLinkVisitor::VisitFrame(frame);
+    return VisitDrawObject(frame);
+}
+
+int ECommDocumentVisitor::VisitTableObject(TableObject* table)
+{
+    HyperLinkVisitor::VisitTableObject(table);
+    return VisitDrawObject(table);
+}
+
+int ECommDocumentVisitor::VisitArtTextObject(ArtTextObject* object)
+{
+    HyperLinkVisitor::VisitArtTextObject(object);
+    return VisitDrawObject(object);
+}
+
+int ECommDocumentVisitor::VisitPathTextObject(PathTextObject* object)
+{
+    HyperLinkVisitor::VisitPathTextObject(object);
+    return VisitDrawObject(object);
 }
 
 const ECommActionInfo* ECommDocumentVisitor::GetActionInfo(const ECommDocElement& element)

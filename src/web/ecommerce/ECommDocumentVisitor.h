@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "model/visitors/Visitor.h"
+#include "model/text/HyperLinkVisitor.h"
 #include "web/ecommerce/ECommDocElement.h"
 
 class ECommActionInfo;
@@ -11,11 +11,12 @@ class IDornelDoc;
 
 // Lists every e-commerce item of a site for the Site Manager: linked text
 // first, then off-site pages of the site tree, then the objects in document
-// order (forms, repeating forms, buttons and linked objects).
-class ECommDocumentVisitor : public Visitor
+// order (forms, repeating forms, buttons and linked objects). One walk of
+// the document finds both the linked text and the objects.
+class ECommDocumentVisitor : public HyperLinkVisitor
 {
 public:
-    explicit ECommDocumentVisitor(IDornelDoc* document) : m_pDocument(document) {}
+    explicit ECommDocumentVisitor(IDornelDoc* document) : HyperLinkVisitor(document, 1, false, false) {}
 
     void Run();
     const std::deque<ECommDocElement>& GetList() const { return m_List; }
@@ -28,11 +29,20 @@ public:
     static const HyperLinkAttProxy* GetTextLinkAttribute(const ECommDocElement& element);
 
     int VisitDrawObject(DrawObject* object) override;
+    int VisitECommFormObject(ECommFormObject* form) override;
+    int VisitECommMergeForm(ECommMergeForm* form) override;
+    // The text objects are searched for links and met as objects too.
+    int VisitFrame(Frame* frame) override;
+    int VisitTableObject(TableObject* table) override;
+    int VisitArtTextObject(ArtTextObject* object) override;
+    int VisitPathTextObject(PathTextObject* object) override;
 
 private:
-    void AddTextLinks();
-    void AddSiteLinks();
+    // What goes before the objects: the linked text, then the site's
+    // off-site pages.
+    std::deque<ECommDocElement> TextAndSiteLinks();
+    // Lists the form, met by the visit that answered the result.
+    int AddForm(int result, DrawObject* form, int kind);
 
-    IDornelDoc* m_pDocument;
     std::deque<ECommDocElement> m_List;
 };

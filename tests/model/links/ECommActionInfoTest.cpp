@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include <QFile>
 #include <QStringList>
@@ -82,10 +83,25 @@ TEST(ECommActionInfoTest, StoredForms)
     ECommActionInfo action = Filled();
     ECommActionInfo archived;
     ArchiveRoundTrip([&](CArchive& ar) { action.Serialize(ar); }, [&](CArchive& ar) { archived.Serialize(ar); });
-    EXPECT_EQ(archived.GetAdvancedOptions(), nullptr) << "not archived";
-    archived.SetAdvancedOptions(action.GetAdvancedOptions());
+    // The advanced options the user typed survive a saved site.
+    ASSERT_NE(action.GetAdvancedOptions(), nullptr);
+    ASSERT_NE(archived.GetAdvancedOptions(), nullptr);
     EXPECT_TRUE(archived.IsEqual(action));
     EXPECT_EQ(Str(archived.m_strMalsCurrencySymbol), "$");
+    // Without them a record keeps its older form, which reads as before.
+    ECommActionInfo bare = Filled();
+    bare.SetAdvancedOptions(nullptr);
+    const QByteArray bareBytes = ArchiveBytes([&](CArchive& ar) { bare.Serialize(ar); });
+    ASSERT_GE(bareBytes.size(), 4);
+    EXPECT_EQ(bareBytes.left(4), QByteArray::fromHex("01000000"));
+    ECommActionInfo bareRead;
+    EXPECT_EQ(ArchiveLoad(bareBytes, [&](CArchive& ar) { bareRead.Serialize(ar); }), 0);
+    EXPECT_EQ(bareRead.GetAdvancedOptions(), nullptr);
+    EXPECT_TRUE(bareRead.IsEqual(bare));
+    const QByteArray withBytes = ArchiveBytes([&](CArchive& ar) { action.Serialize(ar); });
+    EXPECT_EQ(withBytes.left(4), QByteArray::fromHex("02000000"));
+    EXPECT_TRUE(withBytes.startsWith(QByteArray::fromHex("02000000") + bareBytes.mid(4)))
+        << "the options follow the older fields";
 
     for (bool writesAll : {false, true}) {
         auto read = PropertyRoundTrip<ECommActionInfo>(action, writesAll);
@@ -103,6 +119,40 @@ TEST(ECommActionInfoTest, StoredForms)
     read.SetProperties(odd.Root());
     EXPECT_EQ(read.m_nProvider, ECommActionInfo::NotSpecified);
     EXPECT_EQ(Str(read.m_strDescription), "Search") << "missing keys leave fields";
+}
+
+TEST(ECommActionInfoTest, GoldenArchiveBytes)
+{
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::PayPal;
+    action.m_nButtonType = 3;
+    action.m_strScriptUrl = u"s";
+    action.m_strDescription = u"d";
+    action.m_bPaypalUseDefaultEmail = false;
+    action.m_nRomanAlternateStoreId = 7;
+    action.m_strMalsAlternateStoreId = u"m";
+    action.m_strMalsCurrencySymbol = u"$";
+    // Provider, button type, address, description, the PayPal byte, the
+    // RomanCart byte and store id, the Mal's byte, store id, domain and
+    // currency.
+    const std::string fields = "01000000"
+                               "03000000"
+                               "fffeff017300"
+                               "fffeff016400"
+                               "00"
+                               "01"
+                               "07000000"
+                               "01"
+                               "fffeff016d00"
+                               "fffeff00"
+                               "fffeff012400";
+    const auto hex = [&] { return ArchiveBytes([&](CArchive& ar) { action.Serialize(ar); }).toHex().toStdString(); };
+    EXPECT_EQ(hex(), "01000000" + fields);
+    // With advanced options: schema 2, and the list after the rest.
+    NameValueList advanced;
+    advanced.SetValue(u"a", u"b");
+    action.SetAdvancedOptions(&advanced);
+    EXPECT_EQ(hex(), "02000000" + fields + "01000000" "fffeff016100" "fffeff016200");
 }
 
 TEST(ECommActionInfoTest, FeedHashIsThePartBeforeTheFirstSeparator)

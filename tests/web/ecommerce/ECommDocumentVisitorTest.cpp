@@ -60,7 +60,8 @@ public:
         Add(layer, new QuickShape, PlainLink());
         m_pForm = new ECommFormObject;
         m_pForm->GetECommActionInfo().m_nProvider = ECommActionInfo::PayPal;
-        Add(layer, m_pForm, nullptr);
+        // A form that is itself linked lists the link first.
+        Add(layer, m_pForm, CartLink(ECommActionInfo::Roman));
         m_pLinked = Add(layer, new QuickShape, CartLink(ECommActionInfo::Mals));
         m_pRepeating = new ECommMergeForm(&document, ECommActionInfo::Mals);
         Add(layer, m_pRepeating, nullptr);
@@ -71,6 +72,8 @@ public:
         m_pFrame->SetTransform(V2DLtTranslate(0, 400000));
         m_pFrame->SetColumnCount(1);
         layer->AddObject(m_pFrame, true);
+        // The frame's own link, besides the links in its text.
+        m_pFrame->SetHyperlink(CartLink(ECommActionInfo::Mals));
         Story::CStory* story = m_pFrame->GetStory(0);
         story->SetText(CString(u"Buy it here or read on"), Story::CGlyphAtts::GetDefault());
         m_pFrame->Compose();
@@ -143,9 +146,11 @@ TEST(ECommDocumentVisitor, ListsTextThenOffsitePagesThenObjectsInDocumentOrder)
         {Element::TextLink, site.m_pFrame, ECommActionInfo::PayPal},
         {Element::OffsitePage, nullptr, ECommActionInfo::PayPal},
         {Element::Button, site.m_pButton, ECommActionInfo::Roman},
+        {Element::Link, site.m_pForm, ECommActionInfo::Roman},
         {Element::Form, site.m_pForm, ECommActionInfo::PayPal},
         {Element::Link, site.m_pLinked, ECommActionInfo::Mals},
         {Element::RepeatingForm, site.m_pRepeating, ECommActionInfo::Mals},
+        {Element::Link, site.m_pFrame, ECommActionInfo::Mals},
     };
     const std::vector<Element> list(visitor.GetList().begin(), visitor.GetList().end());
     ASSERT_EQ(list.size(), std::size(expected));

@@ -19,6 +19,7 @@
 #include "model/links/ECommConfigInfo.h"
 #include "model/links/ECommProviderHosts.h"
 #include "model/Spread.h"
+#include "model/visitors/Visitor.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/TextExportFixture.h"
@@ -464,8 +465,28 @@ TEST(FormSubmission, ECommerceFormsPostTheirCartsFields)
 }
 
 
+namespace {
+
+// The e-commerce forms of a document, in walk order.
+class ECommFormsOf : public Visitor
+{
+public:
+    explicit ECommFormsOf(DornelDoc& document) { VisitDocument(&document); }
+    int VisitDrawObject(DrawObject* object) override
+    {
+        if (auto* form = dynamic_cast<ECommFormObject*>(object))
+            forms.push_back(form);
+        return 0;
+    }
+    std::vector<ECommFormObject*> forms;
+};
+
+} // namespace
+
 // Every attack text as the site's PayPal account, a field's name and value
-// and an advanced option reaches the cart byte for byte.
+// and an advanced option reaches the cart byte for byte, set on the form
+// and after the site is saved and opened again, from a page that validates
+// and that the browser builds as it does from plain words.
 TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
 {
     QFile file(QString::fromLocal8Bit(std::getenv("TESSARY_TEST_DATA")) + QStringLiteral("/attack-strings.txt"));
@@ -473,16 +494,21 @@ TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     lines.removeAll(QString());
     ASSERT_FALSE(lines.isEmpty());
-    for (const QString& line : lines) {
-        SCOPED_TRACE(line.toStdString());
-        TextExportFixture page;
-        FormServer server(page.out.Path());
-        LocalCarts carts(server.Port());
-        ECommConfigInfo& config = *page.fixture.GetDocument().GetECommConfig();
-        config.m_strPaypalEmail = CString(line);
+    // Publishes the page's form holding the text, from the site as it is or
+    // as saved and opened again; the page's shape in the browser.
+    const auto publish = [](TextExportFixture& page, const QString& line, bool reopened) {
+        // Opened again, the site is one of its own, saved and read into the
+        // page's document.
+        DornelDoc own;
+        if (reopened) {
+            own.SetQuiet(true);
+            own.OnNewDocument();
+        }
+        DornelDoc& document = reopened ? own : page.fixture.GetDocument();
+        document.GetECommConfig()->m_strPaypalEmail = CString(line);
         auto* form = new ECommFormObject;
         form->FitToRect(CRect(75000, 75000, 375000, 225000), false);
-        page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
         auto* layer = new Layer;
         form->AppendChild(layer);
         form->SetSubmitType(WebFormSubmitType::RemoteScript);
@@ -497,20 +523,54 @@ TEST(FormSubmission, AttackTextsInAnECommerceFormArePostedExactly)
         send->SetName(CString(u"go"));
         send->SetButtonLabel(CString(u"Buy"));
         Place(layer, send, 0);
+        if (reopened) {
+            const QString saved = page.out.File(QStringLiteral("site.tsy"));
+            EXPECT_TRUE(own.SaveToNewCompoundFile(CString(saved)));
+            DornelDoc& opened = page.fixture.GetDocument();
+            opened.SetQuiet(true);
+            EXPECT_TRUE(opened.OnOpenDocument(CString(saved)));
+            QFile::remove(saved);
+            // The exporter's current page was one of the pages the open replaced.
+            page.exporter.SetCurrentPage(0);
+            page.exporter.MakePageCurrent(0);
+            EXPECT_EQ(opened.GetECommConfig()->m_strPaypalEmail, CString(line));
+            const ECommFormsOf found(opened);
+            EXPECT_EQ(found.forms.size(), 1u);
+            form = found.forms.empty() ? nullptr : found.forms.front();
+        }
+        if (!form)
+            return QString();
         HTMLExportVisitor visitor(&page.exporter, 1);
         form->Accept(&visitor);
-        // The descriptions are the item's text on the page, never markup.
-        if (line.contains(u'<'))
-            EXPECT_FALSE(page.body.Text.contains(line));
-        page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
-                                         "document.forms[0].elements['go'].click();\r\n</script>\r\n");
-        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
-        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
-        ASSERT_EQ(server.Requests(), 1);
-        const std::string bytes = line.toStdString();
-        const std::multimap<std::string, std::string> expected = {
-            {"business", bytes}, {bytes + "!", bytes}, {"custom", bytes}, {"go", "Buy"}};
-        EXPECT_EQ(server.Params(), expected);
+        return DomStructure(DumpDomWithChromium(page.WritePage(QStringLiteral("view.html")))).join(u' ');
+    };
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "opened again" : "as set");
+        QString plainShape;
+        {
+            TextExportFixture plain;
+            plainShape = publish(plain, QStringLiteral("Plain words"), reopened);
+            ASSERT_FALSE(plainShape.isEmpty()) << "chromium did not run";
+        }
+        for (const QString& line : lines) {
+            SCOPED_TRACE(line.toStdString());
+            TextExportFixture page;
+            FormServer server(page.out.Path());
+            LocalCarts carts(server.Port());
+            EXPECT_EQ(publish(page, line, reopened).toStdString(), plainShape.toStdString());
+            EXPECT_TRUE(IsValidHtml401(page.out.File(QStringLiteral("view.html"))));
+            if (line.contains(u'<'))
+                EXPECT_FALSE(page.body.Text.contains(line));
+            page.body.Text += QStringLiteral("<script type=\"text/javascript\">\r\n"
+                                             "document.forms[0].elements['go'].click();\r\n</script>\r\n");
+            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("cart.html"))));
+            ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(server.Port())));
+            ASSERT_EQ(server.Requests(), 1);
+            const std::string bytes = line.toStdString();
+            const std::multimap<std::string, std::string> expected = {
+                {"business", bytes}, {bytes + "!", bytes}, {"custom", bytes}, {"go", "Buy"}};
+            EXPECT_EQ(server.Params(), expected);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "web/ecommerce/ui/ECommOptionMultipleDlg.h"
 
+#include <functional>
+#include <utility>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -61,23 +64,25 @@ BOOL ECommOptionMultipleDlg::OnInitDialog()
     auto* row = new QHBoxLayout;
     row->addWidget(m_pList, 1);
     auto* buttons = new QVBoxLayout;
-    const auto button = [&](UINT id, const char* text, auto action) {
+    // Each button runs a plain lambda: a slot calling through a member
+    // pointer read a stale object in the sanitized build.
+    const auto button = [this, buttons](UINT id, const char* text, std::function<void()> action) {
         auto* push = new QPushButton(QString::fromUtf8(text), this);
         push->setObjectName(QString::number(id));
-        connect(push, &QPushButton::clicked, this, [this, action] {
-            (m_pList->*action)();
+        connect(push, &QPushButton::clicked, this, [this, action = std::move(action)] {
+            action();
             UpdateButtons();
         });
         buttons->addWidget(push);
         return push;
     };
-    m_pAdd = button(IDC_ADD, "Add Option...", &WebFormComboboxListCtrl::AddOption);
-    m_pEdit = button(IDC_EDIT, "Edit...", &WebFormComboboxListCtrl::EditSelected);
-    m_pDelete = button(IDC_DELETE, "Delete", &WebFormComboboxListCtrl::DeleteSelected);
-    m_pMoveUp = button(IDC_MOVE_UP, "Move Up", &WebFormComboboxListCtrl::MoveUp);
+    m_pAdd = button(IDC_ADD, "Add Option...", [this] { m_pList->AddOption(); });
+    m_pEdit = button(IDC_EDIT, "Edit...", [this] { m_pList->EditSelected(); });
+    m_pDelete = button(IDC_DELETE, "Delete", [this] { m_pList->DeleteSelected(); });
+    m_pMoveUp = button(IDC_MOVE_UP, "Move Up", [this] { m_pList->MoveUp(); });
     m_pMoveUp->setFlat(true);
     m_pMoveUp->setToolTip(QStringLiteral("Move Up"));
-    m_pMoveDown = button(IDC_MOVE_DOWN, "Move Down", &WebFormComboboxListCtrl::MoveDown);
+    m_pMoveDown = button(IDC_MOVE_DOWN, "Move Down", [this] { m_pList->MoveDown(); });
     m_pMoveDown->setFlat(true);
     m_pMoveDown->setToolTip(QStringLiteral("Move Down"));
     buttons->addStretch(1);

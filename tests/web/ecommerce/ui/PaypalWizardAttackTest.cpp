@@ -6,9 +6,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
+#include "dialogs/NameValueDlg.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/links/ECommConfigInfo.h"
@@ -18,14 +22,21 @@
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
 #include "web/ecommerce/ECommFormObject.h"
+#include "web/ecommerce/ui/ECommAdvancedDlg.h"
+#include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/PaypalWizardFixture.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizEncrypted.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizFragment.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizItem.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizStart.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizSubscription.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionEditBoxDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionFixedDlg.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionMultipleDlg.h"
+#include "web/forms/ui/WebFormComboBoxItemDlg.h"
 #include "web/export/FormSubmissionSupport.h"
 #include "web/export/TextExportFixture.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
@@ -47,17 +58,17 @@ QString Fit(const QString& text, int limit)
 }
 
 // What the user types into each box, and what the checkout should get
-// for each field: the wizard trims the texts it checks, but not the
-// addresses.
+// for each field: the wizard and the option dialogs trim the texts they
+// check, but not the addresses, the choices or the advanced settings.
 struct Typed
 {
     explicit Typed(const QString& text)
         : account(text), name(Fit(text, 127)), question(Fit(text, 40)), pageStyle(Fit(text, 30)),
-          continueText(Fit(text, 40)), address(text)
+          continueText(Fit(text, 40)), option(Fit(text, 64)), address(text)
     {
     }
 
-    std::map<std::string, std::string> Expected(bool subscription) const
+    std::map<std::string, std::string> Expected(bool subscription, bool options) const
     {
         const auto trimmed = [](const QString& text) { return text.trimmed().toStdString(); };
         std::map<std::string, std::string> fields{
@@ -67,6 +78,13 @@ struct Typed
             {"cancel_return", address.toStdString()}, {"custom", address.toStdString()}};
         if (!subscription)
             fields.emplace("cn", trimmed(question));
+        if (options) {
+            // An edit box, a fixed value and a list, in the order added.
+            for (const char* name : {"on0", "on1", "on2"})
+                fields.emplace(name, trimmed(option));
+            fields.emplace("os1", trimmed(option));
+            fields.emplace("os2", address.toStdString());
+        }
         return fields;
     }
 
@@ -75,6 +93,7 @@ struct Typed
     QString question;
     QString pageStyle;
     QString continueText;
+    QString option;
     QString address;
 };
 
@@ -97,10 +116,11 @@ public:
     // false when it did not finish.
     bool Build(int kind, const Typed& typed)
     {
+        m_bOptions = false;
         W wizard(&Document(), Document().GetSpreadOfPage(0), false, false);
         ScriptedMessageBoxes boxes;
         ScriptedDialogs script;
-        script.Answer(ID_WIZFINISH, [&](QWidget& window) { Drive(Shown(window), kind, typed); });
+        script.Answer(ID_WIZFINISH, [&](QWidget& window) { Drive(Shown(window), kind, typed, m_bOptions); });
         if (wizard.DoModal() != ID_WIZFINISH)
             return false;
         EXPECT_TRUE(boxes.GetShown().empty());
@@ -127,10 +147,71 @@ public:
         return view;
     }
 
+    // Whether the kind's pages had the options page, where options were
+    // added through their dialogs.
+    bool HasOptions() const { return m_bOptions; }
+
     bool Submit() { return RunInChromium(QStringLiteral("http://127.0.0.1:%1/cart.html").arg(m_Server.Port())); }
 
 private:
-    static void Drive(W& shown, int kind, const Typed& typed)
+    // One option of each type, every text typed into its dialog: an edit
+    // box, a fixed value shown with its prompt, and a list of one choice
+    // added through the choice dialog.
+    static void AddOptions(PaypalButtonWizOptions& page, const Typed& typed)
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget& window) {
+            auto& dialog = dynamic_cast<PaypalOptionEditBoxDlg&>(window);
+            dialog.GetNameBox()->setCurrentText(typed.option);
+            dialog.GetPromptBox()->setCurrentText(typed.option);
+        });
+        script.AnswerOK([&](QWidget& window) {
+            auto& dialog = dynamic_cast<PaypalOptionFixedDlg&>(window);
+            dialog.GetNameBox()->setCurrentText(typed.option);
+            dialog.GetShowBox()->setChecked(true);
+            dialog.GetPromptBox()->setCurrentText(typed.option);
+            dialog.GetValueBox()->setCurrentText(typed.option);
+        });
+        script.AnswerOK([&](QWidget& window) {
+            auto& dialog = dynamic_cast<PaypalOptionMultipleDlg&>(window);
+            dialog.GetNameBox()->setCurrentText(typed.option);
+            dialog.GetPromptBox()->setCurrentText(typed.option);
+            ScriptedDialogs choice;
+            choice.AnswerOK([&](QWidget& item) {
+                auto& row = dynamic_cast<WebFormComboBoxItemDlg&>(item);
+                row.GetNameEdit()->setText(typed.address);
+                row.GetValueEdit()->setText(typed.address);
+            });
+            dialog.GetAddButton()->click();
+            EXPECT_EQ(choice.GetRemaining(), 0);
+        });
+        page.GetButton(PaypalButtonWizOptions::IDC_ADD_EDIT)->click();
+        page.GetButton(PaypalButtonWizOptions::IDC_ADD_FIXED)->click();
+        page.GetButton(PaypalButtonWizOptions::IDC_ADD_MULTIPLE)->click();
+        EXPECT_EQ(script.GetRemaining(), 0);
+        EXPECT_EQ(page.GetRows().size(), 3u);
+    }
+
+    // The advanced settings dialog with one pair added through its own.
+    static void AddAdvancedSetting(PaypalButtonWizPaymentPages& page, const QString& value)
+    {
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget& window) {
+            auto& dialog = dynamic_cast<ECommAdvancedDlg&>(window);
+            ScriptedDialogs pair;
+            pair.AnswerOK([&](QWidget& added) {
+                auto& row = dynamic_cast<NameValueDlg&>(added);
+                row.GetNameEdit()->setText(QStringLiteral("custom"));
+                row.GetValueEdit()->setText(value);
+            });
+            dialog.GetAddButton()->click();
+            EXPECT_EQ(pair.GetRemaining(), 0);
+        });
+        page.GetEditButton()->click();
+        EXPECT_EQ(script.GetRemaining(), 0);
+    }
+
+    static void Drive(W& shown, int kind, const Typed& typed, bool& options)
     {
         PaypalButtonWizStart& start = shown.GetStartPage();
         start.GetKindButton(kind)->click();
@@ -154,6 +235,10 @@ private:
         }
         while (shown.GetActivePage() != &shown.GetExtraInfoPage() && !shown.IsEnded()) {
             const auto* was = shown.GetActivePage();
+            if (was == &shown.GetOptionsPage() && kind == K::BuyNowForm) {
+                AddOptions(shown.GetOptionsPage(), typed);
+                options = true;
+            }
             shown.PressButton(PSBTN_NEXT);
             ASSERT_NE(shown.GetActivePage(), was) << "refused on page " << was->GetTemplateId();
         }
@@ -166,11 +251,12 @@ private:
         payment.GetContinueBox()->setCurrentText(typed.continueText);
         payment.GetSuccessBox()->setCurrentText(typed.address);
         payment.GetCancelBox()->setCurrentText(typed.address);
-        // What the advanced settings dialog hands back.
-        shown.GetFields().m_Payment.m_Advanced.SetValue(u"custom", CString(typed.address));
+        AddAdvancedSetting(payment, typed.address);
         if (kind != K::SubscriptionForm) {
             shown.PressButton(PSBTN_NEXT);
             ASSERT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
+            // Stacked, so that long option texts keep the form on the page.
+            shown.GetLayoutPage().GetLayoutList()->setCurrentRow(1);
         }
     }
 
@@ -179,6 +265,7 @@ private:
     FormServer m_Server;
     LocalCarts m_Carts;
     ECommFormObject* m_pForm = nullptr;
+    bool m_bOptions = false;
 };
 
 QString Shape(const QString& page)
@@ -199,8 +286,9 @@ TEST(PaypalWizardAttack, TypedTextsArePostedExactlyFromAPageOfTheSameShape)
         SCOPED_TRACE(kind);
         QString plainShape;
         {
+            // Plain words as long as the longest attack, wrapping as they do.
             PublishedForm plain;
-            ASSERT_TRUE(plain.Build(kind, Typed(QStringLiteral("Plain words"))));
+            ASSERT_TRUE(plain.Build(kind, Typed(QStringLiteral("Plain words in a line of sixty characters or so, wrapping"))));
             const QString page = plain.Publish();
             ASSERT_TRUE(IsValidHtml401(page));
             plainShape = Shape(page);
@@ -211,6 +299,9 @@ TEST(PaypalWizardAttack, TypedTextsArePostedExactlyFromAPageOfTheSameShape)
             const Typed typed(line);
             PublishedForm published;
             ASSERT_TRUE(published.Build(kind, typed));
+            if (kind == K::BuyNowForm) {
+                EXPECT_TRUE(published.HasOptions()) << "the options page was not reached";
+            }
             const QString page = published.Publish();
             EXPECT_TRUE(IsValidHtml401(page));
             EXPECT_EQ(Shape(page).toStdString(), plainShape.toStdString());
@@ -218,7 +309,7 @@ TEST(PaypalWizardAttack, TypedTextsArePostedExactlyFromAPageOfTheSameShape)
             ASSERT_EQ(published.Server().Requests(), 1);
             EXPECT_EQ(published.Server().Path(), "/cgi-bin/webscr");
             const auto sent = published.Server().Params();
-            for (const auto& [name, value] : typed.Expected(kind == K::SubscriptionForm)) {
+            for (const auto& [name, value] : typed.Expected(kind == K::SubscriptionForm, published.HasOptions())) {
                 const auto found = sent.find(name);
                 ASSERT_NE(found, sent.end()) << name;
                 EXPECT_EQ(found->second, value) << name;
