@@ -12,7 +12,6 @@ constexpr UINT IDS_IMPORT_ANIMATED_GIF = 3415;
 constexpr UINT IDS_ANIMATED_GIF_FILES = 1147;
 constexpr UINT IDS_GIF_EXTENSION = 2363;
 constexpr UINT IDS_DIRECTORIES = 4865;
-constexpr UINT IDS_ALL_FILES = 61442;
 
 const char16_t* const kFolderValue = u"AnimatedGifDir";
 
@@ -25,7 +24,7 @@ AnimatedGIFImportDlg::AnimatedGIFImportDlg(bool open, const CString& defaultExte
 {
     SetTitle(LoadResString(IDS_IMPORT_ANIMATED_GIF));
     AddFilter(LoadResString(IDS_ANIMATED_GIF_FILES), CString(u"*.") + LoadResString(IDS_GIF_EXTENSION));
-    AddFilter(LoadResString(IDS_ALL_FILES), CString(u"*.*"));
+    AddAllTypesFilter();
     SetSelectedFilter(0);
     // The user's folder, else the one the installation names.
     if (VCRegistry* registry = VCAppRegistry::User()) {

@@ -13,15 +13,6 @@
 #include "platform/ui/services/MessageBoxService.h"
 #include "platform/ui/services/DialogText.h"
 
-namespace {
-
-enum : UINT
-{
-    IDS_ALL_FILES = 61442,
-};
-
-} // namespace
-
 NameFileNameDlg::NameFileNameDlg(const CString& caption, const CString& name, const CString& path, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_strName(name), m_strPath(path), m_pName(new QLineEdit(name.ToQString(), this)),
       m_pPath(new QLineEdit(path.ToQString(), this)), m_pBrowse(new QPushButton(DialogText(IDC_BROWSE), this))
@@ -50,7 +41,7 @@ void NameFileNameDlg::OnBrowse()
     // file rather than only "*.exe".
     VCFileDialog dialog(true, CString(), CString(m_pPath->text()), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
     dialog.AddFilter(LoadResString(IDS_EXECUTABLE_FILTER), CString(u"*"));
-    dialog.AddFilter(LoadResString(IDS_ALL_FILES), CString(u"*.*"));
+    dialog.AddAllTypesFilter();
     if (dialog.DoModal() == IDOK)
         m_pPath->setText(dialog.GetPathName().ToQString());
 }

@@ -417,7 +417,11 @@ bool WriteSiteWithAttachedObject(const QString& path)
     return document.SavePackageFile(CString(path));
 }
 
-bool WriteSiteWithFootnote(const QString& path)
+namespace {
+
+// A site of two pages without page notes, whose first page holds one line
+// of text in a frame, a footnote after its first word when asked.
+bool WriteSiteWithFrameWords(const QString& path, bool withNote)
 {
     DornelDoc document;
     // No page notes: the frame's are the page's only words.
@@ -427,16 +431,30 @@ bool WriteSiteWithFootnote(const QString& path)
     Story::CStory* story = text->GetStory(0);
     if (!story)
         return false;
-    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(0));
-    note->GetBody()->SetText(CString(u"Planted in the spring of 1920"));
-    // After "Roses".
-    constexpr int kAfterFirstWord = 5;
-    story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
-                                                          story->GetState(kAfterFirstWord).GetAttsPtr())});
+    if (withNote) {
+        Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(0));
+        note->GetBody()->SetText(CString(u"Planted in the spring of 1920"));
+        // After "Roses".
+        constexpr int kAfterFirstWord = 5;
+        story->Insert(kAfterFirstWord, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
+                                                              story->GetState(kAfterFirstWord).GetAttsPtr())});
+    }
     Place(text, first, 60, 160);
     first.GetNextLayer()->AddObject(text, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
+}
+
+} // namespace
+
+bool WriteSiteWithFootnote(const QString& path)
+{
+    return WriteSiteWithFrameWords(path, true);
+}
+
+bool WriteSiteWithWords(const QString& path)
+{
+    return WriteSiteWithFrameWords(path, false);
 }
 
 bool WriteSiteWithListNavigationBar(const QString& path)

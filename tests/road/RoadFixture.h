@@ -45,6 +45,9 @@ bool WriteSiteWithAttachedObject(const QString& path);
 // of one line of text with a footnote after its first word; the note reads
 // "Planted in the spring of 1920".
 bool WriteSiteWithFootnote(const QString& path);
+// The same site without the note: "Roses grow by the old garden wall" are
+// the page's only words.
+bool WriteSiteWithWords(const QString& path);
 
 // A site of two pages whose first page holds a drop-down list navigation
 // bar of the top level, below the page's note.

@@ -1,13 +1,28 @@
 // The road's steps through the small dialogs of design-template authoring.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRect>
 
 #include "RoadDriver.h"
+#include "RoadFixture.h"
 #include "document/DornelDoc.h"
+#include "document/text/StoryRoot.h"
 #include "model/Spread.h"
+#include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CNoteAtts.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/style/CStyleSheet.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
 
+using road::DarkBox;
+using road::kRulers;
+using road::Keep;
+using road::PageArea;
 using road::SettledView;
 using road::WriteRoadSiteIn;
 
@@ -15,6 +30,8 @@ namespace {
 
 constexpr unsigned kTemplateSpreadManager = 31407;
 constexpr unsigned kSelectNone = 27637;
+constexpr unsigned kInsertFootnote = 34636;
+constexpr unsigned kUndo = 57643;
 
 // Each page's default flag of the site saved at the path.
 std::vector<bool> DefaultPagesOf(const QString& path)
@@ -27,6 +44,33 @@ std::vector<bool> DefaultPagesOf(const QString& path)
     for (int i = 0; i < document.GetSpreadCount(); ++i)
         flags.push_back(document.GetSpread(i)->GetIncludeByDefault());
     return flags;
+}
+
+// What the site saved at the path says of its footnotes: how many notes
+// its stories hold and the footnotes' number format; no notes and -1 when
+// it does not open.
+struct SavedNotes
+{
+    int notes = 0;
+    int format = -1;
+};
+
+SavedNotes NotesOfSite(const QString& path)
+{
+    SavedNotes saved;
+    DornelDoc document;
+    document.SetQuiet(true);
+    if (!document.OnOpenDocument(CString(path)))
+        return saved;
+    Story::CRoot& root = document.GetTextRoot();
+    saved.format = root.GetStyleSheet()->GetNoteAtts(0).GetNumberFormat();
+    for (int s = 0; s < root.GetStoryCount(); ++s) {
+        const Story::CStory* story = root.GetStory(s);
+        for (int p = 0; story && p < story->GetParagraphCount(); ++p)
+            for (const Story::CLogGlyphState& state : *story->GetParagraph(p))
+                saved.notes += dynamic_cast<const Story::CGlyphNote*>(state.GetGlyph()) ? 1 : 0;
+    }
+    return saved;
 }
 
 } // namespace
@@ -73,4 +117,63 @@ TEST(RoadSmallDialogs, TheTemplateAuthorClearsTheDefaultPagesAndTheSavedSiteKeep
     ASSERT_TRUE(program.Keys(question, {QStringLiteral("alt+y")}));
     ASSERT_TRUE(program.WaitForExit(60000)) << program.VisibleWindows().toStdString();
     EXPECT_EQ(DefaultPagesOf(site), std::vector<bool>(before.size(), false));
+}
+
+// A click in a frame's words, End, Insert > Footnote: the notes sheet
+// opens, its number format is set to small Roman numerals by the keyboard
+// and "&Insert" puts a note at the caret, which the site saved by Ctrl+S
+// keeps; Edit > Undo takes note and format back as one step.
+TEST(RoadSmallDialogs, InsertFootnoteNumbersANoteInRomanAndUndoTakesItBack)
+{
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/words.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    ASSERT_TRUE(WriteSiteWithWords(site));
+    const SavedNotes given = NotesOfSite(site);
+    ASSERT_EQ(given.notes, 0);
+    ASSERT_EQ(given.format, Story::NumberFormat::Decimal);
+    RoadProgram program(display, dir.File(QStringLiteral("home")));
+    ASSERT_TRUE(program.Start({site}));
+    const QString window = program.WaitForWindow(QStringLiteral("words"), RoadProgram::kStartMilliseconds);
+    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+    const QRect words = DarkBox(PageArea(SettledView(program)));
+    ASSERT_FALSE(words.isEmpty()) << "the view shows the frame's words";
+    // The caret at the end of the line, after "wall".
+    ASSERT_TRUE(program.ClickInView(words.translated(kRulers, kRulers).center()));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("End")}));
+    SettledView(program);
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i")}));
+    SettledView(program);
+    const QRect item = program.ButtonRect(kInsertFootnote);
+    ASSERT_FALSE(item.isEmpty()) << "the Insert menu offers Footnote at the caret";
+    ASSERT_TRUE(program.Click(item.center()));
+    const QString sheet = program.WaitForWindow(QStringLiteral("^Footnotes/Endnotes$"));
+    ASSERT_FALSE(sheet.isEmpty()) << program.VisibleWindows().toStdString();
+    SettledView(program);
+    // Decimal, upper-case Roman, lower-case Roman.
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+f"), QStringLiteral("Down"), QStringLiteral("Down")}));
+    ASSERT_TRUE(program.Keys(sheet, {QStringLiteral("alt+i")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Footnotes/Endnotes$")));
+    Keep(PageArea(SettledView(program)), QStringLiteral("small-dialogs-footnote-inserted"));
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+s")}));
+    program.Settle(2000);
+    const SavedNotes inserted = NotesOfSite(site);
+    EXPECT_EQ(inserted.notes, 1) << "Insert puts one note in the frame's words";
+    EXPECT_EQ(inserted.format, Story::NumberFormat::LowerRoman) << "the footnotes are numbered i, ii, iii";
+
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    SettledView(program);
+    const QRect undo = program.ButtonRect(kUndo);
+    ASSERT_FALSE(undo.isEmpty()) << "the Edit menu offers Undo";
+    ASSERT_TRUE(program.Click(undo.center()));
+    SettledView(program);
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+s")}));
+    program.Settle(2000);
+    const SavedNotes undone = NotesOfSite(site);
+    EXPECT_EQ(undone.notes, 0) << "Undo takes the note back";
+    EXPECT_EQ(undone.format, Story::NumberFormat::Decimal) << "and the format with it, in the same step";
+    road::ExitDiscardingChanges(program, window);
 }

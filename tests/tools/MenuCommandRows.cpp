@@ -168,6 +168,7 @@ const std::vector<Row>& Rows()
          })},
         // Insert
         {34634, "Fill with Placeholder Text", WithCaret(), StepOf()},
+        {34636, "Footnote opens the notes sheet at the caret", WithCaret(), DialogOf("FootnotesSheet")},
         {34698, "Text File puts the chosen file's text into the frame at the caret", [](Walk& w) {
              WithCaret()(w);
              const QString path = w.m_env.m_dir.File(QStringLiteral("imported.txt"));

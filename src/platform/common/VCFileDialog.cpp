@@ -4,11 +4,15 @@
 
 #include <atomic>
 
+#include "platform/common/ResourceStrings.h"
 #include "platform/mfc/DialogResults.h"
 
 namespace {
 
 std::atomic<VCFileDialog::IRunner*> g_runner{nullptr};
+
+// "All Files (*.*)"
+constexpr UINT kAllFilesText = 61442;
 
 } // namespace
 
@@ -37,6 +41,30 @@ void VCFileDialog::AddFilter(const CString& description, const CString& patterns
     if (description.IsEmpty() || patterns.IsEmpty())
         return;
     m_filters.push_back({description, patterns});
+}
+
+void VCFileDialog::AddTypesFilter(const CString& description, int position)
+{
+    QStringList patterns;
+    for (const Filter& filter : m_filters)
+        for (const QString& pattern : filter.patterns.ToQString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = pattern.trimmed();
+            // Patterns match without regard to case, so "*.AVI" is "*.avi".
+            if (!trimmed.isEmpty() && !patterns.contains(trimmed, Qt::CaseInsensitive))
+                patterns << trimmed;
+        }
+    if (description.IsEmpty() || patterns.isEmpty())
+        return;
+    const Filter combined{description, CString(patterns.join(QLatin1Char(';')))};
+    if (position < 0 || size_t(position) >= m_filters.size())
+        m_filters.push_back(combined);
+    else
+        m_filters.insert(m_filters.begin() + position, combined);
+}
+
+void VCFileDialog::AddAllTypesFilter()
+{
+    AddFilter(LoadResString(kAllFilesText), CString(u"*.*"));
 }
 
 int VCFileDialog::DoModal()

@@ -71,6 +71,12 @@ public:
     // description, and a description without patterns is dropped.
     void AddFormattedFilterString(const CString& filter);
     void AddFilter(const CString& description, const CString& patterns);
+    // One filter that shows every type listed so far: their patterns, each
+    // once, at the position given (-1 or beyond the end: last). Nothing
+    // while no filter has a pattern.
+    void AddTypesFilter(const CString& description, int position = -1);
+    // "All Files (*.*)", last.
+    void AddAllTypesFilter();
     const std::vector<Filter>& GetFilters() const { return m_filters; }
     // The filter selected at first and, after OK, the one the user used;
     // counted from 0.

@@ -1,18 +1,11 @@
 #include "web/objects/ui/VideoDlg.h"
 
-#include <QStringList>
-
 #include "model/resources/ResourceHelpers.h"
-#include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "web/objects/VideoObject.h"
-
-namespace {
-constexpr UINT IDS_ALL_FILES = 61442;
-}
 
 const MediaDlgTexts VideoDlg::kTexts = {
     IDD,
@@ -80,15 +73,11 @@ Kernel::CPtr<VorelGDI::DocResource> VideoDlg::GetBuiltInPicture(int displayType)
 
 void VideoDlg::AddMediaFilters(VCFileDialog& dialog) const
 {
-    QStringList all;
     if (VCRegistry* install = VCAppRegistry::Instance() ? VCAppRegistry::Instance()->GetRegistry(2) : nullptr) {
         const CString key(u"VideoTypes");
-        for (const CString& name : install->GetValueNameList(key, 0)) {
-            const CString patterns = install->GetString(key, name);
-            dialog.AddFilter(name, patterns);
-            all << patterns.ToQString();
-        }
+        for (const CString& name : install->GetValueNameList(key, 0))
+            dialog.AddFilter(name, install->GetString(key, name));
     }
-    dialog.AddFilter(CString(u"All Video Files"), CString(all.join(u';')));
-    dialog.AddFilter(LoadResString(IDS_ALL_FILES), CString(u"*"));
+    dialog.AddTypesFilter(CString(u"All Video Files"), -1);
+    dialog.AddAllTypesFilter();
 }

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +29,8 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
@@ -294,5 +301,137 @@ TEST_F(MediaDialogsTest, EachIconRadioShowsItsPicture)
         }
         EXPECT_NE(shown[0], shown[1]);
         EXPECT_NE(shown[1], shown[2]);
+    }
+}
+
+// The file Browse's types: the sound's fixed list; the video's from the
+// installation's "VideoTypes", then one filter of all those types (each
+// pattern once) and every file. The remembered type is selected at first.
+TEST_F(MediaDialogsTest, BrowseOffersTheMediaTypesThenAllOfThemThenEveryFile)
+{
+    using Values = std::vector<std::pair<const char16_t*, const char16_t*>>;
+    struct Row
+    {
+        const char* name;
+        bool video;
+        Values installTypes;
+        const char16_t* lastType; // remembered from an earlier Browse; null for none
+        std::vector<std::pair<QString, QString>> filters;
+        int selected;
+    };
+    const std::pair<QString, QString> everyFile{QStringLiteral("All Files (*.*)"), QStringLiteral("*.*")};
+    const Row rows[] = {
+        {"video types, one pattern listed twice",
+         true,
+         {{u"AVI Files", u"*.avi"}, {u"MPEG Files", u"*.mpg;*.mpeg;*.AVI"}},
+         nullptr,
+         {{QStringLiteral("AVI Files"), QStringLiteral("*.avi")},
+          {QStringLiteral("MPEG Files"), QStringLiteral("*.mpg;*.mpeg;*.AVI")},
+          {QStringLiteral("All Video Files"), QStringLiteral("*.avi;*.mpg;*.mpeg")},
+          everyFile},
+         2},
+        {"video, the type used last",
+         true,
+         {{u"AVI Files", u"*.avi"}},
+         u"AVI Files",
+         {{QStringLiteral("AVI Files"), QStringLiteral("*.avi")},
+          {QStringLiteral("All Video Files"), QStringLiteral("*.avi")},
+          everyFile},
+         0},
+        {"no video types installed", true, {}, nullptr, {everyFile}, 0},
+        {"sound", false, {}, nullptr, {}, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The installation's registry is read only: its file is written first.
+        VCRegistry install(0);
+        for (const auto& [type, patterns] : row.installTypes)
+            ASSERT_TRUE(install.Set(CString(u"VideoTypes"), CString(type), CString(patterns)));
+        QFile installFile(registryDir.File(QStringLiteral("install/%1.txt").arg(row.name)));
+        QDir().mkpath(QFileInfo(installFile).path());
+        ASSERT_TRUE(installFile.open(QIODevice::WriteOnly));
+        installFile.write(install.WriteText());
+        installFile.close();
+        VCAppRegistry::Instance()->SetFiles(registryDir.File(QStringLiteral("user/%1.txt").arg(row.name)),
+                                            installFile.fileName());
+        if (row.lastType)
+            VCAppRegistry::User()->Set(CString(u"Import/Export Options"), CString(u"LastVideoType"),
+                                       CString(row.lastType));
+        std::unique_ptr<MediaObjectDlg> dialog;
+        if (row.video)
+            dialog = std::make_unique<VideoDlg>(&fixture.GetDocument(), nullptr);
+        else
+            dialog = std::make_unique<SoundDlg>(&fixture.GetDocument(), nullptr);
+        ASSERT_TRUE(dialog->InitDialog());
+        ScriptedFileDialogs chooser;
+        chooser.AnswerCancel();
+        const UINT browse = row.video ? VideoDlg::kTexts.browse : SoundDlg::kTexts.browse;
+        dialog->findChild<QPushButton*>(QString::number(browse))->click();
+        ASSERT_EQ(chooser.GetAsked().size(), 1u);
+        const VCFileDialog& asked = chooser.GetAsked()[0];
+        std::vector<std::pair<QString, QString>> shown;
+        for (const VCFileDialog::Filter& filter : asked.GetFilters())
+            shown.emplace_back(filter.description.ToQString(), filter.patterns.ToQString());
+        if (row.video) {
+            EXPECT_EQ(shown, row.filters);
+        } else {
+            ASSERT_EQ(shown.size(), 7u);
+            EXPECT_EQ(shown.back(),
+                      std::make_pair(QStringLiteral("All Supported Formats"),
+                                     QStringLiteral("*.wav;*.wave;*.aif;*.aiff;*.aifc;*.au;*.mid;*.mp3;*.wma")));
+        }
+        EXPECT_EQ(asked.GetSelectedFilterIndex(), row.selected);
+    }
+}
+
+// An edited sound or video shown by a built-in picture gets the picture of
+// its display type, whatever picture the old object held; the user's own
+// picture (type 3) is never built in.
+TEST_F(MediaDialogsTest, AnEditedCopyShowsTheBuiltInPictureOfItsDisplayType)
+{
+    const CString clip = File("clip.wav");
+    const CString film = File("film.avi");
+    const int types[] = {MediaIcon1, MediaIcon2, MediaIcon3, MediaInline, MediaInlineStartOnLoad, MediaUrl};
+    for (const bool video : {false, true}) {
+        const auto builtIn = video ? GetVideoPlaceholderBitmap : GetSoundPlaceholderBitmap;
+        EXPECT_FALSE(builtIn(MediaPicture)) << video;
+        EXPECT_EQ(builtIn(MediaInline), builtIn(MediaInlineStartOnLoad)) << video;
+        for (const int type : types) {
+            SCOPED_TRACE((video ? "video " : "sound ") + std::to_string(type));
+            Kernel::CPtr<FileResource> media(new FileResource);
+            ASSERT_TRUE(media->Create(video ? film : clip, false, nullptr));
+            // A stale picture: the one of another type.
+            const Kernel::CPtr<VorelGDI::BitmapResource> stale = builtIn(type == MediaIcon1 ? MediaIcon2 : MediaIcon1);
+            const CString address(u"http://example.com/media");
+            DrawObject* made = nullptr;
+            if (video) {
+                VideoObject old(media.get(), stale.get());
+                old.SetDisplayType(type);
+                old.SetVideoUrl(address);
+                old.SetIsVideoUrl(type == MediaUrl);
+                VideoDlg dialog(&fixture.GetDocument(), nullptr);
+                dialog.SetObject(&old);
+                ScriptedDialogs script;
+                script.AnswerOK();
+                ASSERT_EQ(dialog.DoModal(), IDOK);
+                made = dialog.CreateObject();
+            } else {
+                SoundObject old(media.get(), stale.get());
+                old.SetDisplayType(type);
+                old.SetSoundUrl(address);
+                SoundDlg dialog(&fixture.GetDocument(), nullptr);
+                dialog.SetObject(&old);
+                ScriptedDialogs script;
+                script.AnswerOK();
+                ASSERT_EQ(dialog.DoModal(), IDOK);
+                made = dialog.CreateObject();
+            }
+            std::unique_ptr<DrawObject> copy(made);
+            ASSERT_TRUE(copy);
+            const VorelGDI::DocResource* shown = video ? static_cast<VideoObject*>(copy.get())->GetIconResource()
+                                                       : static_cast<SoundObject*>(copy.get())->GetIconResource();
+            ASSERT_TRUE(builtIn(type));
+            EXPECT_EQ(shown, builtIn(type).get());
+        }
     }
 }
