@@ -440,3 +440,48 @@ TEST(GalleryEditor, ACancelledWaitKeepsTheImagesPage)
         editor->OnCancel();
     }
 }
+
+TEST(GalleryEditor, ThePreviewIsLimitedOnlyWhileTheFirstTenWereWaitedFor)
+{
+    FlashGalleryFolders folders;
+    // Leaves the editor on the preview page after the preview wait ended itself.
+    const auto previewAfterTheFirstTen = [&folders](CGalleryDlg& editor) {
+        ChooseKind(editor, CGalleryDlg::FlashKind);
+        AddLargeRows(folders.root, editor, CGalleryDlg::kPreviewAll + 1);
+        ASSERT_GT(editor.GetImageSet()->GetLoadPending(), 0);
+        QString shown;
+        int steps = 0;
+        int result = 0;
+        std::vector<int> seen;
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK(RunWait(shown, steps, seen, result));
+        editor.OnNext();
+        ASSERT_EQ(shown, QStringLiteral("CGalleryWaitOnPreview"));
+        ASSERT_EQ(editor.GetPage(), 2);
+    };
+    {
+        auto editor = OpenEditor();
+        previewAfterTheFirstTen(*editor);
+        EXPECT_TRUE(editor->GetImageSet()->IsPreviewLimited()) << "the preview shows the ten it waited for";
+        // Back and on again with everything ready: no wait, so no limit.
+        editor->OnBack();
+        editor->GetImageSet()->WaitForLoad();
+        ASSERT_EQ(editor->GetImageSet()->GetLoadPending(), 0);
+        editor->OnNext();
+        ASSERT_EQ(editor->GetPage(), 2);
+        EXPECT_FALSE(editor->GetImageSet()->IsPreviewLimited());
+        editor->OnCancel();
+    }
+    auto editor = OpenEditor();
+    previewAfterTheFirstTen(*editor);
+    ASSERT_TRUE(editor->GetImageSet()->IsPreviewLimited());
+    editor->GetImageSet()->WaitForLoad();
+    editor->OnFinishTimer();
+    editor->OnNext();
+    ASSERT_EQ(editor->result(), IDOK);
+    std::unique_ptr<DrawObject> result(editor->TakeResult());
+    auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(result.get());
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->GetGalleryObject()->IsPreviewLimited()) << "the finished gallery holds every image";
+    flash->ReleaseFiles();
+}
