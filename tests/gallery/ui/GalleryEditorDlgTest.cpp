@@ -485,3 +485,16 @@ TEST(GalleryEditor, ThePreviewIsLimitedOnlyWhileTheFirstTenWereWaitedFor)
     EXPECT_FALSE(flash->GetGalleryObject()->IsPreviewLimited()) << "the finished gallery holds every image";
     flash->ReleaseFiles();
 }
+
+TEST(GalleryEditor, PhotosAddedInTheEditorAreCachedForItsGallery)
+{
+    FlashGalleryFolders folders;
+    for (const int kind : {int(CGalleryDlg::FlashKind), int(CGalleryDlg::JavaScriptKind)}) {
+        auto editor = OpenEditor();
+        ChooseKind(*editor, kind);
+        AddRows(folders.root, *editor, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(editor->GetImageSet()->GetImage(i)->IsCached()) << kind << " image " << i;
+        editor->OnCancel();
+    }
+}

@@ -123,6 +123,7 @@ CGalleryDlg::CGalleryDlg(DornelDoc* document, DrawObject* edited, QWidget* paren
         m_pImageSet->Init(document);
         m_nGalleryType = FlashKind;
     }
+    m_pImageSet->OpenCache();
     if (m_nGalleryType == SlideShowKind)
         m_pPreviewPage = new CGalleryPreviewSlideShowDlg(document, m_pSlideGallery, this);
     else if (m_nGalleryType == FlashKind)
