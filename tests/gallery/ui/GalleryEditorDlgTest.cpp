@@ -374,6 +374,26 @@ ScriptedDialogs::Action RunWait(QString& shown, int& steps, std::vector<int>& se
     };
 }
 
+// What the wait that Next ran showed: its class, its steps, the steps seen
+// on the way and how it ended.
+struct WaitSeen
+{
+    QString shown;
+    int steps = 0;
+    int result = 0;
+    std::vector<int> seen;
+};
+
+WaitSeen NextThroughWait(CGalleryDlg& editor)
+{
+    WaitSeen wait;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK(RunWait(wait.shown, wait.steps, wait.seen, wait.result));
+    editor.OnNext();
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    return wait;
+}
+
 } // namespace
 
 TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
@@ -390,18 +410,11 @@ TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
         AddLargeRows(folders.root, *editor, row.images);
         const int pending = editor->GetImageSet()->GetLoadPending();
         ASSERT_GT(pending, 0) << "the photos are still being cached";
-        QString shown;
-        int steps = 0;
-        int result = 0;
-        std::vector<int> seen;
-        {
-            ScriptedDialogs dialogs;
-            dialogs.AnswerOK(RunWait(shown, steps, seen, result));
-            editor->OnNext();
-            EXPECT_EQ(dialogs.GetRemaining(), 0);
-        }
-        EXPECT_EQ(shown, QString::fromLatin1(row.wait));
-        EXPECT_EQ(result, IDOK) << "the wait ends itself once the work is done";
+        const WaitSeen wait = NextThroughWait(*editor);
+        const int steps = wait.steps;
+        const std::vector<int>& seen = wait.seen;
+        EXPECT_EQ(wait.shown, QString::fromLatin1(row.wait));
+        EXPECT_EQ(wait.result, IDOK) << "the wait ends itself once the work is done";
         ASSERT_EQ(editor->GetPage(), 2);
         EXPECT_TRUE(editor->IsFinishLocked());
         if (row.images > CGalleryDlg::kPreviewAll) {
@@ -449,14 +462,7 @@ TEST(GalleryEditor, ThePreviewIsLimitedOnlyWhileTheFirstTenWereWaitedFor)
         ChooseKind(editor, CGalleryDlg::FlashKind);
         AddLargeRows(folders.root, editor, CGalleryDlg::kPreviewAll + 1);
         ASSERT_GT(editor.GetImageSet()->GetLoadPending(), 0);
-        QString shown;
-        int steps = 0;
-        int result = 0;
-        std::vector<int> seen;
-        ScriptedDialogs dialogs;
-        dialogs.AnswerOK(RunWait(shown, steps, seen, result));
-        editor.OnNext();
-        ASSERT_EQ(shown, QStringLiteral("CGalleryWaitOnPreview"));
+        ASSERT_EQ(NextThroughWait(editor).shown, QStringLiteral("CGalleryWaitOnPreview"));
         ASSERT_EQ(editor.GetPage(), 2);
     };
     {
