@@ -245,8 +245,9 @@ TEST(GalleryEditorPublishAttack, TypedCaptionsArePublishedExactlyByBothKinds)
         if (kind == CGalleryDlg::FlashKind) {
             auto* flash = static_cast<FlashPhotoGalleryObject*>(result);
             const QString data = QDir(ImagesFolder(page)).filePath(flash->GetParamFileName().ToQString());
-            EXPECT_EQ(XmlLintErrors(data), QString());
-            EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("slideNode"))), Lines(expected)) << FileBytes(data).left(3000).toStdString();
+            for (const QString& name : QDir(ImagesFolder(page)).entryList({QStringLiteral("*.xml")}, QDir::Files))
+                EXPECT_EQ(XmlLintErrors(QDir(ImagesFolder(page)).filePath(name)), QString());
+            EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("slideNode"))), Lines(expected));
             EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("flash.html"))));
             continue;
         }
