@@ -180,6 +180,17 @@ void DrawPhoto(QPainter& painter, const QRectF& area, int seed)
 }
 
 // The editor's picture of a gallery type: a miniature of the gallery.
+// Two rows of three framed photos, the first at first, each next one step on.
+void DrawPhotoGrid(QPainter& painter, const QRectF& first, const QPointF& step, double frame)
+{
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRectF cell = first.translated(column * step.x(), row * step.y());
+            painter.fillRect(cell.adjusted(-frame, -frame, frame, frame), QColor(0x90, 0x90, 0x90));
+            DrawPhoto(painter, cell, row * 3 + column);
+        }
+}
+
 // The editor's two kind cells: a Flash gallery as a strip of film that
 // plays, a JavaScript gallery as a page of thumbnails with its script's
 // angle brackets.
@@ -211,12 +222,7 @@ QImage KindPicture(bool flash)
         painter.drawEllipse(QPointF(13 + i * 7, 17), 2.5, 2.5);
     }
     painter.fillRect(QRect(7, 23, 86, 66), Qt::white);
-    for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const QRectF cell(14 + column * 25, 29 + row * 24, 20, 18);
-            painter.fillRect(cell.adjusted(-1, -1, 1, 1), QColor(0x90, 0x90, 0x90));
-            DrawPhoto(painter, cell, row * 3 + column);
-        }
+    DrawPhotoGrid(painter, QRectF(14, 29, 20, 18), QPointF(25, 24), 1);
     painter.setPen(QPen(QColor(0x20, 0x50, 0xa0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(QPolygonF{QPointF(36, 76), QPointF(28, 81), QPointF(36, 86)});
@@ -277,12 +283,7 @@ QImage TypePicture(int type)
         }
     } else {
         painter.fillRect(QRect(0, 0, 390, 310), Qt::white);
-        for (int row = 0; row < 2; ++row)
-            for (int column = 0; column < 3; ++column) {
-                const QRect cell(25 + column * 125, 30 + row * 130, 90, 90);
-                painter.fillRect(cell.adjusted(-3, -3, 3, 3), QColor(0x90, 0x90, 0x90));
-                DrawPhoto(painter, cell, row * 3 + column);
-            }
+        DrawPhotoGrid(painter, QRectF(25, 30, 90, 90), QPointF(125, 130), 3);
         // What a click opens: the page itself, a new window each time, one
         // window again and again, or the lightbox over the page.
         painter.setPen(QPen(QColor(0x20, 0x50, 0xa0), 10));
