@@ -44,6 +44,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/RoundTrip.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
@@ -74,8 +75,11 @@ QString ImagesFolder(TextExportFixture& page)
     return page.out.File(page.exporter.GetCurrentPath(HTMLExport::PathImagesWeb).ToQString());
 }
 
-// The editor's result, finished, placed on the fixture's page and published.
-DrawObject* FinishAndPublish(CGalleryDlg& editor, TextExportFixture& page)
+// The editor's result finished, stored as a document stores it and read
+// back, the copy read placed on the fixture's page and published. The
+// result itself is kept until the test ends, as the document it came from
+// would keep it.
+DrawObject* FinishAndPublish(CGalleryDlg& editor, TextExportFixture& page, std::unique_ptr<DrawObject>& kept)
 {
     if (editor.GetPage() == 1)
         editor.OnNext();
@@ -83,7 +87,11 @@ DrawObject* FinishAndPublish(CGalleryDlg& editor, TextExportFixture& page)
     editor.OnFinishTimer();
     editor.OnNext();
     EXPECT_EQ(editor.result(), IDOK);
-    DrawObject* result = editor.TakeResult();
+    kept.reset(editor.TakeResult());
+    if (!kept)
+        return nullptr;
+    DrawObject* result = PropertyRoundTrip<DrawObject>(*kept, false, &page.fixture.GetDocument()).release();
+    EXPECT_NE(result, nullptr) << "the stored gallery reads back";
     if (!result)
         return nullptr;
     page.fixture.GetDocument().GetSpreadOfPage(0)->GetNextLayer()->AddObject(result, true);
@@ -240,12 +248,14 @@ TEST(GalleryEditorPublishAttack, TypedCaptionsArePublishedExactlyByBothKinds)
         const QStringList expected = TypeCaptions(*editor, folders.root, attacks);
         for (int i = 0; i < expected.size(); ++i)
             ASSERT_EQ(editor->GetImageSet()->GetImage(i)->GetCaption().ToQString(), expected[i]) << i;
-        DrawObject* result = FinishAndPublish(*editor, page);
+        std::unique_ptr<DrawObject> kept;
+        DrawObject* result = FinishAndPublish(*editor, page, kept);
         ASSERT_NE(result, nullptr);
         if (kind == CGalleryDlg::FlashKind) {
             auto* flash = static_cast<FlashPhotoGalleryObject*>(result);
             const QString data = QDir(ImagesFolder(page)).filePath(flash->GetParamFileName().ToQString());
-            for (const QString& name : QDir(ImagesFolder(page)).entryList({QStringLiteral("*.xml")}, QDir::Files))
+            for (const QString& name :
+                 QDir(ImagesFolder(page)).entryList({QStringLiteral("*.xml")}, QDir::Files))
                 EXPECT_EQ(XmlLintErrors(QDir(ImagesFolder(page)).filePath(name)), QString());
             EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("slideNode"))), Lines(expected));
             EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("flash.html"))));
@@ -253,8 +263,9 @@ TEST(GalleryEditorPublishAttack, TypedCaptionsArePublishedExactlyByBothKinds)
         }
         EXPECT_EQ(Lines(ScriptCaptions(page.head.Text)), Lines(expected));
         const QString ready = page.exporter.GetPageScripts().documentReadyCode.ToQString();
-        page.head.Text += QStringLiteral("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n") +
-                          ready + QStringLiteral("\r\n})\r\n</script>\r\n");
+        page.head.Text +=
+            QStringLiteral("<script type=\"text/javascript\">\r\n$(document).ready(function() {\r\n") +
+            ready + QStringLiteral("\r\n})\r\n</script>\r\n");
         const QString path = page.WritePage(QStringLiteral("gallery.html"));
         EXPECT_TRUE(IsValidHtml401(path));
         const QString dom = DumpDomWithChromium(path);
@@ -350,7 +361,8 @@ TEST(GalleryEditorPublishAttack, TypedAlbumTextsArePublishedExactly)
     EXPECT_EQ(dialogs.GetRemaining(), 0);
     EXPECT_TRUE(boxes.GetShown().empty()) << "no title was refused";
 
-    DrawObject* result = FinishAndPublish(*editor, page);
+    std::unique_ptr<DrawObject> kept;
+    DrawObject* result = FinishAndPublish(*editor, page, kept);
     ASSERT_NE(result, nullptr);
     auto& slides = static_cast<FlashSlideGalleryObject&>(*result);
     const QString images = ImagesFolder(page);
@@ -361,7 +373,8 @@ TEST(GalleryEditorPublishAttack, TypedAlbumTextsArePublishedExactly)
         titles << title(i);
     EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("album"), QStringLiteral("title"))), Lines(titles));
     EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("album"), QStringLiteral("description"))), Lines(attacks));
-    EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("album"), QStringLiteral("audioCaption"))), Lines(attacks));
+    EXPECT_EQ(Lines(XmlValues(data, QStringLiteral("album"), QStringLiteral("audioCaption"))),
+              Lines(attacks));
     for (const QString& name : QDir(images).entryList({QStringLiteral("*.xml")}, QDir::Files))
         EXPECT_EQ(XmlLintErrors(QDir(images).filePath(name)), QString());
     EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("albums.html"))));
@@ -382,15 +395,17 @@ TEST(GalleryEditorPublishAttack, ATypedMediaAddressIsPublishedExactly)
         });
         show.Page<CGallerySlideExportTab>(*editor, CGallerySlideTabCtrl::General).OnMedia();
         ASSERT_EQ(dialogs.GetRemaining(), 0);
-        DrawObject* result = FinishAndPublish(*editor, page);
+        std::unique_ptr<DrawObject> kept;
+        DrawObject* result = FinishAndPublish(*editor, page, kept);
         ASSERT_NE(result, nullptr);
         auto& slides = static_cast<FlashSlideGalleryObject&>(*result);
-        const QString media = QDir(ImagesFolder(page))
-                                  .filePath(FlashSlideGalleryObject::MakeMediaFileName(slides.GetParamFileName()).ToQString());
+        const QString media =
+            QDir(ImagesFolder(page))
+                .filePath(FlashSlideGalleryObject::MakeMediaFileName(slides.GetParamFileName()).ToQString());
         EXPECT_EQ(XmlLintErrors(media), QString());
-        EXPECT_EQ(Lines(XmlValues(media, QStringLiteral("nativeParams"), QStringLiteral("xmlFilePath"))), attack.toStdString())
+        EXPECT_EQ(Lines(XmlValues(media, QStringLiteral("nativeParams"), QStringLiteral("xmlFilePath"))),
+                  attack.toStdString())
             << FileBytes(media).toStdString();
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("media.html"))));
     }
 }
-
