@@ -1,7 +1,7 @@
 // Writes the pictures the JavaScript galleries ship: 15 button sets of 16
 // buttons, 15 loading pictures and the lightbox's seven, each drawn from
 // our own SVG glyphs (a subset: paths of M, L and Z, and circles), and the
-// editor's pictures of the eleven gallery types.
+// editor's pictures of the eleven gallery types and of its two kinds.
 //
 //   make_gallery_buttons <svg folder> <gallery folder>
 #include <QDir>
@@ -180,6 +180,57 @@ void DrawPhoto(QPainter& painter, const QRectF& area, int seed)
 }
 
 // The editor's picture of a gallery type: a miniature of the gallery.
+// Two rows of three framed photos, the first at first, each next one step on.
+void DrawPhotoGrid(QPainter& painter, const QRectF& first, const QPointF& step, double frame)
+{
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRectF cell = first.translated(column * step.x(), row * step.y());
+            painter.fillRect(cell.adjusted(-frame, -frame, frame, frame), QColor(0x90, 0x90, 0x90));
+            DrawPhoto(painter, cell, row * 3 + column);
+        }
+}
+
+// The editor's two kind cells: a Flash gallery as a strip of film that
+// plays, a JavaScript gallery as a page of thumbnails with its script's
+// angle brackets.
+QImage KindPicture(bool flash)
+{
+    QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0xf4, 0xf4, 0xf4));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (flash) {
+        painter.fillRect(QRect(4, 14, 92, 72), QColor(0x26, 0x26, 0x26));
+        for (int i = 0; i < 8; ++i) {
+            painter.fillRect(QRect(8 + i * 11, 17, 6, 6), QColor(0xf4, 0xf4, 0xf4));
+            painter.fillRect(QRect(8 + i * 11, 77, 6, 6), QColor(0xf4, 0xf4, 0xf4));
+        }
+        DrawPhoto(painter, QRectF(10, 27, 80, 46), 3);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 220));
+        painter.drawEllipse(QPointF(50, 50), 14, 14);
+        painter.setBrush(QColor(0x26, 0x26, 0x26));
+        painter.drawPolygon(QPolygonF{QPointF(45, 42), QPointF(58, 50), QPointF(45, 58)});
+        return picture;
+    }
+    painter.fillRect(QRect(6, 10, 88, 80), QColor(0x90, 0x90, 0x90));
+    painter.fillRect(QRect(7, 11, 86, 12), QColor(0xd8, 0xd8, 0xd8));
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        painter.setBrush(QColor(i == 0 ? 0xd0504a : i == 1 ? 0xe0b040 : 0x50a050));
+        painter.drawEllipse(QPointF(13 + i * 7, 17), 2.5, 2.5);
+    }
+    painter.fillRect(QRect(7, 23, 86, 66), Qt::white);
+    DrawPhotoGrid(painter, QRectF(14, 29, 20, 18), QPointF(25, 24), 1);
+    painter.setPen(QPen(QColor(0x20, 0x50, 0xa0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{QPointF(36, 76), QPointF(28, 81), QPointF(36, 86)});
+    painter.drawPolyline(QPolygonF{QPointF(64, 76), QPointF(72, 81), QPointF(64, 86)});
+    painter.drawLine(QPointF(54, 75), QPointF(46, 87));
+    return picture;
+}
+
 QImage TypePicture(int type)
 {
     QImage picture(100, 100, QImage::Format_ARGB32_Premultiplied);
@@ -232,12 +283,7 @@ QImage TypePicture(int type)
         }
     } else {
         painter.fillRect(QRect(0, 0, 390, 310), Qt::white);
-        for (int row = 0; row < 2; ++row)
-            for (int column = 0; column < 3; ++column) {
-                const QRect cell(25 + column * 125, 30 + row * 130, 90, 90);
-                painter.fillRect(cell.adjusted(-3, -3, 3, 3), QColor(0x90, 0x90, 0x90));
-                DrawPhoto(painter, cell, row * 3 + column);
-            }
+        DrawPhotoGrid(painter, QRectF(25, 30, 90, 90), QPointF(125, 130), 3);
         // What a click opens: the page itself, a new window each time, one
         // window again and again, or the lightbox over the page.
         painter.setPen(QPen(QColor(0x20, 0x50, 0xa0), 10));
@@ -321,8 +367,10 @@ int main(int argc, char** argv)
     for (int type = 0; type <= 10; ++type)
         good = WritePng(TypePicture(type), out.filePath(QStringLiteral("jscript/JScriptGallery_%1.png").arg(type))) &&
                good;
-    // The Flash galleries' and the shared folders, which hold no files of ours.
-    for (const char* folder : {"flash", "slideshow", "common"})
+    good = WritePng(KindPicture(true), out.filePath(QStringLiteral("common/FlashPhotoGallery.png"))) && good;
+    good = WritePng(KindPicture(false), out.filePath(QStringLiteral("common/JScriptPhotoGallery.png"))) && good;
+    // The Flash galleries' folders, which hold no files of ours.
+    for (const char* folder : {"flash", "slideshow"})
         good = QDir().mkpath(out.filePath(QString::fromLatin1(folder))) && good;
     if (!good)
         std::fprintf(stderr, "make_gallery_buttons: a picture could not be written\n");

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "FlashGalleryFixture.h"
+#include "support/RoundTrip.h"
 #include "document/DornelDoc.h"
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
@@ -88,6 +89,27 @@ TEST(FlashGalleryPublish, ASlideShowOnAFeedPublishesOnlyThePlayerAndTheMediaFile
     // Its own files are the movie's again.
     EXPECT_EQ(gallery->GetVideoResources().GetSize(), 2);
     EXPECT_EQ(gallery->GetParam(0)->GetValue(), gallery->GetSilentParamFileName());
+}
+
+// Read back from its stored form, as a reopened site has it, a slide show
+// on a feed still publishes the media file its movie names.
+TEST(FlashGalleryPublish, ASlideShowOnAFeedReadBackPublishesItsMediaFile)
+{
+    FlashGalleryFolders folders;
+    TextExportFixture page;
+    DornelDoc& document = page.fixture.GetDocument();
+    auto* stored = Place<FlashSlideGalleryObject>(folders, document, CString(u"Default"));
+    stored->SetMedia(1, CString(u"http://example.com/feed.rss"));
+    stored->GetPreviewUrl(&document);
+    std::unique_ptr<DrawObject> read = PropertyRoundTrip<DrawObject>(*stored, false, &document);
+    auto* gallery = dynamic_cast<FlashSlideGalleryObject*>(read.get());
+    ASSERT_NE(gallery, nullptr);
+    Publish(page, *gallery);
+    const QString images = page.out.File(page.exporter.GetCurrentPath(HTMLExport::PathImagesWeb).ToQString());
+    const QString media = FlashSlideGalleryObject::MakeMediaFileName(gallery->GetParamFileName()).ToQString();
+    EXPECT_TRUE(FileBytes(QDir(images).filePath(media)).contains("xmlFilePath=\"http://example.com/feed.rss\""))
+        << FilesIn(images).join(' ').toStdString();
+    EXPECT_TRUE(page.body.Text.contains(QStringLiteral("?paramXMLPath=") + media)) << page.body.Text.toStdString();
 }
 
 TEST(FlashGalleryPublish, ASlideShowOfItsOwnImagesPublishesItsThreeFilesAndPictures)

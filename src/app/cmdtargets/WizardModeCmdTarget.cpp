@@ -41,6 +41,7 @@
 #include "model/text/fields/GlyphFieldWizardString.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/common/ResourceStrings.h"
+#include "ui/panels/CWizardModeGalleryDlg.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/common/VCFileDialog.h"
@@ -325,7 +326,9 @@ int WizardModeCmdTarget::NormaliseGalleries(const QString& folder)
         Kernel::CPtr<GalleryCategory> category = LoadCategoryArchive(CString(path), &scratch);
         if (!category)
             continue;
-        for (int i = 0; i < category->GetItemCount(); ++i)
+        bool flash = false;
+        for (int i = 0; i < category->GetItemCount(); ++i) {
+            flash = flash || category->GetItem(i)->IsFlash();
             for (DrawObject* object : category->GetItem(i)->GetObjects())
                 for (VorelGDI::DocResource* resource : ResourcesOf(object)) {
                     const CString file = resource->GetFileName();
@@ -335,6 +338,12 @@ int WizardModeCmdTarget::NormaliseGalleries(const QString& folder)
                     resource->SetEmbedding(true);
                     resource->SetFileName(CString(QFileInfo(file.ToQString()).fileName()));
                 }
+        }
+        // Flash previews take time to render: the author makes them again.
+        if (flash) {
+            CWizardModeGalleryDlg previews(&scratch, CString(path), category.get());
+            previews.DoModal();
+        }
         if (SaveCategoryArchive(CString(path), *category, &scratch))
             ++written;
     }

@@ -45,8 +45,9 @@ public:
     // answers how many files were written.
     static int ConvertOldGalleryFiles(const QString& folder);
     // Every gallery file under the folder, its designs' pictures embedded
-    // with their names only (no folder), written back; answers how many
-    // files were written.
+    // with their names only (no folder), written back; a file holding a
+    // Flash design is shown first so that its previews can be made again.
+    // Answers how many files were written.
     static int NormaliseGalleries(const QString& folder);
     // Checks the designs of every gallery file under the folder: a linked
     // picture that cannot be read and a face that is not installed are

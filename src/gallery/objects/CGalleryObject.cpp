@@ -589,6 +589,12 @@ void CGalleryObject::StopCacheThreads()
     m_pLoadThread.reset();
 }
 
+void CGalleryObject::OpenCache()
+{
+    if (m_pCache && !m_pCache->IsOpen())
+        m_pCache->OpenFile();
+}
+
 void CGalleryObject::CloseCache(bool compact)
 {
     StopCacheThreads();

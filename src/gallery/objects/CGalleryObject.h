@@ -176,6 +176,9 @@ public:
     void SetUnembedFolder(const CString& folder);
     // Stops the preview and load threads and waits for them.
     void StopCacheThreads();
+    // Opens the cache's container and leaves it open: the load thread writes
+    // the records of images added without managing the file into it.
+    void OpenCache();
     // Stops the threads and closes the cache, compacting it when asked.
     void CloseCache(bool compact);
     // Publishing: brings each cached image's export picture and thumbnail

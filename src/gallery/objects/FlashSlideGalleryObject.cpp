@@ -454,10 +454,16 @@ void FlashSlideGalleryObject::EnsureParamFiles(DornelDoc* document, bool checkOn
 {
     const CString folder = ExportFolder();
     if (!FlashGalleryFiles::FileExists(folder, m_strSilentParamFile) ||
-        !FlashGalleryFiles::FileExists(folder, m_strParamFile))
+        !FlashGalleryFiles::FileExists(folder, m_strParamFile)) {
         WriteParamFiles(document, false, false);
-    else if (!checkOnlyFiles && GetVideoResources().GetSize() < 2)
-        RegisterParamResources();
+    } else {
+        if (!checkOnlyFiles && GetVideoResources().GetSize() < 2)
+            RegisterParamResources();
+        // A movie read back has no parameters; without the first, a slide
+        // show on a feed published no media file and named none.
+        if (GetParamCount() == 0)
+            FlashGalleryFiles::SetFirstParam(*this, u"paramXMLPath", m_strParamFile);
+    }
 }
 
 CString FlashSlideGalleryObject::GetPreviewUrl(DornelDoc* document)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 
 #include "app/cmdtargets/WizardModeCmdTarget.h"
 #include "document/DornelDoc.h"
@@ -20,7 +21,11 @@
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
+#include "document/designgallery/GalleryTestDesigns.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/ui/services/DialogService.h"
 #include "support/TempDir.h"
+#include "ui/panels/CWizardModeGalleryDlg.h"
 
 namespace {
 
@@ -96,6 +101,42 @@ TEST(GalleryMaintenance, NormalisingEmbedsEachPictureUnderItsBareName)
     auto* bitmap = dynamic_cast<BitmapObject*>(category->GetItem(0)->GetObjects().front());
     ASSERT_NE(bitmap, nullptr);
     EXPECT_GT(bitmap->GetResource()->GetDataSize(), 0);
+}
+
+// Only a file holding a Flash design is shown, so that its previews can be
+// made again before it is written back.
+TEST(GalleryMaintenance, NormalisingShowsEachFileWithAFlashDesignForItsPreviews)
+{
+    TempDir dir;
+    for (const bool flash : {false, true}) {
+        Kernel::CPtr<GalleryCategory> category(new GalleryCategory(CString(u"Set")));
+        category->AddItem(GalleryTest::Design(u"Plain"));
+        if (flash)
+            category->AddItem(GalleryTest::StoredFlashDesign(u"Movie"));
+        ASSERT_TRUE(SaveCategoryArchive(CString(dir.File(flash ? QStringLiteral("Movies.gallery")
+                                                                 : QStringLiteral("Plain.gallery"))),
+                                        *category, nullptr));
+    }
+    QString shownFile;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([&shownFile](QWidget& window) {
+        auto& previews = dynamic_cast<CWizardModeGalleryDlg&>(window);
+        shownFile = previews.GetFileLabel()->text();
+        previews.OnGenerate();
+        previews.OnTimer();
+    });
+    EXPECT_EQ(WizardModeCmdTarget::NormaliseGalleries(dir.Path()), 2);
+    EXPECT_EQ(dialogs.GetShown().size(), 1u);
+    EXPECT_EQ(shownFile, QStringLiteral("Gallery File: ") + dir.File(QStringLiteral("Movies.gallery")));
+    // The still made in the dialog is the one written.
+    DornelDoc scratch;
+    Kernel::CPtr<GalleryCategory> read = LoadCategoryArchive(CString(dir.File(QStringLiteral("Movies.gallery"))), &scratch);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->GetItemCount(), 2);
+    ASSERT_TRUE(read->GetItem(1)->IsFlash());
+    const Kernel::CPtr<VorelGDI::CLtBitmap> still = read->GetItem(1)->GetPreview(false);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->GetImage().size(), QSize(100, 100));
 }
 
 TEST(GalleryMaintenance, TheCheckListsEachPictureThatIsGone)

@@ -374,6 +374,26 @@ ScriptedDialogs::Action RunWait(QString& shown, int& steps, std::vector<int>& se
     };
 }
 
+// What the wait that Next ran showed: its class, its steps, the steps seen
+// on the way and how it ended.
+struct WaitSeen
+{
+    QString shown;
+    int steps = 0;
+    int result = 0;
+    std::vector<int> seen;
+};
+
+WaitSeen NextThroughWait(CGalleryDlg& editor)
+{
+    WaitSeen wait;
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK(RunWait(wait.shown, wait.steps, wait.seen, wait.result));
+    editor.OnNext();
+    EXPECT_EQ(dialogs.GetRemaining(), 0);
+    return wait;
+}
+
 } // namespace
 
 TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
@@ -390,18 +410,11 @@ TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
         AddLargeRows(folders.root, *editor, row.images);
         const int pending = editor->GetImageSet()->GetLoadPending();
         ASSERT_GT(pending, 0) << "the photos are still being cached";
-        QString shown;
-        int steps = 0;
-        int result = 0;
-        std::vector<int> seen;
-        {
-            ScriptedDialogs dialogs;
-            dialogs.AnswerOK(RunWait(shown, steps, seen, result));
-            editor->OnNext();
-            EXPECT_EQ(dialogs.GetRemaining(), 0);
-        }
-        EXPECT_EQ(shown, QString::fromLatin1(row.wait));
-        EXPECT_EQ(result, IDOK) << "the wait ends itself once the work is done";
+        const WaitSeen wait = NextThroughWait(*editor);
+        const int steps = wait.steps;
+        const std::vector<int>& seen = wait.seen;
+        EXPECT_EQ(wait.shown, QString::fromLatin1(row.wait));
+        EXPECT_EQ(wait.result, IDOK) << "the wait ends itself once the work is done";
         ASSERT_EQ(editor->GetPage(), 2);
         EXPECT_TRUE(editor->IsFinishLocked());
         if (row.images > CGalleryDlg::kPreviewAll) {
@@ -410,7 +423,10 @@ TEST(GalleryEditor, UpToTenImagesAreAllWaitedForAndMoreOnlyTheFirstTen)
             for (int i = 0; i < CGalleryDlg::kPreviewAll; ++i)
                 EXPECT_TRUE(editor->GetImageSet()->GetImage(i)->IsCached()) << i;
         } else {
-            EXPECT_EQ(steps, pending);
+            // As many steps as were pending at Next: the load thread may
+            // have finished one more since the count above.
+            EXPECT_GT(steps, 0);
+            EXPECT_LE(steps, pending);
             EXPECT_EQ(editor->GetImageSet()->GetLoadPending(), 0);
         }
         EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << "the bar only moves on";
@@ -437,6 +453,57 @@ TEST(GalleryEditor, ACancelledWaitKeepsTheImagesPage)
         EXPECT_FALSE(editor->IsFinishLocked());
         EXPECT_FALSE(editor->GetFinishTimer().isActive());
         editor->GetImageSet()->WaitForLoad();
+        editor->OnCancel();
+    }
+}
+
+TEST(GalleryEditor, ThePreviewIsLimitedOnlyWhileTheFirstTenWereWaitedFor)
+{
+    FlashGalleryFolders folders;
+    // Leaves the editor on the preview page after the preview wait ended itself.
+    const auto previewAfterTheFirstTen = [&folders](CGalleryDlg& editor) {
+        ChooseKind(editor, CGalleryDlg::FlashKind);
+        AddLargeRows(folders.root, editor, CGalleryDlg::kPreviewAll + 1);
+        ASSERT_GT(editor.GetImageSet()->GetLoadPending(), 0);
+        ASSERT_EQ(NextThroughWait(editor).shown, QStringLiteral("CGalleryWaitOnPreview"));
+        ASSERT_EQ(editor.GetPage(), 2);
+    };
+    {
+        auto editor = OpenEditor();
+        previewAfterTheFirstTen(*editor);
+        EXPECT_TRUE(editor->GetImageSet()->IsPreviewLimited()) << "the preview shows the ten it waited for";
+        // Back and on again with everything ready: no wait, so no limit.
+        editor->OnBack();
+        editor->GetImageSet()->WaitForLoad();
+        ASSERT_EQ(editor->GetImageSet()->GetLoadPending(), 0);
+        editor->OnNext();
+        ASSERT_EQ(editor->GetPage(), 2);
+        EXPECT_FALSE(editor->GetImageSet()->IsPreviewLimited());
+        editor->OnCancel();
+    }
+    auto editor = OpenEditor();
+    previewAfterTheFirstTen(*editor);
+    ASSERT_TRUE(editor->GetImageSet()->IsPreviewLimited());
+    editor->GetImageSet()->WaitForLoad();
+    editor->OnFinishTimer();
+    editor->OnNext();
+    ASSERT_EQ(editor->result(), IDOK);
+    std::unique_ptr<DrawObject> result(editor->TakeResult());
+    auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(result.get());
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FALSE(flash->GetGalleryObject()->IsPreviewLimited()) << "the finished gallery holds every image";
+    flash->ReleaseFiles();
+}
+
+TEST(GalleryEditor, PhotosAddedInTheEditorAreCachedForItsGallery)
+{
+    FlashGalleryFolders folders;
+    for (const int kind : {int(CGalleryDlg::FlashKind), int(CGalleryDlg::JavaScriptKind)}) {
+        auto editor = OpenEditor();
+        ChooseKind(*editor, kind);
+        AddRows(folders.root, *editor, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(editor->GetImageSet()->GetImage(i)->IsCached()) << kind << " image " << i;
         editor->OnCancel();
     }
 }

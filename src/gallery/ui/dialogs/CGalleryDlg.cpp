@@ -123,6 +123,7 @@ CGalleryDlg::CGalleryDlg(DornelDoc* document, DrawObject* edited, QWidget* paren
         m_pImageSet->Init(document);
         m_nGalleryType = FlashKind;
     }
+    m_pImageSet->OpenCache();
     if (m_nGalleryType == SlideShowKind)
         m_pPreviewPage = new CGalleryPreviewSlideShowDlg(document, m_pSlideGallery, this);
     else if (m_nGalleryType == FlashKind)
@@ -375,6 +376,7 @@ void CGalleryDlg::OnNext()
     if (m_nPage == 1) {
         TidyList();
         const int pending = m_pImageSet->GetLoadPending();
+        m_pImageSet->SetPreviewLimited(false);
         if (pending > 0) {
             if (m_pImageSet->GetImageCount() <= kPreviewAll) {
                 if (!WaitForLoad())
@@ -385,6 +387,7 @@ void CGalleryDlg::OnNext()
                 CGalleryWaitOnPreview wait(m_pImageSet, kPreviewSteps, IDS_EXPORTING_TEN, this);
                 if (wait.DoModal() != IDOK)
                     return;
+                m_pImageSet->SetPreviewLimited(true);
             }
         }
         m_bFinishLocked = true;
@@ -401,6 +404,8 @@ void CGalleryDlg::OnNext()
         if (wait.DoModal() != IDOK)
             return;
     }
+    // The final output holds every image, not the preview's first ten.
+    m_pImageSet->SetPreviewLimited(false);
     m_pPreviewPage->BuildPreview(false);
     FinishEditing();
     EndDialog(IDOK);

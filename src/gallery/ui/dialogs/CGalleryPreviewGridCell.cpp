@@ -1,9 +1,7 @@
 #include "gallery/ui/dialogs/CGalleryPreviewGridCell.h"
 
-#include <QPainter>
-
 #include "platform/common/ResourceStrings.h"
-#include "web/sitemanager/ui/tools/WebToolsCellPainter.h"
+#include "ui/panels/GalleryPreviewCellPainter.h"
 
 CGalleryPreviewGridCell::CGalleryPreviewGridCell(const CString& folder, const CString& name,
                                                  VorelUiGdi::CGridCtrl* grid)
@@ -21,12 +19,5 @@ CGalleryPreviewGridCell::CGalleryPreviewGridCell(const CString& folder, const CS
 
 void CGalleryPreviewGridCell::Draw(QPainter& painter, const QRect& cellRect, bool selected)
 {
-    painter.fillRect(cellRect, WebToolsCellPainter::ButtonFace());
-    const QRect inner = cellRect.adjusted(4, 4, -4, -4);
-    painter.fillRect(inner, selected ? QColor(0, 0, 128) : QColor(Qt::white));
-    const QRect place = inner.adjusted(3, 3, -3, -3);
-    if (m_picture.isNull() || place.isEmpty())
-        return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(place, m_picture);
+    GalleryPreviewCellPainter::Paint(painter, cellRect, selected, m_picture);
 }

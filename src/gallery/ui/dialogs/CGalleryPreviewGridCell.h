@@ -21,9 +21,7 @@ public:
     QString GetToolTip() const override { return m_strToolTip.ToQString(); }
     const CString& GetName() const { return m_strName; }
     const QImage& GetPicture() const { return m_picture; }
-    // A button-face margin of 4 pixels, then white (dark blue when
-    // selected), the picture stretched over the
-    // rectangle 3 pixels further in.
+    // Drawn as every gallery preview cell is (GalleryPreviewCellPainter).
     void Draw(QPainter& painter, const QRect& cellRect, bool selected) override;
 
 private:
