@@ -33,6 +33,7 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/ProductWizardRun.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizItemMerge.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizLayout.h"
@@ -520,4 +521,30 @@ TEST(PaypalButtonWizItemMerge, ARepeatingFormIsBuiltOverTheDatabaseChosenOnItsPa
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetProvider(), nullptr);
     EXPECT_EQ(form->GetProvider()->GetFilename(), good);
+}
+
+// A product made in the wizard (the product editor's Add) reaches its
+// record when the wizard ends with Finish; Cancel gives none.
+TEST(PaypalProductWizard, FinishGivesTheRecordAndCancelNone)
+{
+    Site site;
+    for (const int answer : {int(ID_WIZFINISH), int(IDCANCEL)}) {
+        SCOPED_TRACE(answer);
+        NameValueList record;
+        ScriptedDialogs script;
+        script.Answer(answer, [](QWidget& window) {
+            W& shown = Shown(window);
+            shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Teapot"));
+            shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("12.50"));
+            // On to the page that finishes.
+            for (const CPropertyPage* before = nullptr; shown.GetActivePage() != before;) {
+                before = shown.GetActivePage();
+                shown.PressButton(PSBTN_NEXT);
+            }
+        });
+        const bool made = RunProductWizard(&site.Document(), 1, record, true, nullptr);
+        EXPECT_EQ(made, answer == ID_WIZFINISH);
+        if (made)
+            EXPECT_EQ(Str(record.GetValue(u"ItemName")), "Teapot");
+    }
 }
