@@ -21,7 +21,10 @@
 #include "model/links/ECommActionInfo.h"
 #include "model/links/ECommConfigInfo.h"
 #include "model/shapes/QuickShape.h"
+#include "merge/CVDBEdit.h"
 #include "support/TempDir.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/ecommerce/ECommFormLayoutMgrSimple.h"
 #include "web/ecommerce/ECommFormObject.h"
 
@@ -103,6 +106,32 @@ bool WritePlainSite(const QString& path)
 {
     DornelDoc document;
     document.OnNewDocument();
+    document.SetQuiet(true);
+    return document.SavePackageFile(CString(path));
+}
+
+// A site whose home page holds a repeating PayPal form over a product
+// database of one product.
+bool WriteRepeatingShop(const QString& path, const QString& database)
+{
+    CVDBEdit products;
+    products.SetFieldNames({CString(u"ItemName"), CString(u"ItemID"), CString(u"Price")});
+    products.AddRecord();
+    products.SetCurrentRecord({CString(u"Mug"), CString(u"M1"), CString(u"4.00")});
+    if (!products.Save(CString(database)))
+        return false;
+    DornelDoc document;
+    document.OnNewDocument();
+    Spread* home = document.GetSpreadOfPage(0);
+    if (!home)
+        return false;
+    document.GetECommConfig()->m_nProvider = ECommActionInfo::PayPal;
+    document.GetECommConfig()->m_strPaypalEmail = CString(u"shop@example.com");
+    auto* form = new ECommMergeForm(&document, ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
+    form->GetECommActionInfo().m_strDescription = CString(u"Catalogue");
+    form->SetProvider(new EComm_MM_Provider(CString(database)));
+    form->FitToRect(CRect(36000, 36000, 236000, 136000), false);
+    home->GetNextLayer()->AddObject(form, true);
     document.SetQuiet(true);
     return document.SavePackageFile(CString(path));
 }
@@ -394,4 +423,109 @@ TEST(Road, ARomanCartFormOfTwoItemsIsInsertedPlacedAndPublishedWithItsFields)
                               "name=\"X1price\" value=\"5.00\""})
         EXPECT_TRUE(html.contains(field)) << field;
     Quit(program, window);
+}
+
+// The Site Manager's E-Commerce page gives a repeating form a new product
+// database: Modify Data Source, New... (the fields chosen kept), Edit... with
+// a product added through the wizard, OK; saved and opened again, the form
+// reads the new database with the product in it.
+TEST(Road, ARepeatingFormGetsANewProductDatabaseFromTheSiteManager)
+{
+    constexpr unsigned kDataSourceNew = 24691;
+    constexpr unsigned kDataSourceEdit = 24689;
+    constexpr unsigned kEditorAdd = 31062;
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = dir.File(QStringLiteral("given/shop.tsy"));
+    QDir().mkpath(QFileInfo(site).path());
+    ASSERT_TRUE(WriteRepeatingShop(site, dir.File(QStringLiteral("given/first.vdb"))));
+    const QString made = dir.File(QStringLiteral("given/products.vdb"));
+    {
+        RoadProgram program(display, dir.File(QStringLiteral("home")));
+        const QString window = OpenSite(program, site, QStringLiteral("shop"));
+        ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
+        const QString manager =
+            OpenSiteManagerFromTools(program, window, kECommerceManager, "E-Commerce Manager");
+        ASSERT_FALSE(manager.isEmpty()) << "the E-Commerce page opens";
+        program.GrabView();
+        const QRect list = program.ControlRect(kItemList);
+        ASSERT_FALSE(list.isEmpty());
+        // The one row, below the header: its menu's Modify Data Source.
+        ASSERT_TRUE(program.Click(QPoint(list.left() + 40, list.top() + 32), 3));
+        program.Settle(800);
+        ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("o")}));
+        const QString source = program.WaitForWindow(QStringLiteral("^Data Source$"));
+        ASSERT_FALSE(source.isEmpty()) << "Modify Data Source opens the data-source dialog\n"
+                                       << program.VisibleWindows().toStdString();
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kDataSourceNew));
+        const QString create = program.WaitForWindow(QStringLiteral("^Create New Data Source$"));
+        ASSERT_FALSE(create.isEmpty()) << "New... asks for the file\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Type(create, made));
+        ASSERT_TRUE(program.Keys(create, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Create New Data Source$")));
+        program.Settle(1000);
+        // The field chooser: its chosen fields kept.
+        const QString fields = program.WaitForWindow(QStringLiteral("^Customize Database$"));
+        ASSERT_FALSE(fields.isEmpty()) << "the fields are offered\n" << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(fields, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Customize Database$")));
+        ASSERT_TRUE(QFileInfo::exists(made)) << "the new database is made";
+        program.Settle(800);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kDataSourceEdit));
+        program.Settle(1500);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kEditorAdd)) << "Edit... opens the product editor\n"
+                                                      << program.VisibleWindows().toStdString();
+        program.Settle(1500);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(kPaypalItemName)) << "Add opens the product wizard\n"
+                                                           << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Teapot"), {}));
+        ASSERT_TRUE(program.ClickControl(kPaypalItemPrice));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("12.50"), {}));
+        for (int i = 0; i < 8 && program.ControlRect(kWizardFinish).isEmpty(); ++i) {
+            ASSERT_TRUE(program.ClickControl(kWizardNext));
+            program.Settle(600);
+            program.GrabView();
+        }
+        ASSERT_TRUE(program.ClickControl(kWizardFinish)) << program.VisibleWindows().toStdString();
+        program.Settle(1500);
+        program.GrabView();
+        // The editor's OK, then the data-source dialog's OK.
+        const QString editor = program.WaitForWindow(QStringLiteral("^E-Commerce Merge List$"));
+        ASSERT_FALSE(editor.isEmpty()) << program.VisibleWindows().toStdString();
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(1, QStringLiteral("ECommDbEditorDlg"))) << "the editor's OK";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^E-Commerce Merge List$")));
+        program.Settle(800);
+        program.GrabView();
+        ASSERT_TRUE(program.ClickControl(1, QStringLiteral("WebSiteManagerECommItemMerge")))
+            << "the data-source dialog's OK";
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Data Source$")))
+            << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.Keys(manager, {QStringLiteral("Escape")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Site Manager$")));
+        ASSERT_TRUE(program.Keys(window, {QStringLiteral("ctrl+s")}));
+        program.Settle(2000);
+        Quit(program, window);
+    }
+    DornelDoc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(CString(site)));
+    ECommMergeForm* form = nullptr;
+    for (Tree* child = saved.GetSpreadOfPage(0)->GetNextLayer()->GetFirstChild(); child && !form;
+         child = child->GetNextSibling())
+        form = dynamic_cast<ECommMergeForm*>(child);
+    ASSERT_NE(form, nullptr);
+    auto* products = dynamic_cast<EComm_MM_Provider*>(form->GetProvider());
+    ASSERT_NE(products, nullptr);
+    EXPECT_EQ(QFileInfo(products->GetFilename().ToQString()).fileName(), QStringLiteral("products.vdb"));
+    // The form may hold its database open already.
+    ASSERT_TRUE(products->IsOpen() || products->Open());
+    ASSERT_EQ(products->GetRecordCount(), 1);
+    ASSERT_TRUE(products->SetCurrentRecord(0));
+    EXPECT_EQ(products->GetFieldValue(CString(u"ItemName")).ToQString(), QStringLiteral("Teapot"));
+    EXPECT_EQ(products->GetFieldValue(CString(u"Price")).ToQString(), QStringLiteral("12.50"));
 }

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "QuietEditHost.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
+#include "merge/CVDBEdit.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -22,15 +24,21 @@
 #include "model/text/HyperLinkAttProxy.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CStory.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/FileDialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/TempDir.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/export/checks/PublishProblemFixes.h"
 #include "web/sitemanager/ui/WebSiteManager.h"
 #include "web/sitemanager/ui/WebSiteManagerEComm.h"
+#include "web/sitemanager/ui/WebSiteManagerECommItemMerge.h"
 #include "web/sitemanager/ui/WebSiteManagerECommListCtrl.h"
 
 using List = WebSiteManagerECommListCtrl;
@@ -287,4 +295,105 @@ TEST(WebSiteManagerECommTest, EveryColumnSortsBothWaysWithBlankTextsLast)
             EXPECT_EQ(open.list->GetECommData(7), nullptr);
             EXPECT_EQ(open.list->GetECommData(8), nullptr);
         }
+}
+
+namespace {
+
+// The warnings' texts, as the user reads them.
+class WarningTexts : public CWinApp
+{
+public:
+    int DoMessageBox(const CString& prompt, UINT, UINT) override
+    {
+        texts.push_back(prompt.ToQString());
+        return IDOK;
+    }
+    std::vector<QString> texts;
+};
+
+CString ProductDatabase(TempDir& dir, const char* name, std::vector<CString> fields)
+{
+    const CString path(dir.File(QString::fromUtf8(name)));
+    CVDBEdit database;
+    database.SetFieldNames(fields);
+    EXPECT_TRUE(database.Save(path));
+    return path;
+}
+
+CString SourceOf(const ECommMergeForm& form)
+{
+    const auto* provider = dynamic_cast<const EComm_MM_Provider*>(form.GetProvider());
+    return provider ? provider->GetFilename() : CString(u"(none)");
+}
+
+} // namespace
+
+TEST(WebSiteManagerECommTest, ARepeatingFormsDatabaseIsChosenAgainAsOneUndoStep)
+{
+    QuietEditHost host;
+    WebSiteManager::ResetRemembered();
+    TempDir dir;
+    const CString first = ProductDatabase(dir, "first.vdb", {CString(u"product"), CString(u"price"), CString(u"qty")});
+    const CString lacking = ProductDatabase(dir, "lacking.vdb", {CString(u"product"), CString(u"price")});
+    const CString good =
+        ProductDatabase(dir, "good.vdb", {CString(u"product"), CString(u"scode"), CString(u"price"), CString(u"qty")});
+    CartSite cart;
+    cart.repeating->SetProvider(new EComm_MM_Provider(first));
+    OpenPage open(cart.site);
+    const int row = open.RowOf("Catalogue");
+    ASSERT_GE(row, 0);
+    const int undo = cart.site.UndoCount();
+    WarningTexts warnings;
+
+    // Cancel keeps the form's database, whatever was chosen.
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(good);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel([](QWidget& window) {
+            auto& chooser = dynamic_cast<WebSiteManagerECommItemMerge&>(window);
+            EXPECT_EQ(chooser.GetDataSourceBox()->text(), u"first.vdb"_qs);
+            chooser.OnBrowse();
+            EXPECT_TRUE(chooser.IsChanged());
+        });
+        open.list->EditDataSource(row);
+    }
+    EXPECT_EQ(SourceOf(*cart.repeating), first);
+    EXPECT_EQ(cart.site.UndoCount(), undo);
+
+    // A database without Mal's required "qty" is refused with its name; the
+    // next choice holds them.
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(lacking);
+        files.AnswerPath(good);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& chooser = dynamic_cast<WebSiteManagerECommItemMerge&>(window);
+            chooser.OnBrowse();
+            EXPECT_FALSE(chooser.IsChanged());
+            EXPECT_EQ(chooser.GetDataSourceBox()->text(), u"first.vdb"_qs);
+            chooser.OnBrowse();
+            EXPECT_TRUE(chooser.IsChanged());
+            EXPECT_EQ(chooser.GetDataSourceBox()->text(), u"good.vdb"_qs);
+        });
+        open.list->EditDataSource(row);
+    }
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_EQ(warnings.texts[0], u"The database lacking.vdb does not include the necessary fields"_qs);
+    EXPECT_EQ(SourceOf(*cart.repeating), good);
+    EXPECT_EQ(cart.site.UndoCount(), undo + 1);
+
+    // OK without a new choice changes nothing.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK();
+        open.list->EditDataSource(row);
+    }
+    EXPECT_EQ(cart.site.UndoCount(), undo + 1);
+
+    ASSERT_TRUE(open.document.GetCmdStack()->Undo());
+    EXPECT_EQ(SourceOf(*cart.repeating), first);
+    ASSERT_TRUE(open.document.GetCmdStack()->Redo());
+    EXPECT_EQ(SourceOf(*cart.repeating), good);
 }

@@ -7,9 +7,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/CmdTransaction.h"
+#include "commands/merge/MergeAreaLayoutCmd.h"
+#include "document/DornelDoc.h"
+#include "model/Selection.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/EComm_MM_Provider.h"
+#include "web/ecommerce/ProductDatabaseActions.h"
+#include "web/ecommerce/ProductDatabaseChoice.h"
+#include "web/ecommerce/ProductFieldLists.h"
 #include "web/ecommerce/ui/ECommButtonWizard.h"
 
 ECommButtonWizItemMerge::ECommButtonWizItemMerge(ECommButtonWizard& sheet, UINT templateId)
@@ -38,11 +46,11 @@ BOOL ECommButtonWizItemMerge::OnInitDialog()
         {m_pDataSource, IDC_DATA_SOURCE}, {m_pEdit, IDC_EDIT}, {m_pNew, IDC_NEW}, {m_pBrowse, IDC_BROWSE}};
     for (const auto& [control, id] : ids)
         control->setObjectName(QString::number(id));
-    for (QPushButton* button : {m_pEdit, m_pNew, m_pBrowse}) {
-        // Product databases are not there yet to be chosen, made or edited.
-        button->setEnabled(false);
+    for (QPushButton* button : {m_pEdit, m_pNew, m_pBrowse})
         buttons->addWidget(button);
-    }
+    connect(m_pEdit, &QPushButton::clicked, this, [this] { OnEdit(); });
+    connect(m_pNew, &QPushButton::clicked, this, [this] { OnNew(); });
+    connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
@@ -62,7 +70,51 @@ void ECommButtonWizItemMerge::Refresh()
 {
     if (!m_pDataSource)
         return;
-    m_pDataSource->setText(m_pCurrent ? QFileInfo(m_pCurrent->GetFilename().ToQString()).fileName() : QString());
+    Story::CMailMergeProvider* chosen = Chosen();
+    m_pDataSource->setText(chosen ? QFileInfo(chosen->GetFilename().ToQString()).fileName() : QString());
+    CStringArray fields;
+    m_pEdit->setEnabled(chosen && GetMergeFieldNames(chosen, fields) > 0);
+}
+
+Story::CMailMergeProvider* ECommButtonWizItemMerge::Chosen() const
+{
+    return m_pChosenDatabase ? m_pChosenDatabase.get() : m_pCurrent;
+}
+
+void ECommButtonWizItemMerge::OnEdit()
+{
+    EditProductDatabase(m_Sheet.GetDocument(), m_Sheet.GetProvider(), Chosen());
+    Refresh();
+}
+
+void ECommButtonWizItemMerge::OnNew()
+{
+    if (std::unique_ptr<EComm_MM_Provider> made = MakeNewProductDatabase(m_Sheet.GetProvider()))
+        m_pChosenDatabase = std::move(made);
+    Refresh();
+}
+
+void ECommButtonWizItemMerge::OnBrowse()
+{
+    if (std::unique_ptr<EComm_MM_Provider> chosen = BrowseForProductDatabase(m_Sheet.GetProvider()))
+        m_pChosenDatabase = std::move(chosen);
+    Refresh();
+}
+
+void ECommButtonWizItemMerge::ApplyTo(ECommMergeForm& form, CmdTransaction* transaction)
+{
+    if (!m_pChosenDatabase)
+        return;
+    if (!transaction) {
+        delete form.SetProvider(m_pChosenDatabase.release());
+    } else {
+        auto* layout = new MergeAreaLayoutCmd;
+        layout->SetProvider(m_pChosenDatabase.release());
+        Kernel::CPtr<SelectionCmd> command(layout);
+        Selection selection(m_Sheet.GetDocument(), &form);
+        transaction->DoSelectionCmd(command, &selection);
+    }
+    m_pCurrent = form.GetProvider();
 }
 
 void ECommButtonWizItemMerge::LoadFromMergeForm(ECommMergeForm& form)
@@ -73,7 +125,7 @@ void ECommButtonWizItemMerge::LoadFromMergeForm(ECommMergeForm& form)
 
 bool ECommButtonWizItemMerge::ValidateAndStore()
 {
-    if (m_pCurrent)
+    if (Chosen())
         return true;
     MessageBoxService::Show(IDS_CHOOSE_DATABASE, MB_OK | MB_ICONWARNING, this);
     if (m_pBrowse)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/CPropertyPage.h"
 
+class CmdTransaction;
 class ECommButtonWizard;
 class ECommMergeForm;
+class EComm_MM_Provider;
 class QLineEdit;
 class QPushButton;
 
@@ -12,9 +16,9 @@ class CMailMergeProvider;
 }
 
 // The wizard page on which a repeating cart form's product database is
-// chosen. Choosing, making and editing a product database wait for the
-// product databases themselves: the three buttons stay disabled, so only a
-// form that has its database passes. The provider gives the dialog and the
+// chosen: the form's own, one browsed for or a new one (each holding the
+// cart's required fields), edited in place. The chosen one is the page's
+// until it is applied to the form. The provider gives the dialog and the
 // navigation.
 class ECommButtonWizItemMerge : public CPropertyPage
 {
@@ -37,6 +41,15 @@ public:
     void LoadFromMergeForm(ECommMergeForm& form);
     // A database must be there; false (with the warning) keeps the page.
     bool ValidateAndStore();
+    // The three buttons.
+    void OnEdit();
+    void OnNew();
+    void OnBrowse();
+    // A database chosen on the page goes to the form: a new form (no
+    // transaction) takes it at once, an edited one through a command of the
+    // transaction. Nothing chosen leaves the form's own.
+    void ApplyTo(ECommMergeForm& form, CmdTransaction* transaction);
+    bool HasNewDatabase() const { return m_pChosenDatabase != nullptr; }
 
     BOOL OnSetActive() override;
 
@@ -50,7 +63,10 @@ protected:
     ECommButtonWizard& m_Sheet;
 
 private:
+    Story::CMailMergeProvider* Chosen() const;
+
     Story::CMailMergeProvider* m_pCurrent = nullptr;
+    std::unique_ptr<EComm_MM_Provider> m_pChosenDatabase;
     QLineEdit* m_pDataSource = nullptr;
     QPushButton* m_pEdit = nullptr;
     QPushButton* m_pNew = nullptr;

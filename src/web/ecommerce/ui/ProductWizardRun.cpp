@@ -12,7 +12,9 @@ bool RunProductWizard(IDornelDoc* document, int providerNumber, NameValueList& r
     PaypalButtonWizard wizard(dynamic_cast<DornelDoc*>(document), nullptr, false, true, false, parent);
     if (!isNew)
         wizard.LoadFromRecord(record);
-    if (wizard.DoModal() != IDOK)
+    // A wizard ends with Finish, not OK.
+    const INT_PTR result = wizard.DoModal();
+    if (result != ID_WIZFINISH && result != IDOK)
         return false;
     wizard.SaveToRecord(record);
     return true;

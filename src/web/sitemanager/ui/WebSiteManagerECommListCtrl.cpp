@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 
 #include "commands/CmdTransaction.h"
+#include "commands/merge/MergeAreaLayoutCmd.h"
 #include "commands/web/DeleteWebPageCmd.h"
 #include "document/DornelDoc.h"
 #include "document/text/StoryNavigator.h"
@@ -10,6 +11,7 @@
 #include "model/Hyperlink.h"
 #include "model/Spread.h"
 #include "model/links/ECommActionInfo.h"
+#include "model/Selection.h"
 #include "model/merge/InnerSpread.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -18,8 +20,11 @@
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/ecommerce/ECommArea.h"
 #include "web/ecommerce/ECommDocumentVisitor.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/EComm_MM_Provider.h"
 #include "web/export/checks/PublishProblemFixes.h"
 #include "web/sitecheck/WebSiteErrorFixes.h"
+#include "web/sitemanager/ui/WebSiteManagerECommItemMerge.h"
 #include "web/sitemanager/ui/tools/WebToolsHeaderCtrl.h"
 
 namespace {
@@ -336,24 +341,50 @@ void WebSiteManagerECommListCtrl::DeleteECommRow(int row)
     ShowECommRows(m_pFilter);
 }
 
+void WebSiteManagerECommListCtrl::EditDataSource(int row)
+{
+    ECommData* data = GetECommData(row);
+    DornelDoc* document = GetDocument();
+    auto* form = data && data->m_Item.m_nKind == Element::RepeatingForm
+                     ? dynamic_cast<ECommMergeForm*>(data->m_Item.m_pObject)
+                     : nullptr;
+    if (!form || !document)
+        return;
+    const auto* current = dynamic_cast<const EComm_MM_Provider*>(form->GetProvider());
+    std::unique_ptr<EComm_MM_Provider> copy(current ? current->Clone() : new EComm_MM_Provider);
+    WebSiteManagerECommItemMerge dialog(document, ECommDocumentVisitor::GetProvider(data->m_Item), *copy, this);
+    if (dialog.DoModal() == IDOK && dialog.IsChanged()) {
+        CmdTransaction transaction(document, CString(u"Edit Merged Item"));
+        auto* layout = new MergeAreaLayoutCmd;
+        layout->SetProvider(copy.release());
+        Kernel::CPtr<SelectionCmd> command(layout);
+        Selection selection(document, form);
+        transaction.DoSelectionCmd(command, &selection);
+        FillECommRow(row, *data);
+    }
+    CommitEditors();
+}
+
 void WebSiteManagerECommListCtrl::contextMenuEvent(QContextMenuEvent* event)
 {
     int row = -1;
     const int command = TrackRowMenu(
         event,
         [this](int at) {
-            (void)at;
-            // The item editors come with the provider wizards, and the
-            // data-source dialog (for repeating forms only) with the
-            // product databases: both stay greyed until then.
+            // The item editors come with the provider wizards: greyed until
+            // then. The data source is a repeating form's alone.
+            const ECommData* data = GetECommData(at);
+            const bool repeating = data && data->m_Item.m_nKind == Element::RepeatingForm;
             return std::vector<RowMenuItem>{{CmdDisplay, "&Display"},
                                             {CmdModifyItem, "&Modify Item", false},
-                                            {CmdModifyDataSource, "M&odify Data Source", false},
+                                            {CmdModifyDataSource, "M&odify Data Source", repeating},
                                             {CmdDelete, "Dele&te"}};
         },
         row);
     if (command == CmdDisplay)
         DisplayECommRow(row);
+    else if (command == CmdModifyDataSource)
+        EditDataSource(row);
     else if (command == CmdDelete)
         DeleteECommRow(row);
 }

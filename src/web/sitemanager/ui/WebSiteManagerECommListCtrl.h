@@ -63,6 +63,9 @@ public:
     void DisplayECommRow(int row);
     // Asks, then deletes the row's item (or its link) as one undo step.
     void DeleteECommRow(int row);
+    // A repeating form's product database, chosen again in the data-source
+    // dialog; a changed one is given to the form as one undo step.
+    void EditDataSource(int row);
 
     ECommData* GetECommData(int row) const;
     const std::vector<std::unique_ptr<ECommData>>& GetAllRows() const { return m_AllRows; }

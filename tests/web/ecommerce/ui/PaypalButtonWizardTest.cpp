@@ -659,8 +659,8 @@ TEST(PaypalButtonWizard, ALinkedButtonIsEditedAsOneStep)
 }
 
 // The mend's two roads: inserting with the repeating flag works on a
-// repeating kind (its item details page wants the product database, which
-// cannot be chosen yet), and editing one keeps its kind through Finish.
+// repeating kind (its item details page wants a product database before
+// Next), and editing one keeps its kind through Finish.
 TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
 {
     Site site;
@@ -674,7 +674,7 @@ TEST(PaypalButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
             EXPECT_EQ(shown.GetActivePage(), &shown.GetImagePage());
             shown.PressButton(PSBTN_NEXT);
             ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
-            EXPECT_FALSE(shown.GetMergeItemPage().GetBrowseButton()->isEnabled());
+            EXPECT_TRUE(shown.GetMergeItemPage().GetBrowseButton()->isEnabled());
             shown.PressButton(PSBTN_NEXT);
             EXPECT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
         });

@@ -5,10 +5,18 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
 #include "document/DornelDoc.h"
+#include "merge/CVDBEdit.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "support/TempDir.h"
+#include "web/ecommerce/ECommMergeForm.h"
+#include "web/ecommerce/EComm_MM_Provider.h"
 #include "import/DNFilterManager.h"
 #include "model/ModelServices.h"
 #include "model/Hyperlink.h"
@@ -25,6 +33,7 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
+#include "web/ecommerce/ui/ProductWizardRun.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizItem.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizItemMerge.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizLayout.h"
@@ -437,5 +446,105 @@ TEST(PaypalButtonWizOptions, OnePriceChangingOptionAndAPriceFromSomewhere)
                 EXPECT_EQ(shown.GetActivePage(), &shown.GetQuantityPage());
         });
         EXPECT_EQ(boxes.GetShownIds(), row.refusal ? std::vector<UINT>{row.refusal} : std::vector<UINT>{});
+    }
+}
+
+namespace {
+
+// The warnings' texts, as the user reads them.
+class WarningTexts : public CWinApp
+{
+public:
+    int DoMessageBox(const CString& prompt, UINT, UINT) override
+    {
+        texts.push_back(prompt.ToQString());
+        return IDOK;
+    }
+    std::vector<QString> texts;
+};
+
+CString ProductDatabase(TempDir& dir, const char* name, std::vector<CString> fields)
+{
+    const CString path(dir.File(QString::fromUtf8(name)));
+    CVDBEdit database;
+    database.SetFieldNames(fields);
+    EXPECT_TRUE(database.Save(path));
+    return path;
+}
+
+} // namespace
+
+// A repeating form waits on its item page for a database holding the cart's
+// required fields, and is built over the one chosen there.
+TEST(PaypalButtonWizItemMerge, ARepeatingFormIsBuiltOverTheDatabaseChosenOnItsPage)
+{
+    Site site;
+    TempDir dir;
+    const CString lacking = ProductDatabase(dir, "lacking.vdb", {CString(u"ItemName"), CString(u"ItemID")});
+    const CString good =
+        ProductDatabase(dir, "good.vdb", {CString(u"ItemName"), CString(u"ItemID"), CString(u"Price")});
+    WarningTexts warnings;
+    ScriptedFileDialogs files;
+    files.AnswerPath(lacking);
+    files.AnswerPath(good);
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    DornelDoc& document = site.Document();
+    W wizard(&document, document.GetSpreadOfPage(0), false, false, true);
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [&](QWidget& window) {
+        W& shown = Shown(window);
+        shown.PressButton(PSBTN_NEXT);
+        shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetMergeItemPage());
+        PaypalButtonWizItemMerge& page = shown.GetMergeItemPage();
+        shown.PressButton(PSBTN_NEXT);
+        EXPECT_EQ(shown.GetActivePage(), &page) << "no database yet";
+        page.OnBrowse();
+        EXPECT_TRUE(page.GetDataSourceBox()->text().isEmpty()) << "a database without Price is refused";
+        page.OnBrowse();
+        EXPECT_EQ(page.GetDataSourceBox()->text(), u"good.vdb"_qs);
+        while (shown.GetActivePage() != &shown.GetLayoutPage() && shown.GetActivePage() != nullptr) {
+            const CPropertyPage* before = shown.GetActivePage();
+            shown.PressButton(PSBTN_NEXT);
+            if (shown.GetActivePage() == before)
+                break;
+        }
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetLayoutPage());
+    });
+    ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+    EXPECT_EQ(boxes.GetRemaining(), 0) << "Next without a database warned";
+    ASSERT_EQ(warnings.texts.size(), 1u);
+    EXPECT_EQ(warnings.texts[0], u"The database lacking.vdb does not include the necessary fields"_qs);
+    std::unique_ptr<DrawObject> made(wizard.CreateObject());
+    auto* form = dynamic_cast<ECommMergeForm*>(made.get());
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetProvider(), nullptr);
+    EXPECT_EQ(form->GetProvider()->GetFilename(), good);
+}
+
+// A product made in the wizard (the product editor's Add) reaches its
+// record when the wizard ends with Finish; Cancel gives none.
+TEST(PaypalProductWizard, FinishGivesTheRecordAndCancelNone)
+{
+    Site site;
+    for (const int answer : {int(ID_WIZFINISH), int(IDCANCEL)}) {
+        SCOPED_TRACE(answer);
+        NameValueList record;
+        ScriptedDialogs script;
+        script.Answer(answer, [](QWidget& window) {
+            W& shown = Shown(window);
+            shown.GetItemPage().GetNameBox()->setCurrentText(QStringLiteral("Teapot"));
+            shown.GetItemPage().GetPriceBox()->setCurrentText(QStringLiteral("12.50"));
+            // On to the page that finishes.
+            for (const CPropertyPage* before = nullptr; shown.GetActivePage() != before;) {
+                before = shown.GetActivePage();
+                shown.PressButton(PSBTN_NEXT);
+            }
+        });
+        const bool made = RunProductWizard(&site.Document(), 1, record, true, nullptr);
+        EXPECT_EQ(made, answer == ID_WIZFINISH);
+        if (made)
+            EXPECT_EQ(Str(record.GetValue(u"ItemName")), "Teapot");
     }
 }

@@ -256,6 +256,8 @@ DrawObject* MalsButtonWizard::CreateObject()
     case K::RepeatingForm: {
         auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::Mals, new ECommFormLayoutMgrSimple);
         form->SetAnchorName(MakeUniqueAnchorName(GetDocument()));
+        // Its fields come from the database chosen for it.
+        m_pMergeItem->ApplyTo(*form, nullptr);
         CString failed;
         MalsFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields, true, &failed);
         ReportFailedPicture(failed);
@@ -289,6 +291,7 @@ void MalsButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
     ECommMergeForm* form = GetBuiltMergeForm();
     if (!form)
         return;
+    m_pMergeItem->ApplyTo(*form, &transaction);
     CString failed;
     MalsFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
                                      m_Fields.m_Layout.m_bReformatNow, &failed);

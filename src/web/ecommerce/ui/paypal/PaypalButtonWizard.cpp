@@ -367,6 +367,8 @@ DrawObject* PaypalButtonWizard::CreateObject()
     case K::RepeatingCartForm: {
         auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::PayPal, new ECommFormLayoutMgrSimple);
         form->SetAnchorName(MakeUniqueAnchorName(GetDocument()));
+        // Its fields come from the database chosen for it.
+        m_pMergeItem->ApplyTo(*form, nullptr);
         PaypalFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields,
                                            ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
                                            true);
@@ -401,10 +403,13 @@ void PaypalButtonWizard::UpdateForm(CmdTransaction& transaction)
 
 void PaypalButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
 {
-    if (ECommMergeForm* form = GetBuiltMergeForm())
-        PaypalFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
-                                           ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
-                                           m_Fields.m_Layout.m_bReformatNow);
+    ECommMergeForm* form = GetBuiltMergeForm();
+    if (!form)
+        return;
+    m_pMergeItem->ApplyTo(*form, &transaction);
+    PaypalFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields,
+                                       ECommCurrencyTable::GetCurrencyCode(m_Fields.m_Item.m_nCurrency),
+                                       m_Fields.m_Layout.m_bReformatNow);
 }
 
 DrawObject* PaypalButtonWizard::UpdateButton(CmdTransaction& transaction)

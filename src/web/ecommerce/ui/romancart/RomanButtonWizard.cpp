@@ -279,6 +279,8 @@ DrawObject* RomanButtonWizard::CreateObject()
     case K::RepeatingForm: {
         auto* form = new ECommMergeForm(GetDocument(), ECommActionInfo::Roman, new ECommFormLayoutMgrSimple);
         form->SetAnchorName(MakeUniqueAnchorName(GetDocument()));
+        // Its fields come from the database chosen for it.
+        m_pMergeItem->ApplyTo(*form, nullptr);
         CString failed;
         RomanFormBuilder::UpdateMergeForm(GetDocument(), nullptr, *form, m_Fields, true, &failed);
         ReportFailedPicture(failed);
@@ -315,6 +317,7 @@ void RomanButtonWizard::UpdateMergeForm(CmdTransaction& transaction)
     ECommMergeForm* form = GetBuiltMergeForm();
     if (!form)
         return;
+    m_pMergeItem->ApplyTo(*form, &transaction);
     CString failed;
     RomanFormBuilder::UpdateMergeForm(GetDocument(), &transaction, *form, m_Fields, m_Fields.m_Layout.m_bReformatNow,
                                       &failed);
