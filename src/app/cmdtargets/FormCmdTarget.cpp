@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "app/Tool.h"
@@ -18,7 +19,10 @@
 #include "pdf/forms/FormObjectVisitor.h"
 #include "pdf/forms/FormPropertyCmd.h"
 #include "pdf/forms/actions/CFormNamedAction.h"
+#include "pdf/forms/FormSubmitAddress.h"
 #include "pdf/forms/actions/CFormResetAction.h"
+#include "pdf/forms/actions/CFormSubmitAction.h"
+#include "pdf/forms/actions/FormActionTables.h"
 #include "pdf/forms/kinds/FormButtonObject.h"
 #include "pdf/forms/kinds/FormCheckBoxObject.h"
 #include "pdf/forms/kinds/FormComboBoxObject.h"
@@ -31,6 +35,8 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
+#include "pdf/ui/CFormSubmitWizard.h"
+#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "text/commands/ITextCmdServices.h"
 #include "text/commands/ITextToolbarCombo.h"
@@ -99,6 +105,7 @@ FormCmdTarget::FormCmdTarget()
             ui->SetCheck(IsPlacingPlainButton() ? 1 : 0);
         });
     }
+    map.OnCommand(ID_SUBMIT_BUTTON, [this] { OnSubmitButton(); });
     map.OnCommand(ID_RESET_BUTTON, [this] {
         auto* reset = new CFormResetAction;
         reset->SetEvent(0);
@@ -110,8 +117,9 @@ FormCmdTarget::FormCmdTarget()
         print->SetMenuName(kPrintMenuName);
         InsertButton(IDS_PRINT_BUTTON_NAME, print);
     });
-    for (UINT nameString : {UINT(IDS_RESET_BUTTON_NAME), UINT(IDS_PRINT_BUTTON_NAME)}) {
-        const UINT id = nameString == IDS_RESET_BUTTON_NAME ? ID_RESET_BUTTON : ID_PRINT_BUTTON;
+    for (const auto [id, nameString] : {std::pair<UINT, UINT>{ID_SUBMIT_BUTTON, IDS_SUBMIT_BUTTON_NAME},
+                                        std::pair<UINT, UINT>{ID_RESET_BUTTON, IDS_RESET_BUTTON_NAME},
+                                        std::pair<UINT, UINT>{ID_PRINT_BUTTON, IDS_PRINT_BUTTON_NAME}}) {
         map.OnUpdate(id, [this, notWeb, nameString](CCmdUI* ui) {
             notWeb(ui);
             ui->SetCheck(IsPlacingButton(nameString) ? 1 : 0);
@@ -184,6 +192,29 @@ void FormCmdTarget::InsertButton(UINT nameString, CFormAction* action)
     auto* button = new FormButtonObject(LoadResString(nameString));
     button->AddAction(action);
     InsertField(button);
+}
+
+void FormCmdTarget::OnSubmitButton()
+{
+    if (IsWebDocument())
+        return;
+    DornelView* view = GetPageView();
+    CString address;
+    int exportMethod = 0;
+    {
+        CFormSubmitWizard wizard(CFormSubmitWizard::IDS_CAPTION, view ? view->window() : nullptr);
+        if (wizard.DoModal() != ID_WIZFINISH)
+            return;
+        address = wizard.m_bOwnAddress
+                      ? wizard.m_strWebAddress
+                      : FormSubmitAddress::Build(CFormSubmitWizard::GetRedirectAddress(), wizard.m_strFormId);
+        exportMethod = std::max(0, FormActionTables::ExportMethodFromName(wizard.m_strFormat));
+    }
+    auto* submit = new CFormSubmitAction;
+    submit->SetEvent(0);
+    submit->SetURL(address);
+    submit->SetExportMethod(exportMethod);
+    InsertButton(IDS_SUBMIT_BUTTON_NAME, submit);
 }
 
 bool FormCmdTarget::IsPlacingButton(UINT nameString) const

@@ -58,6 +58,9 @@ private:
     void InsertField(FormObject* field);
     // A push button of the name with the action on mouse up.
     void InsertButton(UINT nameString, CFormAction* action);
+    // The submit wizard, then a button whose submit action goes where the
+    // wizard said in its format; nothing when the wizard is cancelled.
+    void OnSubmitButton();
     // Whether a push button waits whose name begins with the button name.
     bool IsPlacingButton(UINT nameString) const;
     bool IsPlacingPlainButton() const;

@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "app/cmdtargets/FormCmdTarget.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
@@ -11,6 +15,15 @@
 #include "model/shapes/QuickShape.h"
 #include "pdf/forms/actions/CFormNamedAction.h"
 #include "pdf/forms/actions/CFormResetAction.h"
+#include "pdf/forms/actions/CFormSubmitAction.h"
+#include "pdf/ui/CFormSubmitWizard.h"
+#include "pdf/ui/CFormSubmitWizard2.h"
+#include "pdf/ui/CFormSubmitWizard3.h"
+#include "pdf/ui/CFormSubmitWizard4.h"
+#include "pdf/ui/CFormSubmitWizard5.h"
+#include "platform/ui/CPropertySheet.h"
+#include "platform/ui/services/DialogService.h"
+#include "support/ScopedRegistryFiles.h"
 #include "pdf/forms/kinds/FormButtonObject.h"
 #include "pdf/forms/kinds/FormCheckBoxObject.h"
 #include "pdf/forms/kinds/FormComboBoxObject.h"
@@ -177,6 +190,66 @@ TEST_F(FormCmdTargetTest, ResetAndPrintButtonsCarryTheirActions)
             action->GetMenuName(menuName);
             EXPECT_EQ(menuName, row.menuName);
         }
+    }
+}
+
+// Submit Button runs the wizard first: Cancel makes nothing; on Finish the
+// button's submit action goes to the form service with the form ID as one
+// query value, or to the own address, in the format chosen.
+TEST_F(FormCmdTargetTest, SubmitButtonTakesTheWizardsAnswers)
+{
+    ScopedRegistryFiles registry([](VCRegistry& install) {
+        install.Set(CString(u"Misc"), CString(u"FormSubmitRedirectURL"), CString(u"https://forms.example/in"));
+    });
+    {
+        ScriptedDialogs dialogs;
+        dialogs.AnswerCancel();
+        ASSERT_TRUE(Run(T::ID_SUBMIT_BUTTON));
+        EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("CFormSubmitWizard")});
+        EXPECT_EQ(Target().GetFieldToPlace(), nullptr);
+    }
+    const struct
+    {
+        bool own;
+        const char16_t* typed;
+        int format;
+        const char16_t* url;
+    } rows[] = {
+        {false, u"a&b c#", 2, u"https://forms.example/in?formid=a%26b%20c%23"},
+        {true, u"https://example.com/take?x=1", 3, u"https://example.com/take?x=1"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.url).toStdString());
+        ScriptedDialogs dialogs;
+        dialogs.Answer(ID_WIZFINISH, [&row](QWidget& window) {
+            auto& wizard = dynamic_cast<CFormSubmitWizard&>(window);
+            wizard.PressButton(PSBTN_NEXT);
+            const UINT route = row.own ? UINT(CFormSubmitWizard2::IDC_OWN_ADDRESS) : UINT(CFormSubmitWizard2::IDC_ROUTE);
+            wizard.GetActivePage()->findChild<QRadioButton*>(QString::number(route))->setChecked(true);
+            wizard.PressButton(PSBTN_NEXT);
+            const UINT edit = row.own ? UINT(CFormSubmitWizard4::IDC_WEB_ADDRESS) : UINT(CFormSubmitWizard3::IDC_FORM_ID);
+            wizard.GetActivePage()->findChild<QLineEdit*>(QString::number(edit))->setText(QString::fromUtf16(row.typed));
+            wizard.PressButton(PSBTN_NEXT);
+            wizard.GetActivePage()
+                ->findChild<QComboBox*>(QString::number(CFormSubmitWizard5::IDC_FORMAT))
+                ->setCurrentIndex(row.format);
+            wizard.PressButton(PSBTN_NEXT);
+        });
+        ASSERT_TRUE(Run(T::ID_SUBMIT_BUTTON));
+        const FormObject* button = Target().GetFieldToPlace();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(NameOf(button), CString(u"Submit Button"));
+        EXPECT_EQ(Update(T::ID_SUBMIT_BUTTON).GetCheck(), 1);
+        EXPECT_EQ(Update(T::ID_BUTTON).GetCheck(), 0);
+        ASSERT_EQ(button->GetActions().GetCount(), 1u);
+        const CFormAction* submit = button->GetActions().GetAt(0);
+        EXPECT_TRUE(submit->IsKindOf(RUNTIME_CLASS(CFormSubmitAction)));
+        CString url;
+        int method = -1;
+        submit->GetURL(url);
+        submit->GetExportMethod(method);
+        EXPECT_EQ(url, CString(row.url));
+        EXPECT_EQ(method, row.format);
     }
 }
 
