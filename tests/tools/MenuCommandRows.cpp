@@ -305,6 +305,7 @@ const std::vector<Row>& Rows()
          }, DialogOf("PopupRolloverDlg")},
         {34686, "Sound asks for the sound", {}, DialogOf("SoundDlg")},
         FormFieldRow(34489, "Form Fields > Button", "FormButtonObject", u"Button1"),
+        {34493, "Form Fields > Submit Button asks the submit wizard first", InPrintMode, DialogOf("CFormSubmitWizard")},
         FormFieldRow(34492, "Form Fields > Reset Button", "FormButtonObject", u"Reset Button"),
         FormFieldRow(34491, "Form Fields > Print Button", "FormButtonObject", u"Print Button"),
         FormFieldRow(34494, "Form Fields > Check Box", "FormCheckBoxObject", u"Check1"),
