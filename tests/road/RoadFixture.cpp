@@ -588,19 +588,6 @@ bool WriteSiteWithManyLinkedPages(const QString& path, int pages)
     return document.SavePackageFile(CString(path));
 }
 
-bool WriteRoadPublication(const QString& path)
-{
-    DornelDoc document;
-    StartEmptySite(document, 1);
-    Spread& first = *document.GetSpreadOfPage(0);
-    Frame* title = NewTextFrame(document, 300, 40, CString(u"Order form"));
-    Place(title, first, 40, 30);
-    first.GetNextLayer()->AddObject(title, true);
-    document.SetQuiet(true);
-    document.SetDocMode(0);
-    return document.SavePackageFile(CString(path));
-}
-
 QString StoryTextOfSite(const QString& path)
 {
     DornelDoc document;

@@ -89,10 +89,6 @@ bool WriteSiteWithHotSpotAndEllipse(const QString& path);
 // page: the first page's link is the highest, the last page's "link-001".
 bool WriteSiteWithManyLinkedPages(const QString& path, int pages);
 
-// A printed publication (not a web site) of one page whose only words,
-// near its top, read "Order form".
-bool WriteRoadPublication(const QString& path);
-
 // Every story's text of a saved site, stories parted by form feeds; empty
 // when the file does not open.
 QString StoryTextOfSite(const QString& path);

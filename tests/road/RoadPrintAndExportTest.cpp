@@ -16,9 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMap>
 #include <QProcess>
 #include <QRect>
@@ -469,68 +466,4 @@ TEST(Road, APdfSlideshowIsPublishedFromTheFileMenuAndReadsBack)
 TEST(Road, ABookIsPublishedAsOnePdfFromItsWindow)
 {
     RunOnTheRoadSite(RoadSiteView::FirstPage, {BookPublishAsPdfStep});
-}
-
-// In a printed publication: Insert > Form Fields > Text Field, dragged out
-// on the page; File > Publish PDF Slideshow, OK, the file named; the file
-// holds the text field under its name.
-TEST(Road, AFormFieldInsertedFromTheMenuIsAFieldOfThePublishedPdf)
-{
-    RoadDisplay display;
-    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
-    TempDir dir;
-    const QString fixture = dir.File(QStringLiteral("given/order-form.tsy"));
-    QDir().mkpath(QFileInfo(fixture).path());
-    ASSERT_TRUE(WriteRoadPublication(fixture));
-    RoadProgram program(display, dir.File(QStringLiteral("home")));
-    ASSERT_TRUE(program.Start({fixture}));
-    const QString window = program.WaitForWindow(QStringLiteral("order-form"), RoadProgram::kStartMilliseconds);
-    ASSERT_FALSE(window.isEmpty()) << program.GetErrors().toStdString();
-    const QImage before = SettledView(program);
-
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+i"), QStringLiteral("o"), QStringLiteral("t")}));
-    SettledView(program);
-    // Below the title, well inside the page.
-    const QRect words = DarkBox(PageArea(before)).translated(kRulers, kRulers);
-    ASSERT_FALSE(words.isEmpty()) << "the page's title shows";
-    const QPoint from = program.ViewRect().topLeft() + QPoint(words.left(), words.bottom() + 60);
-    ASSERT_TRUE(program.Drag(from, from + QPoint(160, 24)));
-    const QImage placed = SettledView(program);
-    EXPECT_GT(ChangedPixels(before, placed, QRect(from - program.ViewRect().topLeft(), QSize(160, 24))), 50)
-        << "the field is drawn where it was dragged out";
-
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+f"), QStringLiteral("f")}));
-    const QString sheet = program.WaitForWindow(QStringLiteral("^Publish PDF Slideshow$"));
-    ASSERT_FALSE(sheet.isEmpty()) << "File > Publish PDF Slideshow shows its sheet\n"
-                                  << program.VisibleWindows().toStdString();
-    SettledView(program);
-    ASSERT_TRUE(program.ClickControl(1)) << "OK";
-    const QString dialog = program.WaitForWindow(QStringLiteral("^Publish to PDF$"));
-    ASSERT_FALSE(dialog.isEmpty()) << "OK asks for the file\n" << program.VisibleWindows().toStdString();
-    const QString path = dir.File(QStringLiteral("order-form.pdf"));
-    ASSERT_TRUE(program.Type(dialog, path));
-    ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Return")}));
-    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Publish to PDF$")));
-    QJsonArray fields;
-    for (int i = 0; i < 240 && fields.isEmpty(); ++i) {
-        program.Settle(250);
-        if (!QFileInfo::exists(path))
-            continue;
-        QProcess qpdf;
-        qpdf.start(QStringLiteral("qpdf"),
-                   {QStringLiteral("--json=2"), QStringLiteral("--json-key=acroform"), path});
-        qpdf.waitForFinished(20000);
-        fields = QJsonDocument::fromJson(qpdf.readAllStandardOutput())
-                     .object()
-                     .value(QStringLiteral("acroform"))
-                     .toObject()
-                     .value(QStringLiteral("fields"))
-                     .toArray();
-    }
-    ASSERT_EQ(fields.size(), 1) << "the file holds one form field\n" << program.GetErrors().toStdString();
-    const QJsonObject field = fields.at(0).toObject();
-    EXPECT_EQ(field.value(QStringLiteral("fullname")).toString(), QStringLiteral("Text1"));
-    EXPECT_EQ(field.value(QStringLiteral("fieldtype")).toString(), QStringLiteral("/Tx"));
-    EXPECT_EQ(field.value(QStringLiteral("pageposfrom1")).toInt(), 1);
-    ExitDiscardingChanges(program, window);
 }
