@@ -1,0 +1,122 @@
+#include "pdf/ui/FormActionDlg.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/VCFileDialog.h"
+#include "platform/ui/services/MessageBoxService.h"
+
+namespace {
+constexpr UINT IDC_FILE_NAME = 24953;
+constexpr UINT IDC_BROWSE = 24191;
+constexpr UINT IDC_FIELD_LIST = 25295;
+constexpr DWORD kOpenFlags = 6;
+} // namespace
+
+FormActionDlg::FormActionDlg(UINT templateId) : VCResourceDialog(templateId, nullptr) {}
+
+FormActionDlg::~FormActionDlg() = default;
+
+BOOL FormActionDlg::Create(FormObject* field, CFormAction* action, QWidget* parent, CmdTransaction* transaction)
+{
+    m_pField = field;
+    m_pAction = action;
+    m_pTransaction = transaction;
+    setParent(parent, Qt::Widget);
+    return InitDialog();
+}
+
+BOOL FormActionDlg::Apply()
+{
+    return TRUE;
+}
+
+QBoxLayout& FormActionDlg::Layout()
+{
+    if (!m_pLayout) {
+        m_pLayout = new QVBoxLayout(this);
+        m_pLayout->setContentsMargins(0, 0, 0, 0);
+    }
+    return *m_pLayout;
+}
+
+QLineEdit* FormActionDlg::AddEdit(UINT id, const QString& label, const QString& text)
+{
+    auto* title = new QLabel(label, this);
+    Layout().addWidget(title);
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(QString::number(id));
+    title->setBuddy(edit);
+    Layout().addWidget(edit);
+    return edit;
+}
+
+QCheckBox* FormActionDlg::AddCheck(UINT id, const QString& text, bool on)
+{
+    auto* box = new QCheckBox(text, this);
+    box->setObjectName(QString::number(id));
+    box->setChecked(on);
+    Layout().addWidget(box);
+    return box;
+}
+
+QLineEdit* FormActionDlg::AddFileName(const CString& path, UINT filterString)
+{
+    QLineEdit* edit = AddEdit(IDC_FILE_NAME, QStringLiteral("&File name:"), path.ToQString());
+    auto* browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    browse->setObjectName(QString::number(IDC_BROWSE));
+    Layout().addWidget(browse, 0, Qt::AlignRight);
+    connect(browse, &QPushButton::clicked, this, [this, edit, filterString] {
+        VCFileDialog dialog(true, CString(), CString(edit->text()), kOpenFlags, LoadResString(filterString));
+        if (dialog.DoModal() == IDOK)
+            edit->setText(dialog.GetPathName().ToQString());
+    });
+    return edit;
+}
+
+QListWidget* FormActionDlg::AddFieldList(const std::vector<CString>& names, const std::vector<CString>& chosen)
+{
+    auto* list = new QListWidget(this);
+    list->setObjectName(QString::number(IDC_FIELD_LIST));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const CString& name : names)
+        list->addItem(name.ToQString());
+    for (const CString& name : chosen)
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().compare(name.ToQString(), Qt::CaseInsensitive) == 0) {
+                list->item(i)->setSelected(true);
+                break;
+            }
+    Layout().addWidget(list);
+    return list;
+}
+
+std::vector<CString> FormActionDlg::SelectedNames(const QListWidget* list)
+{
+    std::vector<CString> names;
+    for (int i = 0; list && i < list->count(); ++i)
+        if (list->item(i)->isSelected())
+            names.push_back(CString(list->item(i)->text()));
+    return names;
+}
+
+BOOL FormActionDlg::Refuse(UINT stringId, QWidget* focus)
+{
+    MessageBoxService::Show(stringId, MB_OK, this);
+    if (focus)
+        focus->setFocus();
+    return FALSE;
+}
+
+int FormActionDlg::PageNumber(const QLineEdit* edit)
+{
+    bool ok = false;
+    const int page = edit ? edit->text().trimmed().toInt(&ok) : 0;
+    return ok && page > 0 ? page : 0;
+}
