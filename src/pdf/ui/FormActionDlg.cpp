@@ -1,13 +1,20 @@
 #include "pdf/ui/FormActionDlg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "pdf/forms/FormObject.h"
+#include "pdf/forms/FormSubmitVisitor.h"
+#include "pdf/forms/actions/CFormAction.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCFileDialog.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -16,6 +23,8 @@ namespace {
 constexpr UINT IDC_FILE_NAME = 24953;
 constexpr UINT IDC_BROWSE = 24191;
 constexpr UINT IDC_FIELD_LIST = 25295;
+constexpr UINT IDC_ALL_FIELDS = 25252;
+constexpr UINT IDC_CHOSEN_FIELDS = 25253;
 constexpr DWORD kOpenFlags = 6;
 } // namespace
 
@@ -104,6 +113,37 @@ std::vector<CString> FormActionDlg::SelectedNames(const QListWidget* list)
         if (list->item(i)->isSelected())
             names.push_back(CString(list->item(i)->text()));
     return names;
+}
+
+QListWidget* FormActionDlg::AddFieldChoice(const QString& selectedText, QButtonGroup*& which)
+{
+    FormSubmitVisitor fields;
+    if (IDornelDoc* document = m_pField ? m_pField->GetDocument() : nullptr)
+        fields.VisitDocument(document);
+    std::vector<CString> chosen;
+    m_pAction->GetNameList(chosen);
+    which = new QButtonGroup(this);
+    const std::pair<UINT, QString> choices[] = {{IDC_ALL_FIELDS, QStringLiteral("&All fields")},
+                                                {IDC_CHOSEN_FIELDS, selectedText}};
+    int index = 0;
+    for (const auto& [id, text] : choices) {
+        auto* radio = new QRadioButton(text, this);
+        radio->setObjectName(QString::number(id));
+        which->addButton(radio, index++);
+        Layout().addWidget(radio);
+    }
+    QListWidget* list = AddFieldList(fields.GetNames(), chosen);
+    which->button(chosen.empty() ? 0 : 1)->setChecked(true);
+    list->setEnabled(!chosen.empty());
+    connect(which, &QButtonGroup::idClicked, list, [list](int id) { list->setEnabled(id == 1); });
+    return list;
+}
+
+void FormActionDlg::StoreFieldChoice(const QButtonGroup* which, const QListWidget* list)
+{
+    const bool chosen = which->checkedId() == 1;
+    m_pAction->SetNameList(chosen ? SelectedNames(list) : std::vector<CString>());
+    m_pAction->SetExclude(chosen ? 0 : 1);
 }
 
 BOOL FormActionDlg::Refuse(UINT stringId, QWidget* focus)

@@ -9,6 +9,7 @@ class CFormAction;
 class CmdTransaction;
 class FormObject;
 class QBoxLayout;
+class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +47,12 @@ protected:
     // (compared without case; the first of equal names).
     QListWidget* AddFieldList(const std::vector<CString>& names, const std::vector<CString>& chosen);
     static std::vector<CString> SelectedNames(const QListWidget* list);
+    // "All fields" or the fields chosen from those a submission sends, the
+    // action's name list chosen; the list is on only for chosen fields.
+    QListWidget* AddFieldChoice(const QString& selectedText, QButtonGroup*& which);
+    // All fields: no names, the list's fields left out of nothing; chosen
+    // fields: their names.
+    void StoreFieldChoice(const QButtonGroup* which, const QListWidget* list);
     // The message with an OK button, the focus to the control; FALSE.
     BOOL Refuse(UINT stringId, QWidget* focus);
     // A page number typed: above 0, else 0.

@@ -8,14 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <utility>
 
 #include "pdf/forms/FormObject.h"
 #include "pdf/forms/FormSubmitAddress.h"
-#include "pdf/forms/FormSubmitVisitor.h"
 #include "pdf/forms/actions/CFormAction.h"
 #include "pdf/forms/actions/FormActionTables.h"
 #include "pdf/ui/CFormSubmitWizard.h"
@@ -30,9 +28,6 @@ FormSubmitActionDlg::FormSubmitActionDlg() : FormActionDlg(IDD) {}
 
 BOOL FormSubmitActionDlg::OnInitDialog()
 {
-    FormSubmitVisitor fields;
-    if (IDornelDoc* document = GetField() ? GetField()->GetDocument() : nullptr)
-        fields.VisitDocument(document);
     CString url;
     GetAction()->GetURL(url);
     m_bService = FormSubmitAddress::Read(CFormSubmitWizard::GetRedirectAddress(), url, m_strFormId);
@@ -57,21 +52,7 @@ BOOL FormSubmitActionDlg::OnInitDialog()
     m_pFormat->setObjectName(QString::number(IDC_FORMAT));
     Layout().addWidget(m_pFormat);
 
-    std::vector<CString> chosen;
-    GetAction()->GetNameList(chosen);
-    m_pWhich = new QButtonGroup(this);
-    int index = 0;
-    for (const auto& [id, text] :
-         {std::pair<UINT, const char*>{IDC_ALL, "&All fields"}, {IDC_SELECTED, "Se&lected fields:"}}) {
-        auto* radio = new QRadioButton(QString::fromLatin1(text), this);
-        radio->setObjectName(QString::number(id));
-        m_pWhich->addButton(radio, index++);
-        Layout().addWidget(radio);
-    }
-    m_pFields = AddFieldList(fields.GetNames(), chosen);
-    m_pWhich->button(chosen.empty() ? 0 : 1)->setChecked(true);
-    m_pFields->setEnabled(!chosen.empty());
-    connect(m_pWhich, &QButtonGroup::idClicked, this, [this](int id) { m_pFields->setEnabled(id == 1); });
+    m_pFields = AddFieldChoice(QStringLiteral("Se&lected fields:"), m_pWhich);
 
     int method = 0;
     GetAction()->GetExportMethod(method);
@@ -106,8 +87,6 @@ BOOL FormSubmitActionDlg::Apply()
         return Refuse(m_bService ? IDS_NO_FORM_ID : IDS_NO_ADDRESS, m_pAddress);
     GetAction()->SetURL(m_bService ? FormSubmitAddress::Build(CFormSubmitWizard::GetRedirectAddress(), typed) : typed);
     GetAction()->SetExportMethod(std::max(0, m_pFormat->currentIndex()));
-    const bool selected = m_pWhich->checkedId() == 1;
-    GetAction()->SetNameList(selected ? SelectedNames(m_pFields) : std::vector<CString>());
-    GetAction()->SetExclude(selected ? 0 : 1);
+    StoreFieldChoice(m_pWhich, m_pFields);
     return TRUE;
 }

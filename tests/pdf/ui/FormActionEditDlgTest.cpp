@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -18,6 +19,7 @@
 #include "pdf/forms/FormActionCmd.h"
 #include "pdf/forms/actions/CFormGotoAction.h"
 #include "pdf/forms/actions/CFormJavaScriptAction.h"
+#include "pdf/forms/actions/CFormResetAction.h"
 #include "pdf/forms/actions/CFormSubmitAction.h"
 #include "pdf/forms/actions/CFormURLAction.h"
 #include "pdf/forms/FormSubmitAddress.h"
@@ -25,6 +27,7 @@
 #include "pdf/ui/CFormSubmitWizard.h"
 #include "pdf/ui/FormActionEditDlg.h"
 #include "pdf/ui/FormJavaScriptActionDlg.h"
+#include "pdf/ui/FormResetActionDlg.h"
 #include "pdf/ui/FormSubmitActionDlg.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/services/DialogService.h"
@@ -250,4 +253,36 @@ TEST(FormActionEditDlgTest, ANameInUseOffersItsScript)
         editor.DoModal();
         EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{5380});
     }
+}
+
+// A reset of chosen fields opens with them chosen (found without case);
+// All fields stores no names and leaves nothing out.
+TEST(FormActionEditDlgTest, AResetOfChosenFieldsOpensWithThemChosen)
+{
+    FieldsFixture f;
+    auto* reset = new CFormResetAction;
+    reset->SetEvent(0);
+    reset->SetNameList({CString(u"city")});
+    reset->SetExclude(0);
+    ScriptedDialogs dialogs;
+    dialogs.AnswerOK([](QWidget& window) {
+        auto* list = Control<QListWidget>(window, FormResetActionDlg::IDC_FIELDS);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_TRUE(list->isEnabled());
+        EXPECT_FALSE(list->item(0)->isSelected());
+        EXPECT_TRUE(list->item(1)->isSelected());
+        EXPECT_TRUE(Control<QRadioButton>(window, FormResetActionDlg::IDC_SELECTED)->isChecked());
+        Control<QRadioButton>(window, FormResetActionDlg::IDC_ALL)->click();
+        EXPECT_FALSE(list->isEnabled());
+    });
+    CFormAction* slot = reset;
+    FormActionEditDlg editor(nullptr, f.fields[0], &slot);
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    std::unique_ptr<CFormAction> action(slot);
+    std::vector<CString> names{CString(u"left")};
+    int exclude = -1;
+    action->GetNameList(names);
+    action->GetExclude(exclude);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(exclude, 1);
 }
