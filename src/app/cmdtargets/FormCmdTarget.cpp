@@ -36,6 +36,7 @@
 #include "platform/mfc/CCmdUI.h"
 #include "platform/story/selection/CSelection.h"
 #include "pdf/ui/CFormSubmitWizard.h"
+#include "pdf/ui/FormOptionsSheet.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "text/commands/ITextCmdServices.h"
@@ -134,6 +135,8 @@ FormCmdTarget::FormCmdTarget()
         });
     }
 
+    map.OnCommand(ID_FIELD_PROPERTIES, [this] { OnFieldProperties(); });
+    map.OnUpdate(ID_FIELD_PROPERTIES, [this](CCmdUI* ui) { ui->Enable(!SelectedFields().empty()); });
     map.OnCommand(ID_TAB_ORDER, [this] { OnTabOrder(); });
     map.OnUpdate(ID_TAB_ORDER, [this](CCmdUI* ui) {
         ui->Enable(CanSetTabOrder());
@@ -230,6 +233,19 @@ bool FormCmdTarget::IsPlacingPlainButton() const
     constexpr UINT kReadyMade[] = {IDS_SUBMIT_BUTTON_NAME, IDS_RESET_BUTTON_NAME, IDS_PRINT_BUTTON_NAME};
     return std::none_of(std::begin(kReadyMade), std::end(kReadyMade),
                         [this](UINT name) { return IsPlacingButton(name); });
+}
+
+void FormCmdTarget::OnFieldProperties()
+{
+    DornelDoc* document = GetDornelDocument();
+    Selection* selection = GetSelection();
+    DornelView* view = GetPageView();
+    if (!document || !selection || SelectedFields().empty())
+        return;
+    // The pages' commands are committed as one step when the sheet ends.
+    CmdTransaction transaction(document, CString());
+    FormOptionsSheet sheet(&transaction, document, selection, view ? view->window() : nullptr);
+    sheet.DoModal();
 }
 
 // ---- Tab order ----

@@ -65,6 +65,8 @@ private:
     bool IsPlacingButton(UINT nameString) const;
     bool IsPlacingPlainButton() const;
 
+    // The options sheet of the selected fields, its changes one step.
+    void OnFieldProperties();
     void OnTabOrder();
     bool CanSetTabOrder() const;
     bool IsTabOrderCurrent() const;

@@ -21,6 +21,7 @@
 #include "pdf/ui/CFormSubmitWizard3.h"
 #include "pdf/ui/CFormSubmitWizard4.h"
 #include "pdf/ui/CFormSubmitWizard5.h"
+#include "pdf/ui/FormOptionsSheet.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/DialogService.h"
 #include "support/ScopedRegistryFiles.h"
@@ -251,6 +252,33 @@ TEST_F(FormCmdTargetTest, SubmitButtonTakesTheWizardsAnswers)
         EXPECT_EQ(url, CString(row.url));
         EXPECT_EQ(method, row.format);
     }
+}
+
+// Form Field Properties opens the options sheet for a selection of fields
+// only; Cancel leaves no step.
+TEST_F(FormCmdTargetTest, FieldPropertiesNeedsASelectionOfFieldsOnly)
+{
+    FormObject* text = AddField(new FormTextFieldObject(CString(u"Text")), 0);
+    FormObject* check = AddField(new FormCheckBoxObject(CString(u"Check")), 1);
+    auto* shape = new QuickShape;
+    shape->SetShapeType(0);
+    shape->FitToRect(CRect(300000, 500000, 340000, 540000), false);
+    Primary()->AddObject(shape, true);
+    harness.Settle();
+    EXPECT_FALSE(Update(T::ID_FIELD_PROPERTIES).IsEnabled()) << "nothing selected";
+    harness.View().SelectObject(text, true);
+    harness.View().SelectObject(shape, false);
+    EXPECT_FALSE(Update(T::ID_FIELD_PROPERTIES).IsEnabled()) << "a shape among the fields";
+    harness.View().SelectObject(text, true);
+    harness.View().SelectObject(check, false);
+    ASSERT_TRUE(Update(T::ID_FIELD_PROPERTIES).IsEnabled());
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel([](QWidget& window) {
+        EXPECT_EQ(dynamic_cast<FormOptionsSheet&>(window).GetPageCount(), 2) << "general and appearance";
+    });
+    ASSERT_TRUE(Run(T::ID_FIELD_PROPERTIES));
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("FormOptionsSheet")});
+    EXPECT_EQ(Stack().UndoSize(), 0);
 }
 
 // In a web-site document every form command is off, and running one
