@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "pdf/forms/FormObject.h"
+#include "pdf/ui/DialogRows.h"
 #include "pdf/forms/FormSubmitVisitor.h"
 #include "pdf/forms/actions/CFormAction.h"
 #include "platform/common/ResourceStrings.h"
@@ -57,13 +58,7 @@ QBoxLayout& FormActionDlg::Layout()
 
 QLineEdit* FormActionDlg::AddEdit(UINT id, const QString& label, const QString& text)
 {
-    auto* title = new QLabel(label, this);
-    Layout().addWidget(title);
-    auto* edit = new QLineEdit(text, this);
-    edit->setObjectName(QString::number(id));
-    title->setBuddy(edit);
-    Layout().addWidget(edit);
-    return edit;
+    return DialogRows::AddEdit(*this, Layout(), id, label, text, 0);
 }
 
 QCheckBox* FormActionDlg::AddCheck(UINT id, const QString& text, bool on)

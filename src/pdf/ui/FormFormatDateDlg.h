@@ -1,11 +1,9 @@
 #pragma once
 
-#include "pdf/ui/FormFormatDlg.h"
-
-class QComboBox;
+#include "pdf/ui/FormFormatTextDlg.h"
 
 // A date in a format chosen or typed.
-class FormFormatDateDlg : public FormFormatDlg
+class FormFormatDateDlg : public FormFormatTextDlg
 {
     Q_OBJECT
 
@@ -18,14 +16,4 @@ public:
     };
 
     FormFormatDateDlg();
-
-    BOOL CreateChild(QWidget* page, IFormFormatHost* host) override;
-    BOOL Validate() override;
-    void OnOK() override;
-
-protected:
-    BOOL OnInitDialog() override;
-
-private:
-    QComboBox* m_pFormat = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "pdf/ui/DialogRows.h"
 #include "pdf/ui/IFormFormatHost.h"
 #include "platform/ui/services/MessageBoxService.h"
 
@@ -60,14 +61,7 @@ QBoxLayout& FormFormatDlg::Layout()
 
 QComboBox* FormFormatDlg::AddList(UINT id, const QString& label, const QStringList& entries, bool editable)
 {
-    auto* title = new QLabel(label, this);
-    Layout().addWidget(title);
-    auto* list = new QComboBox(this);
-    list->setObjectName(QString::number(id));
-    list->setEditable(editable);
-    list->addItems(entries);
-    title->setBuddy(list);
-    Layout().addWidget(list);
+    QComboBox* list = DialogRows::AddList(*this, Layout(), id, label, entries, editable);
     connect(list, &QComboBox::currentIndexChanged, this, [this] { MarkModified(); });
     if (editable)
         connect(list, &QComboBox::editTextChanged, this, [this] { MarkModified(); });

@@ -85,29 +85,18 @@ bool FormOptionsCalculatePage::ReadSimple(const CString& script, int& operation,
 
 BOOL FormOptionsCalculatePage::OnInitDialog()
 {
-    m_pMode = new QButtonGroup(this);
     const std::pair<UINT, const char*> modes[] = {
         {IDC_NONE, "&No calculation"}, {IDC_SIMPLE, "&Value is the"}, {IDC_CUSTOM, "&Custom script:"}};
-    int index = 0;
-    for (const auto& [id, text] : modes) {
-        auto* radio = new QRadioButton(QString::fromLatin1(text), this);
-        radio->setObjectName(QString::number(id));
-        m_pMode->addButton(radio, index);
-        Layout().addWidget(radio);
-        if (index++ == 1) {
-            m_pOperation = AddList(IDC_OPERATION, QStringLiteral("&Operation:"),
-                                   {QStringLiteral("sum (+)"), QStringLiteral("product (x)"),
-                                    QStringLiteral("average"), QStringLiteral("minimum"), QStringLiteral("maximum")});
-            m_pPickedText = AddEdit(IDC_PICKED, QStringLiteral("Of the fields:"), 0);
-            m_pPickedText->setReadOnly(true);
-            m_pPick = new QPushButton(QStringLiteral("&Pick..."), this);
-            m_pPick->setObjectName(QString::number(IDC_PICK));
-            Layout().addWidget(m_pPick, 0, Qt::AlignRight);
-        }
-    }
-    m_pScript = new QPlainTextEdit(this);
-    m_pScript->setObjectName(QString::number(IDC_SCRIPT));
-    Layout().addWidget(m_pScript, 1);
+    m_pMode = AddScriptModes(modes, [this] {
+        m_pOperation = AddList(IDC_OPERATION, QStringLiteral("&Operation:"),
+                               {QStringLiteral("sum (+)"), QStringLiteral("product (x)"), QStringLiteral("average"),
+                                QStringLiteral("minimum"), QStringLiteral("maximum")});
+        m_pPickedText = AddEdit(IDC_PICKED, QStringLiteral("Of the fields:"), 0);
+        m_pPickedText->setReadOnly(true);
+        m_pPick = new QPushButton(QStringLiteral("&Pick..."), this);
+        m_pPick->setObjectName(QString::number(IDC_PICK));
+        Layout().addWidget(m_pPick, 0, Qt::AlignRight);
+    }, IDC_SCRIPT, m_pScript);
 
     if (FormObject* field = Field(); field && GetDocument()) {
         FormObjectVisitor others(field);
@@ -193,17 +182,10 @@ BOOL FormOptionsCalculatePage::CheckPage()
 void FormOptionsCalculatePage::OnOK()
 {
     if (m_pMode && ShouldWrite()) {
-        switch (m_pMode->checkedId()) {
-        case 1:
-            StoreScript(kCalculateEvent, SimpleScript(m_pOperation->currentIndex(), m_Picked), false);
-            break;
-        case 2:
-            StoreScript(kCalculateEvent, CString(m_pScript->toPlainText()), false);
-            break;
-        default:
-            StoreScript(kCalculateEvent, CString(), false);
-            break;
-        }
+        const int operation = m_pOperation->currentIndex();
+        StoreModeScript(kCalculateEvent, m_pMode->checkedId(),
+                        operation >= 0 && operation < kOperations ? SimpleScript(operation, m_Picked) : CString(),
+                        CString(m_pScript->toPlainText()));
     }
     FormOptionsPage::OnOK();
 }

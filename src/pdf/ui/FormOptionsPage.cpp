@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
+#include <QButtonGroup>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "commands/CmdTransaction.h"
@@ -14,6 +17,7 @@
 #include "pdf/forms/FormActionCmd.h"
 #include "pdf/forms/FormPropertyCmd.h"
 #include "pdf/forms/actions/CFormJavaScriptAction.h"
+#include "pdf/ui/DialogRows.h"
 #include "pdf/ui/FormOptionsSheet.h"
 #include "platform/ui/VUIPropSheet.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -89,29 +93,14 @@ QBoxLayout& FormOptionsPage::Layout()
 
 QComboBox* FormOptionsPage::AddList(UINT id, const QString& label, const QStringList& entries, bool editable)
 {
-    auto* title = new QLabel(label, this);
-    Layout().addWidget(title);
-    auto* list = new QComboBox(this);
-    list->setObjectName(QString::number(id));
-    list->setEditable(editable);
-    list->addItems(entries);
+    QComboBox* list = DialogRows::AddList(*this, Layout(), id, label, entries, editable);
     list->setCurrentIndex(-1);
-    title->setBuddy(list);
-    Layout().addWidget(list);
     return list;
 }
 
 QLineEdit* FormOptionsPage::AddEdit(UINT id, const QString& label, int maxLength)
 {
-    auto* title = new QLabel(label, this);
-    Layout().addWidget(title);
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QString::number(id));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    title->setBuddy(edit);
-    Layout().addWidget(edit);
-    return edit;
+    return DialogRows::AddEdit(*this, Layout(), id, label, QString(), maxLength);
 }
 
 QCheckBox* FormOptionsPage::AddCheck(UINT id, const QString& text)
@@ -220,4 +209,28 @@ void FormOptionsPage::StoreScript(int event, const CString& text, bool cloneOld)
         RunOnField(new FormActionCmd(FormActionCmd::Replace, old, fresh));
     else
         RunOnField(new FormActionCmd(FormActionCmd::Add, fresh));
+}
+
+QButtonGroup* FormOptionsPage::AddScriptModes(const std::pair<UINT, const char*> (&modes)[3],
+                                              const std::function<void()>& built, UINT scriptId,
+                                              QPlainTextEdit*& script)
+{
+    auto* group = new QButtonGroup(this);
+    for (int index = 0; index < 3; ++index) {
+        auto* radio = new QRadioButton(QString::fromLatin1(modes[index].second), this);
+        radio->setObjectName(QString::number(modes[index].first));
+        group->addButton(radio, index);
+        Layout().addWidget(radio);
+        if (index == 1)
+            built();
+    }
+    script = new QPlainTextEdit(this);
+    script->setObjectName(QString::number(scriptId));
+    Layout().addWidget(script, 1);
+    return group;
+}
+
+void FormOptionsPage::StoreModeScript(int event, int mode, const CString& built, const CString& typed)
+{
+    StoreScript(event, mode == 1 ? built : mode == 2 ? typed : CString(), false);
 }

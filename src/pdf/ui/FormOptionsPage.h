@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/mfc/CString.h"
@@ -14,6 +16,8 @@ class DornelDoc;
 class FormObject;
 class FormPropertyCmd;
 class QBoxLayout;
+class QButtonGroup;
+class QPlainTextEdit;
 class QComboBox;
 class QLineEdit;
 class Selection;
@@ -97,6 +101,13 @@ protected:
     // action; otherwise the action is replaced (by a clone of it holding
     // the text, or a new script action) or, without one, a new one added.
     void StoreScript(int event, const CString& text, bool cloneOld);
+    // The three modes of a script page (none, built, typed): the radio
+    // buttons, the built mode's own controls made by the function after its
+    // button, then the box for the typed script.
+    QButtonGroup* AddScriptModes(const std::pair<UINT, const char*> (&modes)[3], const std::function<void()>& built,
+                                 UINT scriptId, QPlainTextEdit*& script);
+    // Stores the script for the mode: none, the built text, or the typed one.
+    void StoreModeScript(int event, int mode, const CString& built, const CString& typed);
     // The sheet can no longer be cancelled: its Cancel reads Close.
     void CancelToClose();
 

@@ -40,23 +40,12 @@ bool FormOptionsValidatePage::ReadRange(const CString& script, double& minimum, 
 
 BOOL FormOptionsValidatePage::OnInitDialog()
 {
-    m_pMode = new QButtonGroup(this);
     const std::pair<UINT, const char*> modes[] = {
         {IDC_NONE, "&No validation"}, {IDC_RANGE, "Value &range:"}, {IDC_CUSTOM, "&Custom script:"}};
-    int index = 0;
-    for (const auto& [id, text] : modes) {
-        auto* radio = new QRadioButton(QString::fromLatin1(text), this);
-        radio->setObjectName(QString::number(id));
-        m_pMode->addButton(radio, index);
-        Layout().addWidget(radio);
-        if (index++ == 1) {
-            m_pMinimum = AddEdit(IDC_MINIMUM, QStringLiteral("&Minimum:"), 0);
-            m_pMaximum = AddEdit(IDC_MAXIMUM, QStringLiteral("Ma&ximum:"), 0);
-        }
-    }
-    m_pScript = new QPlainTextEdit(this);
-    m_pScript->setObjectName(QString::number(IDC_SCRIPT));
-    Layout().addWidget(m_pScript, 1);
+    m_pMode = AddScriptModes(modes, [this] {
+        m_pMinimum = AddEdit(IDC_MINIMUM, QStringLiteral("&Minimum:"), 0);
+        m_pMaximum = AddEdit(IDC_MAXIMUM, QStringLiteral("Ma&ximum:"), 0);
+    }, IDC_SCRIPT, m_pScript);
 
     int mode = 0;
     double minimum = 0, maximum = 0;
@@ -109,19 +98,9 @@ BOOL FormOptionsValidatePage::CheckPage()
 
 void FormOptionsValidatePage::OnOK()
 {
-    if (m_pMode && ShouldWrite()) {
-        switch (m_pMode->checkedId()) {
-        case 1:
-            StoreScript(kValidateEvent, RangeScript(m_pMinimum->text().toDouble(), m_pMaximum->text().toDouble()),
-                        false);
-            break;
-        case 2:
-            StoreScript(kValidateEvent, CString(m_pScript->toPlainText()), false);
-            break;
-        default:
-            StoreScript(kValidateEvent, CString(), false);
-            break;
-        }
-    }
+    if (m_pMode && ShouldWrite())
+        StoreModeScript(kValidateEvent, m_pMode->checkedId(),
+                        RangeScript(m_pMinimum->text().toDouble(), m_pMaximum->text().toDouble()),
+                        CString(m_pScript->toPlainText()));
     FormOptionsPage::OnOK();
 }
