@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QListWidget>
 #include <QRadioButton>
 
 #include <functional>
@@ -36,6 +37,8 @@
 #include "pdf/ui/FormOptionsTextFieldPage.h"
 #include "pdf/ui/FormOptionsValidatePage.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -398,4 +401,51 @@ TEST(FormOptionsSheetTest, AButtonNeedsAnUpCaptionOrIcon)
     button->GetCaptionDown(down);
     EXPECT_EQ(up, CString(u"press"));
     EXPECT_EQ(down, CString(u"pressed"));
+}
+
+// A colour picked for the border becomes a solid fill written on OK; the
+// flyout handing back nothing, with nothing given, changes nothing; the
+// font list is off for check boxes alone.
+TEST(FormOptionsSheetTest, APickedColourIsWrittenAsASolidFill)
+{
+    SheetFixture f;
+    FormObject* check = f.Add<FormCheckBoxObject>(u"Check");
+    f.Run({check}, [](FormOptionsSheet& sheet) {
+        auto* page = SheetFixture::Show<FormOptionsAppearancePage>(sheet);
+        EXPECT_FALSE(Control<QWidget>(*page, FormOptionsAppearancePage::IDC_FONT)->isEnabled());
+        const VorelGDI::CFill* before = page->GetFill(FormOptionsAppearancePage::IDC_BACKGROUND);
+        page->TakeChosenColour(FormOptionsAppearancePage::IDC_BACKGROUND, nullptr, false);
+        EXPECT_EQ(page->GetFill(FormOptionsAppearancePage::IDC_BACKGROUND), before);
+        const VorelGDI::CFillSolid red(DWORD(0x0000ff));
+        page->TakeChosenColour(FormOptionsAppearancePage::IDC_BORDER_COLOUR, &red, false);
+    });
+    const VorelGDI::CFill* border = nullptr;
+    check->GetBorderColour(border);
+    const auto* solid = dynamic_cast<const VorelGDI::CFillSolid*>(border);
+    ASSERT_NE(solid, nullptr);
+    EXPECT_EQ(solid->GetColour().GetRGB(), DWORD(0x0000ff));
+}
+
+// Removing the last row selects the new last row, and its values show.
+TEST(FormOptionsSheetTest, RemovingTheLastItemSelectsTheNewLast)
+{
+    SheetFixture f;
+    FormObject* list = f.Add<FormListBoxObject>(u"List");
+    const std::vector<CString> texts = {CString(u"one"), CString(u"two"), CString(u"three")};
+    const std::vector<CString> names = {CString(u"1"), CString(u"2"), CString(u"3")};
+    list->SetItemTextList(texts);
+    list->SetItemNameList(names);
+    f.Run({list}, [](FormOptionsSheet& sheet) {
+        auto* page = SheetFixture::Show<FormOptionsListBoxPage>(sheet);
+        auto* rows = Control<CSwitchableListBox>(*page, FormOptionsListBoxPage::IDC_LIST);
+        rows->SelectOnly(2);
+        Control<QPushButton>(*page, FormOptionsListBoxPage::IDC_REMOVE)->click();
+        EXPECT_EQ(rows->count(), 2);
+        EXPECT_EQ(rows->GetFirstSel(), 1);
+        EXPECT_EQ(Control<QLineEdit>(*page, FormOptionsListBoxPage::IDC_EXPORT)->text(), QStringLiteral("2"));
+        EXPECT_FALSE(Control<QPushButton>(*page, FormOptionsListBoxPage::IDC_DOWN)->isEnabled());
+    });
+    std::vector<CString> after;
+    list->GetItemNameList(after);
+    EXPECT_EQ(after, (std::vector<CString>{CString(u"1"), CString(u"2")}));
 }
