@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "pdf/forms/FormFieldScripts.h"
-#include "pdf/ui/FormFormatCustomDlg.h"
-#include "pdf/ui/FormFormatDateDlg.h"
-#include "pdf/ui/FormFormatNoneDlg.h"
-#include "pdf/ui/FormFormatNumberDlg.h"
-#include "pdf/ui/FormFormatPercentDlg.h"
-#include "pdf/ui/FormFormatTimeDlg.h"
-#include "pdf/ui/IFormFormatHost.h"
+#include "pdf/ui/forms/FormFormatCustomDlg.h"
+#include "pdf/ui/forms/FormFormatDateDlg.h"
+#include "pdf/ui/forms/FormFormatNoneDlg.h"
+#include "pdf/ui/forms/FormFormatNumberDlg.h"
+#include "pdf/ui/forms/FormFormatPercentDlg.h"
+#include "pdf/ui/forms/FormFormatTimeDlg.h"
+#include "pdf/ui/forms/IFormFormatHost.h"
 #include "platform/ui/services/MessageBoxService.h"
 
 namespace {

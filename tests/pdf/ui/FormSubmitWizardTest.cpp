@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "pdf/ui/CFormSubmitWizard.h"
-#include "pdf/ui/CFormSubmitWizard2.h"
-#include "pdf/ui/CFormSubmitWizard3.h"
-#include "pdf/ui/CFormSubmitWizard4.h"
-#include "pdf/ui/CFormSubmitWizard5.h"
+#include "pdf/ui/forms/CFormSubmitWizard.h"
+#include "pdf/ui/forms/CFormSubmitWizard2.h"
+#include "pdf/ui/forms/CFormSubmitWizard3.h"
+#include "pdf/ui/forms/CFormSubmitWizard4.h"
+#include "pdf/ui/forms/CFormSubmitWizard5.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"

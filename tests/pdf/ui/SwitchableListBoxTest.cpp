@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "pdf/ui/CSwitchableListBox.h"
+#include "pdf/ui/forms/CSwitchableListBox.h"
 
 namespace {
 

@@ -1,6 +1,0 @@
-#include "pdf/ui/FormOptionsRadioButtonPage.h"
-
-FormOptionsRadioButtonPage::FormOptionsRadioButtonPage(CmdTransaction* transaction, DornelDoc* document, Selection* selection)
-    : FormOptionsCheckStylePage(IDD, transaction, document, selection)
-{
-}
