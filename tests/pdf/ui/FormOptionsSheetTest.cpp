@@ -338,6 +338,8 @@ TEST(FormOptionsSheetTest, ACategoryChangeRemovesTheOldScriptsAtOnce)
             EXPECT_EQ(date->GetActions().GetCount(), 0u) << "both date scripts went at once";
         },
         false);
+    EXPECT_EQ(date->GetActions().GetCount(), 2u) << "Cancel takes the removal back";
+    EXPECT_EQ(f.Stack().UndoSize(), 0);
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, f.Dump());
 }
 

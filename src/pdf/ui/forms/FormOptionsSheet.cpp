@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "commands/CmdTransaction.h"
 #include "model/Selection.h"
 #include "pdf/forms/FormObject.h"
 #include "pdf/ui/forms/FormOptionsActionPage.h"
@@ -22,7 +23,7 @@
 
 FormOptionsSheet::FormOptionsSheet(CmdTransaction* transaction, DornelDoc* document, Selection* selection,
                                    QWidget* parent)
-    : VUIPropSheet(UINT(IDS_CAPTION), parent, 0)
+    : VUIPropSheet(UINT(IDS_CAPTION), parent, 0), m_pTransaction(transaction)
 {
     setObjectName(QStringLiteral("FormOptionsSheet"));
     SetHelpId(0);
@@ -55,6 +56,14 @@ FormOptionsSheet::~FormOptionsSheet()
 {
     for (auto it = m_pages.rbegin(); it != m_pages.rend(); ++it)
         RemovePage(it->get());
+}
+
+INT_PTR FormOptionsSheet::DoModal()
+{
+    const INT_PTR result = VUIPropSheet::DoModal();
+    if (result != IDOK && !IsCancelClose() && m_pTransaction)
+        m_pTransaction->Abandon();
+    return result;
 }
 
 int FormOptionsSheet::PageMask(const Selection& selection)

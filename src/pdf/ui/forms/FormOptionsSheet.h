@@ -28,6 +28,10 @@ public:
                      QWidget* parent = nullptr);
     ~FormOptionsSheet() override;
 
+    // Cancel takes back what the pages ran at once (a format changed, say)
+    // unless the sheet can only be closed by then.
+    INT_PTR DoModal() override;
+
     // 4095 narrowed by the option pages of every selected field.
     static int PageMask(const Selection& selection);
 
@@ -51,5 +55,6 @@ public:
     static bool BeginsWithNumber(const QString& text, bool blanksPass);
 
 private:
+    CmdTransaction* m_pTransaction;
     std::vector<std::unique_ptr<CPropertyPage>> m_pages;
 };
