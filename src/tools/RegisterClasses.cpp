@@ -51,6 +51,8 @@
 #include "tools/place/HotSpotTool.h"
 #include "tools/place/HTMLFragmentTool.h"
 #include "tools/place/MergeHTMLFragmentTool.h"
+#include "tools/forms/FormObjectTool.h"
+#include "tools/forms/TabOrderTool.h"
 #include "tools/forms/WebFormTool.h"
 #include "tools/forms/WebTabOrderTool.h"
 #include "tools/place/ImageTool.h"
@@ -98,6 +100,8 @@ void RegisterToolsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(HotSpotTool));
     CRuntimeClass::Register(RUNTIME_CLASS(HTMLFragmentTool));
     CRuntimeClass::Register(RUNTIME_CLASS(MergeHTMLFragmentTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(FormObjectTool));
+    CRuntimeClass::Register(RUNTIME_CLASS(TabOrderTool));
     CRuntimeClass::Register(RUNTIME_CLASS(WebFormTool));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTabOrderTool));
     CRuntimeClass::Register(RUNTIME_CLASS(ImageTool));

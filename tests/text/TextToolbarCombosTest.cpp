@@ -5,85 +5,17 @@
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/story/style/CStyle.h"
 #include "platform/story/style/CStyleSheet.h"
+#include "support/ScriptedTextCombos.h"
 #include "text/commands/ITextToolbarCombo.h"
 #include "TextCmdFixture.h"
 
 namespace {
 
-constexpr UINT kFont = 35108;
-constexpr UINT kSize = 35111;
-constexpr UINT kStyle = 35112;
-
-// A combo as the user leaves it: what is pointed at or chosen, and what
-// the helper made it show.
-class ScriptedCombo : public ITextToolbarCombo
-{
-public:
-    bool HasFocus() const override { return focus; }
-    bool IsDroppedDown() const override { return dropped; }
-    bool IsHotHover() const override { return hot; }
-    void SetEditText(const CString& text) override { edit = text; }
-    void SelectNone() override { selected = CString(); }
-    void SetEditOutput(bool on) override { output = on; }
-    void SelectItem(const CString& text, bool isEmbedded) override
-    {
-        selected = text;
-        embedded = isEmbedded;
-    }
-    bool HasItem(const CString& text) const override
-    {
-        return std::find(items.begin(), items.end(), text) != items.end();
-    }
-    void AddItem(const CString& text, bool, const Story::CStyleSheet*) override { items.push_back(text); }
-    void ClearItems(const Story::CStyleSheet*) override { items.clear(); }
-    int GetItemCount() const override { return int(items.size()); }
-    CString GetItemText(int index) const override { return items.at(size_t(index)); }
-    void DeleteItem(int index) override { items.erase(items.begin() + index); }
-    void SetUnit(int unitType) override { unit = unitType; }
-    void ShowSize(double points) override { shownSize = points; }
-    CString GetEntryText(bool pointed) const override { return pointed ? pointedText : chosenText; }
-    bool GetEntryFont(VCFont& font, bool pointed) const override
-    {
-        LOGFONT log;
-        log.lfFaceName = pointed ? pointedText : chosenText;
-        font = VCFont(log, false, VCFont::WebUnknown);
-        return !log.lfFaceName.IsEmpty();
-    }
-    bool ReadSize(double& points, bool pointed) const override
-    {
-        bool ok = false;
-        points = (pointed ? pointedText : chosenText).ToQString().toDouble(&ok);
-        return ok;
-    }
-
-    bool focus = false;
-    bool dropped = false;
-    bool hot = true;
-    bool output = true;
-    bool embedded = false;
-    int unit = -1;
-    double shownSize = -1;
-    CString edit = CString(u"unchanged");
-    CString selected;
-    CString pointedText;
-    CString chosenText;
-    std::vector<CString> items;
-};
-
-// The toolbar's three combos for one test.
-struct Toolbar
-{
-    Toolbar()
-    {
-        ITextToolbarCombo::SetFinder([this](UINT id) -> ITextToolbarCombo* {
-            auto found = combos.find(id);
-            return found == combos.end() ? nullptr : &found->second;
-        });
-    }
-    ~Toolbar() { ITextToolbarCombo::SetFinder(nullptr); }
-    ScriptedCombo& operator[](UINT id) { return combos[id]; }
-    std::map<UINT, ScriptedCombo> combos{{kFont, {}}, {kSize, {}}, {kStyle, {}}};
-};
+constexpr UINT kFont = ScriptedTextCombos::kFont;
+constexpr UINT kSize = ScriptedTextCombos::kSize;
+constexpr UINT kStyle = ScriptedTextCombos::kStyle;
+using ScriptedCombo = ScriptedTextCombo;
+using Toolbar = ScriptedTextCombos;
 
 void Notify(TextCmdDocument& doc, UINT id, int code)
 {

@@ -1,5 +1,7 @@
 #include "MenuWalk.h"
 
+#include "pdf/forms/kinds/FormTextFieldObject.h"
+
 #include <QCoreApplication>
 
 #include "app/book/BookFrame.h"
@@ -16,6 +18,28 @@ bool& PrintSetupAsked()
 {
     static bool asked = false;
     return asked;
+}
+
+// Form fields belong to printed publications: the document leaves web
+// mode first.
+void InPrintMode(Walk& w)
+{
+    w.Doc().SetDocMode(0);
+}
+
+// Insert > Form Fields: the field of the kind waits in the placing tool
+// under its name, and nothing is recorded yet.
+Row FormFieldRow(UINT id, const char* name, const char* kind, const char16_t* fieldName)
+{
+    return {id, name, InPrintMode, Own("the field waits in the placing tool", [kind, fieldName](Walk& w) {
+                auto* placing = dynamic_cast<IPlacementTool*>(w.View().GetCurrentTool());
+                auto* field = placing ? dynamic_cast<FormObject*>(placing->GetPlacementObject()) : nullptr;
+                CString placed;
+                if (field)
+                    field->GetName(placed);
+                return field && field->IsKindOf(CRuntimeClass::FromName(kind)) && placed == CString(fieldName) &&
+                       w.Stack().UndoSize() == 0;
+            })};
 }
 
 } // namespace
@@ -281,6 +305,24 @@ const std::vector<Row>& Rows()
              w.View().SelectObject(rollover, true);
          }, DialogOf("PopupRolloverDlg")},
         {34686, "Sound asks for the sound", {}, DialogOf("SoundDlg")},
+        FormFieldRow(34489, "Form Fields > Button", "FormButtonObject", u"Button1"),
+        {34493, "Form Fields > Submit Button asks the submit wizard first", InPrintMode, DialogOf("CFormSubmitWizard")},
+        FormFieldRow(34492, "Form Fields > Reset Button", "FormButtonObject", u"Reset Button"),
+        FormFieldRow(34491, "Form Fields > Print Button", "FormButtonObject", u"Print Button"),
+        FormFieldRow(34494, "Form Fields > Check Box", "FormCheckBoxObject", u"Check1"),
+        FormFieldRow(34498, "Form Fields > Radio Button", "FormRadioButtonObject", u"Radio1"),
+        FormFieldRow(34496, "Form Fields > List Box", "FormListBoxObject", u"List1"),
+        FormFieldRow(34495, "Form Fields > Combo Box", "FormComboBoxObject", u"Combo1"),
+        FormFieldRow(34501, "Form Fields > Text Field", "FormTextFieldObject", u"Text1"),
+        FormFieldRow(34499, "Form Fields > Signature", "FormSignatureObject", u"Signature1"),
+        {34501, "Form Fields are off in a web site", {}, ToolOf("PlacementTool"), false},
+        {34500, "Tab Order chooses the tab order tool for the page's fields", [](Walk& w) {
+             InPrintMode(w);
+             auto* field = new FormTextFieldObject(CString(u"Text1"));
+             field->FitToRect(CRect(300000, 100000, 375000, 124000), false);
+             w.View().GetCurrentSpread()->GetNextLayer()->AddObject(field, false);
+         }, ToolOf("TabOrderTool")},
+        {34500, "Tab Order needs a field on the page", InPrintMode, ToolOf("TabOrderTool"), false},
         {34808, "the Media flyout asks for a sound", {}, DialogOf("SoundDlg")},
         {34701, "Video asks for the video", {}, DialogOf("VideoDlg")},
         {34705, "YouTube Video asks for the video's id", {}, DialogOf("WebYoutubeDlg")},

@@ -327,13 +327,17 @@ std::function<void(CCmdUI*)> InsertCmdTarget::WebObjectInsertUpdate(const CRunti
 
 bool InsertCmdTarget::IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const
 {
+    DrawObject* object = GetPlacingObject(GetCurrentTool());
+    return objectClass && object && object->IsKindOf(objectClass);
+}
+
+DrawObject* InsertCmdTarget::GetPlacingObject(Tool* current)
+{
     const CRuntimeClass* toolClass = CRuntimeClass::FromName("PlacementTool");
-    Tool* current = GetCurrentTool();
-    if (!objectClass || !toolClass || !current || !current->IsKindOf(toolClass))
-        return false;
+    if (!toolClass || !current || !current->IsKindOf(toolClass))
+        return nullptr;
     auto* placement = dynamic_cast<IPlacementTool*>(current);
-    DrawObject* object = placement ? placement->GetPlacementObject() : nullptr;
-    return object && object->IsKindOf(objectClass);
+    return placement ? placement->GetPlacementObject() : nullptr;
 }
 
 // ---- Text ----

@@ -30,6 +30,9 @@ public:
     // While the placing tool is current with an object of the class (or a
     // class derived from it) to place.
     bool IsPlacingObjectOfClass(const CRuntimeClass* objectClass) const;
+    // The object waiting in the placing tool when that is the current tool;
+    // null otherwise.
+    static DrawObject* GetPlacingObject(Tool* current);
     // A web object's insert command: enabled in a site, checked while an
     // object of the class waits to be placed.
     std::function<void(CCmdUI*)> WebObjectInsertUpdate(const CRuntimeClass* placed);

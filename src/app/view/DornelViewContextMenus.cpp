@@ -54,6 +54,8 @@ constexpr NamedMenu kContextMenus[] = {
     {u"TessaryPhotoGalleryTwainPopup", 1050, 22},
     {u"TessaryScriptNavBar", 1050, 23},
     {u"TessaryPhotoGalleryPopup", 1050, 24},
+    {u"DornelFormObject", 1050, 26},
+    {u"DornelAnnotationObject", 1050, 27},
     {u"TextStoryView", 1054, 1},
     {u"DornelFrame", 1054, 2},
     {u"DornelSpell", 1054, 3},

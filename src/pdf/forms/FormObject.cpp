@@ -340,6 +340,11 @@ int FormObject::GetOptionPages() const
     return 0;
 }
 
+const CRuntimeClass* FormObject::GetEditToolClass() const
+{
+    return CRuntimeClass::FromName("FormObjectTool");
+}
+
 CString FormObject::GetDescription() const
 {
     CString name;

@@ -130,6 +130,8 @@ public:
 
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
+    // The form field tool (tools live above; null until registered).
+    const CRuntimeClass* GetEditToolClass() const override;
     CString GetDescription() const override;
     void FitToRect(const CRect& rect, bool applyDefaults) override;
     void Transform(const V2DLtGeneral& transform) override;

@@ -346,6 +346,13 @@ void CPropertySheet::OnTabChanged(int index)
     }
 }
 
+void CPropertySheet::CancelToClose()
+{
+    m_bCancelToClose = true;
+    if (m_pCancel)
+        m_pCancel->setText(QStringLiteral("Close"));
+}
+
 bool CPropertySheet::ApplyPages()
 {
     CPropertyPage* active = GetActivePage();

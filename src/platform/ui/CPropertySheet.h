@@ -100,6 +100,9 @@ public:
     void SetWizardMode();
     bool IsWizard() const { return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97)) != 0; }
     void SetWizardButtons(DWORD flags);
+    // What was done can no longer be taken back here: Cancel reads Close.
+    void CancelToClose();
+    bool IsCancelClose() const { return m_bCancelToClose; }
     DWORD GetWizardButtons() const { return m_dwWizardButtons; }
 
     // As if the user clicked the button.
@@ -154,6 +157,7 @@ private:
     QStackedWidget* m_pStack = nullptr;
     QPushButton* m_pOK = nullptr;
     QPushButton* m_pCancel = nullptr;
+    bool m_bCancelToClose = false;
     QPushButton* m_pApply = nullptr;
     QPushButton* m_pHelp = nullptr;
     QPushButton* m_pBack = nullptr;

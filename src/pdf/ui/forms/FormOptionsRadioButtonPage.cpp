@@ -1,0 +1,6 @@
+#include "pdf/ui/forms/FormOptionsRadioButtonPage.h"
+
+FormOptionsRadioButtonPage::FormOptionsRadioButtonPage(CmdTransaction* transaction, DornelDoc* document, Selection* selection)
+    : FormOptionsCheckStylePage(IDD, transaction, document, selection)
+{
+}
