@@ -258,10 +258,15 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
+    ColourAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(FillAtt));
+    FillAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
+    LineAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
+    LineStyleAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    TransparencyAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));
