@@ -131,4 +131,6 @@ void RegisterPlatformGdiClasses()
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();
     CTransparencyConical::GetAttributeTable();
+    CGradientFillWithTransparency::GetAttributeTable();
+    CGradientFillWithTransparencyMixed::GetAttributeTable();
 }
