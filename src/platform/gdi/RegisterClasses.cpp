@@ -133,4 +133,7 @@ void RegisterPlatformGdiClasses()
     CTransparencyConical::GetAttributeTable();
     CGradientFillWithTransparency::GetAttributeTable();
     CGradientFillWithTransparencyMixed::GetAttributeTable();
+    CTransparencyBitmap::GetAttributeTable();
+    CColourAttributes::GetAttributeTable();
+    CTransparencyAttributes::GetAttributeTable();
 }
