@@ -78,8 +78,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CRoot",
         "CStyle",
         "CStyleSheet",
-        "CTabStops",
-        "CTabStopsDelta",
         "CTableProxy",
         "CVDB_MM_Provider",
         "CWarpMesh",

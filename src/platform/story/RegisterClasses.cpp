@@ -47,6 +47,8 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CParaAttsFlat));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTabStops));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTabStopsDelta));
+    Story::CTabStops::GetAttributeTable();
+    Story::CTabStopsDelta::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CHyperLinkAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtts));
