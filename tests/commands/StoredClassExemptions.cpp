@@ -69,7 +69,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGlyphNote",
         "CLayout",
         "CListAtt",
-        "CListAtts",
         "CLtBitmap",
         "CMetafile",
         "CNoteAtts",

@@ -52,6 +52,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CHyperLinkAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtts));
+    Story::CListAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CLineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CDropCapAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CNoteAtts));
