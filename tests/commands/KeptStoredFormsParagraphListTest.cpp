@@ -24,3 +24,22 @@ TEST(KeptStoredForms, ParagraphList)
     levels.SetAt(2, &numbered);
     ExpectKeptForms("list-atts", levels);
 }
+
+TEST(KeptStoredForms, ParagraphListLevel)
+{
+    CListAtt plain;
+    ExpectKeptForms("list-att-default", plain);
+    CListAtt level(ParaList::Number);
+    level.SetMarker({{CString(u"Step "), -1}, {CString(), 0}, {CString(), 1}, {CString(u":"), -1}});
+    level.SetNumberFormat(NumberFormat::Format8);
+    level.SetStartNumber(-3);
+    level.SetAlignment(Align::Right);
+    level.SetLeftIndent(36000);
+    level.SetFirstIndent(-9000);
+    level.SetTabPosition(4500);
+    level.SetNumberGap(720);
+    CGlyphAttsDelta italic;
+    italic.Add(GlyphBool::Italic, true);
+    level.SetGlyphAttsDelta(&italic);
+    ExpectKeptForms("list-att", level);
+}
