@@ -68,7 +68,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGlyphAttsFlat",
         "CGlyphNote",
         "CLayout",
-        "CListAtt",
         "CLtBitmap",
         "CMetafile",
         "CNoteAtts",

@@ -51,6 +51,7 @@ void RegisterPlatformStoryClasses()
     Story::CTabStopsDelta::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CHyperLinkAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtt));
+    Story::CListAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtts));
     Story::CListAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CLineAtt));
