@@ -70,7 +70,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CLayout",
         "CLtBitmap",
         "CMetafile",
-        "CNoteAtts",
         "CParaAttsDelta",
         "CParaAttsFlat",
         "CRoot",

@@ -57,6 +57,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CLineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CDropCapAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CNoteAtts));
+    Story::CNoteAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CIndexAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTocAtts));
     Story::CIndexAtts::GetAttributeTable();

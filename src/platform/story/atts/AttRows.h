@@ -85,4 +85,38 @@ template <bool (*IsKind)(int)> struct Kind : Attr::PlainValue<int>
     }
 };
 
+// The same kind held in a byte of the archive.
+template <bool (*IsKind)(int)> struct ByteKind : Kind<IsKind>
+{
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << BYTE(value);
+            return;
+        }
+        BYTE kind = 0;
+        ar >> kind;
+        if (!IsKind(int(kind)))
+            throw CArchiveException(CArchiveException::badIndex);
+        value = int(kind);
+    }
+};
+
+// A text: a string property left out when empty, the archive's string.
+struct Text : Attr::PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        return VorelGDI::Props::Exchange(ex, CString(key), value);
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+};
+
 } // namespace Story::AttRows
