@@ -102,21 +102,4 @@ template <bool (*IsKind)(int)> struct ByteKind : Kind<IsKind>
     }
 };
 
-// A text: a string property left out when empty, the archive's string.
-struct Text : Attr::PlainValue<CString>
-{
-    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
-    {
-        return VorelGDI::Props::Exchange(ex, CString(key), value);
-    }
-    void Serialize(CArchive& ar, CString& value) const
-    {
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    }
-    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
-};
-
 } // namespace Story::AttRows

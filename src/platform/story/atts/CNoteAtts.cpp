@@ -190,7 +190,7 @@ const AttributeTable<CNoteAtts>& CNoteAtts::GetAttributeTable()
     using namespace Attr;
     using Self = CNoteAtts;
     using AttRows::Length;
-    using AttRows::Text;
+    using Text = CheckedText;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CNoteAtts), nullptr,
         Field(&Self::m_nType, u"Type", Among<&IsNoteType, Note::Footnote, Note::Endnote>{}, int(Note::Footnote),

@@ -29,6 +29,22 @@ void Insert(std::vector<CTabStop>& stops, const CTabStop& stop);
 // Keeps the positions sorted, one of each.
 void Insert(std::vector<int>& positions, int position);
 
+// The children of the key, false when there are more than a set holds.
+inline bool ChildrenOf(IClassProperty* node, const char16_t* key, QVector<IClassProperty*>& children)
+{
+    node->GetChildren(CString(key), children);
+    return children.size() <= kMaxStops;
+}
+
+// The count of a stored set; more than a set holds is refused.
+inline ULONGLONG ReadSetCount(CArchive& ar, UINT elementSize)
+{
+    const ULONGLONG count = ar.ReadCount(elementSize);
+    if (count > ULONGLONG(kMaxStops))
+        throw CArchiveException(CArchiveException::badIndex);
+    return count;
+}
+
 // Stops, a child of the key each; a read gathers them as Insert does.
 // The archive holds a count and each stop; with Ordered a read refuses
 // stops not in increasing order of position.
@@ -44,8 +60,7 @@ template <bool Ordered> struct Stops : Attr::PlainValue<std::vector<CTabStop>>
             return true;
         }
         QVector<IClassProperty*> children;
-        node->GetChildren(CString(key), children);
-        if (children.size() > kMaxStops)
+        if (!ChildrenOf(node, key, children))
             return false;
         List read;
         for (IClassProperty* child : children) {
@@ -65,9 +80,7 @@ template <bool Ordered> struct Stops : Attr::PlainValue<std::vector<CTabStop>>
                 stop.Serialize(ar);
             return;
         }
-        const ULONGLONG count = ar.ReadCount(8);
-        if (count > ULONGLONG(kMaxStops))
-            throw CArchiveException(CArchiveException::badIndex);
+        const ULONGLONG count = ReadSetCount(ar, 8);
         List read;
         for (ULONGLONG i = 0; i < count; ++i) {
             CTabStop stop;
@@ -104,8 +117,7 @@ struct Positions : Attr::PlainValue<std::vector<int>>
             return true;
         }
         QVector<IClassProperty*> children;
-        node->GetChildren(CString(key), children);
-        if (children.size() > kMaxStops)
+        if (!ChildrenOf(node, key, children))
             return false;
         List read;
         CVariant stored;
@@ -126,9 +138,7 @@ struct Positions : Attr::PlainValue<std::vector<int>>
                 ar << LONG(position);
             return;
         }
-        const ULONGLONG count = ar.ReadCount(4);
-        if (count > ULONGLONG(kMaxStops))
-            throw CArchiveException(CArchiveException::badIndex);
+        const ULONGLONG count = ReadSetCount(ar, 4);
         List read;
         for (ULONGLONG i = 0; i < count; ++i) {
             LONG position = 0;
