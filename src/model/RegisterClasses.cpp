@@ -184,6 +184,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     WebOutputFile::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
+    WebSiteDirectory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     WebPictureOptions::GetAttributeTable();

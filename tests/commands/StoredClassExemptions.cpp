@@ -124,7 +124,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WarpObject",
         "WebFormObject",
         "WebPageProperties",
-        "WebSiteDirectory",
         "WebSiteDocPage",
         "WebSiteProperties",
         "WebTreeHtmlPage",
