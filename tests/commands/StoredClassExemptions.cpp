@@ -60,7 +60,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CalendarEventManager",
         "CColourMapper",
         "CColumn",
-        "CCompositeFilterParams",
         "CEnhMetafile",
         "CExportCacheData",
         "CGDIMetafile",
