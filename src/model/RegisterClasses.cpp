@@ -137,9 +137,11 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
     GlyphFieldPageNumber::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldUserDetails));
+    GlyphFieldUserDetails::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
     GlyphFieldWebPageInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
+    GlyphFieldWizardString::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
     DrawObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));

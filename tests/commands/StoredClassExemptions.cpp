@@ -90,8 +90,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GalleryCategory",
         "GalleryItem",
         "GlyphFieldTableExpression",
-        "GlyphFieldUserDetails",
-        "GlyphFieldWizardString",
         "GroupObject",
         "Guides",
         "Hyperlink",
