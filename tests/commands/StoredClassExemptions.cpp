@@ -58,7 +58,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CCMYKBitmap",
         "CalendarEvent",
         "CalendarEventManager",
-        "CColourMapper",
         "CColumn",
         "CEnhMetafile",
         "CExportCacheData",

@@ -136,4 +136,5 @@ void RegisterPlatformGdiClasses()
     CTransparencyBitmap::GetAttributeTable();
     CColourAttributes::GetAttributeTable();
     CTransparencyAttributes::GetAttributeTable();
+    CColourMapper::GetAttributeTable();
 }
