@@ -60,7 +60,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CalendarEventManager",
         "CColumn",
         "CEnhMetafile",
-        "CExportCacheData",
         "CGDIMetafile",
         "CGlyphAttsDelta",
         "CGlyphAttsFlat",

@@ -137,4 +137,5 @@ void RegisterPlatformGdiClasses()
     CColourAttributes::GetAttributeTable();
     CTransparencyAttributes::GetAttributeTable();
     CColourMapper::GetAttributeTable();
+    CExportCacheData::GetAttributeTable();
 }
