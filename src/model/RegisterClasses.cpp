@@ -137,9 +137,11 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldPageNumber));
     GlyphFieldPageNumber::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldUserDetails));
+    GlyphFieldUserDetails::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWebPageInfo));
     GlyphFieldWebPageInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GlyphFieldWizardString));
+    GlyphFieldWizardString::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DrawObject));
     DrawObject::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WrapOutline));
@@ -184,6 +186,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebOutputFile));
     WebOutputFile::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
+    WebSiteDirectory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     WebPictureOptions::GetAttributeTable();
@@ -258,10 +261,15 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));
+    ColourAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(FillAtt));
+    FillAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LineAtt));
+    LineAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleAtt));
+    LineStyleAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(TransparencyAtt));
+    TransparencyAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColumnProxy));
     CRuntimeClass::Register(ColumnProxy::GetEngineNameClass());
     CRuntimeClass::Register(RUNTIME_CLASS(FrameLayout));

@@ -1,5 +1,6 @@
 #include "model/webinfo/WebSiteDirectory.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "platform/common/files/VCFF.h"
@@ -27,19 +28,41 @@ WebSiteDirectory::WebSiteDirectory(WebSiteDirectory* parent, const CString& name
         parent->AddChild(this);
 }
 
+namespace {
+
+// The kind by name, a long in the archive; every kind below the root is a
+// folder of the user's.
+struct FolderKind : Attr::Enum
+{
+    FolderKind() { names = kTypeNames; }
+    int Other(const int& def, int) const
+    {
+        return def == WebSiteDirectory::Root ? WebSiteDirectory::User : WebSiteDirectory::Root;
+    }
+};
+
+} // namespace
+
+// Schema 2: the tree part, the type, the name and the robots mark (from 2).
+const AttributeTable<WebSiteDirectory>& WebSiteDirectory::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebSiteDirectory;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(WebSiteDirectory), nullptr,
+                                            Field(&Self::m_nType, u"Type", FolderKind{}, int(Root), Stored),
+                                            Field(&Self::m_strName, u"Name", String{}, CString(), Stored),
+                                            Field(&Self::m_bAddToRobot, u"AddToRobot", Bool{}, false, Stored).Stored(2));
+    return table;
+}
+
 void WebSiteDirectory::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     Tree::Serialize(ar);
-    LONG type = m_nType;
-    VCFF::Serialize(ar, type);
-    VCFF::Serialize(ar, m_strName);
-    if (ar.IsStoring() || schema >= 2)
-        VCFF::Serialize(ar, m_bAddToRobot);
+    if (ar.IsLoading() && schema < 2)
+        m_bAddToRobot = false;
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     if (ar.IsLoading()) {
-        m_nType = static_cast<int>(type);
-        if (schema < 2)
-            m_bAddToRobot = false;
         if (!HasOnlyFolderChildren())
             throw CArchiveException(CArchiveException::badClass);
         RelinkChildren();
@@ -67,9 +90,7 @@ bool WebSiteDirectory::ExchangeProperties(PropertyExchange& ex)
             child = next;
         }
     }
-    ExchangeEnum(ex, u"Type", m_nType, Root, kTypeNames);
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"AddToRobot", m_bAddToRobot, false);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading())
         RelinkChildren();
     return true;

@@ -6,6 +6,7 @@
 #include "platform/mfc/CString.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 // A folder of the published site: its kind, its name and whether search
 // engines are kept out of it. The folders form a tree from the site root;
@@ -28,6 +29,9 @@ public:
     // root); the parent deletes it unless it is deleted first.
     WebSiteDirectory(WebSiteDirectory* parent, const CString& name);
     ~WebSiteDirectory() override = default;
+
+    // The type, the name and the robots mark, after the tree part.
+    static const AttributeTable<WebSiteDirectory>& GetAttributeTable();
 
     // Schema 2: the tree part, the type, the name and the robots mark.
     void Serialize(CArchive& ar) override;

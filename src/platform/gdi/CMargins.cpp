@@ -17,7 +17,7 @@ const AttributeTable<CMargins>& CMargins::GetAttributeTable()
     using Distance = PaintRows::Ranged<int, INT_MIN, INT_MAX>;
     // The archive starts with its version byte.
     static const AttributeTable<Self> table(RUNTIME_CLASS(CMargins), nullptr,
-                                            Step<Self>(u"Version", 0, &PaintRows::PartVersion<Self, 1>),
+                                            Step<Self>(u"Version", 0, &Attr::VersionByte<Self, 1>),
                                             Field(&Self::left, u"Left", Distance{}, 0, Stored),
                                             Field(&Self::top, u"Top", Distance{}, 0, Stored),
                                             Field(&Self::right, u"Right", Distance{}, 0, Stored),

@@ -17,19 +17,6 @@
 
 namespace VorelGDI::PaintRows {
 
-// The version byte before each level's values.
-template <typename Owner, BYTE Version> void PartVersion(CArchive& ar, Owner&, int)
-{
-    if (ar.IsStoring()) {
-        ar << Version;
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != Version)
-        throw CArchiveException(CArchiveException::badSchema);
-}
-
 // A number within its range (a tint, a shade): an int property and a long
 // in the archive.
 template <typename T, int Min, int Max> struct Ranged : Attr::PlainValue<T>

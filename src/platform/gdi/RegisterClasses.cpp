@@ -131,4 +131,11 @@ void RegisterPlatformGdiClasses()
     CTransparencyLinear::GetAttributeTable();
     CTransparencyEllipse::GetAttributeTable();
     CTransparencyConical::GetAttributeTable();
+    CGradientFillWithTransparency::GetAttributeTable();
+    CGradientFillWithTransparencyMixed::GetAttributeTable();
+    CTransparencyBitmap::GetAttributeTable();
+    CColourAttributes::GetAttributeTable();
+    CTransparencyAttributes::GetAttributeTable();
+    CColourMapper::GetAttributeTable();
+    CExportCacheData::GetAttributeTable();
 }

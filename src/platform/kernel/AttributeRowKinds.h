@@ -19,6 +19,7 @@
 #include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/mfc/CString.h"
 
 namespace Attr {
@@ -421,6 +422,20 @@ public:
 private:
     Routine m_routine;
 };
+
+// A step of the version byte a level writes before its values; a read
+// of another version is refused.
+template <typename Owner, BYTE Version> void VersionByte(CArchive& ar, Owner&, int)
+{
+    if (ar.IsStoring()) {
+        ar << Version;
+        return;
+    }
+    BYTE version = 0;
+    ar >> version;
+    if (version != Version)
+        throw CArchiveException(CArchiveException::badSchema);
+}
 
 // Step(key, since[, until], routine): the routine reads or writes the
 // step's part of the archive of the schema it is given.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -157,64 +158,134 @@ bool CGradientSolid::IsEqual(const CGradient& other) const
            m_AlphaStops == o.m_AlphaStops;
 }
 
-void CGradientSolid::Serialize(CArchive& ar)
+namespace {
+
+// The percentage: an int property and a long in the archive, both refusing
+// one outside 0..100.
+struct Percentage : Attr::PlainValue<int>
 {
-    if (ar.IsStoring()) {
-        ar << kSolidGradientVersion << LONG(m_nPercentage);
-        ar.WriteCount(m_ColourStops.size());
-        for (const ColourStop& stop : m_ColourStops)
-            ar << stop.location << stop.midpoint << DWORD(stop.rgb);
-        ar.WriteCount(m_AlphaStops.size());
-        for (const AlphaStop& stop : m_AlphaStops)
-            ar << stop.location << stop.midpoint << stop.alpha;
-        return;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int percentage = value;
+        if (!Props::Exchange(ex, key, percentage, def) || percentage < 0 || percentage > CGradientSolid::MaxPercentage)
+            return false;
+        value = percentage;
+        return true;
     }
-    BYTE version = 0;
-    LONG percentage = 0;
-    ar >> version;
-    if (version != kSolidGradientVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> percentage;
-    if (percentage < 0 || percentage > MaxPercentage)
-        throw CArchiveException(CArchiveException::genericException);
-    auto colours = ReadStops<ColourStop>(ar, [&](ColourStop& stop) {
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONG(value);
+            return;
+        }
+        LONG percentage = 0;
+        ar >> percentage;
+        if (percentage < 0 || percentage > CGradientSolid::MaxPercentage)
+            throw CArchiveException(CArchiveException::genericException);
+        value = int(percentage);
+    }
+    int Other(const int& def, int seed) const { return (def + 13 + seed) % (CGradientSolid::MaxPercentage + 1); }
+};
+
+// The stop's own value: a colour word of 24 bits, or an alpha.
+struct ColourValue
+{
+    using Stop = CGradientSolid::ColourStop;
+    static bool Exchange(PropertyExchange& child, Stop& stop)
+    {
+        if (!Props::ExchangeRequired(child, u"Colour", stop.rgb))
+            return false;
+        stop.rgb &= 0xFFFFFF;
+        return true;
+    }
+    static void Serialize(CArchive& ar, Stop& stop)
+    {
+        if (ar.IsStoring()) {
+            ar << DWORD(stop.rgb);
+            return;
+        }
         DWORD rgb = 0;
         ar >> rgb;
         stop.rgb = rgb & 0xFFFFFF;
-    });
-    auto alphas = ReadStops<AlphaStop>(ar, [&](AlphaStop& stop) { ar >> stop.alpha; });
-    m_nPercentage = int(percentage);
-    m_ColourStops = std::move(colours);
-    m_AlphaStops = std::move(alphas);
+    }
+    static Stop Other(int seed) { return Stop{0.5, 0.25, DWORD(0x203040 + seed)}; }
+};
+
+struct AlphaValue
+{
+    using Stop = CGradientSolid::AlphaStop;
+    static bool Exchange(PropertyExchange& child, Stop& stop) { return Props::ExchangeRequired(child, u"Alpha", stop.alpha); }
+    static void Serialize(CArchive& ar, Stop& stop)
+    {
+        if (ar.IsStoring())
+            ar << stop.alpha;
+        else
+            ar >> stop.alpha;
+    }
+    static Stop Other(int seed) { return Stop{0.5, 0.75, BYTE(60 + seed)}; }
+};
+
+// A list of stops: a child of the key each in the property form, a count
+// and each stop's location, midpoint and value in the archive. A read
+// replaces the list as a whole and refuses stops out of range or order.
+template <typename Value> struct Stops : Attr::PlainValue<std::vector<typename Value::Stop>>
+{
+    using List = std::vector<typename Value::Stop>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, List& value, const List&) const
+    {
+        List read;
+        List& stops = ex.IsStoring() ? value : read;
+        if (!Props::ExchangeItems(ex, key, stops, [](PropertyExchange& child, typename Value::Stop& stop) {
+                return ExchangePlace(child, stop) && Value::Exchange(child, stop);
+            }))
+            return false;
+        if (ex.IsStoring())
+            return true;
+        if (!InOrder(read))
+            return false;
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, List& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(value.size());
+            for (typename Value::Stop& stop : value) {
+                ar << stop.location << stop.midpoint;
+                Value::Serialize(ar, stop);
+            }
+            return;
+        }
+        value = ReadStops<typename Value::Stop>(ar, [&](typename Value::Stop& stop) { Value::Serialize(ar, stop); });
+    }
+    List Other(const List&, int seed) const { return List{Value::Other(seed)}; }
+};
+
+} // namespace
+
+// Schema 1: the version byte, the percentage, then the colour stops and the
+// alpha stops.
+const AttributeTable<CGradientSolid>& CGradientSolid::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CGradientSolid;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CGradientSolid), nullptr,
+        Step<Self>(u"SolidGradientVersion", 0, &VersionByte<Self, kSolidGradientVersion>),
+        Field(&Self::m_nPercentage, u"Percentage", Percentage{}, int(MaxPercentage), Stored),
+        Field(&Self::m_ColourStops, u"ColourStop", Stops<ColourValue>{}, std::vector<ColourStop>(), Stored),
+        Field(&Self::m_AlphaStops, u"AlphaStop", Stops<AlphaValue>{}, std::vector<AlphaStop>(), Stored));
+    return table;
+}
+
+void CGradientSolid::Serialize(CArchive& ar)
+{
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CGradientSolid::ExchangeProperties(PropertyExchange& ex)
 {
-    int percentage = m_nPercentage;
-    // The stops are the gradient's content: the node's stops replace them.
-    std::vector<ColourStop> colours = m_ColourStops;
-    std::vector<AlphaStop> alphas = m_AlphaStops;
-    if (!Props::Exchange(ex, u"Percentage", percentage, MaxPercentage))
-        return false;
-    if (percentage < 0 || percentage > MaxPercentage)
-        return false;
-    if (!Props::ExchangeItems(ex, u"ColourStop", colours, [](PropertyExchange& child, ColourStop& stop) {
-            if (!ExchangePlace(child, stop) || !Props::ExchangeRequired(child, u"Colour", stop.rgb))
-                return false;
-            stop.rgb &= 0xFFFFFF;
-            return true;
-        }))
-        return false;
-    if (!Props::ExchangeItems(ex, u"AlphaStop", alphas, [](PropertyExchange& child, AlphaStop& stop) {
-            return ExchangePlace(child, stop) && Props::ExchangeRequired(child, u"Alpha", stop.alpha);
-        }))
-        return false;
-    if (!InOrder(colours) || !InOrder(alphas))
-        return false;
-    m_nPercentage = percentage;
-    m_ColourStops = std::move(colours);
-    m_AlphaStops = std::move(alphas);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 } // namespace Kernel

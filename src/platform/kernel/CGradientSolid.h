@@ -7,6 +7,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace Kernel {
 
@@ -60,6 +61,9 @@ public:
     void AddColourStop(double location, DWORD rgb, double midpoint = 0.5);
     void AddAlphaStop(double location, BYTE alpha, double midpoint = 0.5);
     void RemoveAllStops();
+
+    // The percentage and the two lists of stops.
+    static const AttributeTable<CGradientSolid>& GetAttributeTable();
 
     // Schema 1: the percentage, then the colour stops and the alpha stops,
     // each a count and (location, midpoint, value). Stops out of range or

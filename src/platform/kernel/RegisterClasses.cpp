@@ -3,10 +3,12 @@
 // explicit call that main and every test's main make.
 #include "platform/kernel/CGradient.h"
 #include "platform/kernel/CGradientSolid.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CObject.h"
 
 void RegisterPlatformKernelClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(Kernel::CGradient));
     CRuntimeClass::Register(RUNTIME_CLASS(Kernel::CGradientSolid));
+    Kernel::CGradientSolid::GetAttributeTable();
 }

@@ -1,7 +1,9 @@
 #include "platform/raster/CCompositeFilterParams.h"
 
 #include <QVector>
+#include <algorithm>
 
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
@@ -9,12 +11,12 @@
 #include "platform/mfc/CException.h"
 #include "platform/raster/CEffectFilter.h"
 #include "platform/raster/CEffectFilterProgress.h"
+#include "platform/raster/CSharpenParams.h"
 
 IMPLEMENT_SERIAL(CCompositeFilterParams, CFilterParams, 1)
 
 namespace {
 
-const CString kItemKey(u"_item");
 // Names the composites' recursion in an archive.
 const int kNestingKind = 0;
 // A class tag at least.
@@ -51,8 +53,7 @@ private:
 
 CCompositeFilterParams::CCompositeFilterParams(const CCompositeFilterParams& other) : CFilterParams(other)
 {
-    for (const auto& child : other.m_children)
-        m_children.emplace_back(child->Clone());
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 CCompositeFilterParams::~CCompositeFilterParams() = default;
@@ -90,58 +91,103 @@ void CCompositeFilterParams::Add(CFilterParams* params)
 
 bool CCompositeFilterParams::IsEqual(const CFilterParams& other) const
 {
-    const auto& o = static_cast<const CCompositeFilterParams&>(other);
-    if (m_children.size() != o.m_children.size())
-        return false;
-    for (size_t i = 0; i < m_children.size(); ++i)
-        if (*m_children[i] != *o.m_children[i])
-            return false;
-    return true;
+    return Attributes::Equal(GetAttributeTable(), *this, static_cast<const CCompositeFilterParams&>(other));
+}
+
+namespace {
+
+using Children = std::vector<std::unique_ptr<CFilterParams>>;
+
+// The filters of the chain, each under its class: an item child each, and
+// in the archive a count and each filter by class (nested chains at most
+// MaxNesting deep). A read replaces them as a whole and refuses an item or
+// a filter that is none.
+struct Filters
+{
+    using Value = Children;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            for (const auto& child : value)
+                Kernel::Props::WriteObject(node, CString(key), child.get());
+            return true;
+        }
+        QVector<IClassProperty*> children;
+        node->GetChildren(CString(key), children);
+        Value read;
+        for (IClassProperty* child : children) {
+            IPropHandler* handler = nullptr;
+            if (!child->TakeObject(handler, RUNTIME_CLASS(CFilterParams)))
+                return false;
+            auto* params = dynamic_cast<CFilterParams*>(handler);
+            if (!params) {
+                child->DiscardObject(handler);
+                return false;
+            }
+            read.emplace_back(params);
+        }
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(value.size());
+            for (const auto& child : value)
+                ar.WriteObject(child.get());
+            return;
+        }
+        const CArchiveNesting nesting(ar, &kNestingKind, CCompositeFilterParams::MaxNesting);
+        const ULONGLONG count = ar.ReadCount(kMinChildBytes);
+        Value read;
+        for (ULONGLONG i = 0; i < count; ++i) {
+            CFilterParams* child = nullptr;
+            ar >> child;
+            if (!child)
+                throw CArchiveException(CArchiveException::genericException);
+            read.emplace_back(child);
+        }
+        value = std::move(read);
+    }
+    bool Equal(const Value& a, const Value& b) const
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& x, const auto& y) { return *x == *y; });
+    }
+    Value Clone(const Value& value) const
+    {
+        Value copy;
+        for (const auto& child : value)
+            copy.emplace_back(child->Clone());
+        return copy;
+    }
+    void Assign(Value& to, const Value& from) const { to = Clone(from); }
+    Value Other(const Value& def, int seed) const
+    {
+        Value other = Clone(def);
+        other.emplace_back(new CSharpenParams(10 + seed));
+        return other;
+    }
+};
+
+} // namespace
+
+const AttributeTable<CCompositeFilterParams>& CCompositeFilterParams::GetAttributeTable()
+{
+    using Self = CCompositeFilterParams;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CCompositeFilterParams), nullptr,
+        Attr::Field(&Self::m_children, u"_item", Filters{}, Children(), Attr::Stored));
+    return table;
 }
 
 void CCompositeFilterParams::SerializeFields(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar.WriteCount(m_children.size());
-        for (const auto& child : m_children)
-            ar.WriteObject(child.get());
-        return;
-    }
-    const CArchiveNesting nesting(ar, &kNestingKind, MaxNesting);
-    const ULONGLONG count = ar.ReadCount(kMinChildBytes);
-    std::vector<std::unique_ptr<CFilterParams>> read;
-    for (ULONGLONG i = 0; i < count; ++i) {
-        CFilterParams* child = nullptr;
-        ar >> child;
-        if (!child)
-            throw CArchiveException(CArchiveException::genericException);
-        read.emplace_back(child);
-    }
-    m_children = std::move(read);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CCompositeFilterParams::ExchangeFields(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        for (const auto& child : m_children)
-            Kernel::Props::WriteObject(node, kItemKey, child.get());
-        return true;
-    }
-    QVector<IClassProperty*> children;
-    node->GetChildren(kItemKey, children);
-    std::vector<std::unique_ptr<CFilterParams>> read;
-    for (IClassProperty* child : children) {
-        IPropHandler* handler = nullptr;
-        if (!child->TakeObject(handler, RUNTIME_CLASS(CFilterParams)))
-            return false;
-        auto* params = dynamic_cast<CFilterParams*>(handler);
-        if (!params) {
-            child->DiscardObject(handler);
-            return false;
-        }
-        read.emplace_back(params);
-    }
-    m_children = std::move(read);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/raster/CFilterParams.h"
 
+template <typename Owner> class AttributeTable;
+
 // An ordered list of parameter sets applied one after another; it runs at
 // draw time only when every set in it does.
 class CCompositeFilterParams : public CFilterParams
@@ -15,8 +17,12 @@ public:
     // Composites inside composites deeper than this are refused when read.
     static constexpr int MaxNesting = 16;
 
+    // The filters, one row.
+    static const AttributeTable<CCompositeFilterParams>& GetAttributeTable();
+
     CCompositeFilterParams() = default;
     CCompositeFilterParams(const CCompositeFilterParams& other);
+    CCompositeFilterParams& operator=(const CCompositeFilterParams&) = delete;
     ~CCompositeFilterParams() override;
 
     int GetType() const override { return TypeComposite; }

@@ -55,6 +55,7 @@ void RegisterPlatformRasterClasses()
     CLevelsParams::GetAttributeTable();
     CRedEyeParams::GetAttributeTable();
     CSharpenParams::GetAttributeTable();
+    CCompositeFilterParams::GetAttributeTable();
     CThresholdParams::GetAttributeTable();
     CHSLParams::GetAttributeTable();
 }

@@ -47,12 +47,17 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CParaAttsFlat));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTabStops));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTabStopsDelta));
+    Story::CTabStops::GetAttributeTable();
+    Story::CTabStopsDelta::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CHyperLinkAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtt));
+    Story::CListAtt::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CListAtts));
+    Story::CListAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CLineAtt));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CDropCapAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CNoteAtts));
+    Story::CNoteAtts::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CIndexAtts));
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CTocAtts));
     Story::CIndexAtts::GetAttributeTable();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common/files/VCFF.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/properties/VCPropertyXml.h"
@@ -484,5 +485,54 @@ TEST(AttsForms, ARefusedPropertyReadLeavesTheAttributeAsItWas)
         const CPtr<CAtt> before(read->Clone());
         EXPECT_FALSE(read->SetProperties(session.GetRoot()));
         EXPECT_TRUE(*read == *before);
+    }
+}
+
+// Note settings as the oldest schema stored them: type, rule, number format
+// and start only. Read over settings that hold later values, those values
+// go back to their defaults; a kind the settings do not know is refused
+// and leaves them as they were.
+TEST(NoteAttsArchive, OldestSchemaReadsItsFieldsAndDefaultsTheRest)
+{
+    const auto oldest = [](BYTE type, BYTE format) {
+        return ArchiveBytes([=](CArchive& ar) {
+            VCFF::SerializeSchema(ar, 0, 0); // the engine attribute's part
+            VCFF::SerializeSchema(ar, 0, 0);
+            const CLineAtt rule(90, 0x102030, 20);
+            ar << type;
+            ar.WriteObject(&rule);
+            ar << format << LONG(5);
+        });
+    };
+    const auto held = [] {
+        CNoteAtts notes;
+        notes.SetCustomFormat(CString(u"(#)"));
+        notes.SetRestart(NoteRestart::Page);
+        notes.SetPosition(NotePosition::EndOfStory);
+        notes.SetInitialGap(120);
+        notes.SetInterNoteGap(60);
+        notes.SetStyleName(0, CString(u"Mark"));
+        notes.SetStyleName(1, CString(u"Body"));
+        return notes;
+    };
+
+    CNoteAtts read = held();
+    EXPECT_EQ(ArchiveLoad(oldest(Note::Endnote, NumberFormat::Format8), [&](CArchive& ar) { read.Serialize(ar); }), 0);
+    EXPECT_EQ(read.GetType(), int(Note::Endnote));
+    ASSERT_TRUE(read.GetInitialLine());
+    EXPECT_EQ(read.GetInitialLine()->GetWidth(), 90);
+    EXPECT_EQ(read.GetNumberFormat(), int(NumberFormat::Format8));
+    EXPECT_EQ(read.GetStartNumber(), 5);
+    EXPECT_TRUE(read.GetCustomFormat().IsEmpty());
+    EXPECT_EQ(read.GetRestart(), int(NoteRestart::Story));
+    EXPECT_EQ(read.GetPosition(), int(NotePosition::BottomOfColumn));
+    EXPECT_EQ(read.GetInitialGap(), 0);
+    EXPECT_EQ(read.GetInterNoteGap(), 0);
+    EXPECT_EQ(read.GetStyleName(0), CNoteAtts::GetDefaultStyleName(Note::Endnote, 0));
+
+    for (const QByteArray& refused : {oldest(7, NumberFormat::Decimal), oldest(Note::Footnote, 40)}) {
+        CNoteAtts kept = held();
+        EXPECT_THROW(ArchiveLoad(refused, [&](CArchive& ar) { kept.Serialize(ar); }), CArchiveException);
+        EXPECT_TRUE(kept == held());
     }
 }

@@ -18,10 +18,10 @@ struct ColourAttTraits : PaintingFillTraits
     static constexpr const char16_t* Key = u"Fill";
     static constexpr int Schema = 1;
     static constexpr int OldestSchema = 0;
-    static std::unique_ptr<VorelGDI::CFill> Read(CArchive& ar, int schema)
+    static constexpr const char16_t* OldestKey = u"Colour";
+    static std::unique_ptr<VorelGDI::CFill> Read(CArchive& ar) { return TextAttGraphics::ReadFill(ar); }
+    static std::unique_ptr<VorelGDI::CFill> ReadOldest(CArchive& ar)
     {
-        if (schema > 0)
-            return TextAttGraphics::ReadFill(ar);
         std::unique_ptr<VorelGDI::CColour> colour = TextAttGraphics::ReadColour(ar);
         if (!colour)
             colour = TextAttGraphics::NamedBlack();

@@ -4,14 +4,16 @@
 #include <array>
 #include <limits>
 
+#include "model/ArchivedObjectRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/text/attributes/TextAttGraphics.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 
 IMPLEMENT_SERIAL(LineAtt, Story::CLineAtt, 0)
 
@@ -103,74 +105,116 @@ bool LineAtt::IsEqual(const Story::CAtt& other) const
            m_nGapToNext == line.m_nGapToNext && m_bEnabled == line.m_bEnabled;
 }
 
+namespace {
+
+// The rule's line style and fill: objects of the archive by their class,
+// compared as the text compares them.
+struct RuleStyleTraits
+{
+    static bool Equal(const VorelGDI::CLineStyle& a, const VorelGDI::CLineStyle& b)
+    {
+        return TextAttGraphics::LineStylesEqual(&a, &b);
+    }
+    static VorelGDI::CLineStyle* Clone(const VorelGDI::CLineStyle& style) { return style.Clone(); }
+    static VorelGDI::CLineStyle* Other(int seed) { return new VorelGDI::CLineStyleSolid(150 + seed); }
+    static std::unique_ptr<VorelGDI::CLineStyle> Read(CArchive& ar) { return TextAttGraphics::ReadLineStyle(ar); }
+};
+
+struct RuleFillTraits : Attr::FillTraits
+{
+    static bool Equal(const VorelGDI::CFill& a, const VorelGDI::CFill& b) { return TextAttGraphics::FillsEqual(&a, &b); }
+    static std::unique_ptr<VorelGDI::CFill> Read(CArchive& ar) { return TextAttGraphics::ReadFill(ar); }
+};
+
+template <typename T, typename Traits> struct Graphic : Attr::Owned<Kernel::ClonePtr<T>, Traits>
+{
+    void Serialize(CArchive& ar, Kernel::ClonePtr<T>& value) const
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(value.get());
+        else
+            value.reset(Traits::Read(ar).release());
+    }
+};
+
+// Read, a missing value is the default, not what was held before.
+template <typename H> struct MissingIsDefault : H
+{
+    using Value = typename H::Value;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value& def) const
+    {
+        if (ex.IsLoading())
+            value = def;
+        return H::Exchange(ex, key, value, def);
+    }
+};
+
+// The indent type by name; the archive holds a byte and refuses a type it
+// does not know.
+struct IndentTypeRow : Attr::Enum
+{
+    IndentTypeRow()
+    {
+        names = kIndentTypeNames;
+        missingIsDefault = true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        BYTE type = BYTE(value);
+        VCFF::Serialize(ar, type);
+        if (ar.IsLoading() && type > LineAtt::Text)
+            throw CArchiveException(CArchiveException::badIndex);
+        value = type;
+    }
+};
+
+} // namespace
+
 // Schema 4: line style object, fill object, left and right indents (LONG),
 // gap (LONG, from 1), length (LONG) and switch (bool, from 2), indent type
-// (BYTE, from 3), gap to next (LONG, from 4). Older schemas read the later
-// fields as 0, switched on and indent type 0.
+// (BYTE, from 3), gap to next (LONG, from 4).
+const AttributeTable<LineAtt>& LineAtt::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = LineAtt;
+    using Length = MissingIsDefault<Int>;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(LineAtt), &Story::CLineAtt::GetAttributeTable(),
+        Field(&Self::m_pLineStyle, u"linestyle", Graphic<VorelGDI::CLineStyle, RuleStyleTraits>{}, nullptr, Stored),
+        Field(&Self::m_pLineFill, u"linefill", Graphic<VorelGDI::CFill, RuleFillTraits>{}, nullptr, Stored),
+        Field(&Self::m_nLeftIndent, u"leftIndent", Length{}, 0, Stored),
+        Field(&Self::m_nRightIndent, u"rightIndent", Length{}, 0, Stored),
+        Field(&Self::m_nGap, u"gap", Length{}, 0, Stored).Stored(1),
+        Field(&Self::m_nLength, u"length", Length{}, 0, Stored).Stored(2),
+        Field(&Self::m_bEnabled, u"enabled", MissingIsDefault<Bool>{}, true, Stored).Stored(2),
+        Field(&Self::m_nIndentType, u"indentType", IndentTypeRow{}, int(Column), Stored).Stored(3),
+        Field(&Self::m_nGapToNext, u"GapToNext", Length{}, 0, Stored).Stored(4));
+    return table;
+}
+
+// What an older schema does not hold reads as its default (the indent
+// type as from the column); a failed read leaves the rule as it was.
 void LineAtt::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
     Story::CLineAtt::Serialize(ar);
+    const AttributeTable<LineAtt>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        ar.WriteObject(m_pLineStyle.get());
-        ar.WriteObject(m_pLineFill.get());
-        ar << LONG(m_nLeftIndent) << LONG(m_nRightIndent) << LONG(m_nGap) << LONG(m_nLength) << m_bEnabled
-           << BYTE(m_nIndentType) << LONG(m_nGapToNext);
+        Attributes::Serialize(table, ar, *this, schema);
         return;
     }
-    std::unique_ptr<VorelGDI::CLineStyle> style = TextAttGraphics::ReadLineStyle(ar);
-    std::unique_ptr<VorelGDI::CFill> fill = TextAttGraphics::ReadFill(ar);
-    LONG left = 0, right = 0, gap = 0, length = 0, gapToNext = 0;
-    bool enabled = true;
-    BYTE indentType = Column;
-    ar >> left >> right;
-    if (schema >= 1)
-        ar >> gap;
-    if (schema >= 2)
-        ar >> length >> enabled;
-    if (schema >= 3)
-        ar >> indentType;
-    if (schema >= 4)
-        ar >> gapToNext;
-    if (indentType > Text)
-        throw CArchiveException(CArchiveException::badIndex);
-    m_pLineStyle.reset(style.release());
-    m_pLineFill.reset(fill.release());
-    m_nLeftIndent = left;
-    m_nRightIndent = right;
-    m_nGap = gap;
-    m_nLength = length;
-    m_bEnabled = enabled;
-    m_nIndentType = indentType;
-    m_nGapToNext = gapToNext;
-}
-
-void LineAtt::ExchangeValues(PropertyExchange& ex)
-{
-    Exchange(ex, u"leftIndent", m_nLeftIndent, 0);
-    Exchange(ex, u"rightIndent", m_nRightIndent, 0);
-    Exchange(ex, u"gap", m_nGap, 0);
-    Exchange(ex, u"length", m_nLength, 0);
-    Exchange(ex, u"enabled", m_bEnabled, true);
-    ExchangeEnumOrDefault(ex, u"indentType", m_nIndentType, Column, kIndentTypeNames);
-    Exchange(ex, u"GapToNext", m_nGapToNext, 0);
+    const Attributes::Snapshot kept = Attributes::Record(table, *this, Attr::Archive);
+    try {
+        Attributes::Reset(table, *this);
+        Attributes::Serialize(table, ar, *this, schema);
+    } catch (...) {
+        Attributes::Restore(table, *this, kept, Attr::Archive);
+        throw;
+    }
 }
 
 bool LineAtt::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Story::CLineAtt::ExchangeProperties(ex))
-        return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        WriteObjectProperty(node, u"linestyle", m_pLineStyle.get());
-        WriteObjectProperty(node, u"linefill", m_pLineFill.get());
-    } else {
-        ReadHeldObjectProperty(node, u"linestyle", m_pLineStyle);
-        ReadHeldObjectProperty(node, u"linefill", m_pLineFill);
-        // A missing value reads as its default, not as what was held before.
-        m_nLeftIndent = m_nRightIndent = m_nGap = m_nLength = m_nGapToNext = 0;
-        m_bEnabled = true;
-    }
-    ExchangeValues(ex);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this,
+                                     [&] { return Story::CLineAtt::ExchangeProperties(ex); });
 }

@@ -3,6 +3,8 @@
 #include "platform/kernel/ClonePtr.h"
 #include "platform/story/atts/CLineAtt.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace VorelGDI {
 class CFill;
 class CLineStyle;
@@ -61,6 +63,10 @@ public:
     Kernel::CPtr<Story::CAtt> MakeScaled(double sx, double sy) const override;
     LineAtt* Clone() const override { return new LineAtt(*this); }
 
+    // The line style and fill, the indents, gaps, length, switch and
+    // indent type, after the engine rule's rows.
+    static const AttributeTable<LineAtt>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
@@ -68,8 +74,6 @@ protected:
     bool IsEqual(const Story::CAtt& other) const override;
 
 private:
-    void ExchangeValues(PropertyExchange& ex);
-
     Kernel::ClonePtr<VorelGDI::CLineStyle> m_pLineStyle;
     Kernel::ClonePtr<VorelGDI::CFill> m_pLineFill;
     int m_nLeftIndent = 0;

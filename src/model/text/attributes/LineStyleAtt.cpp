@@ -3,6 +3,7 @@
 #include "model/text/attributes/OneValueAttImpl.h"
 #include "model/text/attributes/TextAttGraphics.h"
 #include "platform/gdi/lines/CLineStyleNone.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 
 IMPLEMENT_SERIAL(LineStyleAtt, Story::CAtt, 0)
 
@@ -27,6 +28,7 @@ struct LineStyleAttTraits : OneValueDefaults
         return TextAttGraphics::ScaledLineStyle(style, sx, sy);
     }
     static std::unique_ptr<VorelGDI::CLineStyle> Read(CArchive& ar) { return TextAttGraphics::ReadLineStyle(ar); }
+    static VorelGDI::CLineStyle* Other(int seed) { return new VorelGDI::CLineStyleSolid(120 + seed); }
 };
 
 template class OneValueAtt<LineStyleAtt, VorelGDI::CLineStyle, LineStyleAttTraits>;

@@ -6,7 +6,10 @@
 #include "model/text/attributes/OneValueAtt.h"
 #include "model/text/attributes/TextAttGraphics.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/mfc/CArchive.h"
 
 template <typename Derived, typename T, typename Traits, typename Base>
@@ -25,7 +28,7 @@ template <typename Derived, typename T, typename Traits, typename Base>
 void OneValueAtt<Derived, T, Traits, Base>::SetValue(const T* value)
 {
     m_pValue.CopyFrom(value);
-    static_cast<Derived&>(*this).OnValueChanged();
+    ValueChanged();
 }
 
 template <typename Derived, typename T, typename Traits, typename Base>
@@ -54,8 +57,96 @@ Kernel::CPtr<Story::CAtt> OneValueAtt<Derived, T, Traits, Base>::MakeScaled(doub
     return Kernel::CPtr<Story::CAtt>(scaled ? new Derived(*scaled) : self.Clone());
 }
 
-// The schema, the attribute's own part, then the value object. Traits that
-// read older schemas name the oldest and read the value by schema.
+// The held value's handler: the property form by the traits' key, written
+// where the traits say and read as they say; the archive by the value's
+// class.
+template <typename T, typename Traits> struct OneValueHandler
+{
+    using Value = Kernel::ClonePtr<T>;
+
+    bool Equal(const Value& a, const Value& b) const { return Traits::Equal(a.get(), b.get()); }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const { return Value(Traits::Other(seed)); }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsLoading())
+            Traits::ReadProperty(node, key, value);
+        else if (Traits::IsWritten(value.get(), node))
+            WriteObjectProperty(node, key, value.get());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(value.get());
+        else
+            value.reset(Traits::Read(ar).release());
+    }
+};
+
+// The row of the held value: read and written in place, every change
+// followed by the attribute's OnValueChanged. Its default is the value a
+// new attribute holds.
+template <typename Derived, typename H> class OneValueRow final : public Attr::ValueAttribute<Derived, H, OneValueRow<Derived, H>>
+{
+    using Row = Attr::ValueAttribute<Derived, H, OneValueRow<Derived, H>>;
+
+public:
+    using Value = typename H::Value;
+
+    OneValueRow(const char16_t* key, Value def) : Row(key, H{}, std::move(def), Attr::Stored, nullptr) {}
+
+    const Value& Get(const Derived& owner) const { return owner.m_pValue; }
+    void Set(Derived& owner, Value value) const { owner.TakeValue(std::move(value)); }
+
+    bool Exchange(PropertyExchange& ex, Derived& owner) const override
+    {
+        const bool read = this->Handler().Exchange(ex, this->Key(), owner.m_pValue, this->Default());
+        if (ex.IsLoading())
+            owner.ValueChanged();
+        return read;
+    }
+    void Serialize(CArchive& ar, Derived& owner) const override
+    {
+        this->Handler().Serialize(ar, owner.m_pValue);
+        if (ar.IsLoading())
+            owner.ValueChanged();
+    }
+};
+
+template <typename Derived, typename T, typename Traits, typename Base>
+void OneValueAtt<Derived, T, Traits, Base>::TakeValue(Kernel::ClonePtr<T> value)
+{
+    m_pValue = std::move(value);
+    ValueChanged();
+}
+
+template <typename Derived, typename T, typename Traits, typename Base>
+void OneValueAtt<Derived, T, Traits, Base>::ReadOldestForm(CArchive& ar, Derived& att, int)
+{
+    if constexpr (requires { Traits::OldestSchema; })
+        att.TakeValue(Kernel::ClonePtr<T>(Traits::ReadOldest(ar).release()));
+}
+
+template <typename Derived, typename T, typename Traits, typename Base>
+const AttributeTable<Derived>& OneValueAtt<Derived, T, Traits, Base>::GetAttributeTable()
+{
+    using Row = OneValueRow<Derived, OneValueHandler<T, Traits>>;
+    const auto fresh = [] { return Kernel::ClonePtr<T>(Derived().m_pValue); };
+    if constexpr (requires { Traits::OldestSchema; }) {
+        static const AttributeTable<Derived> table(
+            RUNTIME_CLASS(Derived), nullptr,
+            Attr::Step<Derived>(Traits::OldestKey, Traits::OldestSchema, Traits::Schema, &ReadOldestForm),
+            Row(Traits::Key, fresh()).Stored(Traits::Schema));
+        return table;
+    } else {
+        static const AttributeTable<Derived> table(RUNTIME_CLASS(Derived), nullptr, Row(Traits::Key, fresh()));
+        return table;
+    }
+}
+
+// The schema, the attribute's own part, then the rows the schema holds.
 template <typename Derived, typename T, typename Traits, typename Base>
 void OneValueAtt<Derived, T, Traits, Base>::Serialize(CArchive& ar)
 {
@@ -67,35 +158,14 @@ void OneValueAtt<Derived, T, Traits, Base>::Serialize(CArchive& ar)
     }();
     const int schema = VCFF::SerializeSchema(ar, oldest, Traits::Schema);
     Base::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pValue.get());
-        return;
-    }
-    if constexpr (requires { Traits::Read(ar, schema); })
-        m_pValue.reset(Traits::Read(ar, schema).release());
-    else
-        m_pValue.reset(Traits::Read(ar).release());
-    static_cast<Derived&>(*this).OnValueChanged();
+    Attributes::Serialize(GetAttributeTable(), ar, static_cast<Derived&>(*this), schema);
 }
 
 template <typename Derived, typename T, typename Traits, typename Base>
-bool OneValueAtt<Derived, T, Traits, Base>::GetProperties(IClassProperty* node)
+bool OneValueAtt<Derived, T, Traits, Base>::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!Base::GetProperties(node))
-        return false;
-    if (Traits::IsWritten(m_pValue.get(), node))
-        WriteObjectProperty(node, Traits::Key, m_pValue.get());
-    return true;
-}
-
-template <typename Derived, typename T, typename Traits, typename Base>
-bool OneValueAtt<Derived, T, Traits, Base>::SetProperties(IClassProperty* node)
-{
-    if (!Base::SetProperties(node))
-        return false;
-    Traits::ReadProperty(node, Traits::Key, m_pValue);
-    static_cast<Derived&>(*this).OnValueChanged();
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, static_cast<Derived&>(*this),
+                                     [&] { return Base::ExchangeProperties(ex); });
 }
 
 // What most values share: always written (a null one writes nothing), and
@@ -119,4 +189,5 @@ struct PaintingFillTraits : OneValueDefaults
     {
         return TextAttGraphics::ScaledFill(fill, sx, sy);
     }
+    static VorelGDI::CFill* Other(int seed) { return new VorelGDI::CFillSolid(VorelGDI::MakeColourWord(20 + seed, 90, 160)); }
 };

@@ -2,6 +2,7 @@
 
 #include "model/text/attributes/OneValueAttImpl.h"
 #include "model/text/attributes/TextAttGraphics.h"
+#include "platform/gdi/fills/CTransparencyFlat.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CException.h"
@@ -28,6 +29,7 @@ struct TransparencyAttTraits
             throw CArchiveException(CArchiveException::badClass);
         return transparency;
     }
+    static VorelGDI::CFill* Other(int seed) { return new VorelGDI::CTransparencyFlat(BYTE(60 + seed)); }
     static bool IsWritten(const VorelGDI::CFill* transparency, IClassProperty* node)
     {
         return (transparency && !transparency->IsNone()) || node->WritesAllValues();

@@ -1,11 +1,14 @@
 #include "model/text/fields/GlyphFieldUserDetails.h"
 
+#include "model/AttributeRows.h"
+#include "model/text/fields/FieldTextRows.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
+#include "platform/mfc/CException.h"
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
 #include "platform/story/layout/CLayout.h"
@@ -180,44 +183,68 @@ bool GlyphFieldUserDetails::IsEqual(const Story::CGlyph& other) const
     return m_nKind == static_cast<const GlyphFieldUserDetails&>(other).m_nKind;
 }
 
+namespace {
+
+struct DetailKind : Attr::Enum
+{
+    DetailKind()
+    {
+        names = kKindNames;
+        missingIsDefault = true;
+        form = AsWord;
+    }
+};
+
+} // namespace
+
 // Schema 1: the engine field, the kind as a word, value, prefix, postfix.
 // Schema 0 has no strings.
+const AttributeTable<GlyphFieldUserDetails>& GlyphFieldUserDetails::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = GlyphFieldUserDetails;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(GlyphFieldUserDetails), nullptr, Field(&Self::m_nKind, u"format", DetailKind{}, 0, Stored),
+        Field(&Self::m_Texts, u"details", FieldTextRows::Decorated{}, GlyphFieldText::DecoratedValue(), Stored)
+            .Stored(1));
+    return table;
+}
+
+// A kind of the oldest schema after the shared ones counts one on, and its
+// value is the current detail; a kind out of range is refused, the field
+// left as it was.
 void GlyphFieldUserDetails::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, 1);
     CGlyphField::Serialize(ar);
+    const AttributeTable<GlyphFieldUserDetails>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        ar << static_cast<WORD>(m_nKind);
-        m_Texts.Serialize(ar);
+        Attributes::Serialize(table, ar, *this, schema);
         m_Texts.Translate(kTranslateType);
         return;
     }
-    WORD kind = 0;
-    ar >> kind;
-    GlyphFieldText::DecoratedValue texts;
-    if (schema >= 1)
-        texts.Serialize(ar);
-    m_nKind = kind;
-    if (schema == 0) {
-        if (m_nKind > kLastSchema0Shared)
-            ++m_nKind;
-        texts.value = GetCurrentValue();
+    const Attributes::Snapshot kept = Attributes::Record(table, *this, Attr::Archive);
+    try {
+        Attributes::Serialize(table, ar, *this, schema);
+        if (schema == 0) {
+            if (m_nKind > kLastSchema0Shared)
+                ++m_nKind;
+            m_Texts = GlyphFieldText::DecoratedValue();
+            m_Texts.value = GetCurrentValue();
+        }
+        if (m_nKind < 0 || m_nKind >= kKindCount)
+            throw CArchiveException(CArchiveException::badIndex);
+    } catch (...) {
+        Attributes::Restore(table, *this, kept, Attr::Archive);
+        throw;
     }
-    if (m_nKind < 0 || m_nKind >= kKindCount)
-        throw CArchiveException(CArchiveException::badIndex);
-    m_Texts = texts;
     m_Texts.Translate(kTranslateType);
 }
 
 bool GlyphFieldUserDetails::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!CGlyphField::ExchangeProperties(ex))
+    if (!Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CGlyphField::ExchangeProperties(ex); }))
         return false;
-    int kind = m_nKind;
-    GlyphFieldText::ExchangeKind(ex, u"format", kind, 0, kKindNames);
-    if (!m_Texts.Exchange(ex, u"details"))
-        return false;
-    m_nKind = kind;
     if (ex.IsLoading())
         m_Texts.Translate(kTranslateType);
     return true;

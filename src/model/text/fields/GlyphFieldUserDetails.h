@@ -1,5 +1,7 @@
 #pragma once
 
+template <typename Owner> class AttributeTable;
+
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/story/glyphs/CGlyphField.h"
 
@@ -63,6 +65,9 @@ public:
     size_t GetHash() const override { return static_cast<size_t>(m_nKind); }
     Kernel::CPtr<Story::CGlyph> BaseClone() const override;
     void ExpandResult(Story::CFieldExpander& expander) override;
+
+    // The kind, and the value with the texts around it.
+    static const AttributeTable<GlyphFieldUserDetails>& GetAttributeTable();
 
     void Serialize(CArchive& ar) override;
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "model/text/fields/FieldTextRows.h"
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/kernel/PropertyValues.h"
@@ -54,33 +55,25 @@ bool GlyphFieldWizardString::IsEqual(const Story::CGlyph& other) const
 }
 
 // Schema 0: the engine field, then name, value, prefix, postfix.
+const AttributeTable<GlyphFieldWizardString>& GlyphFieldWizardString::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = GlyphFieldWizardString;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(GlyphFieldWizardString), nullptr, Field(&Self::m_strName, u"name", CheckedText{}, CString(), Stored),
+        Field(&Self::m_Texts, u"wizard", FieldTextRows::Decorated{}, GlyphFieldText::DecoratedValue(), Stored));
+    return table;
+}
+
 void GlyphFieldWizardString::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, 0, 0);
     CGlyphField::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << m_strName;
-        m_Texts.Serialize(ar);
-    } else {
-        CString name;
-        GlyphFieldText::DecoratedValue texts;
-        ar >> name;
-        texts.Serialize(ar);
-        m_strName = name;
-        m_Texts = texts;
-    }
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
     m_Texts.Translate(kTranslateType);
 }
 
 bool GlyphFieldWizardString::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!CGlyphField::ExchangeProperties(ex))
-        return false;
-    CString name = m_strName;
-    GlyphFieldText::DecoratedValue texts = m_Texts;
-    if (!Kernel::Props::Exchange(ex, CString(u"name"), name) || !texts.Exchange(ex, u"wizard"))
-        return false;
-    m_strName = name;
-    m_Texts = texts;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CGlyphField::ExchangeProperties(ex); });
 }

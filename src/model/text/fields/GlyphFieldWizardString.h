@@ -1,5 +1,7 @@
 #pragma once
 
+template <typename Owner> class AttributeTable;
+
 #include "model/text/fields/GlyphFieldText.h"
 #include "platform/story/glyphs/CGlyphField.h"
 
@@ -33,6 +35,9 @@ public:
     size_t GetHash() const override;
     Kernel::CPtr<Story::CGlyph> BaseClone() const override;
     void ExpandResult(Story::CFieldExpander& expander) override;
+
+    // The name, the value and the texts around it.
+    static const AttributeTable<GlyphFieldWizardString>& GetAttributeTable();
 
     void Serialize(CArchive& ar) override;
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -50,10 +51,7 @@ bool IsValidQuality(int quality)
 
 bool CExportCacheData::operator==(const CExportCacheData& other) const
 {
-    return m_strFileName == other.m_strFileName && m_strExtension == other.m_strExtension &&
-           m_nChecksum == other.m_nChecksum && m_nQuality == other.m_nQuality && m_bCurrent == other.m_bCurrent &&
-           m_nSourceTime == other.m_nSourceTime && m_nStatus == other.m_nStatus &&
-           m_bPersisted == other.m_bPersisted;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 bool CExportCacheData::IsValidFileName(const CString& name)
@@ -118,62 +116,108 @@ void CExportCacheData::Reset()
     m_bCurrent = false;
 }
 
+namespace {
+
+bool IsNameOrNone(const CString& name)
+{
+    return name.IsEmpty() || CExportCacheData::IsValidFileName(name);
+}
+
+// A text a read refuses unless it passes the check: a string property and
+// the archive's string.
+template <bool (*IsValid)(const CString&)> struct CheckedPart : Attr::CheckedText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        CString read = value;
+        if (!CheckedText::Exchange(ex, key, read, def) || (ex.IsLoading() && !IsValid(read)))
+            return false;
+        value = read;
+        return true;
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        CString read = value;
+        CheckedText::Serialize(ar, read);
+        if (ar.IsLoading() && !IsValid(read))
+            throw CArchiveException(CArchiveException::genericException);
+        value = read;
+    }
+};
+
+struct Status : PaintRows::Ranged<int, 0, 7>
+{
+    int Other(const int& def, int seed) const { return (def + 1 + seed % 7) % 8; }
+};
+
+// Milliseconds: a double property, exact far beyond any file time, read
+// only as whole milliseconds within what a 64-bit time holds; a long long
+// in the archive.
+struct SourceTime : Attr::PlainValue<qint64>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, qint64& value, const qint64& def) const
+    {
+        double time = double(value);
+        if (!Props::Exchange(ex, key, time, double(def)))
+            return false;
+        if (ex.IsStoring())
+            return true;
+        if (!(time >= -9.0e15 && time <= 9.0e15) || time != double(qint64(time)))
+            return false;
+        value = qint64(time);
+        return true;
+    }
+    void Serialize(CArchive& ar, qint64& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONGLONG(value);
+            return;
+        }
+        LONGLONG time = 0;
+        ar >> time;
+        value = time;
+    }
+    qint64 Other(const qint64& def, int seed) const { return def + 1000 * (seed + 1); }
+};
+
+} // namespace
+
+// Schema 0: name, extension, checksum (a double word), quality (a long),
+// current (a bool), source time (a long long), status (a long), persisted
+// (a bool). The folder is the reader's own and is not stored.
+const AttributeTable<CExportCacheData>& CExportCacheData::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CExportCacheData;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CExportCacheData), nullptr,
+        Field(&Self::m_strFileName, u"FileName", CheckedPart<&IsNameOrNone>{}, CString(), Stored),
+        Field(&Self::m_strExtension, u"Extension", CheckedPart<&IsValidExtension>{}, CString(), Stored),
+        Field(&Self::m_nChecksum, u"Checksum", PaintRows::Word<0xFFFFFFFF>{}, DWORD(0), Stored),
+        Field(&Self::m_nQuality, u"Quality", PaintRows::Ranged<int, -1, 100>{}, -1, Stored),
+        Field(&Self::m_bCurrent, u"Current", PaintRows::Flag{}, false, Stored),
+        Field(&Self::m_nSourceTime, u"SourceTime", SourceTime{}, qint64(0), Stored),
+        Field(&Self::m_nStatus, u"Status", Status{}, 0, Stored),
+        Field(&Self::m_bPersisted, u"Persisted", PaintRows::Flag{}, false, Stored));
+    return table;
+}
+
+// A read takes every value or none; a saved copy then starts out drawing
+// from the cache.
 void CExportCacheData::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);
-    if (ar.IsStoring()) {
-        ar << m_strFileName << m_strExtension << DWORD(m_nChecksum) << LONG(m_nQuality) << m_bCurrent
-           << LONGLONG(m_nSourceTime) << LONG(m_nStatus) << m_bPersisted;
-        return;
-    }
-    Fields read;
-    LONG quality = -1, status = 0;
-    LONGLONG time = 0;
-    DWORD checksum = 0;
-    ar >> read.name >> read.extension >> checksum >> quality >> read.current >> time >> status >> read.persisted;
-    read.checksum = checksum;
-    read.quality = quality;
-    read.status = status;
-    read.time = time;
-    if (!Take(read))
-        throw CArchiveException(CArchiveException::genericException);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, kSchema);
+    if (ar.IsLoading())
+        m_bLoadFromCache = m_bPersisted;
 }
 
 bool CExportCacheData::ExchangeProperties(PropertyExchange& ex)
 {
-    CString name = m_strFileName, extension = m_strExtension;
-    DWORD checksum = m_nChecksum;
-    int quality = m_nQuality, status = m_nStatus;
-    bool current = m_bCurrent, persisted = m_bPersisted;
-    // Milliseconds, exact in a double far beyond any file time.
-    double time = double(m_nSourceTime);
-    if (!Props::Exchange(ex, u"FileName", name) || !Props::Exchange(ex, u"Extension", extension) ||
-        !Props::Exchange(ex, u"Checksum", checksum, DWORD(0)) || !Props::Exchange(ex, u"Quality", quality, -1) ||
-        !Props::Exchange(ex, u"Current", current, false) || !Props::Exchange(ex, u"SourceTime", time, 0.0) ||
-        !Props::Exchange(ex, u"Status", status, 0) || !Props::Exchange(ex, u"Persisted", persisted, false))
+    if (!Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; }))
         return false;
-    if (ex.IsStoring())
-        return true;
-    // Whole milliseconds within what a 64-bit time holds.
-    if (!(time >= -9.0e15 && time <= 9.0e15) || time != double(qint64(time)))
-        return false;
-    return Take({name, extension, checksum, quality, current, qint64(time), status, persisted});
-}
-
-bool CExportCacheData::Take(const Fields& read)
-{
-    if ((!read.name.IsEmpty() && !IsValidFileName(read.name)) || !IsValidExtension(read.extension) ||
-        !IsValidQuality(read.quality) || read.status < 0 || read.status > 7)
-        return false;
-    m_strFileName = read.name;
-    m_strExtension = read.extension;
-    m_nChecksum = read.checksum;
-    m_nQuality = read.quality;
-    m_bCurrent = read.current;
-    m_nSourceTime = read.time;
-    m_nStatus = read.status;
-    m_bPersisted = read.persisted;
-    m_bLoadFromCache = read.persisted;
+    if (ex.IsLoading())
+        m_bLoadFromCache = m_bPersisted;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+template <typename Owner> class AttributeTable;
+
 #include <QString>
 
 #include "platform/common/VCObject.h"
@@ -83,23 +85,14 @@ public:
     // Forgets the cached file (checksum 0, not current).
     void Reset();
 
+    // The file, checksum, quality, state and source time; the folder and
+    // where drawing comes from are not stored.
+    static const AttributeTable<CExportCacheData>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // What a stored form holds, taken only when every value is valid.
-    struct Fields
-    {
-        CString name;
-        CString extension;
-        quint32 checksum = 0;
-        int quality = -1;
-        bool current = false;
-        qint64 time = 0;
-        int status = 0;
-        bool persisted = false;
-    };
-    bool Take(const Fields& read);
 
     CString m_strCachePath;
     CString m_strFileName;

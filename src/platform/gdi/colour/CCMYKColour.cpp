@@ -35,7 +35,7 @@ const AttributeTable<CCMYKColour>& CCMYKColour::GetAttributeTable()
     using Self = CCMYKColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CCMYKColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"CMYKPartVersion", 0, &PaintRows::PartVersion<Self, kCMYKPartVersion>),
+        Step<Self>(u"CMYKPartVersion", 0, &Attr::VersionByte<Self, kCMYKPartVersion>),
         Field(&Self::m_kymc, u"KYMC", PaintRows::Word<0xFFFFFFFF>{}, DWORD(0), Stored));
     return table;
 }

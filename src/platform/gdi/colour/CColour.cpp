@@ -80,7 +80,7 @@ const AttributeTable<CColour>& CColour::GetAttributeTable()
     using Self = CColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CColour), nullptr,
-        Step<Self>(u"ColourPartVersion", 0, &PaintRows::PartVersion<Self, kColourPartVersion>),
+        Step<Self>(u"ColourPartVersion", 0, &Attr::VersionByte<Self, kColourPartVersion>),
         Field(&Self::m_strName, u"Name", CheckedText{}, CString(), Stored),
         Field(&Self::m_nTint, u"Tint", PaintRows::Ranged<short, MinTint, MaxTint>{}, short(0), Stored),
         Field(&Self::m_nAlpha, u"Alpha", PaintRows::Octet{}, BYTE(255), Stored));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -49,34 +50,28 @@ BYTE CColourAttributes::Apply(BYTE value) const
     return BYTE(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
 }
 
+// Version 1: the version byte, the brightness and the contrast (a long
+// each).
+const AttributeTable<CColourAttributes>& CColourAttributes::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CColourAttributes;
+    using Level = PaintRows::Ranged<int, MinValue, MaxValue>;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CColourAttributes), nullptr,
+                                            Step<Self>(u"AttributesVersion", 0, &VersionByte<Self, kAttributesVersion>),
+                                            Field(&Self::m_nBrightness, u"Brightness", Level{}, 0, Stored),
+                                            Field(&Self::m_nContrast, u"Contrast", Level{}, 0, Stored));
+    return table;
+}
+
 void CColourAttributes::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kAttributesVersion << LONG(m_nBrightness) << LONG(m_nContrast);
-        return;
-    }
-    BYTE version = 0;
-    LONG brightness = 0, contrast = 0;
-    ar >> version;
-    if (version != kAttributesVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> brightness >> contrast;
-    if (!InRange(brightness) || !InRange(contrast))
-        throw CArchiveException(CArchiveException::genericException);
-    m_nBrightness = int(brightness);
-    m_nContrast = int(contrast);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CColourAttributes::ExchangeProperties(PropertyExchange& ex)
 {
-    int brightness = m_nBrightness, contrast = m_nContrast;
-    if (!Props::Exchange(ex, u"Brightness", brightness, 0) || !Props::Exchange(ex, u"Contrast", contrast, 0))
-        return false;
-    if (ex.IsLoading() && (!InRange(brightness) || !InRange(contrast)))
-        return false;
-    m_nBrightness = brightness;
-    m_nContrast = contrast;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 CArchive& operator>>(CArchive& ar, CColourAttributes*& attributes)

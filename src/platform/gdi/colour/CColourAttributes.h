@@ -6,6 +6,7 @@
 
 class CArchive;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -47,6 +48,9 @@ public:
         return m_nBrightness == other.m_nBrightness && m_nContrast == other.m_nContrast;
     }
     bool operator!=(const CColourAttributes& other) const { return !(*this == other); }
+
+    // The brightness and the contrast.
+    static const AttributeTable<CColourAttributes>& GetAttributeTable();
 
     // Reading refuses an unknown version and values out of range
     // (CArchiveException, attributes unchanged).

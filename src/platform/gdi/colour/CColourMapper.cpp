@@ -1,9 +1,11 @@
 #include "platform/gdi/colour/CColourMapper.h"
 
 #include <QVector>
+#include <algorithm>
 
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -16,7 +18,6 @@ namespace {
 constexpr BYTE kMapperVersion = 1;
 // A source word and the smallest inline colour.
 constexpr UINT kMinEntryBytes = 8;
-const CString kEntryKey(u"_item");
 } // namespace
 
 CColourMapper::CColourMapper(const CColourMapper& other) = default;
@@ -50,72 +51,106 @@ DWORD CColourMapper::MapRGB(DWORD word) const
     return (replacement ? replacement->GetTintedRGB() : word) & 0xFFFFFF;
 }
 
+namespace {
+
+using Map = std::map<DWORD, Kernel::ClonePtr<CColour>>;
+
+// The replacements: an item child each holding its "Source" word and its
+// "Colour"; in the archive a count and each source word (in increasing
+// order) with its colour inline. A read replaces them as a whole and
+// refuses a source wider than 24 bits or given twice.
+struct Replacements : Attr::PlainValue<Map>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Map& value, const Map&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            for (const auto& [source, colour] : value) {
+                IClassProperty* child = node->AddChild(CString(key));
+                PropertyExchange entry = ex.Child(child);
+                DWORD word = source;
+                Props::ExchangeRequired(entry, u"Source", word);
+                Props::WriteObject(child, u"Colour", colour.get());
+            }
+            return true;
+        }
+        QVector<IClassProperty*> children;
+        node->GetChildren(CString(key), children);
+        Map read;
+        for (IClassProperty* child : children) {
+            PropertyExchange entry = ex.Child(child);
+            DWORD source = 0xFFFFFFFF;
+            if (!Props::ExchangeRequired(entry, u"Source", source) || source > 0xFFFFFF || read.count(source))
+                return false;
+            bool found = false;
+            std::unique_ptr<CColour> colour = Props::ReadOwnedObject<CColour>(child, u"Colour", found);
+            if (!colour)
+                return false;
+            read.emplace(source, Kernel::ClonePtr<CColour>(colour.release()));
+        }
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Map& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(value.size());
+            for (const auto& [source, colour] : value) {
+                ar << ULONG(source);
+                CColour::WriteInline(ar, *colour);
+            }
+            return;
+        }
+        const ULONGLONG count = ar.ReadCount(kMinEntryBytes);
+        Map read;
+        for (ULONGLONG i = 0; i < count; ++i) {
+            ULONG source = 0;
+            ar >> source;
+            if (source > 0xFFFFFF || (!read.empty() && source <= read.rbegin()->first))
+                throw CArchiveException(CArchiveException::genericException);
+            read.emplace_hint(read.end(), DWORD(source), Kernel::ClonePtr<CColour>(CColour::ReadInline(ar)));
+        }
+        value = std::move(read);
+    }
+    bool Equal(const Map& a, const Map& b) const
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& x, const auto& y) { return x.first == y.first && *x.second == *y.second; });
+    }
+    Map Other(const Map& def, int seed) const
+    {
+        Map other = def;
+        other[DWORD(0x102030 + seed)] = Kernel::ClonePtr<CColour>(new CRGBColour(DWORD(0x405060 + seed)));
+        return other;
+    }
+};
+
+} // namespace
+
+// Version 1: the version byte, then the replacements.
+const AttributeTable<CColourMapper>& CColourMapper::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CColourMapper;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(CColourMapper), nullptr,
+                                            Step<Self>(u"MapperVersion", 0, &VersionByte<Self, kMapperVersion>),
+                                            Field(&Self::m_map, u"_item", Replacements{}, Map(), Stored));
+    return table;
+}
+
 bool CColourMapper::operator==(const CColourMapper& other) const
 {
-    if (m_map.size() != other.m_map.size())
-        return false;
-    for (auto a = m_map.begin(), b = other.m_map.begin(); a != m_map.end(); ++a, ++b)
-        if (a->first != b->first || *a->second != *b->second)
-            return false;
-    return true;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void CColourMapper::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kMapperVersion;
-        ar.WriteCount(m_map.size());
-        for (const auto& [source, colour] : m_map) {
-            ar << ULONG(source);
-            CColour::WriteInline(ar, *colour);
-        }
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kMapperVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    const ULONGLONG count = ar.ReadCount(kMinEntryBytes);
-    std::map<DWORD, Kernel::ClonePtr<CColour>> read;
-    for (ULONGLONG i = 0; i < count; ++i) {
-        ULONG source = 0;
-        ar >> source;
-        if (source > 0xFFFFFF || (!read.empty() && source <= read.rbegin()->first))
-            throw CArchiveException(CArchiveException::genericException);
-        read.emplace_hint(read.end(), DWORD(source), Kernel::ClonePtr<CColour>(CColour::ReadInline(ar)));
-    }
-    m_map = std::move(read);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CColourMapper::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        for (const auto& [source, colour] : m_map) {
-            IClassProperty* child = node->AddChild(kEntryKey);
-            PropertyExchange entry = ex.Child(child);
-            DWORD word = source;
-            Props::ExchangeRequired(entry, u"Source", word);
-            Props::WriteObject(child, u"Colour", colour.get());
-        }
-        return true;
-    }
-    QVector<IClassProperty*> children;
-    node->GetChildren(kEntryKey, children);
-    std::map<DWORD, Kernel::ClonePtr<CColour>> read;
-    for (IClassProperty* child : children) {
-        PropertyExchange entry = ex.Child(child);
-        DWORD source = 0xFFFFFFFF;
-        if (!Props::ExchangeRequired(entry, u"Source", source) || source > 0xFFFFFF || read.count(source))
-            return false;
-        bool found = false;
-        std::unique_ptr<CColour> colour = Props::ReadOwnedObject<CColour>(child, u"Colour", found);
-        if (!colour)
-            return false;
-        read.emplace(source, Kernel::ClonePtr<CColour>(colour.release()));
-    }
-    m_map = std::move(read);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 CArchive& operator>>(CArchive& ar, CColourMapper*& mapper)

@@ -9,6 +9,7 @@
 
 class CArchive;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -55,6 +56,9 @@ public:
 
     // Reading refuses sources out of ascending order or with a high byte,
     // and counts the file cannot hold (CArchiveException).
+    // The replacements, one row after the version byte.
+    static const AttributeTable<CColourMapper>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 

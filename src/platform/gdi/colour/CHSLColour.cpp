@@ -93,7 +93,7 @@ const AttributeTable<CHSLColour>& CHSLColour::GetAttributeTable()
     using Self = CHSLColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CHSLColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"HSLPartVersion", 0, &PaintRows::PartVersion<Self, kHSLPartVersion>),
+        Step<Self>(u"HSLPartVersion", 0, &Attr::VersionByte<Self, kHSLPartVersion>),
         Field(&Self::m_dHue, u"Hue", Part<360>{}, 0.0, Stored),
         Field(&Self::m_dSaturation, u"Saturation", Part<1>{}, 0.0, Stored),
         Field(&Self::m_dLightness, u"Lightness", Part<1>{}, 0.0, Stored));

@@ -24,7 +24,7 @@ const AttributeTable<CMonoColour>& CMonoColour::GetAttributeTable()
     using Self = CMonoColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CMonoColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"MonoPartVersion", 0, &PaintRows::PartVersion<Self, kMonoPartVersion>),
+        Step<Self>(u"MonoPartVersion", 0, &Attr::VersionByte<Self, kMonoPartVersion>),
         Field(&Self::m_nLevel, u"Level", PaintRows::Octet{}, BYTE(0), Stored));
     return table;
 }

@@ -38,7 +38,7 @@ const AttributeTable<CPantoneColour>& CPantoneColour::GetAttributeTable()
     using Self = CPantoneColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CPantoneColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"PantonePartVersion", 0, &PaintRows::PartVersion<Self, kPantonePartVersion>),
+        Step<Self>(u"PantonePartVersion", 0, &Attr::VersionByte<Self, kPantonePartVersion>),
         Accessor(&Self::ValueAt<0>, &Self::SetValueAt<0>, u"Value1", InkNumber{}, WORD(0), Stored),
         Accessor(&Self::ValueAt<1>, &Self::SetValueAt<1>, u"Value2", InkNumber{}, WORD(0), Stored),
         Accessor(&Self::ValueAt<2>, &Self::SetValueAt<2>, u"Value3", InkNumber{}, WORD(0), Stored),

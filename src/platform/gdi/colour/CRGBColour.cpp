@@ -24,7 +24,7 @@ const AttributeTable<CRGBColour>& CRGBColour::GetAttributeTable()
     using Self = CRGBColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CRGBColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"RGBPartVersion", 0, &PaintRows::PartVersion<Self, kRGBPartVersion>),
+        Step<Self>(u"RGBPartVersion", 0, &Attr::VersionByte<Self, kRGBPartVersion>),
         Field(&Self::m_rgb, u"RGB", PaintRows::Word<0xFFFFFF>{}, DWORD(0), Stored));
     return table;
 }

@@ -18,7 +18,7 @@ const AttributeTable<CRegistrationColour>& CRegistrationColour::GetAttributeTabl
     using Self = CRegistrationColour;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CRegistrationColour), &CColour::GetAttributeTable(),
-        Step<Self>(u"RegistrationPartVersion", 0, &PaintRows::PartVersion<Self, kRegistrationPartVersion>));
+        Step<Self>(u"RegistrationPartVersion", 0, &Attr::VersionByte<Self, kRegistrationPartVersion>));
     return table;
 }
 

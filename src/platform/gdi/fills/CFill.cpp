@@ -59,7 +59,7 @@ const AttributeTable<CFill>& CFill::GetAttributeTable()
     using Self = CFill;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CFill), nullptr,
-        Step<Self>(u"FillPartVersion", 0, &PaintRows::PartVersion<Self, kFillPartVersion>),
+        Step<Self>(u"FillPartVersion", 0, &Attr::VersionByte<Self, kFillPartVersion>),
         Field(&Self::m_nShade, u"Shade", PaintRows::Ranged<int, MinShade, MaxShade>{}, 0, Stored));
     return table;
 }

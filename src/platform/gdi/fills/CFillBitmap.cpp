@@ -30,7 +30,7 @@ const AttributeTable<CFillBitmap>& CFillBitmap::GetAttributeTable()
     using Self = CFillBitmap;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CFillBitmap), &CFillGradient::GetAttributeTable(),
-        Step<Self>(u"BitmapPartVersion", 0, &PaintRows::PartVersion<Self, kBitmapPartVersion>),
+        Step<Self>(u"BitmapPartVersion", 0, &Attr::VersionByte<Self, kBitmapPartVersion>),
         Field(&Self::m_Third, u"Third", PaintRows::Point{}, CPoint(0, 0), Stored),
         Field(&Self::m_bTiled, u"Tiled", PaintRows::Flag{}, false, Stored),
         Field(&Self::m_bitmap, u"Bitmap", BitmapRows::SharedPicture<CBitmap>{}, Kernel::CPtr<CBitmap>(), Stored));

@@ -72,7 +72,7 @@ const AttributeTable<CFillEllipse>& CFillEllipse::GetAttributeTable()
     using Self = CFillEllipse;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CFillEllipse), &CFillGradient::GetAttributeTable(),
-        Step<Self>(u"EllipsePartVersion", 0, &PaintRows::PartVersion<Self, kEllipsePartVersion>),
+        Step<Self>(u"EllipsePartVersion", 0, &Attr::VersionByte<Self, kEllipsePartVersion>),
         Field(&Self::m_YAxis, u"YAxis", PaintRows::Point{}, CPoint(0, 0), Stored));
     return table;
 }

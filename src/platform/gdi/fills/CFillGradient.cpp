@@ -65,7 +65,7 @@ const AttributeTable<CFillGradient>& CFillGradient::GetAttributeTable()
     // the points before the stops as well.
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CFillGradient), &CFill::GetAttributeTable(),
-        Step<Self>(u"GradientPartVersion", 0, &PaintRows::PartVersion<Self, kGradientPartVersion>),
+        Step<Self>(u"GradientPartVersion", 0, &Attr::VersionByte<Self, kGradientPartVersion>),
         Field(&Self::m_Start, u"Start", PaintRows::Point{}, CPoint(0, 0), Stored),
         Field(&Self::m_End, u"End", PaintRows::Point{}, CPoint(kDefaultLength, 0), Stored),
         Field(&Self::m_Pairs, u"Pair", PaintRows::Stops{}, ColourIntPairs(), Stored));

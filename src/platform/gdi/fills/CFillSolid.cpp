@@ -51,7 +51,7 @@ const AttributeTable<CFillSolid>& CFillSolid::GetAttributeTable()
     using Self = CFillSolid;
     static const AttributeTable<Self> table(
         RUNTIME_CLASS(CFillSolid), &CFill::GetAttributeTable(),
-        Step<Self>(u"SolidPartVersion", 0, &PaintRows::PartVersion<Self, kSolidPartVersion>),
+        Step<Self>(u"SolidPartVersion", 0, &Attr::VersionByte<Self, kSolidPartVersion>),
         Field(&Self::m_pColour, u"Colour", PaintRows::OwnedColour{}, Kernel::ClonePtr<CColour>(new CRGBColour()),
               Stored));
     return table;

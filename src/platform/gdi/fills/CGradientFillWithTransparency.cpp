@@ -2,6 +2,7 @@
 
 #include "platform/gdi/colour/CMonoColour.h"
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -44,37 +45,28 @@ bool CGradientFillWithTransparency::IsEqual(const Kernel::CGradient& other) cons
     return m_Colours == o.m_Colours && m_Transparencies == o.m_Transparencies;
 }
 
+// Schema 1: the version byte, the colour pairs, then the transparency
+// pairs; a read replaces both lists.
+const AttributeTable<CGradientFillWithTransparency>& CGradientFillWithTransparency::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CGradientFillWithTransparency;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CGradientFillWithTransparency), nullptr,
+        Step<Self>(u"PairsGradientVersion", 0, &VersionByte<Self, kPairsGradientVersion>),
+        Field(&Self::m_Colours, u"ColourPair", PaintRows::Stops{}, ColourIntPairs(), Stored),
+        Field(&Self::m_Transparencies, u"TransparencyPair", PaintRows::Stops{}, ColourIntPairs(), Stored));
+    return table;
+}
+
 void CGradientFillWithTransparency::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kPairsGradientVersion;
-        m_Colours.Serialize(ar);
-        m_Transparencies.Serialize(ar);
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kPairsGradientVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ColourIntPairs colours, transparencies;
-    colours.Serialize(ar);
-    transparencies.Serialize(ar);
-    m_Colours = std::move(colours);
-    m_Transparencies = std::move(transparencies);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CGradientFillWithTransparency::ExchangeProperties(PropertyExchange& ex)
 {
-    // Both lists are replaced by what is read, so storing needs no copies.
-    ColourIntPairs colours, transparencies;
-    if (!Props::Exchange(ex, u"ColourPair", ex.IsStoring() ? m_Colours : colours) ||
-        !Props::Exchange(ex, u"TransparencyPair", ex.IsStoring() ? m_Transparencies : transparencies))
-        return false;
-    if (ex.IsLoading()) {
-        m_Colours = std::move(colours);
-        m_Transparencies = std::move(transparencies);
-    }
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 } // namespace VorelGDI

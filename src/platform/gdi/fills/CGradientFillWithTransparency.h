@@ -5,6 +5,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -29,6 +30,9 @@ public:
     const ColourIntPairs& GetTransparencyPairs() const { return m_Transparencies; }
     // The pairs of one side: colours when as colour, else the levels.
     const ColourIntPairs& GetPairs(bool asColour) const { return asColour ? m_Colours : m_Transparencies; }
+
+    // The colour pairs and the transparency pairs.
+    static const AttributeTable<CGradientFillWithTransparency>& GetAttributeTable();
 
     // Schema 1: the colour pairs, then the transparency pairs.
     void Serialize(CArchive& ar) override;

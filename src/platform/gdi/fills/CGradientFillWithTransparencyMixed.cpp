@@ -1,6 +1,7 @@
 #include "platform/gdi/fills/CGradientFillWithTransparencyMixed.h"
 
 #include "platform/gdi/colour/CRGBColour.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/CGradientSolid.h"
 #include "platform/kernel/CVariant.h"
@@ -51,50 +52,100 @@ bool CGradientFillWithTransparencyMixed::IsEqual(const Kernel::CGradient& other)
     return m_nType == o.m_nType && m_Pairs == o.m_Pairs && *m_pGradient == *o.m_pGradient;
 }
 
+namespace {
+
+using Mixed = CGradientFillWithTransparencyMixed;
+
+// Which side the pairs give: an int property and a long in the archive,
+// both refusing a type other than the two.
+struct Side : Attr::PlainValue<int>
+{
+    static bool IsSide(int type) { return type == Mixed::ColourSide || type == Mixed::TransparencySide; }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int type = value;
+        if (!Props::Exchange(ex, key, type, def) || (ex.IsLoading() && !IsSide(type)))
+            return false;
+        value = type;
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONG(value);
+            return;
+        }
+        LONG type = 0;
+        ar >> type;
+        if (!IsSide(int(type)))
+            throw CArchiveException(CArchiveException::genericException);
+        value = int(type);
+    }
+    int Other(const int& def, int) const { return def == Mixed::ColourSide ? Mixed::TransparencySide : Mixed::ColourSide; }
+};
+
+// The gradient of the other side, never null: a child of the key (an
+// empty solid gradient when its class is none), inline with its class name
+// in the archive.
+struct OtherSide
+{
+    using Value = Kernel::ClonePtr<Kernel::CGradient>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        std::unique_ptr<Kernel::CGradient> loaded;
+        if (!Props::ExchangeObject(ex, key, value.get(), loaded, [] { return new Kernel::CGradientSolid(); }))
+            return false;
+        if (loaded)
+            value.reset(loaded.release());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            Kernel::CGradient::WriteInline(ar, value.get());
+            return;
+        }
+        std::unique_ptr<Kernel::CGradient> gradient(Kernel::CGradient::ReadInline(ar));
+        if (!gradient)
+            throw CArchiveException(CArchiveException::genericException);
+        value.reset(gradient.release());
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : a.get() == b.get(); }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        auto* other = new Kernel::CGradientSolid();
+        other->AddColourStop(0.5, DWORD(0x405060 + seed));
+        return Value(other);
+    }
+};
+
+} // namespace
+
+// Schema 1: the version byte, the type, the pairs, the other side's
+// gradient by class.
+const AttributeTable<CGradientFillWithTransparencyMixed>& CGradientFillWithTransparencyMixed::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CGradientFillWithTransparencyMixed;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CGradientFillWithTransparencyMixed), nullptr,
+        Step<Self>(u"MixedGradientVersion", 0, &VersionByte<Self, kMixedGradientVersion>),
+        Field(&Self::m_nType, u"GradientType", Side{}, int(ColourSide), Stored),
+        Field(&Self::m_Pairs, u"Pair", PaintRows::Stops{}, ColourIntPairs(), Stored),
+        Field(&Self::m_pGradient, u"Gradient", OtherSide{}, Kernel::ClonePtr<Kernel::CGradient>(new Kernel::CGradientSolid()),
+              Stored));
+    return table;
+}
+
 void CGradientFillWithTransparencyMixed::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kMixedGradientVersion << LONG(m_nType);
-        m_Pairs.Serialize(ar);
-        Kernel::CGradient::WriteInline(ar, m_pGradient.get());
-        return;
-    }
-    BYTE version = 0;
-    LONG type = 0;
-    ar >> version;
-    if (version != kMixedGradientVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> type;
-    if (type != ColourSide && type != TransparencySide)
-        throw CArchiveException(CArchiveException::genericException);
-    ColourIntPairs pairs;
-    pairs.Serialize(ar);
-    std::unique_ptr<Kernel::CGradient> gradient(Kernel::CGradient::ReadInline(ar));
-    if (!gradient)
-        throw CArchiveException(CArchiveException::genericException);
-    m_nType = int(type);
-    m_Pairs = std::move(pairs);
-    m_pGradient.reset(gradient.release());
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CGradientFillWithTransparencyMixed::ExchangeProperties(PropertyExchange& ex)
 {
-    int type = m_nType;
-    ColourIntPairs read;
-    std::unique_ptr<Kernel::CGradient> gradient;
-    if (!Props::Exchange(ex, u"GradientType", type, ColourSide) ||
-        (ex.IsLoading() && type != ColourSide && type != TransparencySide) ||
-        !Props::Exchange(ex, u"Pair", ex.IsStoring() ? m_Pairs : read) ||
-        !Props::ExchangeObject(ex, u"Gradient", m_pGradient.get(), gradient,
-                               [] { return new Kernel::CGradientSolid(); }))
-        return false;
-    if (ex.IsLoading()) {
-        m_nType = type;
-        m_Pairs = std::move(read);
-        if (gradient)
-            m_pGradient.reset(gradient.release());
-    }
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 } // namespace VorelGDI

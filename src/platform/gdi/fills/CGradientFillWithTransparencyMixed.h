@@ -6,6 +6,7 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -44,6 +45,9 @@ public:
     const ColourIntPairs& GetPairs() const { return m_Pairs; }
     // Never null.
     const Kernel::CGradient& GetGradient() const { return *m_pGradient; }
+
+    // The type, the pairs and the other side's gradient.
+    static const AttributeTable<CGradientFillWithTransparencyMixed>& GetAttributeTable();
 
     // Schema 1: the type, the pairs, the kernel gradient by class.
     void Serialize(CArchive& ar) override;

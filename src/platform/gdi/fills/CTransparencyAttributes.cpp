@@ -1,5 +1,6 @@
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
@@ -12,9 +13,12 @@ IMPLEMENT_SERIAL(CTransparencyAttributes, VCObject, 1)
 namespace {
 constexpr BYTE kAttributesVersion = 1;
 
+constexpr int kNoIndex = -1;
+constexpr int kLastIndex = 255;
+
 bool IsIndex(int index)
 {
-    return index >= -1 && index <= 255;
+    return index >= kNoIndex && index <= kLastIndex;
 }
 } // namespace
 
@@ -31,49 +35,57 @@ void CTransparencyAttributes::SetTransparencyIndex(int index)
     m_nKeyIndex = index;
 }
 
+namespace {
+
+// Whether the key is on: a bool property and a byte of 0 or 1 in the
+// archive.
+struct KeyFlag : PaintRows::Flag
+{
+    void Serialize(CArchive& ar, bool& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << BYTE(value);
+            return;
+        }
+        BYTE keyed = 0;
+        ar >> keyed;
+        if (keyed > 1)
+            throw CArchiveException(CArchiveException::genericException);
+        value = keyed != 0;
+    }
+};
+
+} // namespace
+
+// Version 1: the version byte, the key's switch (a byte), colour (a double
+// word) and palette index (a long), and the opacity (a byte).
+const AttributeTable<CTransparencyAttributes>& CTransparencyAttributes::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CTransparencyAttributes;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CTransparencyAttributes), nullptr,
+        Step<Self>(u"AttributesVersion", 0, &VersionByte<Self, kAttributesVersion>),
+        Field(&Self::m_bKeyed, u"Keyed", KeyFlag{}, false, Stored),
+        Field(&Self::m_nKeyColour, u"KeyColour", PaintRows::Word<0xFFFFFF>{}, DWORD(0), Stored),
+        Field(&Self::m_nKeyIndex, u"KeyIndex", PaintRows::Ranged<int, kNoIndex, kLastIndex>{}, kNoIndex, Stored),
+        Field(&Self::m_nOpacity, u"Opacity", PaintRows::Octet{}, BYTE(255), Stored));
+    return table;
+}
+
 bool CTransparencyAttributes::operator==(const CTransparencyAttributes& other) const
 {
-    return m_bKeyed == other.m_bKeyed && m_nKeyColour == other.m_nKeyColour && m_nKeyIndex == other.m_nKeyIndex &&
-           m_nOpacity == other.m_nOpacity;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 void CTransparencyAttributes::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kAttributesVersion << BYTE(m_bKeyed) << ULONG(m_nKeyColour) << LONG(m_nKeyIndex) << m_nOpacity;
-        return;
-    }
-    BYTE version = 0, keyed = 0, opacity = 0;
-    ULONG colour = 0;
-    LONG index = 0;
-    ar >> version;
-    if (version != kAttributesVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    ar >> keyed >> colour >> index >> opacity;
-    if (keyed > 1 || colour > 0xFFFFFF || !IsIndex(index))
-        throw CArchiveException(CArchiveException::genericException);
-    m_bKeyed = keyed != 0;
-    m_nKeyColour = colour;
-    m_nKeyIndex = index;
-    m_nOpacity = opacity;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CTransparencyAttributes::ExchangeProperties(PropertyExchange& ex)
 {
-    bool keyed = m_bKeyed;
-    DWORD colour = m_nKeyColour;
-    int index = m_nKeyIndex;
-    BYTE opacity = m_nOpacity;
-    if (!Props::Exchange(ex, u"Keyed", keyed, false) || !Props::Exchange(ex, u"KeyColour", colour, 0) ||
-        !Props::Exchange(ex, u"KeyIndex", index, -1) || !Props::Exchange(ex, u"Opacity", opacity, 255))
-        return false;
-    if (ex.IsLoading() && (colour > 0xFFFFFF || !IsIndex(index)))
-        return false;
-    m_bKeyed = keyed;
-    m_nKeyColour = colour;
-    m_nKeyIndex = index;
-    m_nOpacity = opacity;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }
 
 CArchive& operator>>(CArchive& ar, CTransparencyAttributes*& attributes)

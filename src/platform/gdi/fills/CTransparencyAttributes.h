@@ -6,6 +6,7 @@
 
 class CArchive;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 namespace VorelGDI {
 
@@ -44,6 +45,9 @@ public:
 
     bool operator==(const CTransparencyAttributes& other) const;
     bool operator!=(const CTransparencyAttributes& other) const { return !(*this == other); }
+
+    // The key's switch, colour and palette index, and the opacity.
+    static const AttributeTable<CTransparencyAttributes>& GetAttributeTable();
 
     // Reading refuses an unknown version, a key colour with a high byte and
     // an index out of range (CArchiveException, attributes unchanged).

@@ -4,6 +4,7 @@
 
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/fills/FillPaint.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -45,32 +46,29 @@ void CTransparencyBitmap::GetOpacity(PaintOpacity& opacity) const
     opacity.mask = std::move(brush);
 }
 
+// After the bitmap fill's part: the version byte, the white-transparent
+// flag.
+const AttributeTable<CTransparencyBitmap>& CTransparencyBitmap::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CTransparencyBitmap;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CTransparencyBitmap), &CFillBitmap::GetAttributeTable(),
+        Step<Self>(u"TransparencyBitmapPartVersion", 0, &VersionByte<Self, kTransparencyBitmapPartVersion>),
+        Field(&Self::m_bWhiteTransparent, u"WhiteTransparent", PaintRows::Flag{}, false, Stored));
+    return table;
+}
+
 void CTransparencyBitmap::Serialize(CArchive& ar)
 {
     CFillBitmap::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << kTransparencyBitmapPartVersion << m_bWhiteTransparent;
-        return;
-    }
-    BYTE version = 0;
-    ar >> version;
-    if (version != kTransparencyBitmapPartVersion)
-        throw CArchiveException(CArchiveException::badSchema);
-    bool white = false;
-    ar >> white;
-    m_bWhiteTransparent = white;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
 bool CTransparencyBitmap::ExchangeProperties(PropertyExchange& ex)
 {
-    bool white = m_bWhiteTransparent;
-    if (!Props::ExchangeLevel(
-            ex, [&] { return CFillBitmap::ExchangeProperties(ex); },
-            [&] { return Props::Exchange(ex, u"WhiteTransparent", white, false); }))
-        return false;
-    if (ex.IsLoading())
-        m_bWhiteTransparent = white;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this,
+                                     [&] { return CFillBitmap::ExchangeProperties(ex); });
 }
 
 } // namespace VorelGDI

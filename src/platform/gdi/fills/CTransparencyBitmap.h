@@ -27,6 +27,9 @@ public:
     // without a picture.
     void GetOpacity(PaintOpacity& opacity) const override;
 
+    // The white-transparent flag, after the bitmap fill's rows.
+    static const AttributeTable<CTransparencyBitmap>& GetAttributeTable();
+
     // After the bitmap fill's part: version 1, the white-transparent flag.
     void Serialize(CArchive& ar) override;
 

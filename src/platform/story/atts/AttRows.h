@@ -85,4 +85,21 @@ template <bool (*IsKind)(int)> struct Kind : Attr::PlainValue<int>
     }
 };
 
+// The same kind held in a byte of the archive.
+template <bool (*IsKind)(int)> struct ByteKind : Kind<IsKind>
+{
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << BYTE(value);
+            return;
+        }
+        BYTE kind = 0;
+        ar >> kind;
+        if (!IsKind(int(kind)))
+            throw CArchiveException(CArchiveException::badIndex);
+        value = int(kind);
+    }
+};
+
 } // namespace Story::AttRows

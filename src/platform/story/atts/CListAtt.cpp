@@ -7,6 +7,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
+#include "platform/story/atts/AttRows.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -73,64 +74,194 @@ bool CListAtt::IsEqual(const CAtt& other) const
            m_nNumberGap == o.m_nNumberGap && deltasEqual;
 }
 
+namespace {
+
+using Part = CListAtt::MarkerPart;
+
+// A kind, a number format or an alignment: an int property and a byte in
+// the archive, both refusing a number outside Min..Max.
+template <int Min, int Max> struct Choice : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int read = value;
+        if (!VorelGDI::Props::Exchange(ex, CString(key), read, def) || (ex.IsLoading() && (read < Min || read > Max)))
+            return false;
+        value = read;
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << BYTE(value);
+            return;
+        }
+        BYTE read = 0;
+        ar >> read;
+        if (read < Min || read > Max)
+            throw CArchiveException(CArchiveException::badIndex);
+        value = read;
+    }
+    int Other(const int& def, int seed) const { return Min + (def - Min + 1 + seed % (Max - Min)) % (Max - Min + 1); }
+};
+
+bool IsPart(const Part& part)
+{
+    return part.level >= -1 && part.level < CListAtt::kMaxLevels;
+}
+
+// The marker's parts, a child of the key each holding its "Level", or its
+// "Text" for a part of text; in the archive a count and each part's text
+// and level (a long, -1 for text). A read refuses more parts than a marker
+// holds and a level out of range.
+struct Marker : Attr::PlainValue<std::vector<Part>>
+{
+    using List = std::vector<Part>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, List& value, const List&) const
+    {
+        using VorelGDI::Props::Exchange;
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            for (const Part& part : value) {
+                PropertyExchange child = ex.Child(node->AddChild(CString(key)));
+                Part written = part;
+                if (part.level >= 0)
+                    Exchange(child, CString(u"Level"), written.level, -1);
+                else
+                    Exchange(child, CString(u"Text"), written.text);
+            }
+            return true;
+        }
+        QVector<IClassProperty*> children;
+        node->GetChildren(CString(key), children);
+        if (children.size() > CListAtt::kMaxMarkerParts)
+            return false;
+        List read;
+        for (IClassProperty* childNode : children) {
+            PropertyExchange child = ex.Child(childNode);
+            Part part;
+            if (!Exchange(child, CString(u"Level"), part.level, -1) || !Exchange(child, CString(u"Text"), part.text) ||
+                !IsPart(part))
+                return false;
+            read.push_back(part);
+        }
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, List& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(value.size());
+            for (const Part& part : value)
+                ar << part.text << LONG(part.level);
+            return;
+        }
+        const ULONGLONG count = ar.ReadCount(5);
+        if (count > ULONGLONG(CListAtt::kMaxMarkerParts))
+            throw CArchiveException(CArchiveException::badIndex);
+        List read;
+        for (ULONGLONG i = 0; i < count; ++i) {
+            Part part;
+            LONG level = 0;
+            ar >> part.text >> level;
+            part.level = level;
+            if (!IsPart(part))
+                throw CArchiveException(CArchiveException::badIndex);
+            read.push_back(part);
+        }
+        value = std::move(read);
+    }
+    List Other(const List& def, int seed) const
+    {
+        List other = def;
+        other.push_back(Part{CString(), seed % CListAtt::kMaxLevels});
+        return other;
+    }
+};
+
+// The marker's text values, none when empty: a child of the key while
+// there are some; in the archive a flag and, when set, the values. A read
+// of no values holds none.
+struct MarkerAtts
+{
+    using Value = Kernel::CPtr<const CGlyphAttsDelta>;
+    static Value Held(const CGlyphAttsDelta& delta)
+    {
+        return delta.IsEmpty() ? Value() : delta.GetImmutable();
+    }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        std::unique_ptr<CGlyphAttsDelta> read;
+        const CGlyphAttsDelta* written = value && !value->IsEmpty() ? value.get() : nullptr;
+        if (!ExchangeDelta(ex, CString(key), written, read))
+            return false;
+        if (read)
+            value = Held(*read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            const bool held = value && !value->IsEmpty();
+            ar << held;
+            if (held)
+                CGlyphAttsDelta(*value).Serialize(ar);
+            return;
+        }
+        bool held = false;
+        ar >> held;
+        if (!held) {
+            value = Value();
+            return;
+        }
+        CGlyphAttsDelta delta;
+        delta.Serialize(ar);
+        value = Held(delta);
+    }
+    bool Equal(const Value& a, const Value& b) const { return a == b || (a && b && *a == *b); }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        CGlyphAttsDelta delta;
+        delta.Add(seed % 2 ? GlyphBool::Bold : GlyphBool::Italic, true);
+        return Held(delta);
+    }
+};
+
+} // namespace
+
 // Schema 0: type (BYTE), marker part count, each part's text and level
 // (LONG, -1 for text), format (BYTE), start, alignment (BYTE), left
 // indent, first indent, tab position, number gap (LONG each), then a flag
 // and the marker's glyph delta when the flag is set.
+const AttributeTable<CListAtt>& CListAtt::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CListAtt;
+    using AttRows::Length;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CListAtt), nullptr,
+        Field(&Self::m_nType, u"Type", Choice<ParaList::None, ParaList::Number>{}, int(ParaList::None), Stored),
+        Field(&Self::m_marker, u"Marker", Marker{}, std::vector<MarkerPart>(), Stored),
+        Field(&Self::m_nNumberFormat, u"NumberFormat", Choice<NumberFormat::Decimal, NumberFormat::Format8>{},
+              int(NumberFormat::Decimal), Stored),
+        Field(&Self::m_nStart, u"Start", Length{}, 1, Stored),
+        Field(&Self::m_nAlign, u"Align", Choice<Align::Left, Align::Right>{}, int(Align::Left), Stored),
+        Field(&Self::m_nLeftIndent, u"LeftIndent", Length{}, 0, Stored),
+        Field(&Self::m_nFirstIndent, u"FirstIndent", Length{}, 0, Stored),
+        Field(&Self::m_nTabPosition, u"TabPosition", Length{}, 0, Stored),
+        Field(&Self::m_nNumberGap, u"NumberGap", Length{}, 0, Stored),
+        Field(&Self::m_glyphDelta, u"MarkerAtts", MarkerAtts{}, Kernel::CPtr<const CGlyphAttsDelta>(), Stored));
+    return table;
+}
+
 void CListAtt::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << BYTE(m_nType);
-        ar.WriteCount(m_marker.size());
-        for (const MarkerPart& part : m_marker)
-            ar << part.text << LONG(part.level);
-        ar << BYTE(m_nNumberFormat) << LONG(m_nStart) << BYTE(m_nAlign) << LONG(m_nLeftIndent)
-           << LONG(m_nFirstIndent) << LONG(m_nTabPosition) << LONG(m_nNumberGap);
-        const bool hasDelta = m_glyphDelta && !m_glyphDelta->IsEmpty();
-        ar << hasDelta;
-        if (hasDelta)
-            CGlyphAttsDelta(*m_glyphDelta).Serialize(ar);
-        return;
-    }
-    CListAtt read;
-    BYTE type = 0, format = 0, align = 0;
-    ar >> type;
-    const ULONGLONG parts = ar.ReadCount(5);
-    if (parts > ULONGLONG(kMaxMarkerParts))
-        throw CArchiveException(CArchiveException::badIndex);
-    for (ULONGLONG i = 0; i < parts; ++i) {
-        MarkerPart part;
-        LONG level = 0;
-        ar >> part.text >> level;
-        part.level = level;
-        read.m_marker.push_back(part);
-    }
-    LONG start = 0, left = 0, first = 0, tab = 0, gap = 0;
-    ar >> format >> start >> align >> left >> first >> tab >> gap;
-    read.m_nType = type;
-    read.m_nNumberFormat = format;
-    read.m_nStart = start;
-    read.m_nAlign = align;
-    read.m_nLeftIndent = left;
-    read.m_nFirstIndent = first;
-    read.m_nTabPosition = tab;
-    read.m_nNumberGap = gap;
-    if (!read.IsValid())
-        throw CArchiveException(CArchiveException::badIndex);
-    bool hasDelta = false;
-    ar >> hasDelta;
-    if (hasDelta) {
-        CGlyphAttsDelta delta;
-        delta.Serialize(ar);
-        read.SetGlyphAttsDelta(&delta);
-    }
-    *this = read;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
-// The marker parts are a list of "Marker" children between the type and the
-// number format; a part is a level or a text.
 bool CListAtt::ExchangeProperties(PropertyExchange& ex)
 {
     // A missing key gives the default whether or not the pass fills them.
@@ -139,52 +270,7 @@ bool CListAtt::ExchangeProperties(PropertyExchange& ex)
 
 bool CListAtt::ExchangeValues(PropertyExchange& ex)
 {
-    using VorelGDI::Props::Exchange;
-    IClassProperty* node = ex.GetNode();
-    if (!Exchange(ex, CString(u"Type"), m_nType, ParaList::None))
-        return false;
-    if (ex.IsStoring()) {
-        for (const MarkerPart& part : m_marker) {
-            PropertyExchange child = ex.Child(node->AddChild(CString(u"Marker")));
-            MarkerPart written = part;
-            if (part.level >= 0)
-                Exchange(child, CString(u"Level"), written.level, -1);
-            else
-                Exchange(child, CString(u"Text"), written.text);
-        }
-    }
-    if (!Exchange(ex, CString(u"NumberFormat"), m_nNumberFormat, NumberFormat::Decimal) ||
-        !Exchange(ex, CString(u"Start"), m_nStart, 1) ||
-        !Exchange(ex, CString(u"Align"), m_nAlign, Align::Left) ||
-        !Exchange(ex, CString(u"LeftIndent"), m_nLeftIndent, 0) ||
-        !Exchange(ex, CString(u"FirstIndent"), m_nFirstIndent, 0) ||
-        !Exchange(ex, CString(u"TabPosition"), m_nTabPosition, 0) ||
-        !Exchange(ex, CString(u"NumberGap"), m_nNumberGap, 0))
-        return false;
-    if (ex.IsLoading()) {
-        QVector<IClassProperty*> children;
-        node->GetChildren(CString(u"Marker"), children);
-        if (children.size() > kMaxMarkerParts)
-            return false;
-        for (IClassProperty* childNode : children) {
-            PropertyExchange child = ex.Child(childNode);
-            MarkerPart part;
-            if (!Exchange(child, CString(u"Level"), part.level, -1) ||
-                !Exchange(child, CString(u"Text"), part.text))
-                return false;
-            m_marker.push_back(part);
-        }
-        if (!IsValid())
-            return false;
-    }
-    // An empty delta is held as none and written as none.
-    std::unique_ptr<CGlyphAttsDelta> delta;
-    const CGlyphAttsDelta* written = m_glyphDelta && !m_glyphDelta->IsEmpty() ? m_glyphDelta.get() : nullptr;
-    if (!ExchangeDelta(ex, CString(u"MarkerAtts"), written, delta))
-        return false;
-    if (delta)
-        SetGlyphAttsDelta(delta.get());
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

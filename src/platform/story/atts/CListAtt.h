@@ -7,6 +7,8 @@
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 class CGlyphAttsDelta;
@@ -28,6 +30,10 @@ public:
     };
     static constexpr int kMaxLevels = 9;
     static constexpr int kMaxMarkerParts = 64;
+
+    // The type, marker, number format, start, alignment, indents, tab
+    // position, gap and the marker's text values.
+    static const AttributeTable<CListAtt>& GetAttributeTable();
 
     CListAtt() = default;
     explicit CListAtt(int type) : m_nType(type) {}

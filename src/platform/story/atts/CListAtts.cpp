@@ -1,10 +1,13 @@
 #include "platform/story/atts/CListAtts.h"
 
 #include <QVector>
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -13,6 +16,107 @@
 namespace Story {
 
 IMPLEMENT_SERIAL(CListAtts, CAtt, 0)
+
+namespace {
+
+using Levels = std::vector<Kernel::CPtr<const CListAtt>>;
+
+// A copy of the list at the level (none for null); no trailing levels
+// without one are kept.
+void PutLevel(Levels& levels, int level, const CListAtt* list)
+{
+    if (level < 0 || level >= CListAtt::kMaxLevels)
+        throw std::out_of_range("list level out of range");
+    if (size_t(level) >= levels.size())
+        levels.resize(size_t(level) + 1);
+    levels[size_t(level)] = list ? Kernel::CPtr<const CListAtt>(list->Clone()) : Kernel::CPtr<const CListAtt>();
+    while (!levels.empty() && !levels.back())
+        levels.pop_back();
+}
+
+// The levels, a child of the key for each level with a list, holding its
+// "Index" and its list under "List"; in the archive a count and, for each
+// level, a flag and the list when the flag is set. A read replaces them as
+// a whole and refuses a level out of range or given twice.
+struct LevelList : Attr::PlainValue<Levels>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Levels& value, const Levels&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            for (size_t i = 0; i < value.size(); ++i) {
+                if (!value[i])
+                    continue;
+                IClassProperty* child = node->AddChild(CString(key));
+                child->SetValue(CString(u"Index"), CVariant(int(i)));
+                CListAtt copy(*value[i]);
+                VorelGDI::Props::WriteObject(child, CString(u"List"), &copy);
+            }
+            return true;
+        }
+        QVector<IClassProperty*> children;
+        node->GetChildren(CString(key), children);
+        Levels read;
+        for (IClassProperty* child : children) {
+            CVariant stored;
+            int index = -1;
+            if (!child->GetValue(CString(u"Index"), stored) || !stored.ToInt(index) || index < 0 ||
+                index >= CListAtt::kMaxLevels || (size_t(index) < read.size() && read[size_t(index)]))
+                return false;
+            bool found = false;
+            const std::unique_ptr<CListAtt> list =
+                VorelGDI::Props::ReadOwnedObject<CListAtt>(child, CString(u"List"), found);
+            if (!list)
+                return false;
+            PutLevel(read, index, list.get());
+        }
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Levels& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(value.size());
+            for (const auto& level : value) {
+                ar << bool(level);
+                if (level)
+                    CListAtt(*level).Serialize(ar);
+            }
+            return;
+        }
+        const ULONGLONG count = ar.ReadCount(1);
+        if (count > ULONGLONG(CListAtt::kMaxLevels))
+            throw CArchiveException(CArchiveException::badIndex);
+        Levels read;
+        for (ULONGLONG i = 0; i < count; ++i) {
+            bool present = false;
+            ar >> present;
+            if (!present)
+                continue;
+            CListAtt level;
+            level.Serialize(ar);
+            PutLevel(read, int(i), &level);
+        }
+        value = std::move(read);
+    }
+    bool Equal(const Levels& a, const Levels& b) const
+    {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const auto& x, const auto& y) { return AttEquals(x.get(), y.get()); });
+    }
+    Levels Other(const Levels& def, int seed) const
+    {
+        CListAtts made;
+        made.SetDefaultAt(1 + seed % 3);
+        Levels other = def;
+        for (int i = 0; i < made.GetLevelCount(); ++i)
+            if (made.GetAt(i))
+                PutLevel(other, i, made.GetAt(i));
+        return other;
+    }
+};
+
+} // namespace
 
 const CListAtt* CListAtts::GetAt(int level) const
 {
@@ -23,13 +127,7 @@ const CListAtt* CListAtts::GetAt(int level) const
 
 void CListAtts::SetAt(int level, const CListAtt* list)
 {
-    if (level < 0 || level >= CListAtt::kMaxLevels)
-        throw std::out_of_range("list level out of range");
-    if (size_t(level) >= m_levels.size())
-        m_levels.resize(size_t(level) + 1);
-    m_levels[size_t(level)] =
-        list ? Kernel::CPtr<const CListAtt>(list->Clone()) : Kernel::CPtr<const CListAtt>();
-    Trim();
+    PutLevel(m_levels, level, list);
 }
 
 void CListAtts::SetDefaultAt(int level)
@@ -63,12 +161,6 @@ bool CListAtts::IsMultiLevel() const
     return count > 1;
 }
 
-void CListAtts::Trim()
-{
-    while (!m_levels.empty() && !m_levels.back())
-        m_levels.pop_back();
-}
-
 size_t CListAtts::GetHash() const
 {
     size_t h = 0x1158;
@@ -90,72 +182,24 @@ bool CListAtts::IsEqual(const CAtt& other) const
 
 // Schema 0: level count, then per level a flag and, when set, the level's
 // attribute in its own form.
+const AttributeTable<CListAtts>& CListAtts::GetAttributeTable()
+{
+    using Self = CListAtts;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CListAtts), nullptr, Attr::Field(&Self::m_levels, u"Level", LevelList{}, Levels(), Attr::Stored));
+    return table;
+}
+
 void CListAtts::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar.WriteCount(m_levels.size());
-        for (const auto& level : m_levels) {
-            ar << bool(level);
-            if (level)
-                CListAtt(*level).Serialize(ar);
-        }
-        return;
-    }
-    const ULONGLONG count = ar.ReadCount(1);
-    if (count > ULONGLONG(CListAtt::kMaxLevels))
-        throw CArchiveException(CArchiveException::badIndex);
-    CListAtts read;
-    for (ULONGLONG i = 0; i < count; ++i) {
-        bool present = false;
-        ar >> present;
-        if (!present)
-            continue;
-        CListAtt level;
-        level.Serialize(ar);
-        read.SetAt(int(i), &level);
-    }
-    *this = read;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
-bool CListAtts::GetProperties(IClassProperty* node)
+bool CListAtts::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!CAtt::GetProperties(node))
-        return false;
-    for (int i = 0; i < GetLevelCount(); ++i) {
-        if (!m_levels[size_t(i)])
-            continue;
-        IClassProperty* child = node->AddChild(CString(u"Level"));
-        child->SetValue(CString(u"Index"), CVariant(i));
-        CListAtt copy(*m_levels[size_t(i)]);
-        VorelGDI::Props::WriteObject(child, CString(u"List"), &copy);
-    }
-    return true;
-}
-
-bool CListAtts::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    QVector<IClassProperty*> children;
-    node->GetChildren(CString(u"Level"), children);
-    CListAtts read;
-    for (IClassProperty* child : children) {
-        CVariant v;
-        int index = -1;
-        if (!child->GetValue(CString(u"Index"), v) || !v.ToInt(index) || index < 0 ||
-            index >= CListAtt::kMaxLevels || read.GetAt(index))
-            return false;
-        bool found = false;
-        const std::unique_ptr<CListAtt> list =
-            VorelGDI::Props::ReadOwnedObject<CListAtt>(child, CString(u"List"), found);
-        if (!list)
-            return false;
-        read.SetAt(index, list.get());
-    }
-    *this = read;
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CAtt::ExchangeProperties(ex); });
 }
 
 } // namespace Story

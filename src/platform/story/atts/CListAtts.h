@@ -5,6 +5,8 @@
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/atts/CListAtt.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // The list of a paragraph (paragraph attribute 0): one list attribute per
@@ -13,6 +15,9 @@ class CListAtts : public CAtt
 {
     DECLARE_SERIAL(CListAtts)
 public:
+    // The levels, one row.
+    static const AttributeTable<CListAtts>& GetAttributeTable();
+
     CListAtts() = default;
     CListAtts(const CListAtts&) = default;
 
@@ -33,14 +38,12 @@ public:
     size_t GetHash() const override;
     CListAtts* Clone() const override { return new CListAtts(*this); }
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;
 
 private:
-    void Trim();
     std::vector<Kernel::CPtr<const CListAtt>> m_levels; // no trailing nulls
 };
 

@@ -5,6 +5,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/PropertyValues.h"
 #include "platform/kernel/AttributeTable.h"
+#include "platform/story/atts/AttRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -84,13 +85,14 @@ void CNoteAtts::SetPosition(int position)
 CString CNoteAtts::GetStyleName(int index) const
 {
     CheckStyleIndex(index);
-    return m_strStyleNames[index].IsEmpty() ? GetDefaultStyleName(m_nType, index) : m_strStyleNames[index];
+    const CString& stored = index == 0 ? m_strMarkStyle : m_strNoteStyle;
+    return stored.IsEmpty() ? GetDefaultStyleName(m_nType, index) : stored;
 }
 
 void CNoteAtts::SetStyleName(int index, const CString& name)
 {
     CheckStyleIndex(index);
-    m_strStyleNames[index] = name;
+    (index == 0 ? m_strMarkStyle : m_strNoteStyle) = name;
 }
 
 void CNoteAtts::SetInitialLine(const CLineAtt* line)
@@ -114,8 +116,8 @@ size_t CNoteAtts::GetHash() const
     h = HashCombine(h, qHash(m_strCustomFormat.ToQString()));
     h = HashCombine(h, size_t(m_nRestart) * 31 + size_t(m_nPosition));
     h = HashCombine(h, size_t(unsigned(m_nInitialGap)) * 31 + size_t(unsigned(m_nInterNoteGap)));
-    for (const CString& name : m_strStyleNames)
-        h = HashCombine(h, qHash(name.ToQString()));
+    h = HashCombine(h, qHash(m_strMarkStyle.ToQString()));
+    h = HashCombine(h, qHash(m_strNoteStyle.ToQString()));
     return h;
 }
 
@@ -125,49 +127,106 @@ bool CNoteAtts::IsEqual(const CAtt& other) const
     return m_nType == o.m_nType && AttEquals(m_initialLine.get(), o.m_initialLine.get()) &&
            m_nNumberFormat == o.m_nNumberFormat && m_nStart == o.m_nStart && m_strCustomFormat == o.m_strCustomFormat &&
            m_nRestart == o.m_nRestart && m_nPosition == o.m_nPosition && m_nInitialGap == o.m_nInitialGap &&
-           m_nInterNoteGap == o.m_nInterNoteGap && m_strStyleNames[0] == o.m_strStyleNames[0] &&
-           m_strStyleNames[1] == o.m_strStyleNames[1];
+           m_nInterNoteGap == o.m_nInterNoteGap && m_strMarkStyle == o.m_strMarkStyle &&
+           m_strNoteStyle == o.m_strNoteStyle;
 }
+
+namespace {
+
+// The kinds the settings hold, each with another of its kind for the
+// walk of every stored class.
+template <bool (*IsKind)(int), int... Kinds> struct Among : AttRows::ByteKind<IsKind>
+{
+    int Other(const int& def, int seed) const
+    {
+        constexpr int kinds[] = {Kinds...};
+        for (std::size_t i = 0; i < sizeof...(Kinds); ++i)
+            if (const int kind = kinds[(i + std::size_t(seed)) % sizeof...(Kinds)]; kind != def)
+                return kind;
+        return def;
+    }
+};
+
+struct RestartKind : AttRows::Kind<&IsRestart>
+{
+    int Other(const int& def, int) const { return def == NoteRestart::Page ? NoteRestart::Frame : NoteRestart::Page; }
+};
+
+// The rule above the first note, shared: a child of the key, none when the
+// key is missing; the archive's object of the engine rule's class.
+struct InitialLine
+{
+    using Value = Kernel::CPtr<const CLineAtt>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        std::unique_ptr<CLineAtt> line;
+        if (!VorelGDI::Props::ExchangeObject(ex, CString(key), const_cast<CLineAtt*>(value.get()), line,
+                                             [] { return nullptr; }))
+            return false;
+        if (ex.IsLoading())
+            value = Value(line.release());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(value.get());
+        else
+            value = Value(static_cast<CLineAtt*>(ar.ReadObject(RUNTIME_CLASS(CLineAtt))));
+    }
+    bool Equal(const Value& a, const Value& b) const { return AttEquals(a.get(), b.get()); }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const { return Value(new CLineAtt(120 + seed, 0x336699, 40)); }
+};
+
+} // namespace
 
 // Schema 0: type (BYTE), the separator rule as an archive object (or the
 // null tag), number format (BYTE), start number (LONG). Schema 1 adds the
 // custom format, restart (LONG), position (BYTE), the two gaps (LONG) and
 // the two style names.
+const AttributeTable<CNoteAtts>& CNoteAtts::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CNoteAtts;
+    using AttRows::Length;
+    using Text = CheckedText;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CNoteAtts), nullptr,
+        Field(&Self::m_nType, u"Type", Among<&IsNoteType, Note::Footnote, Note::Endnote>{}, int(Note::Footnote),
+              Stored),
+        Field(&Self::m_initialLine, u"InitialLine", InitialLine{}, Kernel::CPtr<const CLineAtt>(), Stored),
+        Field(&Self::m_nNumberFormat, u"NumberFormat",
+              Among<&IsFormat, NumberFormat::Decimal, NumberFormat::Custom, NumberFormat::Format8>{},
+              int(NumberFormat::Decimal), Stored),
+        Field(&Self::m_nStart, u"Start", Length{}, 1, Stored),
+        Field(&Self::m_strCustomFormat, u"CustomFormat", Text{}, CString(), Stored).Stored(1),
+        Field(&Self::m_nRestart, u"Restart", RestartKind{}, int(NoteRestart::Story), Stored).Stored(1),
+        Field(&Self::m_nPosition, u"Position",
+              Among<&IsPosition, NotePosition::BottomOfColumn, NotePosition::EndOfStory>{},
+              int(NotePosition::BottomOfColumn), Stored)
+            .Stored(1),
+        Field(&Self::m_nInitialGap, u"InitialGap", Length{}, 0, Stored).Stored(1),
+        Field(&Self::m_nInterNoteGap, u"InterNoteGap", Length{}, 0, Stored).Stored(1),
+        Field(&Self::m_strMarkStyle, u"Style0", Text{}, CString(), Stored).Stored(1),
+        Field(&Self::m_strNoteStyle, u"Style1", Text{}, CString(), Stored).Stored(1));
+    return table;
+}
+
+// What an older schema does not hold reads as its default; a failed read
+// leaves the settings as they were.
 void CNoteAtts::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     const int schema = VCFF::SerializeSchema(ar, 0, 1);
+    const AttributeTable<CNoteAtts>& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        ar << BYTE(m_nType);
-        ar.WriteObject(m_initialLine.get());
-        ar << BYTE(m_nNumberFormat) << LONG(m_nStart);
-        ar << m_strCustomFormat << LONG(m_nRestart) << BYTE(m_nPosition) << LONG(m_nInitialGap)
-           << LONG(m_nInterNoteGap) << m_strStyleNames[0] << m_strStyleNames[1];
+        Attributes::Serialize(table, ar, *this, schema);
         return;
     }
-    BYTE type = 0, format = 0;
-    LONG start = 0;
-    ar >> type;
-    Kernel::CPtr<const CLineAtt> line(static_cast<CLineAtt*>(ar.ReadObject(RUNTIME_CLASS(CLineAtt))));
-    ar >> format >> start;
-    CString custom, names[2];
-    LONG restart = NoteRestart::Story, initialGap = 0, interNoteGap = 0;
-    BYTE position = NotePosition::BottomOfColumn;
-    if (schema >= 1)
-        ar >> custom >> restart >> position >> initialGap >> interNoteGap >> names[0] >> names[1];
-    if (!IsNoteType(type) || !IsFormat(format) || !IsRestart(restart) || !IsPosition(position))
-        throw CArchiveException(CArchiveException::badIndex);
-    m_nType = type;
-    m_initialLine = line;
-    m_nNumberFormat = format;
-    m_nStart = start;
-    m_strCustomFormat = custom;
-    m_nRestart = restart;
-    m_nPosition = position;
-    m_nInitialGap = initialGap;
-    m_nInterNoteGap = interNoteGap;
-    m_strStyleNames[0] = names[0];
-    m_strStyleNames[1] = names[1];
+    CNoteAtts read;
+    Attributes::Serialize(table, ar, read, schema);
+    *this = read;
 }
 
 // A missing type, format or start keeps the value when the pass does not
@@ -179,27 +238,7 @@ bool CNoteAtts::ExchangeProperties(PropertyExchange& ex)
 
 bool CNoteAtts::ExchangeValues(PropertyExchange& ex)
 {
-    using namespace VorelGDI::Props;
-    std::unique_ptr<CLineAtt> line;
-    if (!Exchange(ex, CString(u"Type"), m_nType, Note::Footnote) ||
-        (ex.IsLoading() && !IsNoteType(m_nType)) ||
-        !ExchangeObject(ex, CString(u"InitialLine"), const_cast<CLineAtt*>(m_initialLine.get()), line,
-                        [] { return nullptr; }) ||
-        !Exchange(ex, CString(u"NumberFormat"), m_nNumberFormat, NumberFormat::Decimal) ||
-        (ex.IsLoading() && !IsFormat(m_nNumberFormat)) || !Exchange(ex, CString(u"Start"), m_nStart, 1) ||
-        !Exchange(ex, CString(u"CustomFormat"), m_strCustomFormat) ||
-        !Exchange(ex, CString(u"Restart"), m_nRestart, int(NoteRestart::Story)) ||
-        (ex.IsLoading() && !IsRestart(m_nRestart)) ||
-        !Exchange(ex, CString(u"Position"), m_nPosition, int(NotePosition::BottomOfColumn)) ||
-        (ex.IsLoading() && !IsPosition(m_nPosition)) || !Exchange(ex, CString(u"InitialGap"), m_nInitialGap, 0) ||
-        !Exchange(ex, CString(u"InterNoteGap"), m_nInterNoteGap, 0) ||
-        !Exchange(ex, CString(u"Style0"), m_strStyleNames[0]) ||
-        !Exchange(ex, CString(u"Style1"), m_strStyleNames[1]))
-        return false;
-    if (ex.IsLoading()) {
-        m_initialLine = Kernel::CPtr<const CLineAtt>(line.release());
-    }
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

@@ -5,6 +5,8 @@
 #include "platform/story/atts/CLineAtt.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // When note numbers start again: never within the story, or after each
@@ -37,6 +39,10 @@ class CNoteAtts : public CAtt
 {
     DECLARE_SERIAL(CNoteAtts)
 public:
+    // The type, the rule, the numbering, the place, the gaps and the two
+    // style names.
+    static const AttributeTable<CNoteAtts>& GetAttributeTable();
+
     CNoteAtts() = default;
     // Throws std::out_of_range for a type other than 0 and 1.
     explicit CNoteAtts(int type);
@@ -93,7 +99,8 @@ private:
     int m_nPosition = NotePosition::BottomOfColumn;
     int m_nInitialGap = 0;
     int m_nInterNoteGap = 0;
-    CString m_strStyleNames[2];
+    CString m_strMarkStyle;
+    CString m_strNoteStyle;
 };
 
 } // namespace Story

@@ -1,9 +1,13 @@
 #include "platform/story/atts/CTabStop.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/gdi/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CAtt.h"
+#include "platform/story/atts/TabStopRows.h"
 
 namespace Story {
 
@@ -59,6 +63,25 @@ bool CTabStop::ReadProperties(IClassProperty* node)
     read.leaderChar = WORD(ch);
     *this = read;
     return true;
+}
+
+void TabStopRows::Insert(std::vector<CTabStop>& stops, const CTabStop& stop)
+{
+    if (!stop.IsValid())
+        throw std::invalid_argument("tab stop type or leader out of range");
+    auto it = std::lower_bound(stops.begin(), stops.end(), stop.position,
+                               [](const CTabStop& s, int p) { return s.position < p; });
+    if (it != stops.end() && it->position == stop.position)
+        *it = stop;
+    else
+        stops.insert(it, stop);
+}
+
+void TabStopRows::Insert(std::vector<int>& positions, int position)
+{
+    auto it = std::lower_bound(positions.begin(), positions.end(), position);
+    if (it == positions.end() || *it != position)
+        positions.insert(it, position);
 }
 
 } // namespace Story

@@ -3,10 +3,10 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/common/files/VCFF.h"
-#include "platform/kernel/IClassProperty.h"
+#include "platform/kernel/AttributeTable.h"
+#include "platform/story/atts/TabStopRows.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 
@@ -16,14 +16,7 @@ IMPLEMENT_SERIAL(CTabStops, CAtt, 0)
 
 void CTabStops::Add(const CTabStop& stop)
 {
-    if (!stop.IsValid())
-        throw std::invalid_argument("tab stop type or leader out of range");
-    auto it = std::lower_bound(m_stops.begin(), m_stops.end(), stop.position,
-                               [](const CTabStop& s, int p) { return s.position < p; });
-    if (it != m_stops.end() && it->position == stop.position)
-        *it = stop;
-    else
-        m_stops.insert(it, stop);
+    TabStopRows::Insert(m_stops, stop);
 }
 
 bool CTabStops::RemoveAt(int position)
@@ -72,55 +65,27 @@ Kernel::CPtr<CAtt> CTabStops::MakeScaled(double sx, double) const
     return Kernel::CPtr<CAtt>(scaled);
 }
 
+// Schema 0: the count of stops and each stop, in increasing order of
+// position.
+const AttributeTable<CTabStops>& CTabStops::GetAttributeTable()
+{
+    using Self = CTabStops;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CTabStops), nullptr,
+        Attr::Field(&Self::m_stops, u"Tab", TabStopRows::Stops<true>{}, std::vector<CTabStop>(), Attr::Stored));
+    return table;
+}
+
 void CTabStops::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar.WriteCount(m_stops.size());
-        for (CTabStop& s : m_stops)
-            s.Serialize(ar);
-        return;
-    }
-    const ULONGLONG count = ar.ReadCount(8);
-    if (count > ULONGLONG(kMaxStops))
-        throw CArchiveException(CArchiveException::badIndex);
-    std::vector<CTabStop> stops;
-    stops.resize(size_t(count));
-    for (size_t i = 0; i < stops.size(); ++i) {
-        stops[i].Serialize(ar);
-        if (i > 0 && stops[i - 1].position >= stops[i].position)
-            throw CArchiveException(CArchiveException::badIndex);
-    }
-    m_stops = std::move(stops);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
-bool CTabStops::GetProperties(IClassProperty* node)
+bool CTabStops::ExchangeProperties(PropertyExchange& ex)
 {
-    if (!CAtt::GetProperties(node))
-        return false;
-    for (const CTabStop& s : m_stops)
-        s.WriteProperties(node->AddChild(CString(u"Tab")));
-    return true;
-}
-
-bool CTabStops::SetProperties(IClassProperty* node)
-{
-    if (!CAtt::SetProperties(node))
-        return false;
-    QVector<IClassProperty*> children;
-    node->GetChildren(CString(u"Tab"), children);
-    if (children.size() > kMaxStops)
-        return false;
-    CTabStops read;
-    for (IClassProperty* child : children) {
-        CTabStop s;
-        if (!s.ReadProperties(child))
-            return false;
-        read.Add(s);
-    }
-    m_stops = std::move(read.m_stops);
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [&] { return CAtt::ExchangeProperties(ex); });
 }
 
 } // namespace Story

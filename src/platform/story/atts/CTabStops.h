@@ -5,6 +5,8 @@
 #include "platform/story/atts/CAtt.h"
 #include "platform/story/atts/CTabStop.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 // The tab stops of a paragraph (paragraph attribute 2), sorted by
@@ -15,6 +17,9 @@ class CTabStops : public CAtt
 public:
     // More stops than this in a stored set is refused.
     static constexpr int kMaxStops = 4096;
+
+    // The stops, one row.
+    static const AttributeTable<CTabStops>& GetAttributeTable();
 
     CTabStops() = default;
     CTabStops(const CTabStops&) = default;
@@ -36,8 +41,7 @@ public:
     bool IsScalable(double sx, double sy) const override;
     Kernel::CPtr<CAtt> MakeScaled(double sx, double sy) const override;
     void Serialize(CArchive& ar) override;
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     bool IsEqual(const CAtt& other) const override;

@@ -1,17 +1,14 @@
 #include "platform/story/atts/CTabStopsDelta.h"
 
-#include <QVector>
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/common/files/VCFF.h"
-#include "platform/gdi/PropertyValues.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/kernel/AttributeTable.h"
-#include "platform/kernel/CVariant.h"
-#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/story/atts/CTabStops.h"
+#include "platform/story/atts/TabStopRows.h"
 
 namespace Story {
 
@@ -19,22 +16,13 @@ IMPLEMENT_SERIAL(CTabStopsDelta, CAttEdit, 0)
 
 void CTabStopsDelta::Remove(int position)
 {
-    auto it = std::lower_bound(m_removed.begin(), m_removed.end(), position);
-    if (it == m_removed.end() || *it != position)
-        m_removed.insert(it, position);
+    TabStopRows::Insert(m_removed, position);
     std::erase_if(m_added, [position](const CTabStop& s) { return s.position == position; });
 }
 
 void CTabStopsDelta::Add(const CTabStop& stop)
 {
-    if (!stop.IsValid())
-        throw std::invalid_argument("tab stop type or leader out of range");
-    auto it = std::lower_bound(m_added.begin(), m_added.end(), stop.position,
-                               [](const CTabStop& s, int p) { return s.position < p; });
-    if (it != m_added.end() && it->position == stop.position)
-        *it = stop;
-    else
-        m_added.insert(it, stop);
+    TabStopRows::Insert(m_added, stop);
 }
 
 Kernel::CPtr<CTabStopsDelta> CTabStopsDelta::Difference(const CTabStops* to, const CTabStops* from)
@@ -115,43 +103,29 @@ bool CTabStopsDelta::IsEqual(const CAtt& other) const
     return m_bRemoveAll == o.m_bRemoveAll && m_removed == o.m_removed && m_added == o.m_added;
 }
 
+// Schema 0: the switch that removes them all, the removed positions (a
+// count and a long each), then the added stops (a count and each stop).
+// The property form has a "Remove" child per removed position and a "Tab"
+// child per added stop.
+const AttributeTable<CTabStopsDelta>& CTabStopsDelta::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CTabStopsDelta;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CTabStopsDelta), nullptr,
+        Field(&Self::m_bRemoveAll, u"RemoveAll", VorelGDI::PaintRows::Flag{}, false, Stored),
+        Field(&Self::m_removed, u"Remove", TabStopRows::Positions{}, std::vector<int>(), Stored),
+        Field(&Self::m_added, u"Tab", TabStopRows::Stops<false>{}, std::vector<CTabStop>(), Stored));
+    return table;
+}
+
 void CTabStopsDelta::Serialize(CArchive& ar)
 {
     CAtt::Serialize(ar);
     VCFF::SerializeSchema(ar, 0, 0);
-    if (ar.IsStoring()) {
-        ar << m_bRemoveAll;
-        ar.WriteCount(m_removed.size());
-        for (int p : m_removed)
-            ar << LONG(p);
-        ar.WriteCount(m_added.size());
-        for (CTabStop& s : m_added)
-            s.Serialize(ar);
-        return;
-    }
-    CTabStopsDelta read;
-    ar >> read.m_bRemoveAll;
-    ULONGLONG count = ar.ReadCount(4);
-    if (count > ULONGLONG(CTabStops::kMaxStops))
-        throw CArchiveException(CArchiveException::badIndex);
-    for (ULONGLONG i = 0; i < count; ++i) {
-        LONG p = 0;
-        ar >> p;
-        read.Remove(p);
-    }
-    count = ar.ReadCount(8);
-    if (count > ULONGLONG(CTabStops::kMaxStops))
-        throw CArchiveException(CArchiveException::badIndex);
-    for (ULONGLONG i = 0; i < count; ++i) {
-        CTabStop s;
-        s.Serialize(ar);
-        read.Add(s);
-    }
-    *this = read;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
-// The flag, then a "Remove" child per removed position and a "Tab" child per
-// added stop.
 bool CTabStopsDelta::ExchangeProperties(PropertyExchange& ex)
 {
     // A missing key gives the default whether or not the pass fills them.
@@ -160,38 +134,7 @@ bool CTabStopsDelta::ExchangeProperties(PropertyExchange& ex)
 
 bool CTabStopsDelta::ExchangeValues(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    if (!VorelGDI::Props::Exchange(ex, CString(u"RemoveAll"), m_bRemoveAll, false))
-        return false;
-    if (ex.IsStoring()) {
-        for (int p : m_removed)
-            node->AddChild(CString(u"Remove"))->SetValue(CString(u"Position"), CVariant(p));
-        for (const CTabStop& s : m_added)
-            s.WriteProperties(node->AddChild(CString(u"Tab")));
-        return true;
-    }
-    CVariant v;
-    QVector<IClassProperty*> children;
-    node->GetChildren(CString(u"Remove"), children);
-    if (children.size() > CTabStops::kMaxStops)
-        return false;
-    for (IClassProperty* child : children) {
-        int p = 0;
-        if (!child->GetValue(CString(u"Position"), v) || !v.ToInt(p))
-            return false;
-        Remove(p);
-    }
-    children.clear();
-    node->GetChildren(CString(u"Tab"), children);
-    if (children.size() > CTabStops::kMaxStops)
-        return false;
-    for (IClassProperty* child : children) {
-        CTabStop s;
-        if (!s.ReadProperties(child))
-            return false;
-        Add(s);
-    }
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 } // namespace Story

@@ -5,6 +5,8 @@
 #include "platform/story/atts/CAttEdit.h"
 #include "platform/story/atts/CTabStop.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 class CTabStops;
@@ -16,6 +18,9 @@ class CTabStopsDelta : public CAttEdit
 {
     DECLARE_SERIAL(CTabStopsDelta)
 public:
+    // The switch, the removed positions and the added stops.
+    static const AttributeTable<CTabStopsDelta>& GetAttributeTable();
+
     CTabStopsDelta() = default;
     CTabStopsDelta(const CTabStopsDelta&) = default;
 
