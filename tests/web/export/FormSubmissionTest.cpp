@@ -874,7 +874,8 @@ TEST(FormSubmission, PaypalLinkButtonsReachTheCheckoutWhenClicked)
 }
 
 // Every PayPal link kind, followed from a published page, carries its
-// fields in order to the checkout script, and no "bn".
+// fields in order to the checkout script, and no "bn" — to the sandbox's
+// when the site has it on, and never to the other host.
 TEST(FormSubmission, PaypalLinksCarryTheFieldsOfTheirKind)
 {
     struct Case
@@ -893,38 +894,45 @@ TEST(FormSubmission, PaypalLinksCarryTheFieldsOfTheirKind)
              "no_note"}},
         {9, {"cmd", "alias"}},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.kind);
-        TextExportFixture page;
-        FormServer server(page.out.Path());
-        LocalCarts carts(server.Port());
-        DornelDoc& document = page.fixture.GetDocument();
-        ECommConfigInfo& config = *document.GetECommConfig();
-        config.m_nProvider = ECommActionInfo::PayPal;
-        config.m_strPaypalEmail = u"shop@example.com";
-        config.m_dPaypalCartHandling = 1.5;
-        NameValueList values;
-        ECommActionInfo action;
-        PaypalMug(test.kind).WriteLinkFields(values, action);
-        Hyperlink link;
-        link.SetECommAction(&values, &action);
-        CString target;
-        const CString url = action.BuildLinkUrl(&document, link, target);
-        page.body.Text += QStringLiteral("<a id=\"go\" href=\"%1\">Buy</a>\r\n"
-                                         "<script type=\"text/javascript\">\r\n"
-                                         "document.getElementById('go').click();\r\n</script>\r\n")
-                              .arg(url.ToQString().toHtmlEscaped());
-        EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("link.html"))));
-        ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/link.html").arg(server.Port())));
-        ASSERT_EQ(server.Requests(), 1);
-        EXPECT_EQ(server.Method(), "GET");
-        EXPECT_EQ(server.Path(), "/cgi-bin/webscr");
-        EXPECT_EQ(server.OrderedNames(), test.names);
-        const auto params = server.Params();
-        EXPECT_EQ(params.count("bn"), 0u);
-        const auto account = params.find(test.kind == 9 ? "alias" : "business");
-        ASSERT_NE(account, params.end());
-        EXPECT_EQ(account->second, "shop@example.com");
+    for (const bool sandbox : {false, true}) {
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::to_string(test.kind) + (sandbox ? " (sandbox)" : ""));
+            TextExportFixture page;
+            FormServer server(page.out.Path());
+            FormServer sandboxServer(page.out.Path());
+            LocalCarts carts(server.Port());
+            ECommProviderHosts::SetPaypalSandbox(CString(QStringLiteral("http://127.0.0.1:%1").arg(sandboxServer.Port())));
+            DornelDoc& document = page.fixture.GetDocument();
+            ECommConfigInfo& config = *document.GetECommConfig();
+            config.m_nProvider = ECommActionInfo::PayPal;
+            config.m_strPaypalEmail = u"shop@example.com";
+            config.m_dPaypalCartHandling = 1.5;
+            config.m_bSandbox = sandbox;
+            NameValueList values;
+            ECommActionInfo action;
+            PaypalMug(test.kind).WriteLinkFields(values, action);
+            Hyperlink link;
+            link.SetECommAction(&values, &action);
+            CString target;
+            const CString url = action.BuildLinkUrl(&document, link, target);
+            page.body.Text += QStringLiteral("<a id=\"go\" href=\"%1\">Buy</a>\r\n"
+                                             "<script type=\"text/javascript\">\r\n"
+                                             "document.getElementById('go').click();\r\n</script>\r\n")
+                                  .arg(url.ToQString().toHtmlEscaped());
+            EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("link.html"))));
+            ASSERT_TRUE(RunInChromium(QStringLiteral("http://127.0.0.1:%1/link.html").arg(server.Port())));
+            const FormServer& reached = sandbox ? sandboxServer : server;
+            EXPECT_EQ((sandbox ? server : sandboxServer).Requests(), 0);
+            ASSERT_EQ(reached.Requests(), 1);
+            EXPECT_EQ(reached.Method(), "GET");
+            EXPECT_EQ(reached.Path(), "/cgi-bin/webscr");
+            EXPECT_EQ(reached.OrderedNames(), test.names);
+            const auto params = reached.Params();
+            EXPECT_EQ(params.count("bn"), 0u);
+            const auto account = params.find(test.kind == 9 ? "alias" : "business");
+            ASSERT_NE(account, params.end());
+            EXPECT_EQ(account->second, "shop@example.com");
+        }
     }
 }
 
