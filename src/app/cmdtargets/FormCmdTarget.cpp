@@ -121,9 +121,9 @@ FormCmdTarget::FormCmdTarget()
     for (const auto [id, nameString] : {std::pair<UINT, UINT>{ID_SUBMIT_BUTTON, IDS_SUBMIT_BUTTON_NAME},
                                         std::pair<UINT, UINT>{ID_RESET_BUTTON, IDS_RESET_BUTTON_NAME},
                                         std::pair<UINT, UINT>{ID_PRINT_BUTTON, IDS_PRINT_BUTTON_NAME}}) {
-        map.OnUpdate(id, [this, notWeb, nameString](CCmdUI* ui) {
+        map.OnUpdate(id, [this, notWeb, name = nameString](CCmdUI* ui) {
             notWeb(ui);
-            ui->SetCheck(IsPlacingButton(nameString) ? 1 : 0);
+            ui->SetCheck(IsPlacingButton(name) ? 1 : 0);
         });
     }
     for (const FieldInsert& insert : kFieldInserts) {

@@ -140,8 +140,8 @@ BOOL FormOptionsAppearancePage::OnInitDialog()
 
     const std::pair<QComboBox*, int*> lists[] = {{m_pLineWidth, &m_nLineWidth}, {m_pBorderStyle, &m_nBorderStyle}};
     for (const auto& [list, before] : lists)
-        connect(list, &QComboBox::currentIndexChanged, this, [this, before](int index) {
-            if (index != *before)
+        connect(list, &QComboBox::currentIndexChanged, this, [this, held = before](int index) {
+            if (index != *held)
                 SetModified();
         });
     connect(m_pFont, &QComboBox::currentIndexChanged, this, [this] {

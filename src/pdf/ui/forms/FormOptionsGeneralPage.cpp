@@ -124,8 +124,8 @@ BOOL FormOptionsGeneralPage::OnInitDialog()
     const std::pair<QComboBox*, int*> lists[] = {{m_pVisible, &m_nFirst}, {m_pPrinted, &m_nSecond},
                                                  {m_pOrientation, &m_nOrientation}};
     for (const auto& [list, before] : lists)
-        connect(list, &QComboBox::currentIndexChanged, this, [this, before](int index) {
-            if (index != *before)
+        connect(list, &QComboBox::currentIndexChanged, this, [this, held = before](int index) {
+            if (index != *held)
                 SetModified();
         });
     return TRUE;
