@@ -355,8 +355,12 @@ void ECommActionInfo::Serialize(CArchive& ar)
     const bool plain = ar.IsStoring() && !m_pAdvancedOptions;
     const int schema = VCFF::SerializeSchema(ar, kSchema, plain ? kSchema : kSchemaWithOptions);
     Attributes::SerializeWhole(GetAttributeTable(), ar, *this);
-    if (schema < kSchemaWithOptions)
+    if (schema < kSchemaWithOptions) {
+        // A record of the older form has none: a read replaces what was held.
+        if (ar.IsLoading())
+            m_pAdvancedOptions.reset();
         return;
+    }
     if (ar.IsStoring()) {
         m_pAdvancedOptions->Serialize(ar);
         return;

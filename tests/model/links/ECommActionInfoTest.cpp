@@ -153,6 +153,12 @@ TEST(ECommActionInfoTest, GoldenArchiveBytes)
     advanced.SetValue(u"a", u"b");
     action.SetAdvancedOptions(&advanced);
     EXPECT_EQ(hex(), "02000000" + fields + "01000000" "fffeff016100" "fffeff016200");
+    // Read over a record that holds options, the older form leaves none.
+    EXPECT_EQ(ArchiveLoad(QByteArray::fromHex(QByteArray::fromStdString("01000000" + fields)),
+                        [&](CArchive& ar) { action.Serialize(ar); }),
+              0);
+    EXPECT_EQ(action.GetAdvancedOptions(), nullptr);
+    EXPECT_EQ(action.m_strMalsAlternateStoreId, CString(u"m"));
 }
 
 TEST(ECommActionInfoTest, FeedHashIsThePartBeforeTheFirstSeparator)
