@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
+#include "merge/CVDBEdit.h"
+
 // Small data sources for the database tests: a SQLite file made with Qt's
 // own SQLite driver and read back through unixODBC's SQLite3 driver, and
 // the program's own database files written byte for byte.
@@ -66,6 +70,15 @@ inline bool MakeMembersVdb(const QString& path, int rows)
         bytes += "\"\r\n";
     }
     return file.write(bytes) == bytes.size();
+}
+
+// A product database as the program writes it: the field names and no
+// record.
+inline CString MakeProductDatabase(const QString& path, const std::vector<CString>& fields)
+{
+    CVDBEdit database;
+    database.SetFieldNames(fields);
+    return database.Save(CString(path)) ? CString(path) : CString();
 }
 
 } // namespace DatabaseFixtures

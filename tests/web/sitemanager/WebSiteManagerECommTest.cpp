@@ -10,7 +10,6 @@
 #include "QuietEditHost.h"
 #include "SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
-#include "merge/CVDBEdit.h"
 #include "model/Hyperlink.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
@@ -31,6 +30,8 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/DatabaseFixtures.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
@@ -299,24 +300,10 @@ TEST(WebSiteManagerECommTest, EveryColumnSortsBothWaysWithBlankTextsLast)
 
 namespace {
 
-// The warnings' texts, as the user reads them.
-class WarningTexts : public CWinApp
+CString ProductDatabase(TempDir& dir, const char* name, const std::vector<CString>& fields)
 {
-public:
-    int DoMessageBox(const CString& prompt, UINT, UINT) override
-    {
-        texts.push_back(prompt.ToQString());
-        return IDOK;
-    }
-    std::vector<QString> texts;
-};
-
-CString ProductDatabase(TempDir& dir, const char* name, std::vector<CString> fields)
-{
-    const CString path(dir.File(QString::fromUtf8(name)));
-    CVDBEdit database;
-    database.SetFieldNames(fields);
-    EXPECT_TRUE(database.Save(path));
+    const CString path = DatabaseFixtures::MakeProductDatabase(dir.File(QString::fromUtf8(name)), fields);
+    EXPECT_FALSE(path.IsEmpty()) << name;
     return path;
 }
 
@@ -343,7 +330,7 @@ TEST(WebSiteManagerECommTest, ARepeatingFormsDatabaseIsChosenAgainAsOneUndoStep)
     const int row = open.RowOf("Catalogue");
     ASSERT_GE(row, 0);
     const int undo = cart.site.UndoCount();
-    WarningTexts warnings;
+    MessageBoxAnswers warnings;
 
     // Cancel keeps the form's database, whatever was chosen.
     {

@@ -10,10 +10,11 @@
 #include <QRadioButton>
 
 #include "document/DornelDoc.h"
-#include "merge/CVDBEdit.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/FileDialogService.h"
+#include "support/DatabaseFixtures.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/EComm_MM_Provider.h"
@@ -451,24 +452,10 @@ TEST(PaypalButtonWizOptions, OnePriceChangingOptionAndAPriceFromSomewhere)
 
 namespace {
 
-// The warnings' texts, as the user reads them.
-class WarningTexts : public CWinApp
+CString ProductDatabase(TempDir& dir, const char* name, const std::vector<CString>& fields)
 {
-public:
-    int DoMessageBox(const CString& prompt, UINT, UINT) override
-    {
-        texts.push_back(prompt.ToQString());
-        return IDOK;
-    }
-    std::vector<QString> texts;
-};
-
-CString ProductDatabase(TempDir& dir, const char* name, std::vector<CString> fields)
-{
-    const CString path(dir.File(QString::fromUtf8(name)));
-    CVDBEdit database;
-    database.SetFieldNames(fields);
-    EXPECT_TRUE(database.Save(path));
+    const CString path = DatabaseFixtures::MakeProductDatabase(dir.File(QString::fromUtf8(name)), fields);
+    EXPECT_FALSE(path.IsEmpty()) << name;
     return path;
 }
 
@@ -483,7 +470,7 @@ TEST(PaypalButtonWizItemMerge, ARepeatingFormIsBuiltOverTheDatabaseChosenOnItsPa
     const CString lacking = ProductDatabase(dir, "lacking.vdb", {CString(u"ItemName"), CString(u"ItemID")});
     const CString good =
         ProductDatabase(dir, "good.vdb", {CString(u"ItemName"), CString(u"ItemID"), CString(u"Price")});
-    WarningTexts warnings;
+    MessageBoxAnswers warnings;
     ScriptedFileDialogs files;
     files.AnswerPath(lacking);
     files.AnswerPath(good);
