@@ -5,9 +5,11 @@ bool CFindNoCasePartWord::IsSame(const CString& a, const CString& b) const
     return a.ToQString().compare(b.ToQString(), Qt::CaseInsensitive) == 0;
 }
 
+// Compared letter by letter ignoring case, as the replace finds them: no
+// lower-case copies of every caption.
 bool CFindNoCasePartWord::Matches(const CString& caption, const CString& text) const
 {
-    return caption.ToQString().toLower().contains(text.ToQString().toLower());
+    return caption.ToQString().contains(text.ToQString(), Qt::CaseInsensitive);
 }
 
 void CFindNoCasePartWord::Replace(CString& caption, const CString& text, const CString& replacement) const

@@ -23,11 +23,6 @@ CAnchorPos& CAnchorPos::operator=(const CAnchorPos& other)
     return *this;
 }
 
-CAnchorPos::~CAnchorPos()
-{
-    Clear();
-}
-
 void CAnchorPos::Set(const CLogPos& pos)
 {
     if (!pos.HasPosition())

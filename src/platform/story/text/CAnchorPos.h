@@ -16,7 +16,13 @@ public:
     explicit CAnchorPos(const CLogPos& pos);
     CAnchorPos(const CAnchorPos& other);
     CAnchorPos& operator=(const CAnchorPos& other);
-    ~CAnchorPos();
+    // Most positions held in lists never had a story: leaving those costs
+    // no call.
+    ~CAnchorPos()
+    {
+        if (m_pStory)
+            Clear();
+    }
 
     void Set(const CLogPos& pos);
     void Clear();
