@@ -403,6 +403,7 @@ TEST_F(WebObjectEditorTest, LegacyBarsAreEditedInTheLegacySheet)
         EXPECT_EQ(typeid(*made), typeid(*old));
         EXPECT_EQ(made->GetFactoryType(), 2);
         EXPECT_FALSE(old->GetParent());
+        EXPECT_NE(DocumentDump::DumpDocument(c.Doc()), before);
         ASSERT_TRUE(c.Stack().Undo());
         EXPECT_TRUE(old->GetParent());
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
