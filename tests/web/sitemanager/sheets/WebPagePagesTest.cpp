@@ -1,7 +1,7 @@
 // The page sheet's other pages on their own edge cases: the page sizes the
 // Appearance page shows and takes, a new page from the design template's
 // page, a master page added twice, the background picture and its embed
-// choice, the search-engine word of both forms (frequency and
+// choice, the transitions of a page and of several master pages, the search-engine word of both forms (frequency and
 // priority through the word and back), protection with and without a
 // user group, and the sound history the Effects page keeps.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 #include <memory>
@@ -358,6 +359,103 @@ TEST(WebPagePagesTest, ProtectionKeepsItsGroupAndNeedsOne)
         if (c.hadGroup)
             EXPECT_EQ(after.GetName(), CString(u"Members"));
         EXPECT_EQ(site.UndoCount(), c.step ? 1 : 0);
+    }
+}
+
+// A transition's controls follow its override box, and "None" has no
+// duration; an entry or exit changed alone is stored with the other as it
+// was.
+TEST(WebPagePagesTest, TransitionsEnableByTheirOverrideAndEffect)
+{
+    struct Case
+    {
+        const char* what;
+        bool entry;
+        bool override;
+        int effect;
+        bool listEnabled;
+        bool durationEnabled;
+    };
+    const Case cases[] = {
+        {"entry not overridden", true, false, 3, false, false},
+        {"entry with an effect", true, true, 3, true, true},
+        {"entry of None", true, true, 0, true, false},
+        {"exit with an effect", false, true, 33, true, true},
+        {"exit of None", false, true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SiteManagerSite site;
+        Spread* about = site.SpreadNamed(QStringLiteral("About"));
+        about->GetPageProperties()->SetExitTransition(true, 5, 2500);
+        WebPageEffectsDlg page(&site.GetDocument(), about);
+        ASSERT_TRUE(page.InitDialog());
+        ASSERT_TRUE(page.OnSetActive());
+        EXPECT_EQ(page.GetEffectCombo(true)->count(), WebPageEffectsDlg::kEffectCount);
+        EXPECT_EQ(page.GetEffectCombo(true)->itemText(0), QStringLiteral("None"));
+        page.GetOverrideBox(c.entry)->setChecked(c.override);
+        QComboBox* effects = page.GetEffectCombo(c.entry);
+        effects->setCurrentIndex(effects->findData(c.effect));
+        EXPECT_EQ(effects->isEnabled(), c.listEnabled);
+        EXPECT_EQ(page.GetDurationEdit(c.entry)->isEnabled(), c.durationEnabled);
+        if (c.entry)
+            page.GetDurationEdit(true)->setValue(700);
+        page.OnOK();
+        {
+            CmdTransaction transaction(&site.GetDocument(), CString());
+            page.Apply(transaction, about, nullptr);
+        }
+        const WebPageProperties& stored = *about->GetPageProperties();
+        if (c.entry) {
+            EXPECT_EQ(stored.GetPageEntryTransition(), c.override);
+            EXPECT_EQ(stored.GetPageEntryEffect(), c.effect);
+            EXPECT_EQ(stored.GetPageEntryDuration(), 700);
+            EXPECT_TRUE(stored.GetPageExitTransition());
+            EXPECT_EQ(stored.GetPageExitEffect(), 5);
+            EXPECT_EQ(stored.GetPageExitDuration(), 2500);
+        } else {
+            EXPECT_EQ(stored.GetPageExitEffect(), c.effect);
+            EXPECT_EQ(stored.GetPageExitDuration(), 2500);
+            EXPECT_FALSE(stored.GetPageEntryTransition());
+        }
+    }
+}
+
+// Three master pages with differing entry durations show none; left alone
+// each keeps its own, a typed value goes to all three.
+TEST(WebPagePagesTest, MastersKeepTheirOwnDurationUnlessOneIsTyped)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "left alone");
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        while (document.GetMasterSpreadCount() < 3)
+            document.GetDocModel()->InsertMasterSpread(document.GetMasterSpreadCount(), CString(u"More"), false);
+        const int durations[] = {500, 1500, 4000};
+        WebPageEffectsDlg page(&document, nullptr, true);
+        for (int i = 0; i < 3; ++i) {
+            document.GetMasterSpread(i)->GetPageProperties()->SetEntryTransition(true, 9, durations[i]);
+            page.AddMaster(document.GetMasterSpread(i));
+        }
+        ASSERT_TRUE(page.InitDialog());
+        ASSERT_TRUE(page.OnSetActive());
+        EXPECT_TRUE(page.GetOverrideBox(true)->isHidden());
+        EXPECT_TRUE(page.IsMixed(true, true));
+        EXPECT_FALSE(page.IsMixed(true, false));
+        EXPECT_TRUE(page.GetDurationEdit(true)->text().isEmpty());
+        if (typed)
+            page.GetDurationEdit(true)->setValue(800);
+        page.OnOK();
+        {
+            CmdTransaction transaction(&document, CString());
+            for (int i = 0; i < 3; ++i)
+                page.Apply(transaction, document.GetMasterSpread(i), nullptr);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const WebPageProperties& stored = *document.GetMasterSpread(i)->GetPageProperties();
+            EXPECT_EQ(stored.GetPageEntryDuration(), typed ? 800 : durations[i]) << i;
+            EXPECT_EQ(stored.GetPageEntryEffect(), 9) << i;
+        }
     }
 }
 
