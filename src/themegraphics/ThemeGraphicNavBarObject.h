@@ -47,6 +47,7 @@ public:
     ~ThemeGraphicNavBarObject() override;
 
     ThemeGraphicParams& GetOwnParams() { return m_params; }
+    const ThemeGraphicParams& GetOwnParams() const { return m_params; }
     bool GetMakeAllButtonsSameSize() const { return m_bMakeAllButtonsSameSize; }
     void SetMakeAllButtonsSameSize(bool on) { m_bMakeAllButtonsSameSize = on; }
     void SetTextOnly(bool on) { m_bIsTextOnly = on; }

@@ -1,11 +1,12 @@
-// The page and site sheets on a user's road: Format > Page Properties on
-// the road's second page moves its file into a new folder and sets a
-// redirect to the home page; File > Site Properties sets the copyright;
+// The page and site sheets on a user's road: Page Properties from the
+// context menu of the road's second page in the Site tab moves its file
+// into a new folder and sets a redirect to the home page; File > Site Properties sets the copyright;
 // the page published has its file in the new folder, redirecting after 3
 // seconds, with the copyright in its head.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "RoadDriver.h"
@@ -18,7 +19,9 @@ using road::SettledView;
 
 namespace {
 
-constexpr unsigned kPageProperties = 35339;
+constexpr unsigned kSitePageProperties = 35382;
+constexpr unsigned kSiteTab = 38011;
+constexpr unsigned kSiteTree = 31184;
 constexpr unsigned kSiteProperties = 34373;
 constexpr unsigned kFileName = 28404;
 constexpr unsigned kRedirectLink = 28410;
@@ -28,16 +31,26 @@ constexpr unsigned kCopyright = 27412;
 constexpr unsigned kInsertCopyright = 27310;
 constexpr unsigned kOk = 1;
 
-// Format > Page Properties on the page shown: the file typed with a new
-// folder in front, Link... to the first site page with a delay of 3
-// seconds, OK, and OK to making the folder.
+// Page Properties from the context menu of the second page's row in the
+// Site tab: the file typed with a new folder in front, Link... to the first
+// site page with a delay of 3 seconds, OK, and OK to making the folder.
 void PagePropertiesStep(RoadProgram& program, const QString& window)
 {
     ASSERT_FALSE(ShowPageTwo(program, window).isNull());
-    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+o")}));
+    QRect tree = program.ControlRect(kSiteTree, QStringLiteral("CSitePropertiesDlg"));
+    if (tree.isEmpty()) {
+        const QRect tab = program.ButtonRect(kSiteTab);
+        ASSERT_FALSE(tab.isEmpty()) << "the studio shows the Site tab";
+        ASSERT_TRUE(program.Click(tab.center()));
+        SettledView(program);
+        tree = program.ControlRect(kSiteTree, QStringLiteral("CSitePropertiesDlg"));
+    }
+    ASSERT_FALSE(tree.isEmpty()) << "the Site tab shows its tree";
+    // Rows of 30 pixels, one for each of the site's three pages.
+    ASSERT_TRUE(program.Click(QPoint(tree.left() + 90, tree.top() + 45), 3));
     SettledView(program);
-    const QRect item = program.ButtonRect(kPageProperties);
-    ASSERT_FALSE(item.isEmpty()) << "the Format menu lists Page Properties";
+    const QRect item = program.ButtonRect(kSitePageProperties);
+    ASSERT_FALSE(item.isEmpty()) << "the page row's menu offers Page Properties";
     ASSERT_TRUE(program.Click(item.center()));
     const QString sheet = program.WaitForWindow(QStringLiteral("^Page Properties$"));
     ASSERT_FALSE(sheet.isEmpty()) << "the sheet opens\n" << program.VisibleWindows().toStdString();
@@ -141,6 +154,8 @@ TEST(Road, PagePropertiesMoveAPageIntoANewFolderWithARedirectAndTheSiteTakesACop
             const QString page = QString::fromUtf8(Bytes(moved));
             ASSERT_FALSE(page.isEmpty()) << "the page stands in its new folder: "
                                          << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("index.html"))))
+                << "the home page stays where it was: the row was the second page's";
             EXPECT_TRUE(page.contains(QRegularExpression(
                 QStringLiteral("<meta http-equiv=\"refresh\" content=\"3;url=[^\"]*index\\.html\">"),
                 QRegularExpression::CaseInsensitiveOption)))

@@ -1005,7 +1005,8 @@ void InsertCmdTarget::MapScriptNavBarCommands()
     map.OnUpdate(ID_REFRESH_NAVBAR_PREVIEW, [](CCmdUI* ui) { ui->Enable(TRUE); });
     map.OnCommand(ID_INSERT_NAVBAR, [this] { OnInsertNavBar(); });
     map.OnUpdate(ID_INSERT_NAVBAR, [this](CCmdUI* ui) { ui->Enable(IsWebDocument() && GetPageView()); });
-    // Script bars in their sheet, the drop-down list bar in the legacy one.
+    // Script bars in their sheet, the theme-graphic and drop-down list bars
+    // in the legacy one.
     const auto editableBar = [this]() -> NavBarObject* {
         auto* bar = dynamic_cast<NavBarObject*>(GetSingleSelectedObject());
         return bar && (dynamic_cast<ScriptNavBarObject*>(bar) || LegacyNavBarPropSheet::GetKind(*bar) >= 0) ? bar

@@ -257,10 +257,11 @@ bool WebObjectEditor::EditLegacyNavBar(NavBarObject* bar, DornelView* view, Draw
     LegacyNavBarPropSheet sheet(m_pDocument, dynamic_cast<Spread*>(bar->GetSpread()), *bar, view->GetWidget());
     if (sheet.DoModal() != IDOK)
         return false;
-    NavBarObject* replacement = sheet.CreateNavBarObject();
-    if (!replacement)
+    std::unique_ptr<NavBarObject> replacement(sheet.CreateNavBarObject());
+    // OK without a change leaves the bar and the undo list alone.
+    if (!replacement || !sheet.Differs(*replacement))
         return false;
-    PutBarInPlace(view, *bar, replacement, [](CmdTransaction&) {}, made);
+    PutBarInPlace(view, *bar, replacement.release(), [](CmdTransaction&) {}, made);
     return true;
 }
 

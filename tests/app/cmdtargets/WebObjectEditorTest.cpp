@@ -28,6 +28,8 @@
 #include "web/navbars/ui/LegacyNavBarPropSheet.h"
 #include "web/objects/AnimatedGIFObject.h"
 #include "web/objects/ComboboxNavBarObject.h"
+#include "support/ThemeGraphicDrawings.h"
+#include "themegraphics/ThemeGraphicNavBarObject.h"
 #include "web/objects/VideoObject.h"
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/ui/VideoDlg.h"
@@ -43,6 +45,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <typeinfo>
 
 namespace {
 
@@ -339,48 +343,71 @@ TEST_F(WebObjectEditorTest, PopupRolloverInsertAndEditAreOneStepAndCancelChanges
     EXPECT_TRUE(inserted->GetParent());
 }
 
-// Edit Navigation Bar on a drop-down list bar opens the legacy sheet:
-// Cancel changes nothing; OK puts the bar it builds in the old one's place
-// as one step "Edit Navigation Object", selected; Undo brings the old back.
-TEST_F(WebObjectEditorTest, AListBarIsEditedInTheLegacySheet)
+// Edit Navigation Bar on a drop-down list bar or a theme-graphic bar opens
+// the legacy sheet: Cancel, or OK without a change, changes nothing and adds
+// no step; OK with a change puts the bar it builds in the old one's place as
+// one step "Edit Navigation Object", selected; Undo brings the old back.
+TEST_F(WebObjectEditorTest, LegacyBarsAreEditedInTheLegacySheet)
 {
     constexpr UINT kEditNavBar = 34263;
-    auto* old = new ComboboxNavBarObject(0, true, false, false, false, true, 4, nullptr, HyperlinkTarget(), true,
-                                         true, true);
-    old->FitToRect(CRect(200000, 100000, 275000, 150000), false);
-    c.View().GetCurrentSpread()->GetNextLayer()->AddObject(old, false);
-    // Its list, as the view's refresh would build it.
-    old->Regenerate();
-    c.View().SelectObject(old, true);
-    EXPECT_TRUE(c.Update(kEditNavBar).enabled);
-    const int steps = c.Stack().UndoSize();
-    const std::string before = DocumentDump::DumpDocument(c.Doc());
-    {
-        ScriptedDialogs script;
-        script.AnswerCancel([](QWidget& window) {
-            EXPECT_EQ(window.windowTitle(), QStringLiteral("Legacy Navigation Bar Settings"));
-        });
-        ASSERT_TRUE(c.Run(kEditNavBar));
+    for (const bool themed : {false, true}) {
+        SCOPED_TRACE(themed ? "theme-graphic bar" : "list bar");
+        NavBarObject* old = nullptr;
+        if (themed) {
+            auto* bar = new ThemeGraphicNavBarObject(WebNavMenuProperties(), WebNavMenuProperties(), 0, true, false,
+                                                     false, false, true, true, 4, nullptr, HyperlinkTarget(), true,
+                                                     0, false, true);
+            bar->SetThemeGraphic(RegisterNewThemeGraphic(c.Doc(), u"Set", u"Button"));
+            old = bar;
+        } else {
+            old = new ComboboxNavBarObject(0, true, false, false, false, true, 4, nullptr, HyperlinkTarget(), true,
+                                           true, true);
+        }
+        old->FitToRect(CRect(200000, 100000, 275000, 150000), false);
+        c.View().GetCurrentSpread()->GetNextLayer()->AddObject(old, false);
+        // Its links, as the view's refresh would build them.
+        old->UpdateGenerated();
+        c.View().SelectObject(old, true);
+        EXPECT_TRUE(c.Update(kEditNavBar).enabled);
+        const int steps = c.Stack().UndoSize();
+        const std::string before = DocumentDump::DumpDocument(c.Doc());
+        {
+            ScriptedDialogs script;
+            script.AnswerCancel([](QWidget& window) {
+                EXPECT_EQ(window.windowTitle(), QStringLiteral("Legacy Navigation Bar Settings"));
+            });
+            ASSERT_TRUE(c.Run(kEditNavBar));
+        }
+        EXPECT_EQ(c.Stack().UndoSize(), steps);
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+        {
+            ScriptedDialogs script;
+            script.AnswerOK([](QWidget&) {});
+            ASSERT_TRUE(c.Run(kEditNavBar));
+        }
+        EXPECT_EQ(c.Stack().UndoSize(), steps);
+        EXPECT_TRUE(old->GetParent());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+        {
+            ScriptedDialogs script;
+            script.AnswerOK([](QWidget& window) {
+                dynamic_cast<LegacyNavBarPropSheet&>(window).GetTypePage().GetTypeButtons()->GetButton(2)->click();
+            });
+            ASSERT_TRUE(c.Run(kEditNavBar));
+        }
+        ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
+        EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(5705));
+        auto* made = dynamic_cast<NavBarObject*>(c.View().GetSelection()->GetSingleObject());
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made, old);
+        EXPECT_EQ(typeid(*made), typeid(*old));
+        EXPECT_EQ(made->GetFactoryType(), 2);
+        EXPECT_FALSE(old->GetParent());
+        EXPECT_NE(DocumentDump::DumpDocument(c.Doc()), before);
+        ASSERT_TRUE(c.Stack().Undo());
+        EXPECT_TRUE(old->GetParent());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
     }
-    EXPECT_EQ(c.Stack().UndoSize(), steps);
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
-    {
-        ScriptedDialogs script;
-        script.AnswerOK([](QWidget& window) {
-            dynamic_cast<LegacyNavBarPropSheet&>(window).GetTypePage().GetTypeButtons()->GetButton(2)->click();
-        });
-        ASSERT_TRUE(c.Run(kEditNavBar));
-    }
-    ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
-    EXPECT_EQ(c.Stack().GetUndoDescription(0, 100), LoadResString(5705));
-    auto* made = dynamic_cast<ComboboxNavBarObject*>(c.View().GetSelection()->GetSingleObject());
-    ASSERT_NE(made, nullptr);
-    EXPECT_NE(made, old);
-    EXPECT_EQ(made->GetFactoryType(), 2);
-    EXPECT_FALSE(old->GetParent());
-    ASSERT_TRUE(c.Stack().Undo());
-    EXPECT_TRUE(old->GetParent());
-    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
 }
 
 } // namespace

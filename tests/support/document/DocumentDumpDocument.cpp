@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/DocSummary.h"
@@ -32,6 +33,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/properties/VCClassProperty.h"
 #include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/kernel/PropertyExchange.h"
 #include "platform/gdi/fills/CTransparencyAttributes.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -186,6 +188,17 @@ int TreeWriter::SharedId(const void* record) const
 
 void TreeWriter::AddKindFields(const Tree& node, Fields& f, int indent) const
 {
+    // A navigation bar's settings are none of the drawable's fields: its
+    // stored form stands for them. The bars lie above the document, so they
+    // are known by their class's name.
+    for (const CRuntimeClass* kind = node.GetRuntimeClass(); kind; kind = kind->GetBaseClass())
+        if (std::string_view(kind->m_lpszClassName) == "NavBarObject") {
+            VCClassPropertySession session(nullptr, true, false);
+            PropertyExchange exchange(session.GetRoot(), PropertyExchange::Store);
+            const_cast<Tree&>(node).ExchangeProperties(exchange);
+            f.emplace_back("navBarSettings", "\n" + DumpProperties(*session.GetRoot(), indent + 1));
+            break;
+        }
     if (const auto* decoration = dynamic_cast<const DecorationObject*>(&node)) {
         f.emplace_back("decorationFlags", Number(static_cast<long long>(decoration->GetBorderFlags())));
         f.emplace_back("decorationWeight", Number(static_cast<long long>(decoration->GetWeight())));

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include "PublishSiteFixture.h"
+#include "support/document/DocumentDump.h"
 #include "support/web/AttackStrings.h"
 #include "support/web/BrowserDom.h"
 #include "support/web/HtmlValidation.h"
@@ -170,12 +171,8 @@ TEST_F(WebObjectSheet, EachKindOfObjectGetsItsPagesInOrder)
 TEST_F(WebObjectSheet, AnUntouchedOkMakesNoStepAndAFormatOneStepThatUndoes)
 {
     QuickShape* shape = Shape();
-    dialogs.AnswerOK();
-    EXPECT_TRUE(WebObjectPropSheet().EditObject(&Doc(), shape, -1));
-    EXPECT_EQ(Stack().UndoSize(), 0);
-    EXPECT_EQ(shape->GetWebExportInfo(false), nullptr);
-
-    dialogs.AnswerOK([](QWidget& window) {
+    const std::string before = DocumentDump::DumpDocument(Doc());
+    const auto edit = [](QWidget& window) {
         auto* page = PageOf<WebExportImageDlg>(window, WebObjectPropSheet::ImageKind);
         EXPECT_FALSE(page->GetFormatRadio(2)->isEnabled() && !page->GetModeRadio(1)->isChecked());
         page->GetModeRadio(1)->click();
@@ -185,7 +182,20 @@ TEST_F(WebObjectSheet, AnUntouchedOkMakesNoStepAndAFormatOneStepThatUndoes)
         page->GetCompressionCombo()->setEditText(QStringLiteral("40"));
         auto* alt = PageOf<WebExportAltTitleDlg>(window, WebObjectPropSheet::AltTitleKind);
         alt->GetTitleEdit()->setText(QStringLiteral("A square"));
-    });
+    };
+    // Cancel after the same changes leaves the document as it was.
+    dialogs.AnswerCancel(edit);
+    EXPECT_FALSE(WebObjectPropSheet().EditObject(&Doc(), shape, -1));
+    EXPECT_EQ(Stack().UndoSize(), 0);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+
+    dialogs.AnswerOK();
+    EXPECT_TRUE(WebObjectPropSheet().EditObject(&Doc(), shape, -1));
+    EXPECT_EQ(Stack().UndoSize(), 0);
+    EXPECT_EQ(shape->GetWebExportInfo(false), nullptr);
+
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
+    dialogs.AnswerOK(edit);
     EXPECT_TRUE(WebObjectPropSheet().EditObject(&Doc(), shape, -1));
     ASSERT_EQ(Stack().UndoSize(), 1);
     EXPECT_EQ(Stack().GetUndoDescription(0, 100).ToQString(), LoadResString(6319).ToQString());
@@ -196,9 +206,11 @@ TEST_F(WebObjectSheet, AnUntouchedOkMakesNoStepAndAFormatOneStepThatUndoes)
     EXPECT_TRUE(settings->GetOverrideJpegCompression());
     EXPECT_EQ(settings->GetOwnJpegCompression(), 40);
     EXPECT_EQ(settings->GetTitleText().ToQString(), QStringLiteral("A square"));
+    EXPECT_NE(DocumentDump::DumpDocument(Doc()), before) << "the dump holds the object's settings";
     ASSERT_TRUE(Stack().Undo());
     const WebExportInfo* undone = shape->GetWebExportInfo(false);
     EXPECT_TRUE(!undone || undone->GetWebPicType() == WebExportInfo::PicAuto);
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(Doc()));
 }
 
 struct CompressionCase

@@ -156,8 +156,10 @@ void NavBarTypeDlg::UpdateEnabling()
 void NavBarTypeDlg::OnOK()
 {
     if (m_pChecks[0]) {
-        for (int i = 0; i < kFlagCount; ++i)
-            m_bFlags[i] = m_pChecks[i]->isEnabled() && m_pChecks[i]->isChecked();
+        for (int i = 0; i < kFlagCount; ++i) {
+            m_bOffered[i] = m_pChecks[i]->isEnabled();
+            m_bFlags[i] = m_bOffered[i] && m_pChecks[i]->isChecked();
+        }
         if (m_pAnchor->GetSelectedArea() >= 0)
             m_nAnchorPoint = m_pAnchor->GetSelectedArea();
         m_pTargetControls->OnOK();

@@ -64,6 +64,9 @@ public:
 
     int GetType() const { return m_nType; }
     bool GetFlag(Flag flag) const { return m_bFlags[flag]; }
+    // Whether the flag's box could be set when OK was pressed (every flag
+    // before the page was shown).
+    bool IsFlagOffered(Flag flag) const { return m_bOffered[flag]; }
     int GetAnchorPoint() const { return m_nAnchorPoint; }
     const HyperlinkTarget& GetTarget() const { return m_Target; }
 
@@ -86,6 +89,7 @@ private:
     int m_nBarKind = 4;
     int m_nType = 0;
     bool m_bFlags[kFlagCount] = {};
+    bool m_bOffered[kFlagCount] = {true, true, true, true, true, true, true, true};
     int m_nAnchorPoint = 4;
     HyperlinkTarget m_Target;
     DornelDoc* m_pDocument = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/fonts/VCFont.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CRect.h"
 #include "platform/ui/swatches/VUIColourButton.h"
 #include "ui/controls/FillSwatchFlyout.h"
@@ -288,6 +289,8 @@ BOOL WebNavMenuPropDlg::OnInitDialog()
                 [this, button = button, noneAllowed = noneAllowed] { OnColourButton(button, noneAllowed); });
     UpdateEnabling();
     UpdatePreview();
+    m_Shown = m_Properties;
+    ReadControls(m_Shown);
     return TRUE;
 }
 
@@ -374,6 +377,14 @@ void WebNavMenuPropDlg::OnOK()
         return;
     if (!m_bTextOnly)
         m_Properties.m_bEnabled = m_pHasMenus->isChecked();
-    if (m_pHasMenus->isChecked())
-        ReadControls(m_Properties);
+    if (!m_pHasMenus->isChecked())
+        return;
+    // Only what the user changed is stored: the controls show some values
+    // rounded or mapped (a generic font, a size in points), and reading
+    // them back unchanged must not change the bar.
+    WebNavMenuProperties read(m_Properties);
+    ReadControls(read);
+    for (const auto& row : WebNavMenuProperties::GetAttributeTable().Rows())
+        if (row->Has(Attr::Copied) && !row->Equal(read, m_Shown))
+            row->Copy(m_Properties, read);
 }

@@ -105,6 +105,8 @@ private:
 
     DornelDoc* m_pDocument;
     WebNavMenuProperties m_Properties;
+    // The properties as the controls first showed them.
+    WebNavMenuProperties m_Shown;
     bool m_bTextOnly;
     bool m_bMenusAvailable = true;
     bool m_bTypeHasMenus = true;

@@ -1,6 +1,7 @@
 // The legacy bar sheet's menu page: the fonts it shows for generic family
 // names, the transparency it stores, which controls each kind of page
-// enables, what OK stores, and the menu preview against stored pictures.
+// enables, what OK stores (only what changed), and the menu preview against
+// stored pictures.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,6 +12,12 @@
 #include <QToolButton>
 
 #include "../../../model/GoldenImage.h"
+#include "../../objects/NavSiteFixture.h"
+#include "model/HyperlinkTarget.h"
+#include "platform/ui/services/DialogService.h"
+#include "support/ThemeGraphicDrawings.h"
+#include "themegraphics/ThemeGraphicNavBarObject.h"
+#include "web/navbars/ui/LegacyNavBarPropSheet.h"
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/swatches/VUIColourButton.h"
@@ -19,7 +26,7 @@
 
 namespace {
 
-using Page = WebNavMenuPropDlg;
+using MenuPage = WebNavMenuPropDlg;
 
 WebNavMenuProperties Coloured(bool horizontalBar)
 {
@@ -39,7 +46,7 @@ WebNavMenuProperties Coloured(bool horizontalBar)
     p.m_nBorderSize = horizontalBar ? 1 : 2;
     p.m_bLinesBetweenItems = !horizontalBar;
     p.m_nTextAlignment = horizontalBar ? 0 : 1;
-    p.m_nTextStyle = horizontalBar ? 0 : Page::Bold;
+    p.m_nTextStyle = horizontalBar ? 0 : MenuPage::Bold;
     return p;
 }
 
@@ -53,11 +60,11 @@ TEST(LegacyNavBarMenuPage, GenericFamilyNamesShowAsTheirFonts)
         {u"Georgia", u"Georgia"},   {u"", u""},
     };
     for (const auto& [stored, shown] : cases)
-        EXPECT_EQ(Page::MapGenericFont(CString(stored)), CString(shown)) << QString::fromUtf16(stored).toStdString();
+        EXPECT_EQ(MenuPage::MapGenericFont(CString(stored)), CString(shown)) << QString::fromUtf16(stored).toStdString();
 
     WebNavMenuProperties p;
     p.SetFontName(CString(u"Monospace"));
-    Page page(nullptr, p, false);
+    MenuPage page(nullptr, p, false);
     ASSERT_TRUE(page.InitDialog());
     EXPECT_EQ(page.GetFontList()->currentText(), QStringLiteral("Courier New"));
 }
@@ -68,7 +75,7 @@ TEST(LegacyNavBarMenuPage, TransparencyIsStoredAsOpacity)
         {"0", 100}, {"30", 70}, {"100", 0}, {"150", 0}, {"-20", 100}, {"0.4", 100}, {"", 100}, {"half", 100},
     };
     for (const auto& [typed, opacity] : cases)
-        EXPECT_EQ(Page::OpacityOfTransparency(QString::fromLatin1(typed)), opacity) << typed;
+        EXPECT_EQ(MenuPage::OpacityOfTransparency(QString::fromLatin1(typed)), opacity) << typed;
 }
 
 TEST(LegacyNavBarMenuPage, EachPageEnablesWhatItsBarTakes)
@@ -87,7 +94,7 @@ TEST(LegacyNavBarMenuPage, EachPageEnablesWhatItsBarTakes)
     const Case cases[] = {
         {"a popup-menu page", false, true, 0, true, true, true, true},
         {"a type without menus", false, true, 5, false, true, false, true},
-        {"the custom type", false, true, Page::kCustomType, true, true, false, true},
+        {"the custom type", false, true, MenuPage::kCustomType, true, true, false, true},
         {"a bar without menus", false, false, 0, true, true, true, false},
         {"the text-only page", true, true, 0, true, false, false, true},
     };
@@ -95,7 +102,7 @@ TEST(LegacyNavBarMenuPage, EachPageEnablesWhatItsBarTakes)
         SCOPED_TRACE(c.what);
         WebNavMenuProperties p;
         p.m_nBorderSize = 0;
-        Page page(nullptr, p, c.textOnly);
+        MenuPage page(nullptr, p, c.textOnly);
         ASSERT_TRUE(page.InitDialog());
         page.SetMenusAvailable(c.available);
         page.SetType(c.type, c.typeHasMenus);
@@ -103,7 +110,7 @@ TEST(LegacyNavBarMenuPage, EachPageEnablesWhatItsBarTakes)
         EXPECT_EQ(!page.GetGapCombo()->parentWidget()->isHidden(), !c.textOnly) << "popup controls";
         EXPECT_EQ(page.GetMenusBox()->isEnabled(), c.menusBoxEnabled);
         EXPECT_EQ(page.GetFontList()->isEnabled(), c.controlsEnabled);
-        EXPECT_EQ(page.GetColourButton(Page::IDC_MENU_COLOUR)->isEnabled(), c.controlsEnabled);
+        EXPECT_EQ(page.GetColourButton(MenuPage::IDC_MENU_COLOUR)->isEnabled(), c.controlsEnabled);
         EXPECT_EQ(page.GetPreview()->isEnabled(), c.controlsEnabled);
         // Lines need a border, the width edit "Fixed Width:".
         EXPECT_FALSE(page.GetLinesBox()->isEnabled());
@@ -122,11 +129,11 @@ TEST(LegacyNavBarMenuPage, OkStoresTheControlsOnlyWhileMenusAreOn)
 {
     WebNavMenuProperties p = Coloured(true);
     {
-        Page page(nullptr, p, false);
+        MenuPage page(nullptr, p, false);
         ASSERT_TRUE(page.InitDialog());
         page.GetSizeCombo()->setEditText(QStringLiteral("12"));
-        page.GetStyleButton(Page::Italic)->setChecked(true);
-        page.GetStyleButton(Page::Underline)->setChecked(true);
+        page.GetStyleButton(MenuPage::Italic)->setChecked(true);
+        page.GetStyleButton(MenuPage::Underline)->setChecked(true);
         page.GetAlignmentList()->setCurrentIndex(2);
         page.GetBorderSize()->setValue(3);
         page.GetLinesBox()->setChecked(true);
@@ -137,14 +144,14 @@ TEST(LegacyNavBarMenuPage, OkStoresTheControlsOnlyWhileMenusAreOn)
         page.GetTransparencyCombo()->setEditText(QStringLiteral("40"));
         page.GetGapCombo()->setEditText(QStringLiteral("4"));
         page.GetFirstPopupList()->setCurrentIndex(3);
-        page.GetColourButton(Page::IDC_MENU_COLOUR)->SetColourNone();
-        page.GetColourButton(Page::IDC_TEXT_COLOUR)->SetColour(0x0000FF00);
+        page.GetColourButton(MenuPage::IDC_MENU_COLOUR)->SetColourNone();
+        page.GetColourButton(MenuPage::IDC_TEXT_COLOUR)->SetColour(0x0000FF00);
         page.OnOK();
         const WebNavMenuProperties& got = page.GetProperties();
         EXPECT_TRUE(got.m_bEnabled);
         EXPECT_NEAR(got.GetFontSize(VCUnit::Points), 12.0, 0.01);
         EXPECT_EQ(got.GetFontName(), CString(u"DejaVu Sans"));
-        EXPECT_EQ(got.m_nTextStyle, DWORD(Page::Italic | Page::Underline));
+        EXPECT_EQ(got.m_nTextStyle, DWORD(MenuPage::Italic | MenuPage::Underline));
         EXPECT_EQ(got.m_nTextAlignment, 2);
         EXPECT_EQ(got.m_nBorderSize, 3);
         EXPECT_TRUE(got.m_bLinesBetweenItems);
@@ -162,7 +169,7 @@ TEST(LegacyNavBarMenuPage, OkStoresTheControlsOnlyWhileMenusAreOn)
     }
     {
         // Menus turned off keep the rest as it was.
-        Page page(nullptr, p, false);
+        MenuPage page(nullptr, p, false);
         ASSERT_TRUE(page.InitDialog());
         page.GetBorderSize()->setValue(7);
         page.GetMenusBox()->setChecked(false);
@@ -171,9 +178,24 @@ TEST(LegacyNavBarMenuPage, OkStoresTheControlsOnlyWhileMenusAreOn)
         EXPECT_EQ(page.GetProperties().m_nBorderSize, p.m_nBorderSize);
     }
     {
+        // What the controls show rounded or mapped is stored only when
+        // changed: a size between the list's points and a generic family
+        // stay as they were beside a changed border.
+        WebNavMenuProperties odd;
+        odd.SetFontName(CString(u"Monospace"));
+        odd.m_nFontSize = int(VCUnit(10.37, VCUnit::Points).GetValue(VCUnit::DocumentUnits));
+        MenuPage page(nullptr, odd, false);
+        ASSERT_TRUE(page.InitDialog());
+        page.GetBorderSize()->setValue(5);
+        page.OnOK();
+        EXPECT_EQ(page.GetProperties().GetFontName(), CString(u"Monospace"));
+        EXPECT_EQ(page.GetProperties().m_nFontSize, odd.m_nFontSize);
+        EXPECT_EQ(page.GetProperties().m_nBorderSize, 5);
+    }
+    {
         // Automatic width is stored as 0.
         p.m_nWidth = 90;
-        Page page(nullptr, p, false);
+        MenuPage page(nullptr, p, false);
         ASSERT_TRUE(page.InitDialog());
         EXPECT_TRUE(page.GetFixedWidthRadio()->isChecked());
         EXPECT_EQ(page.GetWidthEdit()->value(), 90);
@@ -185,10 +207,10 @@ TEST(LegacyNavBarMenuPage, OkStoresTheControlsOnlyWhileMenusAreOn)
 
 TEST(LegacyNavBarMenuPage, ThePreviewFollowsTheControls)
 {
-    Page page(nullptr, Coloured(true), false);
+    MenuPage page(nullptr, Coloured(true), false);
     ASSERT_TRUE(page.InitDialog());
     const QImage before = page.GetPreview()->RenderMenu();
-    page.GetStyleButton(Page::Bold)->setChecked(true);
+    page.GetStyleButton(MenuPage::Bold)->setChecked(true);
     EXPECT_NE(page.GetPreview()->RenderMenu(), before) << "bold redraws";
     // Items as wide as the widest text and 20, as tall as the text and 6;
     // lines between items add three times the border to each.
@@ -208,24 +230,36 @@ TEST(LegacyNavBarMenuPage, ThePreviewFollowsTheControls)
     menu = page.GetPreview()->RenderMenu();
     EXPECT_EQ(menu.height(), 4 * (metrics.height() + 6 + 6));
     // A menu without colour shows the checkerboard through.
-    page.GetColourButton(Page::IDC_MENU_COLOUR)->SetColourNone();
+    page.GetColourButton(MenuPage::IDC_MENU_COLOUR)->SetColourNone();
     page.GetBorderSize()->setValue(0);
     menu = page.GetPreview()->RenderMenu();
     EXPECT_NE(menu.pixel(2, 2), menu.pixel(2 + MenuPreviewWnd::kSquare, 2));
 }
 
+// The preview as the sheet shows it over a bar across the page and a bar
+// down its side.
 TEST(LegacyNavBarMenuPage, ThePreviewMatchesItsPictures)
 {
     for (const bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
-        Page page(nullptr, Coloured(horizontal), false);
-        ASSERT_TRUE(page.InitDialog());
-        const QImage image = page.GetPreview()->Render(QSize(200, 130));
+        NavSiteFixture site;
+        ThemeGraphicNavBarObject bar(Coloured(horizontal), WebNavMenuProperties(), 0, false, false, false, false,
+                                     true, horizontal, 0, nullptr, HyperlinkTarget(), false, 0, false, true);
+        bar.SetThemeGraphic(RegisterNewThemeGraphic(site.doc, u"Set", u"Button"));
+        LegacyNavBarPropSheet sheet(&site.doc, site.PageSpread(0), bar);
+        EXPECT_EQ(sheet.GetKind(), horizontal ? 0 : 1);
+        ScriptedDialogs script;
+        QImage image;
+        script.AnswerCancel([&](QWidget&) {
+            sheet.SetActivePage(&sheet.GetMenuPage());
+            image = sheet.GetMenuPage().GetPreview()->Render(QSize(200, 130));
+        });
+        sheet.DoModal();
         ExpectMatchesGolden(image, horizontal ? "legacynavbars/menu-preview-horizontal.png"
                                               : "legacynavbars/menu-preview-vertical.png");
     }
     // Disabled, the same menu is grey.
-    Page page(nullptr, Coloured(true), false);
+    MenuPage page(nullptr, Coloured(true), false);
     ASSERT_TRUE(page.InitDialog());
     page.SetMenusAvailable(false);
     const QImage grey = page.GetPreview()->Render(QSize(200, 130));

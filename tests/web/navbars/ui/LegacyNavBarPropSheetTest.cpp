@@ -1,7 +1,8 @@
-// The legacy navigation-bar sheet over a drop-down list bar: the type page
-// enables what the chosen type takes, "Custom" brings the Customize page
-// (and any other type takes it away), and OK builds a new bar from the
-// pages that keeps what the sheet does not show.
+// The legacy navigation-bar sheet: which pages each kind of bar gets, the
+// type page enabling what the chosen type takes, "Custom" bringing the
+// Customize page (and any other type taking it away), OK building a new bar
+// from the pages that keeps what the sheet does not show, and whether that
+// bar differs from the old one.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,9 +11,18 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "../../objects/NavSiteFixture.h"
+#include "model/themegraphics/ThemeGraphic.h"
+#include "model/themegraphics/ThemeGraphicMgr.h"
+#include "platform/common/VCUnit.h"
+#include "model/commands/TreeConnection.h"
+#include "support/ThemeGraphicDrawings.h"
+#include "themegraphics/ThemeGraphicNavBarObject.h"
 #include "model/HyperlinkTarget.h"
 #include "model/site/HyperlinkTree.h"
 #include "model/site/HyperlinkTreeIteratorFactoryInterface.h"
@@ -24,6 +34,9 @@
 #include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/ui/LegacyNavBarPropSheet.h"
 #include "web/objects/ComboboxNavBarObject.h"
+#include "web/navbars/ui/MenuPreviewWnd.h"
+
+#include <QSpinBox>
 
 namespace {
 
@@ -35,6 +48,216 @@ std::unique_ptr<ComboboxNavBarObject> ListBar(int type)
                                                       HyperlinkTarget(), false, true, false);
     bar->SetCustomHomeText(CString(u"Start"));
     return bar;
+}
+
+// A theme-graphic bar of a kind (0 to 3) on the fixture's "Set"/"Button"
+// graphic, with menus of border 2 and text menus of 11 points.
+std::unique_ptr<ThemeGraphicNavBarObject> ThemedBar(NavSiteFixture& site, int kind, int type = 0)
+{
+    WebNavMenuProperties menu;
+    menu.m_nBorderSize = 2;
+    WebNavMenuProperties textMenu;
+    textMenu.m_nFontSize = int(VCUnit(11, VCUnit::Points).GetValue(VCUnit::DocumentUnits));
+    auto bar = std::make_unique<ThemeGraphicNavBarObject>(menu, textMenu, type, true, false, false, false, true,
+                                                          kind == 0 || kind == 2, 8, nullptr, HyperlinkTarget(),
+                                                          true, ThemeGraphicNavBarObject::HorizStretch,
+                                                          kind >= 2, false);
+    ThemeGraphic* definition = ThemeGraphicMgr::FindGraphic(&site.doc, u"Set", u"Button");
+    if (!definition)
+        definition = RegisterNewThemeGraphic(site.doc, u"Set", u"Button");
+    bar->SetThemeGraphic(definition);
+    bar->GetOwnParams().GetTextMap()[CString(u"Text")] = CString(u"Go");
+    bar->SetCustomNextText(CString(u"Onward"));
+    return bar;
+}
+
+std::vector<std::string> Captions(const LegacyNavBarPropSheet& sheet)
+{
+    std::vector<std::string> captions;
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        captions.push_back(Utf8(sheet.GetPage(i)->GetCaption()));
+    return captions;
+}
+
+TEST(LegacyNavBarPropSheet, EachKindGetsItsPages)
+{
+    struct Case
+    {
+        int kind;
+        std::vector<std::string> pages;
+    };
+    const Case cases[] = {
+        {0, {"Navigation Type", "Popup Menu Properties"}},
+        {1, {"Navigation Type", "Popup Menu Properties"}},
+        {2, {"Navigation Type", "Text Only Properties", "Popup Menu Properties"}},
+        {3, {"Navigation Type", "Text Only Properties", "Popup Menu Properties"}},
+        {4, {"Navigation Type"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        NavSiteFixture site;
+        std::unique_ptr<NavBarObject> bar;
+        if (c.kind == 4)
+            bar = ListBar(0);
+        else
+            bar = ThemedBar(site, c.kind);
+        EXPECT_EQ(LegacyNavBarPropSheet::GetKind(*bar), c.kind);
+        LegacyNavBarPropSheet sheet(&site.doc, site.PageSpread(0), *bar);
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget&) {
+            EXPECT_EQ(Captions(sheet), c.pages);
+            NavBarTypeDlg& type = sheet.GetTypePage();
+            // Only a bar of graphic buttons side by side or stacked takes a
+            // fixed width.
+            EXPECT_EQ(type.GetCheck(T::FixedWidth)->isEnabled(), c.kind <= 1);
+            EXPECT_EQ(type.GetCheck(T::SameSize)->isEnabled(), c.kind != 4);
+            if (c.kind == 4)
+                return;
+            // The menu pages stand on the bar's menus and text menus.
+            sheet.SetActivePage(&sheet.GetMenuPage());
+            WebNavMenuPropDlg& menu = sheet.GetMenuPage();
+            EXPECT_FALSE(menu.IsTextOnly());
+            EXPECT_EQ(menu.GetBorderSize()->value(), 2);
+            EXPECT_TRUE(menu.GetMenusBox()->isEnabled());
+            EXPECT_TRUE(menu.GetFontList()->isEnabled());
+            // A type with no levels below has no menus to offer.
+            type.GetTypeButtons()->GetButton(9)->click(); // "Back"
+            EXPECT_FALSE(menu.GetMenusBox()->isEnabled());
+            type.GetTypeButtons()->GetButton(0)->click();
+            EXPECT_TRUE(menu.GetMenusBox()->isEnabled());
+            if (c.kind < 2)
+                return;
+            sheet.SetActivePage(&sheet.GetTextMenuPage());
+            WebNavMenuPropDlg& text = sheet.GetTextMenuPage();
+            EXPECT_TRUE(text.IsTextOnly());
+            EXPECT_TRUE(text.GetMenusBox()->isHidden());
+            EXPECT_EQ(text.GetSizeCombo()->currentText(), QStringLiteral("11"));
+            EXPECT_TRUE(text.GetFontList()->isEnabled());
+        });
+        EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    }
+}
+
+TEST(LegacyNavBarPropSheet, OkBuildsAThemeGraphicBarFromThePages)
+{
+    for (const int kind : {0, 1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        NavSiteFixture site;
+        auto bar = ThemedBar(site, kind);
+        LegacyNavBarPropSheet sheet(&site.doc, site.PageSpread(0), *bar);
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget&) {
+            NavBarTypeDlg& type = sheet.GetTypePage();
+            type.GetTypeButtons()->GetButton(3)->click(); // "Previous and Next"
+            if (kind <= 1) {
+                type.GetCheck(T::FixedWidth)->click();
+                type.GetCheck(T::MaintainAspect)->setChecked(true);
+            }
+            sheet.SetActivePage(&sheet.GetMenuPage());
+            sheet.GetMenuPage().GetBorderSize()->setValue(4);
+            if (kind >= 2) {
+                sheet.SetActivePage(&sheet.GetTextMenuPage());
+                sheet.GetTextMenuPage().GetSizeCombo()->setEditText(QStringLiteral("14"));
+            }
+        });
+        ASSERT_EQ(sheet.DoModal(), IDOK);
+        std::unique_ptr<NavBarObject> made(sheet.CreateNavBarObject());
+        auto* themed = dynamic_cast<ThemeGraphicNavBarObject*>(made.get());
+        ASSERT_NE(themed, nullptr);
+        EXPECT_TRUE(sheet.Differs(*made));
+        EXPECT_EQ(LegacyNavBarPropSheet::GetKind(*themed), kind);
+        EXPECT_EQ(themed->GetFactoryType(), 3);
+        EXPECT_EQ(themed->GetThemeGraphic(), bar->GetThemeGraphic());
+        EXPECT_EQ(themed->GetSizingOption(),
+                  kind <= 1 ? int(ThemeGraphicNavBarObject::AspectRatio) : int(ThemeGraphicNavBarObject::HorizStretch));
+        EXPECT_EQ(themed->GetMenuProperties().m_nBorderSize, 4);
+        EXPECT_NEAR(themed->GetTextMenuProperties().GetFontSize(VCUnit::Points), kind >= 2 ? 14.0 : 11.0, 0.01);
+        EXPECT_TRUE(themed->GetMakeAllButtonsSameSize());
+        EXPECT_TRUE(themed->GetNamed());
+        EXPECT_EQ(themed->GetAnchorPoint(), 8);
+        // Smooth fonts, the graphic's own values and the link texts are on
+        // no page: they stay.
+        EXPECT_FALSE(themed->GetSmoothFonts());
+        CString text;
+        ASSERT_TRUE(themed->GetOwnParams().LookupText(u"Text", text, false));
+        EXPECT_EQ(text, CString(u"Go"));
+        EXPECT_EQ(themed->GetCustomNextText(), CString(u"Onward"));
+    }
+}
+
+// OK with nothing changed builds a bar equal to the old one, even where the
+// old bar holds a setting its type does not offer (which OK drops) and the
+// menu page was looked at; any change is seen.
+TEST(LegacyNavBarPropSheet, AnUntouchedSheetBuildsNoDifferentBar)
+{
+    struct Case
+    {
+        const char* what;
+        int kind;
+        int type;
+        std::function<void(LegacyNavBarPropSheet&)> change;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"a theme-graphic bar looked through", 0, 0,
+         [](LegacyNavBarPropSheet& sheet) {
+             sheet.SetActivePage(&sheet.GetMenuPage());
+             sheet.SetActivePage(0);
+         },
+         false},
+        {"a text-only bar looked through", 3, 0,
+         [](LegacyNavBarPropSheet& sheet) {
+             sheet.SetActivePage(&sheet.GetTextMenuPage());
+             sheet.SetActivePage(&sheet.GetMenuPage());
+         },
+         false},
+        {"a home bar holding 'same size'", 0, 5, [](LegacyNavBarPropSheet&) {}, false},
+        {"a list bar", 4, 0, [](LegacyNavBarPropSheet&) {}, false},
+        {"another anchor point", 0, 0,
+         [](LegacyNavBarPropSheet& sheet) {
+             sheet.GetTypePage().GetAnchorCtrl()->SetSelectedArea(CObjectAnchorCtrl::kBottomRight);
+         },
+         true},
+        {"a menu page change", 1, 0,
+         [](LegacyNavBarPropSheet& sheet) {
+             sheet.SetActivePage(&sheet.GetMenuPage());
+             sheet.GetMenuPage().GetStyleButton(WebNavMenuPropDlg::Italic)->setChecked(true);
+         },
+         true},
+        {"a list bar's type", 4, 0,
+         [](LegacyNavBarPropSheet& sheet) { sheet.GetTypePage().GetTypeButtons()->GetButton(1)->click(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NavSiteFixture site;
+        std::unique_ptr<NavBarObject> bar;
+        if (c.kind == 4)
+            bar = ListBar(c.type);
+        else
+            bar = ThemedBar(site, c.kind, c.type);
+        LegacyNavBarPropSheet sheet(&site.doc, site.PageSpread(0), *bar);
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget&) { c.change(sheet); });
+        ASSERT_EQ(sheet.DoModal(), IDOK);
+        std::unique_ptr<NavBarObject> made(sheet.CreateNavBarObject());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(sheet.Differs(*made), c.differs);
+    }
+}
+
+// A bar whose theme graphic has left the document cannot be rebuilt.
+TEST(LegacyNavBarPropSheet, ABarWhoseGraphicIsGoneIsNotBuilt)
+{
+    NavSiteFixture site;
+    auto bar = ThemedBar(site, 0);
+    std::unique_ptr<TreeConnection> removed = site.doc.GetThemeGraphicMgr()->RemoveGraphic(bar->GetThemeGraphic());
+    ASSERT_EQ(ThemeGraphicMgr::FindGraphic(&site.doc, u"Set", u"Button"), nullptr);
+    LegacyNavBarPropSheet sheet(&site.doc, site.PageSpread(0), *bar);
+    ScriptedDialogs script;
+    script.AnswerOK([](QWidget&) {});
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(sheet.CreateNavBarObject(), nullptr);
+    site.doc.GetThemeGraphicMgr()->RestoreGraphic(*removed);
 }
 
 TEST(LegacyNavBarPropSheet, TheTypePageEnablesWhatTheTypeTakes)

@@ -1,5 +1,7 @@
-// The page sheet's other pages on their own edge cases: a new page from
-// the design template's page, a master page added twice, the search-engine word of both forms (frequency and
+// The page sheet's other pages on their own edge cases: the page sizes the
+// Appearance page shows and takes, a new page from the design template's
+// page, a master page added twice, the background picture and its embed
+// choice, the transitions of a page and of several master pages, the search-engine word of both forms (frequency and
 // priority through the word and back), protection with and without a
 // user group, and the sound history the Effects page keeps.
 #include <gtest/gtest.h>
@@ -7,19 +9,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 #include <memory>
 
 #include "../SiteManagerSite.h"
 #include "commands/CmdTransaction.h"
+#include "commands/pages/ChangePageSizeCmd.h"
 #include "commands/web/WebPagePropertiesCmd.h"
 #include "commands/web/WebSitePropertiesCmd.h"
 #include "document/DocumentKeyValues.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/settings/WebBackgroundInfo.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/ui/services/FileDialogService.h"
+#include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
@@ -50,7 +61,146 @@ namespace {
 
 using Engine = WebSearchEngineDlg;
 
+// The page's own background in use: the master below the content removed
+// and the scheme's settings off.
+void UseOwnBackground(WebPageBackgroundDlg& page)
+{
+    if (page.GetMasterList()->count() > 1) {
+        page.GetMasterList()->setCurrentRow(1);
+        page.GetRemoveButton()->click();
+    }
+    page.GetUseSchemeBox()->setChecked(false);
+}
+
 } // namespace
+
+// An existing page shows its own size, a new one the document's; each is
+// held within 10 to 72000 pixels, and a size that is no number keeps the
+// page from being left.
+TEST(WebPagePagesTest, TheAppearanceSizesComeFromThePageAndStayInBounds)
+{
+    SiteManagerSite site;
+    DornelDoc& document = site.GetDocument();
+    Spread* about = site.SpreadNamed(QStringLiteral("About"));
+    const CSize own = about->GetFirstPageSize();
+    const CSize standard = document.GetDocModel()->GetPageDimensions();
+    ASSERT_GT(standard.cx, 0);
+    {
+        CmdTransaction transaction(&document, CString());
+        transaction.DoDocumentCmd(new ChangePageSizeCmd(&document, about, own.cx + 75000, own.cy));
+    }
+    struct Case
+    {
+        const char* what;
+        bool newPage;
+        bool height;
+        const char* typed;
+        bool accepted;
+        double pixels;
+    };
+    const Case cases[] = {
+        {"an existing page as it stands", false, false, nullptr, true, (own.cx + 75000) / 750.0},
+        {"a new page at the document's size", true, false, nullptr, true, standard.cx / 750.0},
+        {"a new page's height", true, true, nullptr, true, standard.cy / 750.0},
+        {"the least width", false, false, "10", true, 10},
+        {"the greatest height", false, true, "72000", true, 72000},
+        // The unit edit holds a number outside the range at its bound.
+        {"a width too small", false, false, "9", true, 10},
+        {"a height too great", true, true, "72001", true, 72000},
+        {"no number", false, false, "wide", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WebPageAppearanceDlg page(&document, c.newPage ? nullptr : about, c.newPage,
+                                  site.NodeNamed(QStringLiteral("About")), false);
+        ASSERT_TRUE(page.InitDialog());
+        VUIUnitSpinningEdit* edit = c.height ? page.GetHeightEdit() : page.GetWidthEdit();
+        if (c.typed)
+            edit->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(page.OnKillActive() != FALSE, c.accepted);
+        double value = 0;
+        ASSERT_EQ(edit->GetValue(value), c.accepted);
+        if (c.accepted)
+            EXPECT_NEAR(value / 750.0, c.pixels, 0.01);
+    }
+}
+
+// The page's own background picture: the picture dialog's embed box starts
+// from the current picture (on without one) and gives the picture its
+// form; the same file again keeps its picture; a linked picture that is
+// gone keeps the sheet open with its name; "Use Background Image" ticked
+// without a file asks for one, and a cancel unticks it.
+TEST(WebPagePagesTest, TheBackgroundPictureKeepsItsEmbedChoice)
+{
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    TempDir files;
+    const QString png = files.File(QStringLiteral("tile.png"));
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::darkGreen);
+    ASSERT_TRUE(tile.save(png));
+    for (const bool embed : {true, false}) {
+        SCOPED_TRACE(embed ? "embedded" : "linked");
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        Spread* home = site.SpreadNamed(QStringLiteral("Home"));
+        Kernel::CPtr<VorelGDI::DocResource> chosen;
+        {
+            WebPageBackgroundDlg page(&document, home, false, false);
+            ASSERT_TRUE(page.InitDialog());
+            UseOwnBackground(page);
+            ScriptedFileDialogs dialogs;
+            dialogs.AnswerCancel();
+            page.GetUseImageBox()->click();
+            EXPECT_FALSE(page.GetUseImageBox()->isChecked()) << "no file chosen";
+            if (!embed)
+                dialogs.ClickCheckBox(false);
+            dialogs.AnswerPath(CString(png));
+            page.GetUseImageBox()->click();
+            ASSERT_EQ(dialogs.GetAsked().size(), 2u);
+            EXPECT_TRUE(dialogs.GetAsked()[1].IsChecked()) << "a first picture starts embedded";
+            EXPECT_EQ(dialogs.GetAsked()[1].GetTitle(), CString(u"Import Picture"));
+            EXPECT_EQ(page.GetImageEdit()->text(), png);
+            ASSERT_TRUE(page.OnApply());
+            chosen = page.GetRecord().GetImage();
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(chosen->IsEmbedded(), embed);
+            EXPECT_EQ(page.GetRecord().GetEmbed(), embed);
+            CmdTransaction transaction(&document, CString());
+            page.Apply(transaction, home);
+        }
+        WebPageBackgroundDlg again(&document, home, false, false);
+        ASSERT_TRUE(again.InitDialog());
+        UseOwnBackground(again);
+        EXPECT_TRUE(again.GetUseImageBox()->isChecked());
+        EXPECT_EQ(again.GetImageEdit()->text(), png);
+        {
+            ScriptedFileDialogs dialogs;
+            // The dialog suggests embedding a file this small: kept linked.
+            if (!embed)
+                dialogs.ClickCheckBox(false);
+            dialogs.AnswerPath(CString(png));
+            auto* browse = again.findChild<QPushButton*>(QString::number(WebPageBackgroundDlg::IDC_BROWSE));
+            ASSERT_NE(browse, nullptr);
+            browse->click();
+            ASSERT_EQ(dialogs.GetAsked().size(), 1u);
+            EXPECT_EQ(dialogs.GetAsked()[0].IsChecked(), embed) << "the current picture's form";
+        }
+        ASSERT_TRUE(again.OnApply());
+        EXPECT_EQ(again.GetRecord().GetImage().get(), chosen.get()) << "the same file keeps its picture";
+        // A file that is gone: linked, it is named and the sheet stays open.
+        again.GetImageEdit()->setText(files.File(QStringLiteral("gone.png")));
+        ScriptedMessageBoxes boxes;
+        EXPECT_FALSE(again.OnApply());
+        if (embed) {
+            EXPECT_EQ(boxes.GetShownIds(), std::vector<UINT>{2381});
+        } else {
+            ASSERT_EQ(boxes.GetShownIds(), std::vector<UINT>{WebPageBackgroundDlg::IDS_IMAGE_MISSING});
+            EXPECT_EQ(boxes.GetShown()[0].text, CString(u"Specified image 'gone.png' does not exist."));
+        }
+    }
+    ModelServices::SetFilterManager(nullptr);
+}
 
 TEST(WebPagePagesTest, AMasterPageAlreadyUsedIsNamedInTheRefusalAndNotAddedAgain)
 {
@@ -209,6 +359,103 @@ TEST(WebPagePagesTest, ProtectionKeepsItsGroupAndNeedsOne)
         if (c.hadGroup)
             EXPECT_EQ(after.GetName(), CString(u"Members"));
         EXPECT_EQ(site.UndoCount(), c.step ? 1 : 0);
+    }
+}
+
+// A transition's controls follow its override box, and "None" has no
+// duration; an entry or exit changed alone is stored with the other as it
+// was.
+TEST(WebPagePagesTest, TransitionsEnableByTheirOverrideAndEffect)
+{
+    struct Case
+    {
+        const char* what;
+        bool entry;
+        bool override;
+        int effect;
+        bool listEnabled;
+        bool durationEnabled;
+    };
+    const Case cases[] = {
+        {"entry not overridden", true, false, 3, false, false},
+        {"entry with an effect", true, true, 3, true, true},
+        {"entry of None", true, true, 0, true, false},
+        {"exit with an effect", false, true, 33, true, true},
+        {"exit of None", false, true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SiteManagerSite site;
+        Spread* about = site.SpreadNamed(QStringLiteral("About"));
+        about->GetPageProperties()->SetExitTransition(true, 5, 2500);
+        WebPageEffectsDlg page(&site.GetDocument(), about);
+        ASSERT_TRUE(page.InitDialog());
+        ASSERT_TRUE(page.OnSetActive());
+        EXPECT_EQ(page.GetEffectCombo(true)->count(), WebPageEffectsDlg::kEffectCount);
+        EXPECT_EQ(page.GetEffectCombo(true)->itemText(0), QStringLiteral("None"));
+        page.GetOverrideBox(c.entry)->setChecked(c.override);
+        QComboBox* effects = page.GetEffectCombo(c.entry);
+        effects->setCurrentIndex(effects->findData(c.effect));
+        EXPECT_EQ(effects->isEnabled(), c.listEnabled);
+        EXPECT_EQ(page.GetDurationEdit(c.entry)->isEnabled(), c.durationEnabled);
+        if (c.entry)
+            page.GetDurationEdit(true)->setValue(700);
+        page.OnOK();
+        {
+            CmdTransaction transaction(&site.GetDocument(), CString());
+            page.Apply(transaction, about, nullptr);
+        }
+        const WebPageProperties& stored = *about->GetPageProperties();
+        if (c.entry) {
+            EXPECT_EQ(stored.GetPageEntryTransition(), c.override);
+            EXPECT_EQ(stored.GetPageEntryEffect(), c.effect);
+            EXPECT_EQ(stored.GetPageEntryDuration(), 700);
+            EXPECT_TRUE(stored.GetPageExitTransition());
+            EXPECT_EQ(stored.GetPageExitEffect(), 5);
+            EXPECT_EQ(stored.GetPageExitDuration(), 2500);
+        } else {
+            EXPECT_EQ(stored.GetPageExitEffect(), c.effect);
+            EXPECT_EQ(stored.GetPageExitDuration(), 2500);
+            EXPECT_FALSE(stored.GetPageEntryTransition());
+        }
+    }
+}
+
+// Three master pages with differing entry durations show none; left alone
+// each keeps its own, a typed value goes to all three.
+TEST(WebPagePagesTest, MastersKeepTheirOwnDurationUnlessOneIsTyped)
+{
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "left alone");
+        SiteManagerSite site;
+        DornelDoc& document = site.GetDocument();
+        while (document.GetMasterSpreadCount() < 3)
+            document.GetDocModel()->InsertMasterSpread(document.GetMasterSpreadCount(), CString(u"More"), false);
+        const int durations[] = {500, 1500, 4000};
+        WebPageEffectsDlg page(&document, nullptr, true);
+        for (int i = 0; i < 3; ++i) {
+            document.GetMasterSpread(i)->GetPageProperties()->SetEntryTransition(true, 9, durations[i]);
+            page.AddMaster(document.GetMasterSpread(i));
+        }
+        ASSERT_TRUE(page.InitDialog());
+        ASSERT_TRUE(page.OnSetActive());
+        EXPECT_TRUE(page.GetOverrideBox(true)->isHidden());
+        EXPECT_TRUE(page.IsMixed(true, true));
+        EXPECT_FALSE(page.IsMixed(true, false));
+        EXPECT_TRUE(page.GetDurationEdit(true)->text().isEmpty());
+        if (typed)
+            page.GetDurationEdit(true)->setValue(800);
+        page.OnOK();
+        {
+            CmdTransaction transaction(&document, CString());
+            for (int i = 0; i < 3; ++i)
+                page.Apply(transaction, document.GetMasterSpread(i), nullptr);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const WebPageProperties& stored = *document.GetMasterSpread(i)->GetPageProperties();
+            EXPECT_EQ(stored.GetPageEntryDuration(), typed ? 800 : durations[i]) << i;
+            EXPECT_EQ(stored.GetPageEntryEffect(), 9) << i;
+        }
     }
 }
 
