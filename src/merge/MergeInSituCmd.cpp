@@ -162,6 +162,7 @@ void MergeInSituCmd::MergeExtendingPage(Spread* spread, MergeArea* area)
         if (IsCancelled())
             break;
     }
+    UpdateDeferredTextWrap();
     UncomposeText();
     RestoreSource(provider, state);
     FullUpdateText();
@@ -249,6 +250,7 @@ void MergeInSituCmd::MergeToNewPages(Spread* spread, MergeArea* area)
         if (IsCancelled())
             break;
     }
+    UpdateDeferredTextWrap();
     UncomposeText();
     RestoreSource(provider, state);
     FullUpdateText();
@@ -308,14 +310,31 @@ void MergeInSituCmd::MoveObjectsToLayer(Layer* layer, Selection& selection, LONG
 {
     if (!layer)
         return;
+    auto* spread = dynamic_cast<Spread*>(layer->GetSpread());
     for (int i = 0; i < selection.GetCount(); ++i) {
         DrawObject* object = selection.GetAt(i);
         object->RelinkChildren();
         object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(double(dx), double(dy))), 0);
-        layer->AddObject(object, false);
+        layer->AddObject(object, true);
         object->RelinkChildren();
         object->NotifyReturnedToDocument();
+        if (!spread)
+            continue;
+        const auto [noted, added] = m_DeferredTextWrapIndex.try_emplace(spread, m_DeferredTextWrap.size());
+        if (added)
+            m_DeferredTextWrap.push_back({spread, nullptr, false});
+        DeferredTextWrap& entry = m_DeferredTextWrap[noted->second];
+        entry.anyWraps = entry.anyWraps || !object->GetWrapOutline().IsNoWrap();
+        entry.noWrapObject = entry.anyWraps ? nullptr : object;
     }
+}
+
+void MergeInSituCmd::UpdateDeferredTextWrap()
+{
+    for (const DeferredTextWrap& entry : m_DeferredTextWrap)
+        entry.spread->UpdateTextWrap(entry.noWrapObject);
+    m_DeferredTextWrap.clear();
+    m_DeferredTextWrapIndex.clear();
 }
 
 void MergeInSituCmd::MakePropertiesUnique(Story::CMailMergeProvider* provider, int recordCount,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "merge/MergeAnchorMap.h"
@@ -35,7 +36,11 @@ private:
     // a repeating e-commerce form), pictures and text filled.
     void MergeRecordCopies(MergeArea* area, Selection& copies, Layer* target, int record, int count,
                            int spreadNumber, int newSpreadNumber, bool extending);
+    // Placed without working out their spread's text wrap again for each
+    // copy: that walks the whole spread, so a thousand records would walk
+    // it a thousand times. The spreads are noted and updated once.
     void MoveObjectsToLayer(Layer* layer, Selection& selection, LONG dx, LONG dy);
+    void UpdateDeferredTextWrap();
     void MakePropertiesUnique(Story::CMailMergeProvider* provider, int recordCount, Selection& selection,
                               int spreadNumber, int newSpreadNumber, int recordIndex);
     void CopyPageProperties(Story::CMailMergeProvider* provider, WebSiteDocPage* templateNode,
@@ -44,6 +49,16 @@ private:
     // The layers of the template spread, in order, on the new one.
     static void CopyLayers(Spread* from, Spread* to);
 
+    struct DeferredTextWrap
+    {
+        Spread* spread = nullptr;
+        // The last object placed, when none of those placed wraps text.
+        DrawObject* noWrapObject = nullptr;
+        bool anyWraps = false;
+    };
+
     std::vector<WebSiteDocPage*> m_TemplatePages;
     MergeAnchorMap m_AnchorMap;
+    std::vector<DeferredTextWrap> m_DeferredTextWrap;
+    std::unordered_map<const Spread*, std::size_t> m_DeferredTextWrapIndex;
 };

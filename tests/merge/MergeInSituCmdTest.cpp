@@ -400,3 +400,60 @@ TEST(MergeInSituCmdTest, DatabaseFileLinksTakeEachRecordsFile)
         EXPECT_EQ(file.get(), objectLink->GetLinkFile()) << "one resource of the document for one file";
     }
 }
+
+namespace {
+
+// Where a frame's text may not go, as its wrap shapes give it.
+std::vector<CRect> WrapBoxes(const Frame& frame)
+{
+    std::vector<CRect> boxes;
+    for (const auto& shape : frame.GetWrapShapes())
+        boxes.push_back(shape->GetPolyPolygonBBox());
+    return boxes;
+}
+
+} // namespace
+
+// The copies are placed without the wrap being worked out for each one:
+// afterwards every page's text frame wraps around exactly what a full
+// update of its spread gives, the copies included.
+TEST(MergeInSituCmdTest, TextWrapsAroundEveryCopyOnceTheRecordsArePlaced)
+{
+    for (const bool extendPage : {true, false}) {
+        SCOPED_TRACE(extendPage ? "extending the page" : "new pages");
+        MergeSite site(extendPage, 1, 1);
+        DornelDoc& doc = site.fixture.GetDocument();
+        auto* column = new Frame;
+        column->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
+        column->SetLabel(CString(u"column"));
+        column->SetSize(CSize(400000, 700000));
+        column->SetColumnCount(1);
+        column->SetTextWrap(true);
+        column->SetTransform(V2DLtGeneral(V2DLtTranslate(20000, 20000)));
+        site.spread->GetNextLayer()->AddObject(column, true);
+        column->GetStory(0)->SetText(CString(u"Around the products"));
+        site.box->SetWrapOutlineRect(CRect(1000, 1000, 1000, 1000), 2, 0);
+
+        Kernel::CPtr<MergeInSituCmd> merge(new MergeInSituCmd(&doc, nullptr));
+        merge->Do();
+
+        int framesSeen = 0;
+        size_t copiesWrapped = 0;
+        for (int s = 0; s < doc.GetSpreadCount(); ++s) {
+            Spread* spread = doc.GetSpread(s);
+            const std::vector<DrawObject*> columns = Labelled(spread, u"column");
+            if (columns.empty())
+                continue;
+            ASSERT_EQ(columns.size(), 1u);
+            auto* frame = dynamic_cast<Frame*>(columns[0]);
+            const std::vector<CRect> merged = WrapBoxes(*frame);
+            spread->UpdateTextWrap(nullptr);
+            EXPECT_EQ(merged, WrapBoxes(*frame)) << "spread " << s;
+            ++framesSeen;
+            copiesWrapped += Labelled(spread, u"box").size();
+            EXPECT_GE(merged.size(), Labelled(spread, u"box").size());
+        }
+        EXPECT_GE(framesSeen, 1);
+        EXPECT_EQ(copiesWrapped, 3u) << "every record's box stands beside a frame that wraps";
+    }
+}
