@@ -125,6 +125,24 @@ bool ObStyleAtt::GetValueInside(const CRect& cell, CRect& inside)
     return !cell.IsRectEmpty() && inside.Width() >= 0;
 }
 
+bool ObStyleAtt::DrawSwatchCell(QPainter& dc, const CRect& cell, int squares, CRect& swatch, CRect& text) const
+{
+    ObStyleAtt::DrawValue(dc, cell);
+    CRect value;
+    if (!GetValueInside(cell, value))
+        return false;
+    swatch = ObStyleCellPainting::SwatchAt(value, squares);
+    text = ObStyleCellPainting::TextRectBeside(value, swatch);
+    ObStyleCellPainting::FrameAround(dc, swatch);
+    return true;
+}
+
+void ObStyleAtt::DrawNoneValue(QPainter& dc, const CRect& swatch, const CRect& text) const
+{
+    DrawCellText(CString(u"None"), dc, text, false);
+    ObStyleCellPainting::DrawNoneSquares(dc, swatch);
+}
+
 CRect ObStyleAtt_Component::GetValueRect(QPainter&, const CRect& rect) const
 {
     return rect;

@@ -118,6 +118,12 @@ protected:
     // The value column shrunk by 3 pixels on every side, where a value is
     // drawn; false when the cell is empty or nothing is left of it.
     static bool GetValueInside(const CRect& cell, CRect& inside);
+    // The base background and, at the left of the value inside it, a
+    // framed swatch that many squares wide, with the text's rectangle
+    // beside it; false when nothing is left to draw in.
+    bool DrawSwatchCell(QPainter& dc, const CRect& cell, int squares, CRect& swatch, CRect& text) const;
+    // What a cell without a value shows: "None" beside the none squares.
+    void DrawNoneValue(QPainter& dc, const CRect& swatch, const CRect& text) const;
     ObStyleAtt& operator=(const ObStyleAtt&) = default;
 
     int m_nKindId = ObStyleKind::None;

@@ -68,17 +68,13 @@ bool ObStyleAtt_Border::ShowsBothPieces() const
 void ObStyleAtt_Border::DrawValue(QPainter& dc, const CRect& cell) const
 {
     using namespace ObStyleCellPainting;
-    ObStyleAtt::DrawValue(dc, cell);
-    CRect value;
-    if (!GetValueInside(cell, value))
-        return;
     const bool both = IsUsable() && ShowsBothPieces();
-    const CRect swatch = SwatchAt(value, both ? 2 : 1);
-    const CRect text = TextRectBeside(value, swatch);
-    FrameAround(dc, swatch);
+    CRect swatch;
+    CRect text;
+    if (!DrawSwatchCell(dc, cell, both ? 2 : 1, swatch, text))
+        return;
     if (!IsUsable()) {
-        DrawCellText(CString(u"None"), dc, text, false);
-        DrawNoneSquares(dc, swatch);
+        DrawNoneValue(dc, swatch, text);
         return;
     }
     // The side piece first; alone, the side piece, else the corner piece.

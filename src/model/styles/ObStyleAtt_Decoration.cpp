@@ -75,20 +75,15 @@ SelectionCmd* ObStyleAtt_Decoration::MakeCommand(const DecorationObject* value)
 
 void ObStyleAtt_Decoration::DrawValue(QPainter& dc, const CRect& cell) const
 {
-    using namespace ObStyleCellPainting;
-    ObStyleAtt::DrawValue(dc, cell);
-    CRect value;
-    if (!GetValueInside(cell, value))
+    CRect swatch;
+    CRect text;
+    if (!DrawSwatchCell(dc, cell, 1, swatch, text))
         return;
-    const CRect swatch = SwatchAt(value);
-    const CRect text = TextRectBeside(value, swatch);
-    FrameAround(dc, swatch);
     if (!m_pValue) {
-        DrawCellText(CString(u"None"), dc, text, false);
-        DrawNoneSquares(dc, swatch);
+        DrawNoneValue(dc, swatch, text);
         return;
     }
-    dc.fillRect(ToQRect(swatch), Qt::white);
+    dc.fillRect(ObStyleCellPainting::ToQRect(swatch), Qt::white);
     const CString name = m_pValue->GetDisplayName();
     DrawCellText(name.IsEmpty() ? CString(u"Unnamed") : name, dc, text, false);
 }

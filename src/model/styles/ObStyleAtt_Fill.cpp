@@ -121,8 +121,7 @@ void ObStyleAtt_Fill::DrawFillValue(QPainter& dc, const CRect& rect) const
         DrawCellText(FillValueText(fill), dc, text, false);
         return;
     }
-    DrawCellText(FillValueText(nullptr), dc, text, false);
-    DrawNoneSquares(dc, swatch);
+    DrawNoneValue(dc, swatch, text);
 }
 
 CString ObStyleAtt_Fill::GetTreeText() const

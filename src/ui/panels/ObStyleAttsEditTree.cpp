@@ -38,14 +38,13 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        int label = 0;
-        int value = 0;
-        ObStyleAtt::SplitCellColumns(option.rect.width(), label, value);
+        // The label keeps to the left of the value column.
+        const CRect cell = ObStyleAttsEditTree::ValueCellOf(option.rect);
         QStyleOptionViewItem labelOption(option);
-        labelOption.rect.setWidth(option.rect.width() - value);
+        labelOption.rect.setWidth(ObStyleAtt::GetValueColumn(cell).left - cell.left);
         QStyledItemDelegate::paint(painter, labelOption, index);
         painter->save();
-        attribute->DrawValue(*painter, ObStyleAttsEditTree::ValueCellOf(option.rect));
+        attribute->DrawValue(*painter, cell);
         painter->restore();
     }
 
