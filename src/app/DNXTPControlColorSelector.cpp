@@ -16,7 +16,7 @@
 #include "document/DornelDoc.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillNone.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/FilterManager.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "platform/ui/services/KeyState.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "ui/AppFillTableBitmap.h"

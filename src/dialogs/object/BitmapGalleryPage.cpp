@@ -9,7 +9,7 @@
 
 #include "platform/gdi/DocResource.h"
 #include "platform/gdi/fills/CFill.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "ui/AppFillTableBitmap.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/gdi/fills/CTransparencyNone.h"
 #include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "platform/ui/swatches/VUISwatchWnd.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "settings/AppFillTables.h"

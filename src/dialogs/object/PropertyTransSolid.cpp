@@ -11,7 +11,7 @@
 
 #include "dialogs/object/PropertyTrans.h"
 #include "platform/gdi/fills/CTransparencyFlat.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
 
 namespace {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/mfc/CString.h"
+#include "model/shapes/CanApply3D.h"
 
-class DrawObject;
-
-// Whether an Instant 3D effect can be put on the object: the 3-D command is
-// offered only when every selected object passes. A group is tested member
-// by member (as not top level), so a 3-D object inside a group refuses it.
-// On refusal the reason, as the user is told it, goes to refusal when given.
-bool CanTake3DEffect(DrawObject& object, bool topLevel, CString* refusal = nullptr);
+// The 3-D dialog's and command's name for the same test.
+inline bool CanTake3DEffect(DrawObject& object, bool topLevel, CString* refusal = nullptr)
+{
+    return CanApply3D(object, topLevel, refusal);
+}

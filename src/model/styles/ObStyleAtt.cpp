@@ -2,10 +2,16 @@
 
 #include "model/shapes/StyleSampleShape.h"
 
+#include <QColor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
 #include <algorithm>
 
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
 #include "platform/common/files/VCFF.h"
@@ -67,24 +73,87 @@ void* ObStyleAtt::AddTreeItem(ObStyleEditTree& tree, const CString& text, void* 
     return tree.AddItem(text, parent, checked, attribute);
 }
 
-CString ObStyleAtt::GetValueCellText() const
+void ObStyleAtt::DrawValue(QPainter& dc, const CRect& cell) const
 {
-    return CString();
+    const CRect value = GetValueColumn(cell);
+    if (cell.IsRectEmpty() || value.Width() < 0)
+        return;
+    dc.fillRect(ObStyleCellPainting::ToQRect(value), GetCellBackground());
 }
 
-ObStyleValueSwatch ObStyleAtt::GetValueSwatch() const
+void ObStyleAtt::DrawCellText(const CString& text, QPainter& dc, const CRect& rect, bool centred) const
 {
-    return {};
+    dc.save();
+    dc.setFont(QGuiApplication::font());
+    const QPalette palette = QGuiApplication::palette();
+    dc.setPen(palette.color(IsEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    dc.setBackgroundMode(Qt::TransparentMode);
+    const QRect box = ObStyleCellPainting::ToQRect(rect);
+    const QString shown = dc.fontMetrics().elidedText(text.ToQString(), Qt::ElideRight, std::max(0, box.width()));
+    dc.drawText(box, Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | (centred ? Qt::AlignHCenter : Qt::AlignLeft),
+                shown);
+    dc.restore();
 }
 
-ObStyleAtt::ValueBackground ObStyleAtt::GetValueBackground() const
+CRect ObStyleAtt::GetValueColumn(const CRect& cell)
 {
-    return ValueBackground::Plain;
+    int label = 0;
+    int value = 0;
+    SplitCellColumns(cell.Width(), label, value);
+    CRect column = cell;
+    column.left = column.right - value;
+    return column;
 }
 
-CString ObStyleAtt_Component::GetValueCellText() const
+QColor ObStyleAtt::GetCellBackground()
 {
-    return GetValueText();
+    const QPalette palette = QGuiApplication::palette();
+    return BlendColours(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.7);
+}
+
+QColor ObStyleAtt::BlendColours(const QColor& first, const QColor& second, double firstShare)
+{
+    auto mix = [firstShare](int a, int b) { return int(a * firstShare + b * (1 - firstShare) + 0.5); };
+    return QColor(mix(first.red(), second.red()), mix(first.green(), second.green()),
+                  mix(first.blue(), second.blue()));
+}
+
+bool ObStyleAtt::GetValueInside(const CRect& cell, CRect& inside)
+{
+    inside = GetValueColumn(cell);
+    inside.DeflateRect(3, 3);
+    return !cell.IsRectEmpty() && inside.Width() >= 0;
+}
+
+bool ObStyleAtt::DrawSwatchCell(QPainter& dc, const CRect& cell, int squares, CRect& swatch, CRect& text) const
+{
+    ObStyleAtt::DrawValue(dc, cell);
+    CRect value;
+    if (!GetValueInside(cell, value))
+        return false;
+    swatch = ObStyleCellPainting::SwatchAt(value, squares);
+    text = ObStyleCellPainting::TextRectBeside(value, swatch);
+    ObStyleCellPainting::FrameAround(dc, swatch);
+    return true;
+}
+
+void ObStyleAtt::DrawNoneValue(QPainter& dc, const CRect& swatch, const CRect& text) const
+{
+    DrawCellText(CString(u"None"), dc, text, false);
+    ObStyleCellPainting::DrawNoneSquares(dc, swatch);
+}
+
+CRect ObStyleAtt_Component::GetValueRect(QPainter&, const CRect& rect) const
+{
+    return rect;
+}
+
+void ObStyleAtt_Component::DrawValue(QPainter& dc, const CRect& cell) const
+{
+    ObStyleAtt::DrawValue(dc, cell);
+    CRect value;
+    if (GetValueInside(cell, value))
+        DrawCellText(GetValueText(), dc, GetValueRect(dc, value), false);
 }
 
 bool ObStyleAtt::IsDefinedIn(const ObStyle& style) const

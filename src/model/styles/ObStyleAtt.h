@@ -8,15 +8,12 @@
 #include "platform/mfc/CString.h"
 
 template <typename Owner> class AttributeTable;
+class CRect;
+class QColor;
+class QPainter;
 class ObStyle;
 class ObStyleEditTree;
 class QuickShape;
-
-namespace VorelGDI {
-class CFill;
-class CGDIMetafile;
-class CLineStyle;
-}
 
 namespace Story {
 class CCmd;
@@ -40,41 +37,6 @@ constexpr int ParaAtts = 200;
 constexpr int FilterEffect = 400;
 constexpr int ThreeD = 900;
 } // namespace ObStyleKind
-
-// What a value cell of the style attribute editor shows left of its text:
-// nothing, a fill's swatch (the grey-and-white "none" squares when there is
-// no fill or it is the none fill), an empty framed square, a sample of a
-// line style's detail, or pictures side by side in squares.
-struct ObStyleValueSwatch
-{
-    enum Kind
-    {
-        NoSwatch,
-        Fill,
-        Blank,
-        Line,
-        Pictures,
-    };
-    // Which detail of the line a Line swatch shows.
-    enum LineDetail
-    {
-        // The square stays empty.
-        kNoDetail = 0,
-        kJoin = 8,
-        kStartEnd = 16,
-        kFinishEnd = 32,
-        kCap = 512,
-    };
-    Kind kind = NoSwatch;
-    // The attribute's own fill, relative to the fills' default control
-    // rectangle.
-    const VorelGDI::CFill* fill = nullptr;
-    // The line drawn (none: the square stays empty) and its detail.
-    std::shared_ptr<const VorelGDI::CLineStyle> line;
-    LineDetail detail = kNoDetail;
-    // The attribute's own pictures, one square each.
-    std::vector<const VorelGDI::CGDIMetafile*> pictures;
-};
 
 // Base of the attributes an object style holds: each carries one kind of
 // value, identified by its kind id (0 for none: an attribute made by its
@@ -111,20 +73,13 @@ public:
     // Not null, and the same object or the same class and kind id.
     virtual bool IsEqual(const ObStyleAtt* other) const;
     virtual bool IsEditable() const;
-    // The text of the row's value cell in the editor; empty here.
-    virtual CString GetValueCellText() const;
-    // What the value cell shows left of its text; no swatch here.
-    virtual ObStyleValueSwatch GetValueSwatch() const;
-    // The value cell's background: the editor's plain one (here), none at
-    // all, or a gradient that tells an effect enabled or disabled.
-    enum class ValueBackground
-    {
-        Plain,
-        None,
-        EffectEnabled,
-        EffectDisabled,
-    };
-    virtual ValueBackground GetValueBackground() const;
+    // Draws the value part of the editor row in the cell (the whole row):
+    // here the value column's background, nothing when the cell is empty.
+    virtual void DrawValue(QPainter& dc, const CRect& cell) const;
+    // One line of cell text in the interface font, the window text colour
+    // (grey when not enabled), cut short with an ellipsis; centred when
+    // asked. The painter's state is kept.
+    virtual void DrawCellText(const CString& text, QPainter& dc, const CRect& rect, bool centred) const;
     // A new attribute equal to this one, or null (the base).
     virtual ObStyleAtt* CreateCopy() const;
     // Adds the attribute's rows to the attribute editor's tree under the
@@ -144,6 +99,13 @@ public:
                              ObStyleAtt* attribute);
     // The label and value column widths of an editor row of the width.
     static void SplitCellColumns(int width, int& labelWidth, int& valueWidth);
+    // The row's value column: its right part, of SplitCellColumns' width.
+    static CRect GetValueColumn(const CRect& cell);
+    // The value column's background: the window colour blended with the
+    // button face, seven tenths window.
+    static QColor GetCellBackground();
+    // The colours mixed, firstShare of the first.
+    static QColor BlendColours(const QColor& first, const QColor& second, double firstShare);
 
     static const AttributeTable<ObStyleAtt>& GetAttributeTable();
     // Schema 1: the kind id.
@@ -153,6 +115,15 @@ public:
 
 protected:
     ObStyleAtt(const ObStyleAtt&) = default;
+    // The value column shrunk by 3 pixels on every side, where a value is
+    // drawn; false when the cell is empty or nothing is left of it.
+    static bool GetValueInside(const CRect& cell, CRect& inside);
+    // The base background and, at the left of the value inside it, a
+    // framed swatch that many squares wide, with the text's rectangle
+    // beside it; false when nothing is left to draw in.
+    bool DrawSwatchCell(QPainter& dc, const CRect& cell, int squares, CRect& swatch, CRect& text) const;
+    // What a cell without a value shows: "None" beside the none squares.
+    void DrawNoneValue(QPainter& dc, const CRect& swatch, const CRect& text) const;
     ObStyleAtt& operator=(const ObStyleAtt&) = default;
 
     int m_nKindId = ObStyleKind::None;
@@ -185,8 +156,12 @@ public:
     virtual void UpdateFrom(const ObStyleAtt_Component* other);
     // The parent's Edit; false without a parent.
     bool Edit(ObStyle& style) override;
-    // GetValueText.
-    CString GetValueCellText() const override;
+    // The rectangle the value text goes in, given the value column shrunk
+    // by 3 pixels; a kind may first draw a swatch at its left and return
+    // the rest. The rectangle itself here.
+    virtual CRect GetValueRect(QPainter& dc, const CRect& rect) const;
+    // The base background, then GetValueText in GetValueRect's rectangle.
+    void DrawValue(QPainter& dc, const CRect& cell) const override;
 
     static const AttributeTable<ObStyleAtt_Component>& GetAttributeTable();
     // Schema 1, the base record, then the parent as an object reference.

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "model/styles/ObStyleAtt_Fill.h"
 #include "model/styles/ObStyleAtt_ThreeD.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/fills/CFillSolid.h"
 #include "platform/kernel/AttributeTable.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/threed/Parameters.h"
 
@@ -236,20 +238,18 @@ CString ObStyleAtt_3DComponent::GetValueText() const
     }
 }
 
-ObStyleValueSwatch ObStyleAtt_3DComponent::GetValueSwatch() const
+CRect ObStyleAtt_3DComponent::GetValueRect(QPainter& dc, const CRect& rect) const
 {
     LightPart part = LightPart::None;
     const int light = LightOf(m_nKindId, &part);
     const auto* parent = dynamic_cast<const ObStyleAtt_ThreeD*>(m_pParent);
     if (part != LightPart::Colour || !parent || !parent->GetParameters() || !HasCounterpart(m_nKindId))
-        return {};
+        return rect;
     // The parameters keep red in the low byte, as colour words do.
     const std::uint32_t colour = parent->GetParameters()->GetLight(light - 1).colour;
-    m_pLightFill = std::make_unique<VorelGDI::CFillSolid>(DWORD(colour & 0xFFFFFF));
-    ObStyleValueSwatch swatch;
-    swatch.kind = ObStyleValueSwatch::Fill;
-    swatch.fill = m_pLightFill.get();
-    return swatch;
+    const VorelGDI::CFillSolid fill(DWORD(colour & 0xFFFFFF));
+    ObStyleAtt_Fill(&fill, ObStyleKind::BrushFill).DrawFillValue(dc, rect);
+    return rect;
 }
 
 bool ObStyleAtt_3DComponent::IsEnabled() const

@@ -46,8 +46,9 @@ public:
     // parameters, for a light colour (its swatch shows it) and for a
     // property the effects do not have.
     CString GetValueText() const override;
-    // A light colour shows its swatch.
-    ObStyleValueSwatch GetValueSwatch() const override;
+    // A light colour draws its swatch (as a solid fill); the rectangle
+    // comes back unchanged.
+    CRect GetValueRect(QPainter& dc, const CRect& rect) const override;
     bool IsEnabled() const override;
     bool IsEditable() const override { return false; }
     ObStyleAtt* CreateCopy() const override;
@@ -60,8 +61,4 @@ public:
 
     // Schema 1, then the component record.
     void Serialize(CArchive& ar) override;
-
-private:
-    // The light colour's swatch, kept for the editor's drawing.
-    mutable std::unique_ptr<VorelGDI::CFillSolid> m_pLightFill;
 };

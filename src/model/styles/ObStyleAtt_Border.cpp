@@ -1,6 +1,11 @@
 #include "model/styles/ObStyleAtt_Border.h"
 
+#include <QPainter>
+
+#include <vector>
+
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "model/styles/StyleAttributeRows.h"
 #include "platform/gdi/metafiles/CGDIMetafile.h"
 
@@ -60,25 +65,30 @@ bool ObStyleAtt_Border::ShowsBothPieces() const
            m_pValue->GetSideName() != m_pValue->GetCornerName();
 }
 
-ObStyleValueSwatch ObStyleAtt_Border::GetValueSwatch() const
+void ObStyleAtt_Border::DrawValue(QPainter& dc, const CRect& cell) const
 {
-    ObStyleValueSwatch swatch{ObStyleValueSwatch::Fill, nullptr};
-    if (!IsUsable())
-        return swatch;
-    swatch.kind = ObStyleValueSwatch::Pictures;
-    if (ShowsBothPieces())
-        swatch.pictures = {m_pValue->GetSidePicture(), m_pValue->GetCornerPicture()};
+    using namespace ObStyleCellPainting;
+    const bool both = IsUsable() && ShowsBothPieces();
+    CRect swatch;
+    CRect text;
+    if (!DrawSwatchCell(dc, cell, both ? 2 : 1, swatch, text))
+        return;
+    if (!IsUsable()) {
+        DrawNoneValue(dc, swatch, text);
+        return;
+    }
+    // The side piece first; alone, the side piece, else the corner piece.
+    const bool side = HasContent(m_pValue->GetSidePicture());
+    std::vector<const VorelGDI::CGDIMetafile*> pieces;
+    if (both)
+        pieces = {m_pValue->GetSidePicture(), m_pValue->GetCornerPicture()};
     else
-        swatch.pictures = {HasContent(m_pValue->GetSidePicture()) ? m_pValue->GetSidePicture()
-                                                                  : m_pValue->GetCornerPicture()};
-    return swatch;
-}
-
-CString ObStyleAtt_Border::GetValueCellText() const
-{
-    if (!IsUsable())
-        return CString(u"None");
-    if (ShowsBothPieces())
-        return m_pValue->GetSideName() + u", " + m_pValue->GetCornerName();
-    return HasContent(m_pValue->GetSidePicture()) ? m_pValue->GetSideName() : m_pValue->GetCornerName();
+        pieces = {side ? m_pValue->GetSidePicture() : m_pValue->GetCornerPicture()};
+    const QImage picture = RenderPictures(pieces, swatch.Height());
+    dc.fillRect(ToQRect(swatch), Qt::white);
+    if (!picture.isNull())
+        dc.drawImage(QPoint(swatch.left, swatch.top), picture);
+    const CString name = both ? m_pValue->GetSideName() + u", " + m_pValue->GetCornerName()
+                              : (side ? m_pValue->GetSideName() : m_pValue->GetCornerName());
+    DrawCellText(name, dc, text, false);
 }

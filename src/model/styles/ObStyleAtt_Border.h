@@ -16,10 +16,10 @@ public:
     ObStyleAtt_Border& operator=(const ObStyleAtt_Border&) = delete;
     ~ObStyleAtt_Border() override;
 
-    CString GetValueCellText() const override;
-    // The border's pieces (the side and the corner when both show), else
-    // the none squares.
-    ObStyleValueSwatch GetValueSwatch() const override;
+    // The border's pieces in a framed swatch (the side and the corner side
+    // by side when both show) and their names, else the none squares and
+    // "None".
+    void DrawValue(QPainter& dc, const CRect& cell) const override;
 
     static constexpr const char16_t* kLabel = u"Border";
     static constexpr const char16_t* kValueKey = u"border";

@@ -1,6 +1,9 @@
 #include "model/styles/ObStyleAtt_Decoration.h"
 
+#include <QPainter>
+
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "model/styles/StyleAttributeRows.h"
 
 IMPLEMENT_SERIAL(ObStyleAtt_Decoration, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
@@ -70,14 +73,17 @@ SelectionCmd* ObStyleAtt_Decoration::MakeCommand(const DecorationObject* value)
     return make ? make(value) : nullptr;
 }
 
-ObStyleValueSwatch ObStyleAtt_Decoration::GetValueSwatch() const
+void ObStyleAtt_Decoration::DrawValue(QPainter& dc, const CRect& cell) const
 {
-    return m_pValue ? ObStyleValueSwatch{ObStyleValueSwatch::Blank, nullptr} : ObStyleValueSwatch{ObStyleValueSwatch::Fill, nullptr};
-}
-
-CString ObStyleAtt_Decoration::GetValueCellText() const
-{
-    if (!m_pValue)
-        return CString(u"None");
-    return m_pValue->GetDisplayName().IsEmpty() ? CString(u"Unnamed") : m_pValue->GetDisplayName();
+    CRect swatch;
+    CRect text;
+    if (!DrawSwatchCell(dc, cell, 1, swatch, text))
+        return;
+    if (!m_pValue) {
+        DrawNoneValue(dc, swatch, text);
+        return;
+    }
+    dc.fillRect(ObStyleCellPainting::ToQRect(swatch), Qt::white);
+    const CString name = m_pValue->GetDisplayName();
+    DrawCellText(name.IsEmpty() ? CString(u"Unnamed") : name, dc, text, false);
 }

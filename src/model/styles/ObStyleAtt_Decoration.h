@@ -16,10 +16,9 @@ public:
     ObStyleAtt_Decoration& operator=(const ObStyleAtt_Decoration&) = delete;
     ~ObStyleAtt_Decoration() override;
 
-    CString GetValueCellText() const override;
-    // An empty square beside the name (no picture of the decoration is
-    // drawn); the none squares without one.
-    ObStyleValueSwatch GetValueSwatch() const override;
+    // A blank framed square beside the name, or "Unnamed" (no picture of
+    // the decoration is drawn); the none squares and "None" without one.
+    void DrawValue(QPainter& dc, const CRect& cell) const override;
 
     // Shown as a border, as the user knows it.
     static constexpr const char16_t* kLabel = u"Border";

@@ -1,7 +1,10 @@
 #include "model/styles/ObStyleAtt_Fill.h"
 
+#include <QPainter>
+
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
 #include "platform/common/files/VCFF.h"
@@ -10,6 +13,7 @@
 #include "platform/gdi/fills/CFillBitmap.h"
 #include "platform/gdi/fills/CFillGradient.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
@@ -89,14 +93,35 @@ CString ObStyleAtt_Fill::FillValueText(const VorelGDI::CFill* fill)
     return CString(u"Fill");
 }
 
-CString ObStyleAtt_Fill::GetValueCellText() const
+void ObStyleAtt_Fill::DrawValue(QPainter& dc, const CRect& cell) const
 {
-    return FillValueText(m_pFill.get());
+    ObStyleAtt::DrawValue(dc, cell);
+    CRect value;
+    if (!GetValueInside(cell, value))
+        return;
+    DrawFillValue(dc, value);
 }
 
-ObStyleValueSwatch ObStyleAtt_Fill::GetValueSwatch() const
+void ObStyleAtt_Fill::DrawFillValue(QPainter& dc, const CRect& rect) const
 {
-    return {ObStyleValueSwatch::Fill, m_pFill.get()};
+    using namespace ObStyleCellPainting;
+    const CRect swatch = SwatchAt(rect);
+    const CRect text = TextRectBeside(rect, swatch);
+    FrameAround(dc, swatch);
+    const VorelGDI::CFill* fill = m_pFill.get();
+    if (fill && !fill->IsNone()) {
+        // A transparency holds levels, not colours: it shows as black
+        // through it.
+        const QSize size(swatch.Width(), swatch.Height());
+        const CRect controls = VorelGDI::CFill::GetDefaultControlRect();
+        const QImage sample = fill->IsTransparency() ? RenderTransparencySample(*fill, size, controls)
+                                                     : RenderFillSample(*fill, size, controls);
+        if (!sample.isNull())
+            dc.drawImage(QPoint(swatch.left, swatch.top), sample);
+        DrawCellText(FillValueText(fill), dc, text, false);
+        return;
+    }
+    DrawNoneValue(dc, swatch, text);
 }
 
 CString ObStyleAtt_Fill::GetTreeText() const

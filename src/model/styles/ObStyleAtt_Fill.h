@@ -42,9 +42,12 @@ public:
     void AppendDescription(CString& text, const ObStyle& style) const override;
     // The base rule, and both fills absent or both present and equal.
     bool IsEqual(const ObStyleAtt* other) const override;
-    CString GetValueCellText() const override;
-    // The fill's swatch.
-    ObStyleValueSwatch GetValueSwatch() const override;
+    // The base background, then DrawFillValue in the value column shrunk
+    // by 3 pixels.
+    void DrawValue(QPainter& dc, const CRect& cell) const override;
+    // The fill's swatch (framed; the "none" squares without a fill or for
+    // the none fill) at the left of the rectangle, its text beside it.
+    void DrawFillValue(QPainter& dc, const CRect& rect) const;
     // One row with the kind's text, ticked when the style defines the kind.
     void AddToTree(ObStyleEditTree& tree, const ObStyle& style, void* parent) override;
     // The kind's dialog on the fill, in the style's document, relative to

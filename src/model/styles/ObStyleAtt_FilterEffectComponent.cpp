@@ -1,5 +1,11 @@
 #include "model/styles/ObStyleAtt_FilterEffectComponent.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPalette>
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -7,6 +13,7 @@
 
 #include "model/styles/FilterEffectRanges.h"
 #include "model/styles/ObStyleAtt_FilterEffect.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
@@ -452,18 +459,26 @@ bool ObStyleAtt_FilterEffectComponent::IsEnabled() const
     return IsRootId(m_nKindId) || EffectEnabled();
 }
 
-CString ObStyleAtt_FilterEffectComponent::GetValueCellText() const
+CRect ObStyleAtt_FilterEffectComponent::GetValueRect(QPainter& dc, const CRect& rect) const
 {
     if (!IsRootId(m_nKindId))
-        return GetValueText();
-    return CString(EffectEnabled() ? u"Enabled" : u"Disabled");
-}
-
-ObStyleAtt::ValueBackground ObStyleAtt_FilterEffectComponent::GetValueBackground() const
-{
-    if (!IsRootId(m_nKindId))
-        return ValueBackground::Plain;
-    return EffectEnabled() ? ValueBackground::EffectEnabled : ValueBackground::EffectDisabled;
+        return rect;
+    const bool enabled = EffectEnabled();
+    // Left to right, from the cell's background to the window colour mixed
+    // with the highlight (enabled) or the button face (disabled).
+    const QPalette palette = QGuiApplication::palette();
+    const QColor window = palette.color(QPalette::Base);
+    const QColor end = enabled ? BlendColours(window, palette.color(QPalette::Highlight), 0.3)
+                               : BlendColours(window, palette.color(QPalette::Button), 0.2);
+    CRect column = rect;
+    column.InflateRect(3, 3);
+    const QRect area = ObStyleCellPainting::ToQRect(column);
+    QLinearGradient gradient(area.left(), 0, area.left() + area.width(), 0);
+    gradient.setColorAt(0, GetCellBackground());
+    gradient.setColorAt(1, end);
+    dc.fillRect(area, QBrush(gradient));
+    DrawCellText(CString(enabled ? u"Enabled" : u"Disabled"), dc, rect, false);
+    return rect;
 }
 
 bool ObStyleAtt_FilterEffectComponent::EffectEnabled() const

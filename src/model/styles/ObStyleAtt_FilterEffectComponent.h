@@ -29,10 +29,10 @@ public:
     // True for the effects' root ids; otherwise whether the parent's effect
     // for the id is present and enabled.
     bool IsEnabled() const override;
-    // An effect's own row says whether the effect is enabled, on a
-    // gradient that tells the same.
-    CString GetValueCellText() const override;
-    ValueBackground GetValueBackground() const override;
+    // An effect's own row says whether the effect is enabled, over a
+    // gradient across the value column that tells the same; the rectangle
+    // comes back unchanged.
+    CRect GetValueRect(QPainter& dc, const CRect& rect) const override;
     // A copy with the same id and no parent.
     ObStyleAtt* CreateCopy() const override;
 

@@ -1,10 +1,14 @@
 #include "model/styles/ObStyleAtt_LineStyle.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <memory>
 
 #include "model/PropertyFunctions.h"
 #include "model/styles/ObStyle.h"
 #include "model/styles/ObStyleAttCommandMakers.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "model/styles/ObStyleComponentList.h"
 #include "model/styles/ObStyleEditTree.h"
 #include "model/styles/StyleAttributeRows.h"
@@ -21,6 +25,8 @@ IMPLEMENT_SERIAL(ObStyleAtt_LineStyle, ObStyleAtt, VERSIONABLE_SCHEMA | 10)
 
 namespace {
 constexpr int kSchema = 1;
+// The value cell draws the line this wide (0.2 point).
+constexpr int kCellLineWidth = 200;
 // The line dialog, once its library installs it.
 ObStyleAtt_LineStyle::LineStyleEditor g_editLineStyle = nullptr;
 constexpr const char16_t* kReferenceKey = u"ScalableSource";
@@ -189,9 +195,25 @@ ObStyleAtt* ObStyleAtt_LineStyle::CreateCopy() const
     return new ObStyleAtt_LineStyle(*this);
 }
 
-CString ObStyleAtt_LineStyle::GetValueCellText() const
+void ObStyleAtt_LineStyle::DrawValue(QPainter& dc, const CRect& cell) const
 {
-    return !m_pLineStyle || m_pLineStyle->IsNone() ? CString(u"None") : CString();
+    using namespace ObStyleCellPainting;
+    ObStyleAtt::DrawValue(dc, cell);
+    CRect value;
+    if (!GetValueInside(cell, value))
+        return;
+    FrameAround(dc, value);
+    if (!m_pLineStyle || m_pLineStyle->IsNone()) {
+        dc.fillRect(ToQRect(value), Qt::white);
+        DrawCellText(CString(u"None"), dc, value, true);
+        return;
+    }
+    std::unique_ptr<VorelGDI::CLineStyle> sample(m_pLineStyle->Clone());
+    sample->SetWidth(kCellLineWidth);
+    const QImage picture = RenderLineSample(*sample, kWholeLine, QSize(value.Width(), value.Height()));
+    dc.fillRect(ToQRect(value), Qt::white);
+    if (!picture.isNull())
+        dc.drawImage(QPoint(value.left, value.top), picture);
 }
 
 const AttributeTable<ObStyleAtt_LineStyle>& ObStyleAtt_LineStyle::GetAttributeTable()

@@ -67,8 +67,9 @@ public:
     // False without the dialog, a document to edit in or a line style; on
     // OK the dialog's line style replaces the held one.
     bool Edit(ObStyle& style) override;
-    // "None" for no line.
-    CString GetValueCellText() const override;
+    // A framed sample of the line across the value column, 0.2 point
+    // wide; white with "None" centred for no line.
+    void DrawValue(QPainter& dc, const CRect& cell) const override;
 
     const VorelGDI::CLineStyle* GetLineStyle() const { return m_pLineStyle.get(); }
     const CRect& GetReferenceRect() const { return m_rcReference; }

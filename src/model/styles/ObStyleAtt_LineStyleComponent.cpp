@@ -1,8 +1,10 @@
 #include "model/styles/ObStyleAtt_LineStyleComponent.h"
 
+#include <QPainter>
 #include <QString>
 
 #include "model/styles/ObStyleAtt_LineStyle.h"
+#include "model/styles/ObStyleCellPainting.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/lines/CLineStyle.h"
 #include "platform/gdi/lines/CLineStyleSolid.h"
@@ -109,36 +111,40 @@ bool ObStyleAtt_LineStyleComponent::IsEnabled() const
     return parent && parent->GetLineStyle() && !parent->GetLineStyle()->IsNone();
 }
 
-ObStyleValueSwatch ObStyleAtt_LineStyleComponent::GetValueSwatch() const
+CRect ObStyleAtt_LineStyleComponent::GetValueRect(QPainter& dc, const CRect& rect) const
 {
-    ObStyleValueSwatch swatch;
+    using namespace ObStyleCellPainting;
+    LineDetail detail = kNoDetail;
     switch (m_nKindId) {
     case 52:
     case 53:
     case 57:
     case 60:
-    case 61: return swatch;
-    case 54: swatch.detail = ObStyleValueSwatch::kStartEnd; break;
-    case 55: swatch.detail = ObStyleValueSwatch::kFinishEnd; break;
-    case 56: swatch.detail = ObStyleValueSwatch::kJoin; break;
-    case 58: swatch.detail = ObStyleValueSwatch::kCap; break;
+    case 61: return rect;
+    case 54: detail = kStartEnd; break;
+    case 55: detail = kFinishEnd; break;
+    case 56: detail = kJoin; break;
+    case 58: detail = kCap; break;
     default: break;
     }
-    swatch.kind = ObStyleValueSwatch::Line;
+    const CRect swatch = SwatchAt(rect);
+    FrameAround(dc, swatch);
     const auto* parent = dynamic_cast<const ObStyleAtt_LineStyle*>(m_pParent);
     const VorelGDI::CLineStyle* line = parent ? parent->GetLineStyle() : nullptr;
-    if (!line || line->IsNone())
-        return swatch;
-    auto sample = std::make_shared<VorelGDI::CLineStyleSolid>(kSampleWidth);
-    sample->SetCorner(line->GetCornerType(), line->GetCornerValue());
-    sample->SetCap(line->GetCap());
-    sample->SetScaleWithObject(line->GetScaleWithObject());
-    if (m_nKindId == 54)
-        sample->SetStartLineEnd(line->GetStartLineEnd());
-    if (m_nKindId == 55)
-        sample->SetFinishLineEnd(line->GetFinishLineEnd());
-    swatch.line = std::move(sample);
-    return swatch;
+    if (line) {
+        VorelGDI::CLineStyleSolid sample(kSampleWidth);
+        sample.SetCorner(line->GetCornerType(), line->GetCornerValue());
+        sample.SetCap(line->GetCap());
+        sample.SetScaleWithObject(line->GetScaleWithObject());
+        if (m_nKindId == 54)
+            sample.SetStartLineEnd(line->GetStartLineEnd());
+        if (m_nKindId == 55)
+            sample.SetFinishLineEnd(line->GetFinishLineEnd());
+        const QImage picture = RenderLineSample(sample, detail, QSize(swatch.Width(), swatch.Height()));
+        if (!picture.isNull())
+            dc.drawImage(QPoint(swatch.left, swatch.top), picture);
+    }
+    return TextRectBeside(rect, swatch);
 }
 
 ObStyleAtt* ObStyleAtt_LineStyleComponent::CreateCopy() const

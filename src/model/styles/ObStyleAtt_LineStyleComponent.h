@@ -27,10 +27,11 @@ public:
     CString GetValueText() const override;
     // Only while the parent holds a line style that draws a line.
     bool IsEnabled() const override;
-    // The ends, join, cap and alignment show a thin sample line with the
-    // parent's join, cap and scaling (and the end it names) beside their
-    // text; the other properties show none.
-    ObStyleValueSwatch GetValueSwatch() const override;
+    // The ends, join, cap and alignment draw a framed square at the left,
+    // holding a thin sample line with the parent's join, cap and scaling
+    // (and the end it names), and give the text the rest; the other
+    // properties give the rectangle unchanged.
+    CRect GetValueRect(QPainter& dc, const CRect& rect) const override;
     // A copy with the same id and no parent.
     ObStyleAtt* CreateCopy() const override;
 

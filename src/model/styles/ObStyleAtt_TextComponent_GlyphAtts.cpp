@@ -8,6 +8,7 @@
 #include "model/text/attributes/ColourAtt.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeTable.h"
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/atts/AttTypes.h"
 #include "platform/story/atts/CGlyphAttsDelta.h"
@@ -91,12 +92,12 @@ CString ObStyleAtt_TextComponent_GlyphAtts::GetLabel() const
     }
 }
 
-ObStyleValueSwatch ObStyleAtt_TextComponent_GlyphAtts::GetValueSwatch() const
+CRect ObStyleAtt_TextComponent_GlyphAtts::GetValueRect(QPainter& dc, const CRect& rect) const
 {
     const auto* owner = dynamic_cast<const ObStyleAtt_Text_GlyphAtts*>(m_pParent);
-    if (!owner || (m_nKindId != 102 && m_nKindId != 127))
-        return {};
-    return {ObStyleValueSwatch::Fill, ColourFill(owner->GetFlat(), m_nKindId)};
+    if (owner && (m_nKindId == 102 || m_nKindId == 127))
+        ObStyleAtt_Fill(ColourFill(owner->GetFlat(), m_nKindId), m_nKindId).DrawFillValue(dc, rect);
+    return rect;
 }
 
 CString ObStyleAtt_TextComponent_GlyphAtts::GetValueText() const
@@ -106,9 +107,9 @@ CString ObStyleAtt_TextComponent_GlyphAtts::GetValueText() const
         return CString();
     const Story::CGlyphAttsFlat& flat = owner->GetFlat();
     switch (m_nKindId) {
+    // The colours' cells show their names beside the swatch.
     case 102:
-    case 127:
-        return ObStyleAtt_Fill::FillValueText(ColourFill(flat, m_nKindId));
+    case 127: return CString();
     case 107: return flat.Get(GS::FontName);
     case 126: return flat.Get(GS::CharStyleName);
     case 108: return Points(flat.Get(GI::Size));

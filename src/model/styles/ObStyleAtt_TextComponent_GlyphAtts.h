@@ -30,8 +30,9 @@ public:
     CString GetLabel() const override;
     // Empty when the owner is of another kind.
     CString GetValueText() const override;
-    // The text fill and highlight show their colour's swatch.
-    ObStyleValueSwatch GetValueSwatch() const override;
+    // The text fill and highlight draw their colour's swatch and name;
+    // the rectangle comes back unchanged.
+    CRect GetValueRect(QPainter& dc, const CRect& rect) const override;
     ObStyleAtt* CreateCopy() const override;
     // Copies the property's values from the owner into the delta; nothing
     // when the owner is of another kind.

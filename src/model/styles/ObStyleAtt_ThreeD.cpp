@@ -7,7 +7,7 @@
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
 #include "model/Selection.h"
-#include "model/shapes/CanTake3DEffect.h"
+#include "model/shapes/CanApply3D.h"
 #include "model/shapes/QuickShape.h"
 #include "model/shapes/ThreeDObject.h"
 #include "model/styles/ObStyle.h"
@@ -219,7 +219,7 @@ SelectionCmd* ObStyleAtt_ThreeD::CreateSelectionCommand(const ObStyle& style, Se
         return list;
     }();
     for (DrawObject* object : objects) {
-        if (!object || !CanTake3DEffect(*object, true))
+        if (!object || !CanApply3D(*object, true))
             return nullptr;
         if (auto* wrapper = dynamic_cast<ThreeDObject*>(object->GetParent())) {
             selection->RemoveObject(object);

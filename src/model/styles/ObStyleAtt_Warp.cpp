@@ -166,11 +166,6 @@ ObStyleAtt* ObStyleAtt_Warp::CreateCopy() const
     return new ObStyleAtt_Warp(*this);
 }
 
-CString ObStyleAtt_Warp::GetValueCellText() const
-{
-    return CString();
-}
-
 void ObStyleAtt_Warp::Serialize(CArchive& ar)
 {
     VCFF::SerializeSchema(ar, kSchema, kSchema);

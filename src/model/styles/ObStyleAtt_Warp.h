@@ -43,8 +43,7 @@ public:
     ObStyleAtt* CreateCopy() const override;
     bool IsEditable() const override { return false; }
     // The row shows no value at all: neither text nor background.
-    CString GetValueCellText() const override;
-    ValueBackground GetValueBackground() const override { return ValueBackground::None; }
+    void DrawValue(QPainter&, const CRect&) const override {}
 
     // Schema 1, the object record, then a mesh: without one, an empty
     // one-cell mesh stands in, and reads back as none.

@@ -10,7 +10,7 @@
 
 #include "platform/gdi/fills/CFill.h"
 #include "platform/ui/services/DialogText.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "tables/ui/TableFormatPage.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillNone.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "settings/SchemeColour.h"
 #include "ui/controls/DNSwatchWnd.h"
 #include "ui/controls/FillOrTranSwatch.h"

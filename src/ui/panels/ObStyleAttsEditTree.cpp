@@ -1,34 +1,17 @@
 #include "ui/panels/ObStyleAttsEditTree.h"
 
 #include <QHeaderView>
-#include <QLinearGradient>
-#include <QPixmap>
 #include <QPainter>
 #include <QPalette>
-
-#include <algorithm>
-#include <cmath>
-#include <memory>
-#include <vector>
+#include <QStyledItemDelegate>
 
 #include "model/styles/ObStyleAtt.h"
-#include "platform/gdi/fills/CFill.h"
-#include "platform/gdi/fills/CFillSolid.h"
-#include "platform/gdi/fills/CTransparencyNone.h"
-#include "platform/gdi/lines/CLineStyle.h"
-#include "platform/gdi/metafiles/CGDIMetafile.h"
-#include "platform/gdi/render/CBitmapRC.h"
-#include "platform/gdi/render/CPenSession.h"
-#include "platform/geom/V2DLtGeneral.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/mfc/CRect.h"
 
 namespace {
 
 constexpr int kLabelColumn = 0;
-constexpr int kValueColumn = 1;
 constexpr int kAttributeRole = Qt::UserRole + 1;
-// The swatch's side inside its frame.
-constexpr int kSwatchSide = 12;
 
 QTreeWidgetItem* ItemOf(ObStyleEditTree::Item item)
 {
@@ -40,82 +23,54 @@ bool IsTicked(const QTreeWidgetItem* item)
     return item->checkState(kLabelColumn) == Qt::Checked;
 }
 
-// The line's detail drawn black across a square of that side, in
-// hundredths of a pixel: a corner for the join, a stub for the cap, a line
-// from its end for an arrowhead.
-QImage DrawLineDetail(const VorelGDI::CLineStyle& line, ObStyleValueSwatch::LineDetail detail, int side)
+// Paints a row's label as usual and lets the attribute of a row below the
+// top draw its value over the right of the row.
+class ValueCellDelegate : public QStyledItemDelegate
 {
-    const int w = 100 * side;
-    const int h = 100 * side;
-    const POINT middle{w / 2, h / 2};
-    std::unique_ptr<VorelGDI::CLineStyle> drawn(line.Clone());
-    std::vector<POINT> points;
-    switch (detail) {
-    case ObStyleValueSwatch::kJoin:
-        drawn->SetWidth(drawn->GetWidth() * 3);
-        points = {{0, h}, middle, {w, h}};
-        break;
-    case ObStyleValueSwatch::kCap:
-        drawn->SetWidth(drawn->GetWidth() * 3);
-        drawn->SetStartLineEnd(0);
-        drawn->SetFinishLineEnd(0);
-        points = {{0, middle.y}, middle};
-        break;
-    case ObStyleValueSwatch::kStartEnd:
-        points = {{drawn->GetStartLineEnd() != 0 ? int(std::lround(0.75 * w)) : 0, middle.y}, {w, middle.y}};
-        break;
-    case ObStyleValueSwatch::kFinishEnd:
-        points = {{0, middle.y}, {drawn->GetFinishLineEnd() != 0 ? w - int(std::lround(0.75 * w)) : w, middle.y}};
-        break;
-    case ObStyleValueSwatch::kNoDetail:
-        break;
-    }
-    VorelGDI::CBitmapRC context(side, side, 32, true);
-    if (!context.GetBitmap())
-        return QImage();
-    if (!points.empty()) {
-        context.SetMapMode(true);
-        context.SetViewTransform(V2DLtGeneral(CRect(0, 0, side, side), CRect(0, 0, w, h)));
-        VorelGDI::CPenSession pen(context, VorelGDI::CFillSolid(DWORD(0)), VorelGDI::CTransparencyNone(), *drawn);
-        context.Polyline(points.data(), int(points.size()));
-    }
-    return context.GetBitmap()->GetImage().copy();
-}
+public:
+    explicit ValueCellDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), m_pTree(tree) {}
 
-// The pictures side by side, each stretched over a square of that side,
-// played in thousandths of a pixel.
-QImage DrawPictures(const std::vector<const VorelGDI::CGDIMetafile*>& pictures, int side)
-{
-    const int width = side * int(pictures.size());
-    VorelGDI::CBitmapRC context(width, side, 32, true);
-    if (!context.GetBitmap())
-        return QImage();
-    constexpr int kScale = 1000;
-    context.SetMapMode(true);
-    context.SetViewTransform(V2DLtGeneral(CRect(0, 0, width, side), CRect(0, 0, width * kScale, side * kScale)));
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i]) {
-            const int left = int(i) * side * kScale;
-            context.PlayMetaFile(*pictures[i], RECT{left, 0, left + side * kScale, side * kScale});
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QTreeWidgetItem* item = m_pTree->itemFromIndex(index);
+        const ObStyleAtt* attribute = ObStyleAttsEditTree::AttributeOf(item);
+        if (!attribute || !item->parent()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
         }
-    return context.GetBitmap()->GetImage().copy();
-}
+        // The label keeps to the left of the value column.
+        const CRect cell = ObStyleAttsEditTree::ValueCellOf(option.rect);
+        QStyleOptionViewItem labelOption(option);
+        labelOption.rect.setWidth(ObStyleAtt::GetValueColumn(cell).left - cell.left);
+        QStyledItemDelegate::paint(painter, labelOption, index);
+        painter->save();
+        attribute->DrawValue(*painter, cell);
+        painter->restore();
+    }
+
+private:
+    QTreeWidget* m_pTree;
+};
 
 } // namespace
 
 ObStyleAttsEditTree::ObStyleAttsEditTree(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QString::number(IDC_TREE));
-    setColumnCount(2);
+    setColumnCount(1);
     setHeaderHidden(true);
-    header()->setSectionResizeMode(kLabelColumn, QHeaderView::Stretch);
-    header()->setSectionResizeMode(kValueColumn, QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    header()->setStretchLastSection(true);
+    setItemDelegateForColumn(kLabelColumn, new ValueCellDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemChanged, this, &ObStyleAttsEditTree::OnItemChanged);
 }
 
 ObStyleAttsEditTree::~ObStyleAttsEditTree() = default;
+
+CRect ObStyleAttsEditTree::ValueCellOf(const QRect& row)
+{
+    return CRect(row.left(), row.top(), row.left() + row.width(), row.top() + row.height());
+}
 
 ObStyleAtt* ObStyleAttsEditTree::AttributeOf(const QTreeWidgetItem* item)
 {
@@ -167,8 +122,7 @@ ObStyleEditTree::Item ObStyleAttsEditTree::AddItem(const CString& text, Item par
     // The top rows head their groups.
     if (!parent) {
         const QPalette palette;
-        for (int column : {kLabelColumn, kValueColumn})
-            item->setBackground(column, palette.color(QPalette::Button));
+        item->setBackground(kLabelColumn, palette.color(QPalette::Button));
     }
     ShowValue(item);
     return item;
@@ -208,89 +162,15 @@ void ObStyleAttsEditTree::ExpandItem(Item item)
         ItemOf(item)->setExpanded(true);
 }
 
-QColor ObStyleAttsEditTree::Blend(const QColor& first, const QColor& second, double firstShare)
-{
-    auto mix = [firstShare](int a, int b) { return int(a * firstShare + b * (1 - firstShare) + 0.5); };
-    return QColor(mix(first.red(), second.red()), mix(first.green(), second.green()),
-                  mix(first.blue(), second.blue()));
-}
-
-QColor ObStyleAttsEditTree::ValueBackground(const QPalette& palette)
-{
-    return Blend(palette.color(QPalette::Base), palette.color(QPalette::Button), 0.7);
-}
-
-QBrush ObStyleAttsEditTree::ValueBrush(ObStyleAtt::ValueBackground kind, const QPalette& palette)
-{
-    using Kind = ObStyleAtt::ValueBackground;
-    if (kind == Kind::None)
-        return QBrush();
-    if (kind == Kind::Plain)
-        return ValueBackground(palette);
-    // Left to right, from the plain background to the highlight (enabled)
-    // or the button face (disabled).
-    const QColor window = palette.color(QPalette::Base);
-    const QColor end = kind == Kind::EffectEnabled ? Blend(window, palette.color(QPalette::Highlight), 0.3)
-                                                   : Blend(window, palette.color(QPalette::Button), 0.2);
-    QLinearGradient gradient(0, 0, 1, 0);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, ValueBackground(palette));
-    gradient.setColorAt(1, end);
-    return QBrush(gradient);
-}
-
-QImage ObStyleAttsEditTree::DrawSwatch(const ObStyleValueSwatch& swatch, int side)
-{
-    const int squares = swatch.kind == ObStyleValueSwatch::Pictures ? std::max(1, int(swatch.pictures.size())) : 1;
-    QImage image(squares * side + 2, side + 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const QRect inside(1, 1, side, side);
-    if (swatch.kind == ObStyleValueSwatch::Fill) {
-        if (swatch.fill && !swatch.fill->IsNone()) {
-            // A transparency holds levels, not colours: it cannot paint.
-            const CRect controls = VorelGDI::CFill::GetDefaultControlRect();
-            painter.drawImage(inside.topLeft(),
-                              swatch.fill->IsTransparency()
-                                  ? RenderTransparencySample(*swatch.fill, inside.size(), controls)
-                                  : RenderFillSample(*swatch.fill, inside.size(), controls));
-        } else {
-            // No fill: white and grey squares, split at the middle.
-            const int half = side / 2;
-            painter.fillRect(inside, QColor(255, 255, 255));
-            painter.fillRect(QRect(1 + half, 1, side - half, half), QColor(127, 127, 127));
-            painter.fillRect(QRect(1, 1 + half, half, side - half), QColor(127, 127, 127));
-        }
-    }
-    if (swatch.kind == ObStyleValueSwatch::Line && swatch.line)
-        painter.drawImage(inside.topLeft(), DrawLineDetail(*swatch.line, swatch.detail, side));
-    if (swatch.kind == ObStyleValueSwatch::Pictures && !swatch.pictures.empty())
-        painter.drawImage(inside.topLeft(), DrawPictures(swatch.pictures, side));
-    painter.setPen(QColor(90, 90, 90));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(0, 0, image.width() - 1, image.height() - 1));
-    return image;
-}
-
 void ObStyleAttsEditTree::ShowValue(QTreeWidgetItem* item)
 {
     const ObStyleAtt* attribute = AttributeOf(item);
     if (!attribute || !item->parent())
         return;
-    item->setText(kValueColumn, attribute->GetValueCellText().ToQString());
-    const ObStyleValueSwatch swatch = attribute->GetValueSwatch();
-    // A pixmap rather than an icon: a two-piece border's swatch is wider
-    // than the others.
-    item->setData(kValueColumn, Qt::DecorationRole,
-                  swatch.kind == ObStyleValueSwatch::NoSwatch ? QVariant()
-                                                              : QVariant(QPixmap::fromImage(DrawSwatch(swatch, kSwatchSide))));
+    // A disabled attribute shows grey; the value draws itself.
     const QPalette palette;
-    item->setBackground(kValueColumn, ValueBrush(attribute->GetValueBackground(), palette));
-    // A disabled attribute shows grey.
-    const QColor text = palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
-                                      QPalette::Text);
-    for (int column : {kLabelColumn, kValueColumn})
-        item->setForeground(column, text);
+    item->setForeground(kLabelColumn, palette.color(attribute->IsEnabled() ? QPalette::Active : QPalette::Disabled,
+                                                    QPalette::Text));
 }
 
 void ObStyleAttsEditTree::OnItemChanged(QTreeWidgetItem* item, int column)

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QBrush>
-#include <QColor>
-#include <QImage>
 #include <QTreeWidget>
 
 #include <functional>
@@ -13,13 +10,13 @@
 
 class DornelDoc;
 class ObStyleAtt;
-struct ObStyleValueSwatch;
 
 // The style attribute editor's tree: one check-box row per attribute (and
 // component) of the style, grouped. A ticked row means the style defines
 // that id; ticking spreads up to the root and down to the rows below,
 // clearing climbs while no sibling stays ticked; a disabled attribute
-// never stays ticked. Each change rebuilds the style's defined ids.
+// never stays ticked. Each change rebuilds the style's defined ids. Rows
+// below the top let their attribute draw its value at the row's right.
 class ObStyleAttsEditTree : public QTreeWidget, public ObStyleEditTree
 {
     Q_OBJECT
@@ -40,19 +37,9 @@ public:
     void RefreshValues();
 
     static ObStyleAtt* AttributeOf(const QTreeWidgetItem* item);
-    // The value cell's swatch, framed: a fill over its square, the none
-    // squares, an empty square, a line's detail, or pictures in a square
-    // each; side is a square's inside the frame.
-    static QImage DrawSwatch(const ObStyleValueSwatch& swatch, int side);
-    // The value column's background: the window colour blended with the
-    // button colour (seven tenths window).
-    static QColor ValueBackground(const QPalette& palette);
-    // What a value cell stands on: that colour, nothing, or for an effect's
-    // own row a gradient from it to the highlight (enabled) or the button
-    // face (disabled).
-    static QBrush ValueBrush(ObStyleAtt::ValueBackground kind, const QPalette& palette);
-    // The colours mixed, firstShare of the first.
-    static QColor Blend(const QColor& first, const QColor& second, double firstShare);
+    // Where a row's attribute draws its value: the row's whole rectangle
+    // (its value column is the right part of it).
+    static CRect ValueCellOf(const QRect& row);
     // The row of the attribute (or component) with the id; null when none.
     QTreeWidgetItem* FindItemById(int id) const;
     // Called after every change of the ticks, and after the style's ids

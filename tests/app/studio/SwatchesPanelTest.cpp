@@ -21,7 +21,7 @@
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "settings/FillTable.h"
 #include "settings/PaletteFile.h"

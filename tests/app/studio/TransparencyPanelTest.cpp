@@ -20,7 +20,7 @@
 #include "platform/gdi/fills/CTransparencyLinear.h"
 #include "platform/ui/grids/CGridCtrl.h"
 #include "platform/ui/services/DialogService.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 #include "platform/ui/FlexiDlgButton.h"
 #include "settings/AppFillTables.h"
 #include "ui/panels/DNDockPane.h"

@@ -218,7 +218,7 @@ TEST(ObStyleAttKindsTest, ComponentsAndCellsShowTheValues)
             if (component->GetKindId() != c.id)
                 continue;
             EXPECT_EQ(Str(component->GetLabel()), c.label);
-            EXPECT_EQ(Str(component->GetValueCellText()), c.value);
+            EXPECT_EQ(Str(component->GetValueText()), c.value);
             EXPECT_TRUE(component->IsEnabled());
         }
     }
@@ -227,16 +227,15 @@ TEST(ObStyleAttKindsTest, ComponentsAndCellsShowTheValues)
     none.SetReferenceRect(CRect());
     EXPECT_FALSE(none.GetComponent(0)->IsEnabled());
     EXPECT_EQ(Str(none.GetComponent(0)->GetValueText()), "");
-    EXPECT_EQ(Str(none.GetValueCellText()), "None");
 
     // The fill cells.
     const VorelGDI::CFillSolid unnamed(0x123456);
     const VorelGDI::CFillSolid named(0xFFCC88, CString(u"Sky"));
     VorelGDI::CFillLinear gradient;
-    EXPECT_EQ(Str(ObStyleAtt_BrushFill(nullptr).GetValueCellText()), "None");
-    EXPECT_EQ(Str(ObStyleAtt_BrushFill(&unnamed).GetValueCellText()), "");
-    EXPECT_EQ(Str(ObStyleAtt_BrushFill(&named).GetValueCellText()), "Sky");
-    EXPECT_EQ(Str(ObStyleAtt_LineFill(&gradient).GetValueCellText()), "Gradient");
+    EXPECT_EQ(Str(ObStyleAtt_Fill::FillValueText(nullptr)), "None");
+    EXPECT_EQ(Str(ObStyleAtt_Fill::FillValueText(&unnamed)), "");
+    EXPECT_EQ(Str(ObStyleAtt_Fill::FillValueText(&named)), "Sky");
+    EXPECT_EQ(Str(ObStyleAtt_Fill::FillValueText(&gradient)), "Gradient");
 }
 
 TEST(ObStyleAttKindsTest, CopiesCompareEqualAndValuesTellKindsApart)

@@ -201,20 +201,9 @@ TEST(ObStyleAtt_ThreeDTest, ComponentsShowTheParametersValues)
         EXPECT_EQ(Str(component->GetValueText()), row.text) << row.id;
         EXPECT_EQ(component->IsEnabled(), row.enabled) << row.id;
     }
-    // The light colour shows as a swatch of its own; a light the effects
-    // lack shows none.
-    const ObStyleValueSwatch colour = ComponentWithId(attribute, 1007)->GetValueSwatch();
-    ASSERT_EQ(colour.kind, ObStyleValueSwatch::Fill);
-    ASSERT_NE(colour.fill, nullptr);
-    EXPECT_EQ(static_cast<const VorelGDI::CFillSolid*>(colour.fill)->GetColour().GetRGB(),
-              VorelGDI::MakeColourWord(255, 0, 0));
-    EXPECT_EQ(ComponentWithId(attribute, 1021)->GetValueSwatch().kind, ObStyleValueSwatch::NoSwatch);
-    EXPECT_EQ(ComponentWithId(attribute, 902)->GetValueSwatch().kind, ObStyleValueSwatch::NoSwatch);
-
     ObStyleAtt_ThreeD empty(nullptr);
     empty.BuildComponents();
     EXPECT_EQ(Str(empty.GetComponent(0)->GetValueText()), "");
-    EXPECT_EQ(empty.GetComponent(21)->GetValueSwatch().kind, ObStyleValueSwatch::NoSwatch);
 }
 
 // A style that defines only the Y rotation keeps every other value of the

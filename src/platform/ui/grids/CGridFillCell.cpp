@@ -6,7 +6,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/fills/CFillSolid.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 
 namespace VorelUiGdi {
 

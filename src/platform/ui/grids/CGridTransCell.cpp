@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/gdi/fills/CFill.h"
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 
 namespace VorelUiGdi {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/swatches/FillSample.h"
+#include "platform/gdi/fills/FillSample.h"
 
 #include "platform/gdi/render/CBitmapRC.h"
 #include "platform/gdi/fills/CFill.h"

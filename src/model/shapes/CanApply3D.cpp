@@ -1,4 +1,4 @@
-#include "model/shapes/CanTake3DEffect.h"
+#include "model/shapes/CanApply3D.h"
 
 #include <cstring>
 
@@ -52,7 +52,7 @@ bool HasOpenPath(DrawObject& object)
 
 } // namespace
 
-bool CanTake3DEffect(DrawObject& object, bool topLevel, CString* refusal)
+bool CanApply3D(DrawObject& object, bool topLevel, CString* refusal)
 {
     if (object.IsKindOf(RUNTIME_CLASS(ThreeDObject))) {
         if (topLevel)
@@ -63,7 +63,7 @@ bool CanTake3DEffect(DrawObject& object, bool topLevel, CString* refusal)
         return Refuse(refusal, u"Instant 3D effects cannot be applied to the selected objects");
     if (auto* group = dynamic_cast<GroupObject*>(&object))
         for (Tree* child = group->GetFirstChild(); child; child = child->GetNextSibling())
-            if (auto* member = dynamic_cast<DrawObject*>(child); member && !CanTake3DEffect(*member, false, refusal))
+            if (auto* member = dynamic_cast<DrawObject*>(child); member && !CanApply3D(*member, false, refusal))
                 return false;
     if (object.GetBorder())
         return Refuse(refusal, u"Instant 3D effects cannot be applied to objects with borders");

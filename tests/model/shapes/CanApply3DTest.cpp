@@ -6,6 +6,7 @@
 #include "ThreeDSamples.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/pictures/PictureObject.h"
+#include "model/shapes/CanApply3D.h"
 #include "model/shapes/CanTake3DEffect.h"
 #include "model/shapes/QuickShape.h"
 
@@ -25,7 +26,7 @@ struct Row
 
 // Instant 3D is offered only for what it can extrude: an open curve, a
 // bordered object or a 3-D object inside a group would give nothing to see.
-TEST(CanTake3DEffectTest, AcceptsClosedShapesAndSaysWhyItRefusesTheRest)
+TEST(CanApply3DTest, AcceptsClosedShapesAndSaysWhyItRefusesTheRest)
 {
     const Row rows[] = {
         {"closed curve", ClosedCurve, true, nullptr},
@@ -48,7 +49,9 @@ TEST(CanTake3DEffectTest, AcceptsClosedShapesAndSaysWhyItRefusesTheRest)
     for (const Row& row : rows) {
         std::unique_ptr<DrawObject> object(row.make());
         CString refusal;
-        EXPECT_EQ(CanTake3DEffect(*object, row.topLevel, &refusal), row.refusal == nullptr) << row.what;
+        EXPECT_EQ(CanApply3D(*object, row.topLevel, &refusal), row.refusal == nullptr) << row.what;
+        // The 3-D dialog's name for the test answers the same.
+        EXPECT_EQ(CanTake3DEffect(*object, row.topLevel), row.refusal == nullptr) << row.what;
         EXPECT_EQ(refusal.ToQString(), row.refusal ? QString::fromUtf16(row.refusal) : QString()) << row.what;
     }
 }
