@@ -356,14 +356,23 @@ bool AppAttributesMgr::LoadDefaultConfiguration()
 
 bool AppAttributesMgr::Save()
 {
-    const CString path = GetConfigFile();
-    bool saved = false;
-    if (QDir().mkpath(QFileInfo(path.ToQString()).absolutePath()))
-        saved = SettingsArchive::Save(path, *this);
-    else
-        qWarning() << "Settings not saved: cannot create the folder of" << path.ToQString();
+    const bool saved = SaveConfiguration(GetConfigFile());
     SaveRegistryValues();
     return saved;
+}
+
+bool AppAttributesMgr::SaveConfiguration(const CString& path)
+{
+    if (!QDir().mkpath(QFileInfo(path.ToQString()).absolutePath())) {
+        qWarning() << "Settings not saved: cannot create the folder of" << path.ToQString();
+        return false;
+    }
+    return SettingsArchive::Save(path, *this);
+}
+
+bool AppAttributesMgr::LoadConfiguration(const CString&)
+{
+    return false;
 }
 
 void AppAttributesMgr::LoadRegistryValues()

@@ -45,6 +45,12 @@ public:
     // The start-up load: archive, defaults, registry values, renderers.
     bool LoadDefaultConfiguration() override;
     bool SaveDefaultConfiguration() override { return Save(); }
+    // Writes the whole store as a settings archive at the path; false when
+    // it could not be written.
+    bool SaveConfiguration(const CString& path);
+    // Settings are read only by the start-up load, which also applies the
+    // defaults and the registry: reading by key alone does nothing.
+    bool LoadConfiguration(const CString& key);
 
     // The path of the settings archive.
     static CString GetConfigFile();

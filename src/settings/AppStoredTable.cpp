@@ -14,22 +14,28 @@ template <typename Table> void AppStoredTable<Table>::SetDefaults()
     BuildDefaults();
 }
 
-template <typename Table> bool AppStoredTable<Table>::SaveDefaultConfiguration()
+template <typename Table> bool AppStoredTable<Table>::SaveConfiguration(const CString& path)
 {
     // A table nobody touched in this run leaves the user's file as it is.
     if (!this->IsLoaded())
         return false;
-    return VCConfigurableFile::SaveDefaultConfiguration();
+    return VCConfigurableFile::SaveConfiguration(path);
+}
+
+template <typename Table> bool AppStoredTable<Table>::LoadConfiguration(const CString& path)
+{
+    if (VCConfigurableFile::LoadConfiguration(path))
+        return true;
+    // The built-in contents reach the file at once, so the next run reads
+    // the same entries (the gradients are drawn at random).
+    this->SetLoaded();
+    SaveConfiguration(path);
+    return false;
 }
 
 template <typename Table> void AppStoredTable<Table>::Load()
 {
-    if (LoadDefaultConfiguration())
-        return;
-    // The built-in contents reach the user's file at once, so the next run
-    // reads the same entries (the gradients are drawn at random).
-    this->SetLoaded();
-    SaveDefaultConfiguration();
+    LoadDefaultConfiguration();
 }
 
 template <typename Table> bool AppStoredTable<Table>::ReadConfigFile(const CString& path)

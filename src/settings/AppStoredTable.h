@@ -14,7 +14,11 @@ template <typename Table> class AppStoredTable : public Table, public VCConfigur
 public:
     CString GetConfigFile() const override;
     void SetDefaults() override;
-    bool SaveDefaultConfiguration() override;
+    // A file that cannot be read gives the built-in contents, written to it
+    // at once; the table counts as loaded either way.
+    bool LoadConfiguration(const CString& path) override;
+    // Only a table used in this run is written.
+    bool SaveConfiguration(const CString& path) override;
 
 protected:
     // The file's name, also the registry value that can move it.

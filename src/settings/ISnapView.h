@@ -48,4 +48,7 @@ public:
     virtual bool GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const = 0;
     // The objects whose points were remembered, oldest first, each once.
     virtual std::vector<DrawObject*> GetRememberedObjects() const = 0;
+    // The spacing of the finest marks of the horizontal and the vertical
+    // ruler, in document units; false when the view shows no rulers.
+    virtual bool GetRulerMarkSpacing(double& horizontal, double& vertical) const = 0;
 };

@@ -9,13 +9,14 @@
 #include "model/Guides.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
-#include "model/Selection.h"
+#include "model/LogoSpread.h"
 #include "model/Page.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/connect/Port.h"
+#include "model/merge/InnerSpread.h"
 #include "model/settings/Layout.h"
 #include "model/visitors/Visitor.h"
-#include "model/LogoSpread.h"
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DPolyCurve.h"
@@ -340,18 +341,51 @@ CRect WithBleed(const CRect& page, const CRect& pages, int bleed)
     return grown;
 }
 
-} // namespace
-
-SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY, UINT kinds,
-                           int axes, UINT edgeKind, bool noExclusions, DrawObject** snappedObject)
+// The corners of each form and repeating area (a spread inside an object)
+// not being dragged are point candidates.
+class InnerSpreadCornerVisitor : public Visitor
 {
-    return SnapOnSpreadWithExclusions(view, spread, point, limitX, limitY, kinds, axes,
-                                      noExclusions ? nullptr : view.GetSnapExclusions(), snappedObject, edgeKind);
+public:
+    InnerSpreadCornerVisitor(AxisSearch& search, const Selection* exclude)
+        : m_search(search), m_pExclude(exclude)
+    {
+    }
+
+    int VisitInnerSpread(InnerSpread* object) override
+    {
+        if (IsExcluded(object, m_pExclude))
+            return 1;
+        CRect box = object->GetBBox(true);
+        object->GetWorldTransform().ApplyTo(box);
+        box.NormalizeRect();
+        m_search.TryPoint(CPoint(box.left, box.top));
+        m_search.TryPoint(CPoint(box.right, box.bottom));
+        return 0;
+    }
+
+private:
+    AxisSearch& m_search;
+    const Selection* m_pExclude;
+};
+
+// Ruler marks replace whatever was found on each axis still snapped, at
+// the nearest multiple of the finest mark spacing (halves to even); the
+// distances stay as they were.
+void SnapToRulerMarks(const ISnapView& view, AxisSearch& search)
+{
+    double horizontal = 0;
+    double vertical = 0;
+    if (!view.GetRulerMarkSpacing(horizontal, vertical))
+        return;
+    if (search.snapX && horizontal > 0)
+        search.snapped.x = int(std::nearbyint(search.origin.x / horizontal) * horizontal);
+    if (search.snapY && vertical > 0)
+        search.snapped.y = int(std::nearbyint(search.origin.y / vertical) * vertical);
 }
 
-SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
-                                         UINT kinds, int axes, Selection* exclude, DrawObject** snappedObject,
-                                         UINT edgeKind)
+SnapDistances SearchSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
+                           UINT kinds, int axes, Selection* exclude, DrawObject** snappedObject,
+                           UINT edgeKind, bool rulerMarks)
 {
     if (snappedObject)
         *snappedObject = nullptr;
@@ -459,6 +493,12 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
             }
     }
 
+    // The corners of forms and repeating areas.
+    if ((kinds & kObjectPoints) || always) {
+        InnerSpreadCornerVisitor corners(search, exclude);
+        spread->WalkVisitor(&corners, false);
+    }
+
     // Points remembered for objects, each alignment reported: as lined up
     // with the dragged selection's edges, or with the point itself.
     if (((kinds & kObjectPoints) || always) && sink) {
@@ -543,7 +583,29 @@ SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint
         search.TryGrid(CPoint(0, 0), kPixelGridStep, pages);
     }
 
+    if ((kinds & kRulerMarks) && rulerMarks)
+        SnapToRulerMarks(view, search);
+
     return done();
+}
+
+} // namespace
+
+SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
+                           UINT kinds, int axes, UINT edgeKind, bool noExclusions, DrawObject** snappedObject,
+                           bool rulerMarks)
+{
+    return SearchSpread(view, spread, point, limitX, limitY, kinds, axes,
+                        noExclusions ? nullptr : view.GetSnapExclusions(), snappedObject, edgeKind,
+                        rulerMarks);
+}
+
+SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint& point, UINT limitX,
+                                         UINT limitY, UINT kinds, int axes, Selection* exclude,
+                                         DrawObject** snappedObject, UINT edgeKind)
+{
+    return SearchSpread(view, spread, point, limitX, limitY, kinds, axes, exclude, snappedObject, edgeKind,
+                        false);
 }
 
 bool IsActive(const ISnapView& view, bool force)
@@ -564,15 +626,15 @@ UINT PointKinds(const ISnapView& view, UINT kinds)
 // A paper point snapped on the spread at the view's snapping distance:
 // into the spread's coordinates and back, each axis only where it moved.
 void SnapPaperPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kinds, int axes, Selection* exclude,
-                    DrawObject** snappedObject)
+                    DrawObject** snappedObject, bool rulerMarks)
 {
     const V2DLtGeneral placement = view.GetSpreadPlacement(spread);
     POINT local = point;
     placement.GetInverse().ApplyTo(local);
     CPoint snapped(local.x, local.y);
     const CSize limit = view.GetSnapDistance();
-    SnapOnSpreadWithExclusions(view, spread, snapped, UINT(std::max(0L, long(limit.cx))),
-                               UINT(std::max(0L, long(limit.cy))), kinds, axes, exclude, snappedObject);
+    SearchSpread(view, spread, snapped, UINT(std::max(0L, long(limit.cx))),
+                 UINT(std::max(0L, long(limit.cy))), kinds, axes, exclude, snappedObject, 0, rulerMarks);
     POINT result = snapped;
     placement.ApplyTo(result);
     if (snapped.x != local.x)
@@ -590,7 +652,8 @@ bool SnapPoint(ISnapView& view, Spread* spread, CPoint& point, UINT kindMask, in
         *snappedObject = nullptr;
     if (!spread || !IsActive(view, force))
         return false;
-    SnapPaperPoint(view, spread, point, PointKinds(view, kindMask), mode, view.GetSnapExclusions(), snappedObject);
+    SnapPaperPoint(view, spread, point, PointKinds(view, kindMask), mode, view.GetSnapExclusions(),
+                   snappedObject, true);
     return true;
 }
 
@@ -601,7 +664,7 @@ bool SnapPoint(ISnapView& view, CPoint& point, UINT kinds, UINT excludedKinds, i
     if (!spread || !IsActive(view, force))
         return false;
     SnapPaperPoint(view, spread, point, PointKinds(view, kinds & ~excludedKinds), axes,
-                   noExclusions ? nullptr : view.GetSnapExclusions(), nullptr);
+                   noExclusions ? nullptr : view.GetSnapExclusions(), nullptr, true);
     return true;
 }
 
@@ -613,7 +676,8 @@ bool SnapConnectorPoint(ISnapView& view, CPoint& point, UINT kinds, UINT exclude
     Spread* spread = view.GetSnapSpreadAt(point);
     if (!spread || !IsActive(view, force))
         return false;
-    SnapPaperPoint(view, spread, point, PointKinds(view, kinds & ~excludedKinds), axes, excluded, snappedObject);
+    SnapPaperPoint(view, spread, point, PointKinds(view, kinds & ~excludedKinds), axes, excluded,
+                   snappedObject, false);
     return true;
 }
 

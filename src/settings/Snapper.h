@@ -65,11 +65,13 @@ struct SnapDistances
 // One search on the spread, the point in the spread's coordinates, the
 // kinds as given (no settings applied); axes bit 1 x, bit 2 y. Candidates
 // farther than the limits are not taken (the grids ignore them). Without
-// noExclusions the view's dragged objects give nothing.
-SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY, UINT kinds,
-                           int axes, UINT edgeKind, bool noExclusions = false, DrawObject** snappedObject = nullptr);
+// noExclusions the view's dragged objects give nothing. With rulerMarks
+// the view's ruler marks, when shown and asked for, have the last word.
+SnapDistances SnapOnSpread(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
+                           UINT kinds, int axes, UINT edgeKind, bool noExclusions = false,
+                           DrawObject** snappedObject = nullptr, bool rulerMarks = false);
 
-// The same with the caller's exclusions (null for none).
+// The same with the caller's exclusions (null for none) and no ruler marks.
 SnapDistances SnapOnSpreadWithExclusions(ISnapView& view, Spread* spread, CPoint& point, UINT limitX, UINT limitY,
                                          UINT kinds, int axes, Selection* exclude,
                                          DrawObject** snappedObject = nullptr, UINT edgeKind = 0);

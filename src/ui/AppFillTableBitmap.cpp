@@ -65,7 +65,17 @@ AppFillTableReflectionMap::AppFillTableReflectionMap()
 {
 }
 
-void AppFillTableBitmap::LoadConfiguration()
+CString AppFillTableBitmap::GetDefaultKey() const
+{
+    return LoadResString(kDirectories);
+}
+
+bool AppFillTableBitmap::SaveConfiguration(const CString&)
+{
+    return true;
+}
+
+bool AppFillTableBitmap::LoadConfiguration(const CString& key)
 {
     Clear();
     const QString parent = ParentFolder();
@@ -73,7 +83,6 @@ void AppFillTableBitmap::LoadConfiguration()
     m_strUserThumbFolder = CString(Join(user, m_names.userThumbFolder.ToQString()));
     m_strUserFillFolder = CString(Join(user, m_names.userFillFolder.ToQString()));
     VCRegistry* registry = VCAppRegistry::Instance() ? VCAppRegistry::Instance()->GetRegistry(2) : nullptr;
-    const CString key = LoadResString(kDirectories);
     const auto root = [&](const CString& value, const CString& fallback) {
         const CString stored = registry ? registry->GetString(key, value) : CString();
         return stored.IsEmpty() ? CString(Join(parent, Native(fallback))) : CString(Native(stored));
@@ -85,6 +94,7 @@ void AppFillTableBitmap::LoadConfiguration()
     ScanCategories(m_strThumbnailRoot);
     ScanCategories(m_strUserThumbFolder);
     SetLoaded();
+    return true;
 }
 
 void AppFillTableBitmap::ScanCategories(const CString& folder)
@@ -269,7 +279,7 @@ AppFillTableBitmap& GetAppFillTableBitmap()
 {
     static AppFillTableBitmap table;
     if (!table.IsLoaded())
-        table.LoadConfiguration();
+        table.LoadDefaultConfiguration();
     return table;
 }
 
@@ -277,6 +287,6 @@ AppFillTableReflectionMap& GetAppFillTableReflectionMap()
 {
     static AppFillTableReflectionMap table;
     if (!table.IsLoaded())
-        table.LoadConfiguration();
+        table.LoadDefaultConfiguration();
     return table;
 }

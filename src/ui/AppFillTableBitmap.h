@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/common/properties/VCConfigurable.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 #include "settings/FillTable.h"
@@ -19,7 +20,7 @@ class CFillBitmapThumbnail;
 // the user's own folder, where the user adds categories and fills. Next to
 // each thumbnail folder a folder holds the full-size pictures. The entries
 // hold one category at a time, the one last loaded.
-class AppFillTableBitmap : public FillTable
+class AppFillTableBitmap : public FillTable, public VCConfigurable
 {
 public:
     // The folder and registry names of a gallery.
@@ -40,8 +41,15 @@ public:
     AppFillTableBitmap();
     ~AppFillTableBitmap() override;
 
-    // The folders and the categories, once for the run.
-    void LoadConfiguration();
+    // "Directories": the install registry's section naming the folders.
+    CString GetDefaultKey() const override;
+    // The folders (the roots from the values of the key's section) and the
+    // categories, once for the run.
+    bool LoadConfiguration(const CString& key);
+    // The gallery is its folders: nothing to write.
+    bool SaveConfiguration(const CString& key);
+    bool LoadDefaultConfiguration() override { return LoadConfiguration(GetDefaultKey()); }
+    bool SaveDefaultConfiguration() override { return SaveConfiguration(GetDefaultKey()); }
 
     int GetCategoryCount() const { return int(m_categories.size()); }
     CString GetCategoryName(int i) const;

@@ -49,7 +49,7 @@ protected:
                                             m_dir.File(QStringLiteral("install.txt")));
         QDir().mkpath(Folder("thumbs/Stone"));
         WriteThumbnail(Folder("thumbs/Wood"), QStringLiteral("oak.jpg"), false);
-        m_gallery.LoadConfiguration();
+        m_gallery.LoadDefaultConfiguration();
         QDir().mkpath(Join(m_gallery.GetUserThumbFolder(), QStringLiteral("Wood")));
     }
     void TearDown() override
@@ -95,7 +95,7 @@ TEST_F(BitmapGallery, ListsTheCategoriesOfBothPlacesAndLoadsOneAtATime)
     ASSERT_TRUE(m_gallery.GetUserThumbFolder().ToQString().startsWith(m_dir.Path()));
     // The user's Wood was made after the scan: a new scan lists it twice.
     AppFillTableBitmap again;
-    again.LoadConfiguration();
+    again.LoadDefaultConfiguration();
     std::vector<CString> names;
     for (int i = 0; i < again.GetCategoryCount(); ++i)
         names.push_back(again.GetCategoryName(i));

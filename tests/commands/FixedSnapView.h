@@ -27,6 +27,7 @@ public:
     SnapGuideSink* GetSnapGuideSink() const override { return nullptr; }
     bool GetRememberedPoints(const DrawObject*, std::vector<CPoint>&) const override { return false; }
     std::vector<DrawObject*> GetRememberedObjects() const override { return {}; }
+    bool GetRulerMarkSpacing(double&, double&) const override { return false; }
 
 private:
     int m_nDistance;

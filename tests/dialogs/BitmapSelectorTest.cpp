@@ -98,7 +98,7 @@ protected:
         QDir().mkpath(Folder("thumbs/Stone"));
         m_oak = Picture("pictures/Wood/oak.png", QSize(8, 6), qRgba(255, 0, 0, 100));
         WriteThumbnail(Folder("thumbs/Wood"), m_oak);
-        m_gallery.LoadConfiguration();
+        m_gallery.LoadDefaultConfiguration();
         ASSERT_EQ(m_gallery.GetCategoryCount(), 2);
         ASSERT_EQ(m_gallery.GetCategoryName(kWood), CString(u"Wood"));
         ASSERT_TRUE(m_gallery.AddFill(CString(Picture("mine/birch.png", QSize(4, 4), qRgb(0, 0, 255))), false, kWood));

@@ -10,23 +10,25 @@
 #include "model/CSnapGrid.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
-#include "model/LogoSpread.h"
 #include "model/LayerInfo.h"
-#include "model/Selection.h"
+#include "model/LogoSpread.h"
 #include "model/Page.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/SpreadArray.h"
 #include "model/connect/Port.h"
 #include "model/docmodel/DocModel.h"
-#include "model/shapes/QuickShape.h"
+#include "model/merge/InnerSpread.h"
 #include "model/settings/Layout.h"
+#include "model/shapes/QuickShape.h"
+#include "platform/geom/V2DLtTranslate.h"
 #include "platform/ui/services/KeyState.h"
 #include "settings/AppAttributesMgr.h"
 #include "settings/Snapper.h"
 #include "support/document/FixtureBox.h"
-#include "platform/geom/V2DLtTranslate.h"
 #include "support/view/ViewHarness.h"
 #include "tools/MouseTool.h"
+#include "ui/RulerMan.h"
 
 namespace {
 
@@ -612,4 +614,105 @@ TEST(SnapperTest, TheLogoSpreadsCentreLinesAreItsGuides)
     const CPoint far = point;
     Snapper::SnapOnSpread(view, logo, point, UINT(limit.cx), UINT(limit.cy), 0, 3, 0);
     EXPECT_EQ(point, far);
+}
+
+// One search each over a ruler guide, the document grid, an object's edge,
+// a form's corner and the ruler marks: where the point goes, the distances
+// the search answers and the object it names. The grid ignores the
+// snapping distance; ruler marks have the last word and leave the
+// distances alone.
+TEST(SnapperTest, AGuideAGridPointAndAnObjectEdgeAsTheSearchFindsThem)
+{
+    ViewHarness harness;
+    SnapSettings restore;
+    DornelView& view = harness.View();
+    Spread* spread = view.GetCurrentSpread();
+    ASSERT_NE(spread, nullptr);
+    Layer* layer = spread->GetNextLayer();
+    const CRect page = spread->GetPageRect(0);
+    const CSize limit = view.GetSnapDistance();
+    ASSERT_GT(limit.cx, 30);
+    const UINT third = UINT(limit.cx / 3);
+
+    const LONG guideX = page.left + 40000;
+    layer->AddGuide(1, guideX);
+    CSnapGrid* grid = harness.Document().GetSnapGrid();
+    ASSERT_NE(grid, nullptr);
+    const CSnapGrid saved = *grid;
+    grid->m_bVisible = true;
+    grid->m_dGap = 20000;
+    grid->m_origin = CPoint(page.left, page.top);
+    ASSERT_LT(limit.cx, 6000);
+    ASSERT_LT(limit.cy, 7000);
+    auto* shape = new QuickShape;
+    shape->SetSize(CSize(60000, 60000));
+    shape->SetTransform(V2DLtTranslate(page.left + 100000, page.top + 500000));
+    layer->AppendChild(shape);
+    auto* form = new InnerSpread(&harness.Document());
+    form->AppendChild(new Layer);
+    form->SetSize(CSize(50000, 40000));
+    form->SetTransform(V2DLtTranslate(page.left + 300000, page.top + 300000));
+    layer->AppendChild(form);
+    form->RecalcBoundingBoxes();
+    double markX = 0;
+    double markY = 0;
+    ASSERT_NE(view.GetRulerManager(), nullptr);
+    EXPECT_FALSE(view.GetRulerMarkSpacing(markX, markY)) << "hidden rulers have no marks";
+    view.GetRulerManager()->Show(true);
+    view.UpdateRulers();
+    ASSERT_TRUE(view.GetRulerMarkSpacing(markX, markY));
+    ASSERT_GT(markX, 0);
+    ASSERT_GT(markY, 0);
+    const CPoint nearGuide(guideX + LONG(third), page.top + 123457);
+    const CPoint onMarks(LONG(std::nearbyint(nearGuide.x / markX) * markX),
+                         LONG(std::nearbyint(nearGuide.y / markY) * markY));
+    ASSERT_NE(onMarks, nearGuide);
+
+    struct Row
+    {
+        const char* what;
+        UINT kinds;
+        CPoint from;
+        CPoint to;
+        UINT distanceX;
+        UINT distanceY;
+        DrawObject* object;
+        bool rulerMarks = false;
+    };
+    const Row rows[] = {
+        {"a vertical ruler guide takes x alone", Snapper::kRulerGuides,
+         CPoint(guideX + LONG(third), page.top + 123457), CPoint(guideX, page.top + 123457), third,
+         Snapper::kNoCandidate, nullptr},
+        {"a grid point farther than the snapping distance", Snapper::kDocumentGrid,
+         CPoint(page.left + 34000, page.top + 53000), CPoint(page.left + 40000, page.top + 60000), 6000, 7000,
+         nullptr},
+        {"the left edge of a shape's outline", Snapper::kObjectOutlines,
+         CPoint(page.left + 100000 - LONG(third), page.top + 530000),
+         CPoint(page.left + 100000, page.top + 530000), third, 0, shape},
+        {"the far corner of a form", Snapper::kObjectPoints,
+         CPoint(page.left + 350000 - LONG(third), page.top + 340000 + LONG(third)),
+         CPoint(page.left + 350000, page.top + 340000), third, third, nullptr},
+        {"ruler marks over a guide", Snapper::kRulerGuides | Snapper::kRulerMarks, nearGuide, onMarks, third,
+         Snapper::kNoCandidate, nullptr, true},
+        {"ruler marks the caller does not take", Snapper::kRulerGuides | Snapper::kRulerMarks, nearGuide,
+         CPoint(guideX, nearGuide.y), third, Snapper::kNoCandidate, nullptr, false},
+        {"nothing asked for stays put", 0, CPoint(guideX + LONG(third), page.top + 123457),
+         CPoint(guideX + LONG(third), page.top + 123457), Snapper::kNoCandidate, Snapper::kNoCandidate,
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CPoint point = row.from;
+        DrawObject* snapped = nullptr;
+        const Snapper::SnapDistances found =
+            Snapper::SnapOnSpread(view, spread, point, UINT(limit.cx), UINT(limit.cy), row.kinds, 3, 0, true,
+                                  &snapped, row.rulerMarks);
+        EXPECT_EQ(point, row.to);
+        EXPECT_EQ(found.x, row.distanceX);
+        EXPECT_EQ(found.y, row.distanceY);
+        EXPECT_EQ(snapped, row.object);
+    }
+    view.GetRulerManager()->Show(false);
+    *grid = saved;
+    layer->RemoveGuideAtPosition(1, guideX);
 }

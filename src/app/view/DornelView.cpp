@@ -1033,3 +1033,13 @@ std::vector<DrawObject*> DornelView::GetRememberedObjects() const
             objects.push_back(entry.first);
     return objects;
 }
+
+bool DornelView::GetRulerMarkSpacing(double& horizontal, double& vertical) const
+{
+    const RulerMan* rulers = GetRulerManager();
+    if (!rulers || !rulers->IsShown() || !rulers->GetHorizontalRuler() || !rulers->GetVerticalRuler())
+        return false;
+    horizontal = rulers->GetHorizontalRuler()->GetFinestTickSpacing();
+    vertical = rulers->GetVerticalRuler()->GetFinestTickSpacing();
+    return true;
+}

@@ -219,6 +219,7 @@ public:
     // The object's points through its world transform, oldest first.
     bool GetRememberedPoints(const DrawObject* object, std::vector<CPoint>& points) const override;
     std::vector<DrawObject*> GetRememberedObjects() const override;
+    bool GetRulerMarkSpacing(double& horizontal, double& vertical) const override;
 
     // The wheel turned over the view, or over a window beside it.
     void OnMouseWheelDelta(UINT flags, const CPoint& client, int delta) override;

@@ -12,7 +12,7 @@ const PathTextCurveData* PathTextStyle::GetCurveData(int curveIndex) const
     return curveIndex >= 0 && curveIndex < int(m_curves.size()) ? &m_curves[size_t(curveIndex)] : nullptr;
 }
 
-const PathTextStyle* PathTextStyles::GetStyle(int index) const
+const PathTextStyle* PathTextStyles::Get(int index) const
 {
     return index >= 0 && index < GetCount() ? &m_styles[size_t(index)] : nullptr;
 }
@@ -68,31 +68,37 @@ PathTextStyle Style(std::vector<PathTextCurveData> curves)
 {
     PathTextStyle style;
     for (PathTextCurveData& data : curves)
-        style.AddCurveData(data);
+        style.AddCurve(data);
     return style;
 }
 
 } // namespace
 
-PathTextHelper::PathTextStyles& GetPathTextStyles()
+PathTextHelper::PathTextStyles& PathTextHelper::PathTextStyles::Instance()
 {
     static PathTextHelper::PathTextStyles styles = [] {
         constexpr double kThird = 1.0 / 3.0;
         PathTextHelper::PathTextStyles table;
-        table.Add(Style({Data(Line(), 0)}));
+        table.AddStyle(Style({Data(Line(), 0)}));
         V2DCurve circle = Arc(180, -360);
         circle.SetIsClosed(true);
-        table.Add(Style({Data(circle, 0.25)}));
-        table.Add(Style({Data(Arc(180, -180), 0.25), Data(Arc(0, -180), kThird), Data(Line(), 0.25)}));
-        table.Add(Style({Data(Arc(180, 180), 0)}));
-        table.Add(Style({Data(Arc(180, -180), 0)}));
-        table.Add(Style({Data(Cubics({{0, 0}, {3000, -3000}, {4000, 3000}, {7000, 0}}), kThird)}));
-        table.Add(Style({Data(Cubics({{0, 0}, {-1000, 1000}, {-2000, 0}, {-2000, -1000}, {-2000, -2000},
-                                      {-1000, -3000}, {0, -2000}}),
-                              0)}));
-        table.Add(Style({Data(Cubics({{0, 0}, {1000, 1000}, {2000, 0}, {2000, -1000}, {2000, -2000}, {1000, -3000},
-                                      {0, -2000}}),
-                              0)}));
+        table.AddStyle(Style({Data(circle, 0.25)}));
+        table.AddStyle(Style({Data(Arc(180, -180), 0.25), Data(Arc(0, -180), kThird), Data(Line(), 0.25)}));
+        table.AddStyle(Style({Data(Arc(180, 180), 0)}));
+        table.AddStyle(Style({Data(Arc(180, -180), 0)}));
+        table.AddStyle(Style({Data(Cubics({{0, 0}, {3000, -3000}, {4000, 3000}, {7000, 0}}), kThird)}));
+        table.AddStyle(Style({Data(Cubics({{0, 0},
+                                           {-1000, 1000},
+                                           {-2000, 0},
+                                           {-2000, -1000},
+                                           {-2000, -2000},
+                                           {-1000, -3000},
+                                           {0, -2000}}),
+                                   0)}));
+        table.AddStyle(Style({Data(
+            Cubics(
+                {{0, 0}, {1000, 1000}, {2000, 0}, {2000, -1000}, {2000, -2000}, {1000, -3000}, {0, -2000}}),
+            0)}));
         return table;
     }();
     return styles;
@@ -100,5 +106,5 @@ PathTextHelper::PathTextStyles& GetPathTextStyles()
 
 const PathTextHelper::PathTextStyle* GetPathTextStyle(int index)
 {
-    return GetPathTextStyles().GetStyle(index);
+    return PathTextHelper::PathTextStyles::Instance().Get(index);
 }

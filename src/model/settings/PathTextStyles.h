@@ -25,7 +25,7 @@ class PathTextStyle
 public:
     // Null past the end.
     const PathTextCurveData* GetCurveData(int curveIndex) const;
-    void AddCurveData(const PathTextCurveData& data) { m_curves.push_back(data); }
+    void AddCurve(const PathTextCurveData& data) { m_curves.push_back(data); }
     int GetCurveCount() const { return int(m_curves.size()); }
 
 private:
@@ -36,10 +36,15 @@ private:
 class PathTextStyles
 {
 public:
+    // The single list, made on first use with the eight built-in presets:
+    // a line, a circle, upper and lower arcs over a line, the upper arc,
+    // the lower arc, a wave and two hooks.
+    static PathTextStyles& Instance();
+
     // Null past the end.
-    const PathTextStyle* GetStyle(int index) const;
+    const PathTextStyle* Get(int index) const;
     int GetCount() const { return int(m_styles.size()); }
-    void Add(const PathTextStyle& style) { m_styles.push_back(style); }
+    void AddStyle(const PathTextStyle& style) { m_styles.push_back(style); }
 
 private:
     std::vector<PathTextStyle> m_styles;
@@ -47,9 +52,5 @@ private:
 
 } // namespace PathTextHelper
 
-// The single list, made on first use with the eight built-in presets: a
-// line, a circle, upper and lower arcs over a line, the upper arc, the
-// lower arc, a wave and two hooks.
-PathTextHelper::PathTextStyles& GetPathTextStyles();
 // The built-in preset of the index; null outside the list.
 const PathTextHelper::PathTextStyle* GetPathTextStyle(int index);

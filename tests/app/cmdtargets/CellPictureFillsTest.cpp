@@ -50,7 +50,7 @@ protected:
         ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
         spoilt.write("not a picture");
         spoilt.close();
-        m_gallery.LoadConfiguration();
+        m_gallery.LoadDefaultConfiguration();
         ASSERT_EQ(m_gallery.GetCategoryCount(), 1);
         m_pPrevious = ICellPictureFills::Get();
         AppCellPictureFills::InstallForProgram();

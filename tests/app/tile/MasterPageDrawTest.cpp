@@ -12,13 +12,14 @@
 #include "document/CExportRenderer.h"
 #include "document/MasterPageDraw.h"
 #include "model/LayerInfo.h"
-#include "model/Selection.h"
 #include "model/ModelServices.h"
+#include "model/Selection.h"
 #include "model/shapes/PolyCurveObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/gdi/render/CRenderContextStack.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "print/CPrintRenderer.h"
 #include "support/WhiteImage.h"
 
 using namespace TileTest;
@@ -251,4 +252,36 @@ TEST(ExportRenderer, DrawsTheSpreadTheSelectionOrTheObject)
     const QImage alone = DrawExport(single);
     EXPECT_TRUE(IsColour(alone, 5, 5, kRed)) << "an object alone in its own frame";
     EXPECT_TRUE(IsColour(alone, 75, 75, 0xFFFFFF));
+}
+
+// A printed sheet shows the spread with its masters; a printed selection
+// shows the selected objects alone, never the masters under them.
+TEST(PrintRenderer, ASelectionPrintsWithoutTheMasterPages)
+{
+    MasterSite site;
+    PolyCurveObject* chosen = AddSquare(site.layer, 150, 10, 20, kBlue);
+    PrintPlacement placement;
+    placement.m_pSpread = site.spread;
+    placement.m_Clip = CRect(0, 0, 2 * kPage, kPage);
+    const PrintPlacementList sheet{placement};
+    const auto print = [&sheet, &site](const Selection* selection) {
+        QImage image = WhiteImage(200, 100);
+        VorelGDI::CRenderContextStack rc(image, 96);
+        rc.SetDrawMode(1);
+        CPrintRenderer(sheet, &site.doc, selection).Render(rc, CRect(0, 0, 2 * kPage, kPage));
+        rc.EndPainting();
+        return image;
+    };
+
+    const QImage whole = print(nullptr);
+    EXPECT_TRUE(IsColour(whole, 25, 25, kRed)) << "the master's square";
+    EXPECT_TRUE(IsColour(whole, 75, 75, kBlue));
+    EXPECT_TRUE(IsColour(whole, 160, 20, kBlue));
+
+    Selection selection(&site.doc);
+    selection.AddObject(chosen);
+    const QImage selected = print(&selection);
+    EXPECT_TRUE(IsColour(selected, 160, 20, kBlue)) << "the selected square";
+    EXPECT_TRUE(IsColour(selected, 25, 25, 0xFFFFFF)) << "no master";
+    EXPECT_TRUE(IsColour(selected, 75, 75, 0xFFFFFF)) << "no unselected object";
 }

@@ -73,7 +73,7 @@ protected:
         WriteThumbnail(Folder("thumbs/Stone"), Picture("pictures/Stone/granite.png", qRgb(90, 90, 90)));
         WriteThumbnail(Folder("thumbs/Wood"), Picture("pictures/Wood/oak.png", qRgb(160, 100, 40)));
         AppFillTableBitmap& gallery = GetAppFillTableBitmap();
-        gallery.LoadConfiguration();
+        gallery.LoadDefaultConfiguration();
         ASSERT_EQ(gallery.GetCategoryCount(), 2);
         ASSERT_EQ(gallery.GetCategoryName(kWood), CString(u"Wood"));
         gallery.LoadFolder(gallery.GetCategoryName(kStone), true);
@@ -82,7 +82,7 @@ protected:
     {
         m_registry.reset();
         m_config.reset();
-        GetAppFillTableBitmap().LoadConfiguration();
+        GetAppFillTableBitmap().LoadDefaultConfiguration();
     }
 
     QString Folder(const char* name) const { return m_dir.File(QString::fromLatin1(name)); }

@@ -250,7 +250,7 @@ TEST(PathTextObject, AStyleSetsStartEndAdjustAndAlignmentOfNewCurves)
     path.AddCurve(Line(CPoint(0, 0), CPoint(40000, 0)));
     path.AddCurve(Line(CPoint(0, 0), CPoint(0, 40000)));
     PathTextHelper::PathTextStyle style;
-    style.AddCurveData({0.1, 0.9, 0.3, 2, {}});
+    style.AddCurve({0.1, 0.9, 0.3, 2, {}});
     LayoutKeepingRoot root;
     PathTextObject text(path);
     text.SetStoryRootCache(&root);

@@ -254,7 +254,7 @@ PathTextCurve* PathTextObject::CreateCurve(int curveIndex, const PathTextHelper:
     m_curves.push_back(curve);
     if (m_styleID != -1) {
         if (!style)
-            style = GetPathTextStyles().GetStyle(m_styleID);
+            style = PathTextHelper::PathTextStyles::Instance().Get(m_styleID);
         const PathTextHelper::PathTextCurveData* data = style ? style->GetCurveData(curveIndex) : nullptr;
         if (data) {
             curve->SetStart(data->start);

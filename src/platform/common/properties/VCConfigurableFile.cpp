@@ -3,18 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool VCConfigurableFile::LoadDefaultConfiguration()
+bool VCConfigurableFile::LoadConfiguration(const CString& path)
 {
-    const CString path = GetConfigFile();
     if (!path.IsEmpty() && QFileInfo(path.ToQString()).isFile() && ReadConfigFile(path))
         return true;
     SetDefaults();
     return false;
 }
 
-bool VCConfigurableFile::SaveDefaultConfiguration()
+bool VCConfigurableFile::SaveConfiguration(const CString& path)
 {
-    const CString path = GetConfigFile();
     if (path.IsEmpty())
         return false;
     if (!QDir().mkpath(QFileInfo(path.ToQString()).absolutePath()))

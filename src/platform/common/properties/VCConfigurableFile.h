@@ -13,12 +13,16 @@ public:
     // Makes the object exactly its built-in configuration.
     virtual void SetDefaults() = 0;
 
+    // The key of a configuration kept in a file is the file's path.
     CString GetDefaultKey() const override { return GetConfigFile(); }
-    // Reads the file; on any failure the defaults are set and false comes
-    // back.
-    bool LoadDefaultConfiguration() override;
-    // Writes the file whole (the folder is made when missing).
-    bool SaveDefaultConfiguration() override;
+    // Reads the file at the path; on any failure the defaults are set and
+    // false comes back.
+    virtual bool LoadConfiguration(const CString& path);
+    // Writes the file at the path whole (the folder is made when missing).
+    virtual bool SaveConfiguration(const CString& path);
+    // The same on the object's own file.
+    bool LoadDefaultConfiguration() override { return LoadConfiguration(GetConfigFile()); }
+    bool SaveDefaultConfiguration() override { return SaveConfiguration(GetConfigFile()); }
 
 protected:
     VCConfigurableFile() = default;
