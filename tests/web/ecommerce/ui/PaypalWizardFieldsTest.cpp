@@ -12,6 +12,9 @@
 
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/forms/NameValueList.h"
+#include "model/forms/WebFormComboItemArray.h"
+#include "model/links/ECommActionInfo.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -19,12 +22,15 @@
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ui/ECommObjectEditor.h"
 #include "web/ecommerce/ui/PaypalWizardFixture.h"
+#include "web/ecommerce/ui/ECommOptionListCtrl.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizExtraInfo.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizItem.h"
+#include "web/ecommerce/ui/paypal/PaypalButtonWizOptions.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizPaymentPages.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizQuantity.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizStart.h"
 #include "web/ecommerce/ui/paypal/PaypalButtonWizSubscription.h"
+#include "web/ecommerce/ui/paypal/PaypalOptionMultipleDlg.h"
 
 using namespace PaypalWizardTest;
 
@@ -62,6 +68,31 @@ Fill Subscription(std::function<void(PaypalButtonWizSubscription&)> more)
         Type(page.GetNameBox(), "Club");
         Type(page.GetRegular().amount, "5");
         more(page);
+    };
+}
+
+// A price-changing drop-down added on the options page through its
+// dialog: the box ticked, the priced choices listed, then OK.
+Fill PriceChangingSize()
+{
+    return [](W& shown) {
+        ScriptedDialogs option;
+        option.AnswerOK([](QWidget& window) {
+            auto& dialog = dynamic_cast<PaypalOptionMultipleDlg&>(window);
+            dialog.GetChangesPriceBox()->setChecked(true);
+            WebFormComboItemArray choices;
+            for (const char16_t* value : {u"Small:1.00", u"Large:2.50"}) {
+                WebFormComboItem item;
+                item.m_strName = value;
+                item.m_strValue = value;
+                choices.push_back(item);
+            }
+            dialog.GetList()->Fill(choices);
+            dialog.GetNameBox()->setCurrentText(QStringLiteral("Size"));
+            dialog.GetPromptBox()->setCurrentText(QStringLiteral("Size:"));
+        });
+        shown.GetOptionsPage().AddOption(ECommOptionInfo::Combo);
+        EXPECT_EQ(option.GetRemaining(), 0) << "the option's dialog opened";
     };
 }
 
@@ -267,6 +298,26 @@ TEST(PaypalWizardFields, EachKindCarriesTheFieldsTypedIntoItsPages)
           {"t3", "D"},
           {"no_shipping", "0"},
           {"no_note", "1"}}},
+        {"buy-now form with a price-changing option",
+         K::BuyNowForm,
+         false,
+         {{W::ItemPage, Item("Mug", "9.99")}, {W::OptionsPage, PriceChangingSize()}},
+         {{"bn", "Vorel.Tessary"},
+          {"cmd", "_xclick"},
+          {"business", "shop@example.com"},
+          {"item_name", "Mug"},
+          {"currency_code", "USD"},
+          {"amount", "9.99"},
+          {"quantity", "1"},
+          {"undefined_quantity", "1"},
+          {"no_shipping", "0"},
+          {"no_note", "1"},
+          {"on0", "Size"},
+          {"option_select0", "Small"},
+          {"option_amount0", "1.00"},
+          {"option_select1", "Large"},
+          {"option_amount1", "2.50"},
+          {"option_index", "0"}}},
         {"buy-now link without bn",
          K::BuyNowLink,
          true,
@@ -304,6 +355,8 @@ TEST(PaypalWizardFields, EachPlacedFormIsEditedAsOneStepAgainstTheDocumentsDump)
         // A field the change gives the form.
         const char16_t* name;
         const char* value;
+        // A field the first run gives and the change takes away.
+        const char16_t* gone = nullptr;
     };
     const std::vector<EditRow> rows{
         {"buy-now form", K::BuyNowForm, Item("Mug", "9.99"), W::ItemPage, Item("Cup", "4"), false, u"item_name", "Cup"},
@@ -312,6 +365,19 @@ TEST(PaypalWizardFields, EachPlacedFormIsEditedAsOneStepAgainstTheDocumentsDump)
         {"subscription form", K::SubscriptionForm, Subscription([](PaypalButtonWizSubscription&) {}),
          W::SubscriptionPage,
          [](W& shown) { Type(shown.GetSubscriptionPage().GetRegular().amount, "6"); }, true, u"a3", "6.00"},
+        {"buy-now form rebuilt without its tax",
+         K::BuyNowForm,
+         [](W& shown) {
+             Item("Mug", "9.99")(shown);
+             shown.GetItemPage().GetOverrideTaxBox()->setChecked(true);
+             Type(shown.GetItemPage().GetTaxBox(), "1.5");
+         },
+         W::ItemPage,
+         [](W& shown) { shown.GetItemPage().GetOverrideTaxBox()->setChecked(false); },
+         false,
+         u"item_name",
+         "Mug",
+         u"tax"},
     };
     using DocumentDump::DumpDocument;
     for (const EditRow& row : rows) {
@@ -343,6 +409,8 @@ TEST(PaypalWizardFields, EachPlacedFormIsEditedAsOneStepAgainstTheDocumentsDump)
         auto* form = dynamic_cast<ECommFormObject*>(wizard.CreateObject());
         ASSERT_TRUE(form);
         document.GetSpreadOfPage(0)->GetNextLayer()->AddObject(form, true);
+        if (row.gone)
+            EXPECT_TRUE(form->GetNameValueList().HasValue(row.gone));
         const std::string placed = DumpDocument(document);
         const int steps = document.GetCmdStack()->UndoSize();
         {
@@ -365,7 +433,50 @@ TEST(PaypalWizardFields, EachPlacedFormIsEditedAsOneStepAgainstTheDocumentsDump)
         EXPECT_EQ(boxes.GetShownIds(), row.asks ? std::vector<UINT>{W::IDS_REFORMAT} : std::vector<UINT>{});
         EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
         EXPECT_EQ(Str(form->GetNameValueList().GetValue(row.name)), row.value);
+        if (row.gone)
+            EXPECT_FALSE(form->GetNameValueList().HasValue(row.gone));
         const std::string edited = DumpDocument(document);
         DocumentDump::ExpectUndoRedo(document, placed, edited);
     }
+}
+
+// The hyperlink dialog's "Wizard..." on a link list of its own: the wizard
+// opens on what the list holds, and its save keeps the names the list had
+// where they stood, a name of the user's own among them.
+TEST(PaypalWizardFields, TheLinkDialogsSaveKeepsTheListsNamesInPlace)
+{
+    Site site;
+    DornelDoc& document = site.Document();
+    NameValueList values;
+    values.SetValue(u"amount", u"1.00");
+    values.SetValue(u"custom", u"kept");
+    values.SetValue(u"cmd", u"_xclick");
+    values.SetValue(u"item_name", u"Cup");
+    ECommActionInfo action;
+    action.m_nProvider = ECommActionInfo::PayPal;
+    action.m_nButtonType = K::BuyNowLink;
+    ScriptedMessageBoxes boxes;
+    ScriptedDialogs script;
+    script.Answer(ID_WIZFINISH, [](QWidget& window) {
+        W& shown = Shown(window);
+        EXPECT_TRUE(shown.IsLinkOnly());
+        EXPECT_EQ(shown.GetKind(), K::BuyNowLink);
+        for (int step = 0; step < 20 && shown.GetActivePage() != &shown.GetItemPage(); ++step)
+            shown.PressButton(PSBTN_NEXT);
+        ASSERT_EQ(shown.GetActivePage(), &shown.GetItemPage());
+        EXPECT_EQ(shown.GetItemPage().GetNameBox()->currentText(), QStringLiteral("Cup"));
+        Item("Mug", "9.99")(shown);
+        while (shown.GetWizardButtons() & PSWIZB_NEXT)
+            shown.PressButton(PSBTN_NEXT);
+    });
+    ASSERT_TRUE(ECommObjectEditor::EditLinkAction(&document, nullptr, values, action));
+    EXPECT_TRUE(boxes.GetShown().empty());
+    const Pairs pairs = PairsOf(values);
+    ASSERT_GE(pairs.size(), 5u);
+    EXPECT_EQ(pairs[0], (std::pair<std::string, std::string>("amount", "9.99")));
+    EXPECT_EQ(pairs[1], (std::pair<std::string, std::string>("custom", "kept")));
+    EXPECT_EQ(pairs[2], (std::pair<std::string, std::string>("cmd", "_xclick")));
+    EXPECT_EQ(pairs[3], (std::pair<std::string, std::string>("item_name", "Mug")));
+    EXPECT_EQ(values.GetValue(u"business").ToQString(), QStringLiteral("shop@example.com"));
+    EXPECT_EQ(Str(action.m_strDescription), "Buy Mug");
 }
