@@ -22,6 +22,7 @@ constexpr int kDefaultWidth = 599;
 constexpr int kDefaultHeight = 348;
 // The browser's vertical scroll bar lies outside the dialog.
 constexpr int kScrollBarOverhang = 16;
+constexpr int kBlankPageMs = 5000;
 
 QString Text(const CString& text)
 {
@@ -145,6 +146,9 @@ BOOL CWebServiceDlg::OnInitDialog()
     const WebServiceCredentials credentials = LoadWebServiceCredentials();
     const CString tail = BuildQueryTail();
     const CString group = m_pResult1 ? *m_pResult1 : CString();
+    // A page that starts before the browser's first frame is up may never
+    // get its channel to the program: the browser shows a blank page first.
+    m_pBrowser->NavigateAndWait(QUrl(QStringLiteral("about:blank")), kBlankPageMs);
     if (credentials.userName.IsEmpty() || credentials.password.IsEmpty()) {
         m_pBrowser->Navigate(QUrl(BuildAddress(m_kind, server, tail, m_pObject, group, false)));
     } else {
