@@ -203,7 +203,7 @@ void RoadProgram::SetEnvironment(const QString& name, const QString& value)
 
 bool RoadProgram::Start(const QStringList& arguments)
 {
-    m_process.start(QStringLiteral(TESSARY_PROGRAM), arguments);
+    m_process.start(m_program.isEmpty() ? QStringLiteral(TESSARY_PROGRAM) : m_program, arguments);
     return m_process.waitForStarted(20000);
 }
 

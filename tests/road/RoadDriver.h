@@ -42,6 +42,9 @@ public:
     RoadProgram& operator=(const RoadProgram&) = delete;
 
     bool Start(const QStringList& arguments);
+    // Before Start: the program binary to run (the built one unless set),
+    // for a test that gives the program an installation of its own.
+    void SetProgram(const QString& path) { m_program = path; }
     // Before Start: the program runs as the user finds it, the browser
     // engine's sandbox on; as root the engine then cannot start.
     void WithoutBrowserEngine();
@@ -161,6 +164,7 @@ private:
 
     const RoadDisplay& m_display;
     QString m_home;
+    QString m_program;
     QProcess m_process;
     QString m_output;
     QString m_errors;

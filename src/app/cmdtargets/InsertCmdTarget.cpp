@@ -229,7 +229,7 @@ constexpr UINT kMissingCallees[] = {
     // Web objects.
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
-    34310, 34806, // CWebServiceDlg, IWebServiceObject
+    34806, // CWebServiceDlg, IWebServiceObject
     34935, 35046, 34981, // no Flash player on this platform: nothing plays in the editor
 };
 
@@ -264,6 +264,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapSiteMapCommands();
     MapPictureImportCommands();
     MapRssCommands();
+    MapSmartObjectCommands();
     MapMissingCommands();
 }
 

@@ -72,6 +72,9 @@ private:
     void OnEditRssFeedButton();
     void OnInsertRssReader();
     void OnEditRssReader();
+    // Edit Smart Object (InsertSmartObjectCommands.cpp).
+    void MapSmartObjectCommands();
+    void OnEditSmartObject();
     // Edit Site Map and Convert to Frames (InsertSiteMapCommands.cpp).
     void MapSiteMapCommands();
     SiteMapNavBarObject* GetSelectedSiteMap() const;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/DornelApp.h"
 #include "app/cmdtargets/WaitCursor.h"
 #include "app/cmdtargets/WebFormCmdTarget.h"
 #include "app/view/DornelView.h"
@@ -95,6 +96,8 @@ enum : UINT
 
 // The edit command of each kind, the first match winning; kinds this
 // program does not have never match.
+constexpr UINT kEditSmartObject = 34310;
+
 struct EditCommand
 {
     const char* className;
@@ -117,6 +120,7 @@ constexpr EditCommand kEditCommands[] = {
     {"RolloverObject", 31306},
     {"ThreeDObject", 34502},
     {"IRSSObject", 34279},
+    {"IWebServiceObject", kEditSmartObject},
     {"PopupRolloverObject", 31305},
     {"ThemeGraphicObject", 34302},
     {"ThemeGraphicNavBarObject", 34263},
@@ -157,7 +161,8 @@ UINT WebObjectEditor::GetEditCommandId(const DrawObject* object)
         return 0;
     for (const EditCommand& command : kEditCommands)
         if (DrawObject::IsKindOfNamed(object, command.className))
-            return command.id;
+            // Smart objects are edited only where the installation offers them.
+            return command.id == kEditSmartObject && !DornelApp::IsSmartObjectEnabled() ? 0 : command.id;
     return 0;
 }
 

@@ -103,9 +103,10 @@ void CachingWebBrowser::CaptureLoadedPage()
     m_white = Capture();
     const QImage picture = RecoverAlpha(m_white, m_black);
     if (!picture.isNull() && m_pGallery) {
-        auto* bitmap = new VorelGDI::CLtBitmap(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        Kernel::CPtr<VorelGDI::CLtBitmap> bitmap(new VorelGDI::CLtBitmap);
         bitmap->SetResolution(96, 96);
-        m_pGallery->SetCachedBitmap(bitmap);
+        if (bitmap->CreateFromDib(picture))
+            m_pGallery->SetCachedBitmap(bitmap.get());
     }
     Finish();
 }

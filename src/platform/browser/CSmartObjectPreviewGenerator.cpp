@@ -55,7 +55,7 @@ CSmartObjectPreviewGenerator::CSmartObjectPreviewGenerator(const QString& addres
         // completion, after a moment to draw.
         const QUrl url = m_pBrowser->GetLocationURL();
         if (ok && (url.scheme() == u"http" || url.scheme() == u"https"))
-            QTimer::singleShot(kSettleMs, this, [this] { PreviewComplete(); });
+            QTimer::singleShot(kSettleMs, this, [this] { OnPreviewComplete(); });
     });
     m_timeout.setSingleShot(true);
     connect(&m_timeout, &QTimer::timeout, this, [this] { OnTimeout(); });
@@ -106,7 +106,7 @@ QImage CSmartObjectPreviewGenerator::Capture()
     return image;
 }
 
-void CSmartObjectPreviewGenerator::PreviewComplete()
+void CSmartObjectPreviewGenerator::OnPreviewComplete()
 {
     if (m_bTimedOut || m_bDone)
         return;
@@ -184,7 +184,10 @@ Kernel::CPtr<VorelGDI::CLtBitmap> CSmartObjectPreviewGenerator::GetPreviewBitmap
 {
     if (m_result.isNull())
         return nullptr;
-    return Kernel::CPtr<VorelGDI::CLtBitmap>(new VorelGDI::CLtBitmap(m_result));
+    Kernel::CPtr<VorelGDI::CLtBitmap> bitmap(new VorelGDI::CLtBitmap);
+    if (!bitmap->CreateFromDib(m_result))
+        return nullptr;
+    return bitmap;
 }
 
 Kernel::CPtr<VorelGDI::BitmapResource> CSmartObjectPreviewGenerator::GetPreviewResource() const

@@ -53,9 +53,13 @@ public:
     // alpha. Null when the two do not match.
     static QImage CombineCaptures(const QImage& white, const QImage& black);
 
-public slots:
-    // Called by the page through window.external.
-    void PreviewComplete();
+    // The page has finished drawing: the first of two passes is captured
+    // over white and the second page loaded; the last is captured and the
+    // result made. Nothing after a timeout or once finished.
+    void OnPreviewComplete();
+
+    // The pages' "PreviewComplete" on window.external.
+    Q_INVOKABLE void PreviewComplete() { OnPreviewComplete(); }
 
 private:
     void Run();

@@ -11,6 +11,7 @@
 #include <QWebChannel>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
@@ -125,6 +126,14 @@ void CWebBrowser::Navigate(const QUrl& url)
 {
     // A load the program asks for is filtered like a link the user follows.
     m_pPage->load(url);
+}
+
+void CWebBrowser::NavigatePost(const QUrl& url, const QByteArray& body, const QByteArray& contentType)
+{
+    QWebEngineHttpRequest request(url, QWebEngineHttpRequest::Post);
+    request.setHeader(QByteArrayLiteral("Content-Type"), contentType);
+    request.setPostData(body);
+    m_pPage->load(request);
 }
 
 void CWebBrowser::GoBack()

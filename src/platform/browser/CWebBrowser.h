@@ -39,6 +39,9 @@ public:
     // An address, or a local path.
     void Navigate(const QString& address);
     void Navigate(const QUrl& url);
+    // Sends the body to the address as a POST with that content type (a
+    // form's fields, for instance), exactly its bytes.
+    void NavigatePost(const QUrl& url, const QByteArray& body, const QByteArray& contentType);
     void GoBack();
     void GoForward();
     void Refresh();

@@ -1,8 +1,5 @@
 #include "web/objects/IRSSObject.h"
 
-#include <QRegularExpression>
-#include <QUrl>
-
 #include "model/AttributeRows.h"
 #include "model/IDornelDoc.h"
 #include "model/ModelClock.h"
@@ -19,6 +16,7 @@
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/StringFormat.h"
+#include "web/objects/EscapeQueryValue.h"
 #include "web/objects/HostedPreviews.h"
 
 IMPLEMENT_SERIAL(IRSSObject, IFrameObject, VERSIONABLE_SCHEMA | 10)
@@ -43,28 +41,6 @@ QString HexColour(DWORD colour)
         .arg(VorelGDI::GetRedOf(colour), 2, 16, QLatin1Char('0'))
         .arg(VorelGDI::GetGreenOf(colour), 2, 16, QLatin1Char('0'))
         .arg(VorelGDI::GetBlueOf(colour), 2, 16, QLatin1Char('0'));
-}
-
-// One query value: every character outside the unreserved ones escaped,
-// an escape already there ("%26") kept as it is.
-QString QueryValue(const CString& value)
-{
-    static const QRegularExpression escape(QStringLiteral("^%[0-9A-Fa-f]{2}"));
-    const QString text = value.ToQString();
-    QString out;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == u'%' && escape.match(text.mid(i, 3)).hasMatch()) {
-            out += text.mid(i, 3);
-            i += 3;
-            continue;
-        }
-        qsizetype end = i + 1;
-        if (text[i].isHighSurrogate() && end < text.size())
-            ++end;
-        out += QString::fromLatin1(QUrl::toPercentEncoding(text.mid(i, end - i)));
-        i = end;
-    }
-    return out;
 }
 
 void ArchivePreview(CArchive& ar, IRSSObject& reader, int)
@@ -160,8 +136,8 @@ CString IRSSObject::GetRenderURL() const
     const QString url =
         QStringLiteral("http://%1/rss/render.php?titlefamily=%2&headlinefamily=%3&summaryfamily=%4&titlesize=%5"
                        "&headlinesize=%6&summarysize=%7&titlecolor=%8&headlinecolor=%9")
-            .arg(GetRenderHost().ToQString(), QueryValue(m_strTitleFace), QueryValue(m_strHeadlineFace),
-                 QueryValue(m_strSummaryFace), size(m_dTitleSize), size(m_dHeadlineSize), size(m_dSummarySize),
+            .arg(GetRenderHost().ToQString(), EscapeQueryValue(m_strTitleFace), EscapeQueryValue(m_strHeadlineFace),
+                 EscapeQueryValue(m_strSummaryFace), size(m_dTitleSize), size(m_dHeadlineSize), size(m_dSummarySize),
                  HexColour(m_nTitleColour), HexColour(m_nHeadlineColour)) +
         QStringLiteral("&summarycolor=%1&titlestyle=%2&headlinestyle=%3&summarystyle=%4&sbias=%5&dbias=%6&sdate=%7"
                        "&ddate=%8&datefmt=%9")
@@ -174,7 +150,7 @@ CString IRSSObject::GetRenderURL() const
             .arg(static_cast<int>(m_nStandardDate))
             .arg(static_cast<int>(m_nDaylightDate))
             .arg(m_nDateFormat) +
-        QStringLiteral("&src=") + QueryValue(m_strTarget);
+        QStringLiteral("&src=") + EscapeQueryValue(m_strTarget);
     return CString(url);
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/Tool.h"
 #include "app/cmdtargets/InsertCmdTarget.h"
+#include "app/cmdtargets/WebObjectEditor.h"
 #include "app/view/DornelView.h"
 #include "dialogs/fields/InsertFieldPickerDlg.h"
 #include <QFile>
@@ -32,6 +33,8 @@
 #include "web/objects/YoutubeObject.h"
 #include "web/objects/SiteSearchObject.h"
 #include "web/objects/SiteSearchQueryObject.h"
+#include "web/objects/IWebServiceObject.h"
+#include "web/objects/ui/CWebServiceDlg.h"
 #include "web/objects/ui/SoundDlg.h"
 #include "web/objects/ui/VideoDlg.h"
 #include "web/objects/ui/ShockwaveDlg.h"
@@ -1026,6 +1029,54 @@ TEST_F(InsertCmdTargetTest, AReaderIsEditedAsOneStepAndCancelChangesNothing)
     auto* edited = dynamic_cast<IRSSObject*>(m_view.View().GetSelection()->GetSingleObject());
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->m_strTarget, CString(u"http://127.0.0.1/f.php?a=1%26b=2"));
+    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+    EXPECT_TRUE(Bytes() == placed);
+}
+
+// Edit Smart Object: the page's choice, taken on OK, is one step that
+// Undo takes back; Cancel after the same choice changes nothing. A smart
+// object from a template says so first and loses its mark.
+TEST_F(InsertCmdTargetTest, ASmartObjectIsEditedOnItsServicePageInOneStep)
+{
+    Doc().SetDocMode(1);
+    EXPECT_FALSE(Enabled(34310)) << "nothing selected";
+    auto* object = new IWebServiceObject;
+    object->SetTarget(CString(u"http://127.0.0.1/control.php?lang=en&uid=old"));
+    object->SetName(CString(u"Old poll"));
+    object->SetNeedsReplacement(true);
+    object->FitToRect(CRect(10000, 10000, 160000, 85000), false);
+    m_view.View().GetCurrentSpread()->GetNextLayer()->AddObject(object, true);
+    m_view.View().SelectObject(object, true);
+    ASSERT_TRUE(Enabled(34310));
+    EXPECT_EQ(WebObjectEditor::GetEditCommandId(object), 34310u);
+    const QByteArray placed = Bytes();
+    const int steps = Steps();
+    const auto choose = [](QWidget& window) {
+        static_cast<CWebServiceDlg&>(window).SetTargetUID(QStringLiteral("new9"), QStringLiteral("ANYx120"),
+                                                           QStringLiteral("New poll"));
+    };
+    ScriptedMessageBoxes messages;
+    {
+        ScriptedDialogs script;
+        script.AnswerCancel(choose);
+        ASSERT_TRUE(Run(34310));
+    }
+    EXPECT_EQ(messages.GetShownIds(), std::vector<UINT>{6848});
+    EXPECT_EQ(Steps(), steps);
+    EXPECT_TRUE(Bytes() == placed);
+    {
+        ScriptedDialogs script;
+        script.AnswerOK(choose);
+        ASSERT_TRUE(Run(34310));
+    }
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_EQ(LastStep(), "Edit Smart Object");
+    auto* edited = dynamic_cast<IWebServiceObject*>(m_view.View().GetSelection()->GetSingleObject());
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(edited->GetTarget().ToQString().endsWith(QStringLiteral("/control.php?lang=en&uid=new9")));
+    EXPECT_EQ(edited->GetShape(), CString(u"ANYx120"));
+    EXPECT_EQ(edited->GetName(), CString(u"New poll"));
+    EXPECT_FALSE(edited->GetNeedsReplacement());
     ASSERT_TRUE(Doc().GetCmdStack()->Undo());
     EXPECT_TRUE(Bytes() == placed);
 }

@@ -54,6 +54,44 @@ TEST_F(SmartObjectPreviewTest, AReportingPageIsCapturedAtItsSize)
     ASSERT_EQ(result.size(), QSize(40, 30));
     EXPECT_EQ(result.pixel(20, 15), qRgba(255, 0, 0, 255));
     EXPECT_TRUE(generator.GetPreviewResource());
+    const Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = generator.GetPreviewBitmap();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(QSize(bitmap->GetWidth(), bitmap->GetHeight()), QSize(40, 30));
+    EXPECT_EQ(bitmap->GetPixel(20, 15), qRgba(255, 0, 0, 255));
+}
+
+// Two passes without a second page: the page is loaded over white and
+// then over black, in that order, and what differs between the two is
+// the picture's transparency.
+TEST_F(SmartObjectPreviewTest, TwoPassesLoadThePageOverWhiteThenOverBlack)
+{
+    const QString path = m_folder.File(QStringLiteral("two.html"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body style=\"margin:0;overflow:hidden\">"
+               "<div style=\"position:absolute;left:0;top:0;width:20px;height:20px;"
+               "background-color:rgba(255,0,0,0.5)\"></div><script>"
+               "document.body.style.backgroundColor ="
+               " /bgcolor=black/.test(location.search) ? '#000000' : '#ffffff';"
+               "window.addEventListener('externalready', function () {"
+               " setTimeout(function () { window.external.PreviewComplete(); }, 300); });"
+               "</script></body></html>");
+    file.close();
+    CSmartObjectPreviewGenerator generator(QUrl::fromLocalFile(path).toString() + QStringLiteral("?id=1"), 40, 20,
+                                           true);
+    ASSERT_FALSE(generator.IsTimedOut());
+    const QImage& result = generator.GetResult();
+    ASSERT_EQ(result.size(), QSize(40, 20));
+    // The background: white over white, black over black.
+    EXPECT_EQ(qAlpha(result.pixel(30, 10)), 0);
+    // Half-transparent red.
+    const QRgb half = result.pixel(10, 10);
+    EXPECT_NEAR(qAlpha(half), 128, 2);
+    EXPECT_NEAR(qRed(half), 255, 2);
+    EXPECT_NEAR(qGreen(half), 0, 2);
+    // A completion after the picture is made changes nothing.
+    generator.OnPreviewComplete();
+    EXPECT_EQ(generator.GetResult().pixel(30, 10), result.pixel(30, 10));
 }
 
 TEST_F(SmartObjectPreviewTest, APageThatNeverReportsGivesNoPicture)
@@ -62,6 +100,10 @@ TEST_F(SmartObjectPreviewTest, APageThatNeverReportsGivesNoPicture)
     EXPECT_TRUE(generator.IsTimedOut());
     EXPECT_TRUE(generator.GetResult().isNull());
     EXPECT_FALSE(generator.GetPreviewResource());
+    // A page that reports after the timeout is not heard.
+    generator.OnPreviewComplete();
+    EXPECT_TRUE(generator.GetResult().isNull());
+    EXPECT_FALSE(generator.GetPreviewBitmap());
 }
 
 // As root, Chromium without its sandbox turned off ends the process as
@@ -98,4 +140,26 @@ TEST(SmartObjectPreviewCombine, WhiteAndBlackCapturesGiveTheAlpha)
     EXPECT_EQ(qRed(combined.pixel(0, 2)), 0);
     // The pixel takes the red channel's alpha.
     EXPECT_EQ(combined.pixel(0, 3), qRgba(255, 40, 200, 0));
+}
+
+// A capture with straight alpha becomes a transparent 32-bit bitmap with
+// the same pixels; an empty capture leaves the bitmap as it was.
+TEST(SmartObjectPreviewCombine, ACaptureBecomesATransparentBitmap)
+{
+    QImage capture(3, 2, QImage::Format_ARGB32);
+    capture.fill(qRgba(200, 100, 50, 128));
+    capture.setPixel(0, 0, qRgba(10, 20, 30, 255));
+    VorelGDI::CLtBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateFromDib(capture));
+    EXPECT_EQ(QSize(bitmap.GetWidth(), bitmap.GetHeight()), QSize(3, 2));
+    EXPECT_EQ(bitmap.GetBitsPerPixel(), 32);
+    EXPECT_TRUE(bitmap.IsTransparent());
+    EXPECT_EQ(bitmap.GetPixel(0, 0), qRgba(10, 20, 30, 255));
+    const QRgb half = bitmap.GetPixel(2, 1);
+    EXPECT_EQ(qAlpha(half), 128);
+    EXPECT_NEAR(qRed(half), 200, 1);
+    EXPECT_NEAR(qGreen(half), 100, 1);
+    EXPECT_NEAR(qBlue(half), 50, 1);
+    EXPECT_FALSE(bitmap.CreateFromDib(QImage()));
+    EXPECT_EQ(bitmap.GetWidth(), 3);
 }

@@ -329,6 +329,21 @@ bool CLtBitmap::Create(int width, int height, int bitsPerPixel, int colourOrder,
     return true;
 }
 
+bool CLtBitmap::CreateFromDib(const QImage& dib)
+{
+    if (dib.isNull() || !IsAllowedSize(dib.width(), dib.height()))
+        return false;
+    // A capture without an alpha channel reads as opaque.
+    QImage image = dib.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return false;
+    m_image = std::move(image);
+    m_opaque = std::make_shared<OpaqueForm>();
+    m_nBitsPerPixel = 32;
+    m_bTransparent = true;
+    return true;
+}
+
 void CLtBitmap::SetResolution(int xDpi, int yDpi)
 {
     if (xDpi < 1 || yDpi < 1)

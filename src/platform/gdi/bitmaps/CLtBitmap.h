@@ -79,6 +79,10 @@ public:
     // callers that hand the bits on. False, and the bitmap unchanged, for
     // another depth or a size that is not positive or too large.
     bool Create(int width, int height, int bitsPerPixel, int colourOrder, int origin);
+    // Takes the pixels of a 32-bit capture (Format_ARGB32: straight alpha)
+    // as a transparent bitmap of 32 bits per pixel of the capture's size. False, and the bitmap unchanged, for an empty
+    // capture or one of a size Create refuses.
+    bool CreateFromDib(const QImage& dib);
     bool IsValid() const { return !m_image.isNull(); }
 
     int GetWidth() const override { return m_image.width(); }
