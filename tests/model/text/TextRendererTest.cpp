@@ -35,6 +35,7 @@
 #include "platform/story/atts/CTabStops.h"
 #include "platform/story/cmds/CCmdNoteAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
@@ -661,12 +662,15 @@ TEST(TextRendererNotes, MarksShowInTheirFormatAndTakeTheirRoom)
 }
 
 // A note put in before another renumbers it though the other's paragraph is
-// unchanged, and new settings renumber every mark once applied.
+// unchanged and starts where it started (the next column's top, after a
+// column break), and new settings renumber every mark once applied.
 TEST(TextRendererNotes, MarksFollowNotesBeforeThemAndTheSettings)
 {
     CRoot root;
-    Composed text({{QStringLiteral("aaaa\nbbbb\ncccc")}}, {CRect(0, 0, 40 * kAdvance, 10 * 12000)});
+    Composed text({{QStringLiteral("aaaa\nbbbb\ncccc")}},
+                  {CRect(0, 0, 40 * kAdvance, 10 * 12000), CRect(0, 0, 40 * kAdvance, 10 * 12000)});
     root.Append(text.story);
+    text.story->Insert(4, {CLogGlyphState(Kernel::CPtr<const CGlyph>(new CGlyphBreak(Break::Column)), Atts())});
     const auto insertNote = [&](int paragraph) {
         Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Footnote));
         const int at = text.story->ToOffset(CLogPos(text.story.get(), paragraph, 4));
