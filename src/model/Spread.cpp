@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "model/CPageHint.h"
 #include "model/ColourScheme.h"
@@ -634,8 +635,26 @@ bool Spread::GetMasterPlacement(int pageIndex, CPoint& offset) const
     return true;
 }
 
+Spread::TextWrapHold::TextWrapHold(Spread* spread) : m_pSpread(spread)
+{
+    if (m_pSpread)
+        ++m_pSpread->m_nTextWrapHolds;
+}
+
+Spread::TextWrapHold::~TextWrapHold()
+{
+    if (!m_pSpread || --m_pSpread->m_nTextWrapHolds > 0 || !std::exchange(m_pSpread->m_bTextWrapPending, false))
+        return;
+    // Any object may have changed: the masters' users follow too.
+    m_pSpread->UpdateTextWrap(nullptr);
+}
+
 void Spread::UpdateTextWrap(DrawObject* changedObject)
 {
+    if (m_nTextWrapHolds > 0) {
+        m_bTextWrapPending = true;
+        return;
+    }
     WrapShapeVisitor visitor(m_pDocument);
     visitor.VisitSpread(this);
     const bool master = IsMasterSpread();

@@ -167,6 +167,20 @@ public:
     // master recomputes the page spreads that use it unless the changed
     // object does not wrap.
     void UpdateTextWrap(DrawObject* changedObject);
+    // While one is held, the spread's text-wrap updates wait, and the last
+    // to end makes one: objects added and moved one after another rewrap
+    // once instead of at every step.
+    class TextWrapHold
+    {
+    public:
+        explicit TextWrapHold(Spread* spread);
+        ~TextWrapHold();
+        TextWrapHold(const TextWrapHold&) = delete;
+        TextWrapHold& operator=(const TextWrapHold&) = delete;
+
+    private:
+        Spread* m_pSpread;
+    };
     // Recomposes the stories whose text shows page numbers.
     void RefreshPageNumberFields(CObject* hint);
 
@@ -258,4 +272,7 @@ private:
     bool m_bIncludeByDefault = true;
     QUuid m_Identity;
     CString m_strMasterSpreadName;
+    // TextWrapHold's count, and whether an update waits for it.
+    int m_nTextWrapHolds = 0;
+    bool m_bTextWrapPending = false;
 };

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRect>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include "RoadDriver.h"
 #include "RoadFixture.h"
@@ -18,10 +22,13 @@
 #include "platform/story/text/CRoot.h"
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
 
+using road::Bytes;
 using road::DarkBox;
 using road::kRulers;
 using road::Keep;
+using road::PublishUpToTheSummary;
 using road::PageArea;
 using road::SettledView;
 using road::WriteRoadSiteIn;
@@ -32,6 +39,7 @@ constexpr unsigned kTemplateSpreadManager = 31407;
 constexpr unsigned kSelectNone = 27637;
 constexpr unsigned kInsertFootnote = 34636;
 constexpr unsigned kUndo = 57643;
+constexpr unsigned kRedo = 57644;
 
 // Each page's default flag of the site saved at the path.
 std::vector<bool> DefaultPagesOf(const QString& path)
@@ -122,7 +130,8 @@ TEST(RoadSmallDialogs, TheTemplateAuthorClearsTheDefaultPagesAndTheSavedSiteKeep
 // A click in a frame's words, End, Insert > Footnote: the notes sheet
 // opens, its number format is set to small Roman numerals by the keyboard
 // and "&Insert" puts a note at the caret, which the site saved by Ctrl+S
-// keeps; Edit > Undo takes note and format back as one step.
+// keeps; Edit > Undo takes note and format back as one step. Redone, the
+// site published shows the note's mark after its word, raised, in Roman.
 TEST(RoadSmallDialogs, InsertFootnoteNumbersANoteInRomanAndUndoTakesItBack)
 {
     RoadDisplay display;
@@ -175,5 +184,44 @@ TEST(RoadSmallDialogs, InsertFootnoteNumbersANoteInRomanAndUndoTakesItBack)
     const SavedNotes undone = NotesOfSite(site);
     EXPECT_EQ(undone.notes, 0) << "Undo takes the note back";
     EXPECT_EQ(undone.format, Story::NumberFormat::Decimal) << "and the format with it, in the same step";
+
+    // Redone and published, the page shows the note's mark raised after
+    // "wall".
+    ASSERT_TRUE(program.Keys(window, {QStringLiteral("alt+e")}));
+    SettledView(program);
+    const QRect redo = program.ButtonRect(kRedo);
+    ASSERT_FALSE(redo.isEmpty()) << "the Edit menu offers Redo";
+    ASSERT_TRUE(program.Click(redo.center()));
+    SettledView(program);
+    const QString folder = dir.File(QStringLiteral("published"));
+    QString summary;
+    PublishUpToTheSummary(program, window, folder, false, summary);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(program.Keys(summary, {QStringLiteral("Escape")}));
+    ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Web Site Publishing$")));
+    QString page, pagePath;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
+        const QString html = QString::fromUtf8(Bytes(QDir(folder).filePath(name)));
+        if (html.contains(QStringLiteral("garden"))) {
+            page = html;
+            pagePath = QDir(folder).filePath(name);
+        }
+    }
+    ASSERT_FALSE(page.isEmpty()) << "a published page holds the frame's words";
+    EXPECT_TRUE(IsValidHtml401(pagePath));
+    static const QRegularExpression marked(QStringLiteral("wall(</span>)?<span class=\"([^\"]+)\">i</span>"));
+    const QRegularExpressionMatch mark = marked.match(page);
+    ASSERT_TRUE(mark.hasMatch()) << "the note's mark follows its word\n"
+                                 << page.mid(std::max(0, int(page.indexOf(QStringLiteral("wall"))) - 200), 400)
+                                        .toStdString();
+    const QRegularExpression raised(QStringLiteral("\\.") + QRegularExpression::escape(mark.captured(2)) +
+                                    QStringLiteral("\\s*\\{[^}]*vertical-align:40%"));
+    // The page's styles, in its head or in the site's style sheets.
+    QString styles = page;
+    QDirIterator sheets(folder, {QStringLiteral("*.css")}, QDir::Files, QDirIterator::Subdirectories);
+    while (sheets.hasNext())
+        styles += QString::fromUtf8(Bytes(sheets.next()));
+    EXPECT_TRUE(raised.match(styles).hasMatch()) << "the mark is raised";
     road::ExitDiscardingChanges(program, window);
 }

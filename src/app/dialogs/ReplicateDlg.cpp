@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "app/dialogs/ReplicatePreviewWnd.h"
 #include "app/view/DornelView.h"
@@ -458,6 +459,10 @@ void ReplicateDlg::MakeCopies()
     sources.Validate();
     const bool rotates = CanRotate() && m_Values.rotation != 0;
     HtmlIdAllocator* ids = m_pDocument->GetHtmlIds();
+    // Each copy's insert and move would walk the whole spread again to
+    // rewrap its text: the spread rewraps once, after the last copy.
+    std::optional<Spread::TextWrapHold> wrapOnce(std::in_place, spread);
+    Selection allPlaced(m_pDocument);
     for (const Placement& placement : placements) {
         Selection copies(m_pDocument);
         if (!sources.DuplicateInto(copies))
@@ -498,8 +503,12 @@ void ReplicateDlg::MakeCopies()
                                            V2DLtGeneral(V2DLtRotate(angle)), true)),
                                        &placed);
         }
-        final.AddObjectsOnSpread(placed, spread);
+        for (int i = 0; i < placed.GetCount(); ++i)
+            allPlaced.AddObject(placed.GetAt(i), true);
     }
+    // Added once, not sorted again after every copy.
+    final.AddObjectsOnSpread(allPlaced, spread);
+    wrapOnce.reset();
     m_pDocument->UpdateAllViews(nullptr, kHintSelectionChanged, &final);
     if (m_pView)
         m_pView->SelectObjects(final, true, false);

@@ -11,6 +11,7 @@
 #include "model/Spread.h"
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PageInsertRules.h"
+#include "model/merge/InnerSpread.h"
 #include "model/settings/Layout.h"
 #include "model/visitors/hittest/ConnectorHitTestPointVisitor.h"
 #include "model/visitors/hittest/HitTestPointVisitor.h"
@@ -413,7 +414,9 @@ void TileModel::PrepareCurrentSpread()
 DrawObject* TileModel::FindInnerSpreadAt(const CRect& rect, const DrawObject* exclude)
 {
     Spread* spread = m_pEngine->GetCurrentSpread();
-    if (!spread)
+    // Rehoming asks once for each object moved: without any inner spread
+    // the walk over every object of the spread would find none.
+    if (!spread || !InnerSpread::AnyAlive())
         return nullptr;
     InfoVisitor visitor(GetDocument(), true, false);
     spread->WalkVisitor(&visitor, true);

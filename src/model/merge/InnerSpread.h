@@ -27,4 +27,19 @@ public:
     // The box is the object's own rectangle (origin to its size), which an
     // empty spread would otherwise lack, united with its content's boxes.
     void RecalcBoundingBoxes() override;
+
+    // Whether any inner spread is alive in the program: while none is, a
+    // search of a spread's objects for one can be left out.
+    static bool AnyAlive();
+
+private:
+    // Counts the inner spreads alive, however they were made.
+    struct AliveCount
+    {
+        AliveCount();
+        AliveCount(const AliveCount&);
+        AliveCount& operator=(const AliveCount&) { return *this; }
+        ~AliveCount();
+    };
+    AliveCount m_alive;
 };

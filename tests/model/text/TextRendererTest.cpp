@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <numeric>
 
@@ -30,8 +31,11 @@
 #include "platform/gdi/colour/ColourIntPairs.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/atts/CTabStops.h"
+#include "platform/story/cmds/CCmdNoteAtts.h"
 #include "platform/story/glyphs/CFieldExpander.h"
+#include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
@@ -549,7 +553,9 @@ TEST(TextRendererRules, NoteSeparatorOverTheColumnsNotes)
     EXPECT_EQ(rules[0].rect.top, composed->separator.top);
     EXPECT_EQ(rules[0].rect.left, 0);
     EXPECT_EQ(rules[0].rect.right, 20 * kAdvance);
-    ASSERT_EQ(texts.size(), 1u);
+    // The text, and the note's mark after "aaaa".
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Call& c) { return c.text == QStringLiteral("1"); }));
     // The note's text is in its note column, drawn at its own line with the
     // layout and as the frame draws its note columns.
     CColumn& noteColumn = *placer->GetNoteColumn(0);
@@ -570,6 +576,135 @@ TEST(TextRendererRules, NoteSeparatorOverTheColumnsNotes)
     const auto plain = Draw(text);
     EXPECT_TRUE(placer->IsEmpty());
     EXPECT_TRUE(std::none_of(plain.calls.begin(), plain.calls.end(), [](const Call& c) { return c.kind == Call::Rule; }));
+}
+
+namespace {
+
+// A story of one line with a footnote after "aaaa" and one at the end,
+// its root holding the footnote settings.
+struct TwoNotes
+{
+    TwoNotes()
+    {
+        root.Append(text.story);
+        for (int at : {9, 4}) {
+            Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Footnote));
+            note->GetBody()->SetText(CString(u"note"), Atts());
+            text.story->Insert(at, {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), Atts())});
+            notes.insert(notes.begin(), note);
+        }
+    }
+    // Each character drawn on the first line, by its left edge.
+    std::map<int, QChar> Drawn()
+    {
+        std::map<int, QChar> at;
+        for (const Call& c : Draw(text).calls)
+            if (c.kind == Call::Text && c.point.y < text.Lines()[0].GetLineRect().bottom) {
+                int x = c.point.x;
+                for (qsizetype i = 0; i < c.text.size(); ++i) {
+                    at[x] = c.text[i];
+                    x += size_t(i) < c.advances.size() ? c.advances[size_t(i)] : 0;
+                }
+            }
+        return at;
+    }
+
+    CRoot root;
+    Composed text{{{QStringLiteral("aaaa bbbb")}}, {CRect(0, 0, 40 * kAdvance, 10 * 12000)}};
+    std::vector<Kernel::CPtr<CGlyphNote>> notes;
+};
+
+} // namespace
+
+// Each note shows its mark where it stands, in the number format of the
+// footnote settings or as its own mark, and the text after a mark moves on
+// by the mark's width.
+TEST(TextRendererNotes, MarksShowInTheirFormatAndTakeTheirRoom)
+{
+    struct Case
+    {
+        const char* name;
+        int format;
+        const char16_t* customFormat;
+        int start;
+        const char16_t* firstOwnMark;
+        QString first, second;
+    };
+    const std::vector<Case> cases = {
+        {"decimal", NumberFormat::Decimal, u"", 1, u"", QStringLiteral("1"), QStringLiteral("2")},
+        {"upper roman from 4", NumberFormat::UpperRoman, u"", 4, u"", QStringLiteral("IV"), QStringLiteral("V")},
+        {"lower roman", NumberFormat::LowerRoman, u"", 1, u"", QStringLiteral("i"), QStringLiteral("ii")},
+        {"lower letters from 26", NumberFormat::LowerLetter, u"", 26, u"", QStringLiteral("z"), QStringLiteral("aa")},
+        {"symbols", NumberFormat::Custom, u"*, \u2020", 1, u"", QStringLiteral("*"), QStringLiteral("\u2020")},
+        {"symbols come round doubled", NumberFormat::Custom, u"\u2020,*", 2, u"", QStringLiteral("*"),
+         QStringLiteral("\u2020\u2020")},
+        // A note with its own mark takes no number from the others.
+        {"own mark", NumberFormat::Decimal, u"", 1, u"\u2021", QStringLiteral("\u2021"), QStringLiteral("1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoNotes noted;
+        CNoteAtts settings(Note::Footnote);
+        settings.SetNumberFormat(c.format);
+        settings.SetCustomFormat(CString(c.customFormat));
+        settings.SetStartNumber(c.start);
+        noted.root.GetStyleSheet()->SetNoteAtts(Note::Footnote, settings);
+        noted.notes[0]->SetCustomMark(CString(c.firstOwnMark));
+        // One glyph after another, every one as wide as the next.
+        const QString shown = QStringLiteral("aaaa") + c.first + QStringLiteral(" bbbb") + c.second;
+        std::map<int, QChar> expected;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            expected[int(i) * kAdvance] = shown[i];
+        EXPECT_EQ(noted.Drawn(), expected) << shown.toStdString();
+        const CLinePart& line = noted.text.Lines()[0];
+        EXPECT_EQ(line.GetGlyphX(6), (5 + c.first.size()) * kAdvance) << "\"b\" after the mark and the space";
+    }
+}
+
+// A note put in before another renumbers it though the other's paragraph is
+// unchanged and starts where it started (the next column's top, after a
+// column break), and new settings renumber every mark once applied.
+TEST(TextRendererNotes, MarksFollowNotesBeforeThemAndTheSettings)
+{
+    CRoot root;
+    Composed text({{QStringLiteral("aaaa\nbbbb\ncccc")}},
+                  {CRect(0, 0, 40 * kAdvance, 10 * 12000), CRect(0, 0, 40 * kAdvance, 10 * 12000)});
+    root.Append(text.story);
+    text.story->Insert(4, {CLogGlyphState(Kernel::CPtr<const CGlyph>(new CGlyphBreak(Break::Column)), Atts())});
+    const auto insertNote = [&](int paragraph) {
+        Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Footnote));
+        const int at = text.story->ToOffset(CLogPos(text.story.get(), paragraph, 4));
+        text.story->Insert(at, {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()), Atts())});
+    };
+    const auto markOf = [&](int paragraph) {
+        for (const auto& column : text.columns)
+            for (const CLinePart& line : column->GetComposed()->lines)
+                if (line.GetParagraph()->GetIndex() == paragraph && !line.GetGenerated().empty()) {
+                    QString mark;
+                    for (const CLogGlyphState& g : line.GetGenerated())
+                        mark += g.GetGlyph()->GetText().ToQString();
+                    return mark;
+                }
+        return QString();
+    };
+    insertNote(2);
+    text.layout.FullUpdate();
+    ASSERT_EQ(markOf(2), QStringLiteral("1"));
+    insertNote(0);
+    text.layout.FastUpdate();
+    EXPECT_EQ(markOf(0), QStringLiteral("1"));
+    EXPECT_EQ(markOf(2), QStringLiteral("2")) << "the later note counts the one before it";
+    text.story->Delete(4, 1);
+    text.layout.FastUpdate();
+    EXPECT_EQ(markOf(2), QStringLiteral("1"));
+
+    CNoteAtts roman(Note::Footnote);
+    roman.SetNumberFormat(NumberFormat::UpperRoman);
+    roman.SetStartNumber(3);
+    CCmdNoteAtts apply(roman, &root);
+    apply.BaseDo(nullptr);
+    text.layout.FastUpdate();
+    EXPECT_EQ(markOf(2), QStringLiteral("III"));
 }
 
 namespace {

@@ -15,7 +15,10 @@
 #include "platform/story/atts/CHyperLinkAtt.h"
 #include "platform/story/atts/CListAtts.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/atts/CNoteAtts.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
+#include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/style/CStyleSheet.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/VAlignTypes.h"
@@ -439,4 +442,43 @@ TEST(TextFrameWriterTest, TheWrittenLineHeightIsTheLayoutsLinePitch)
         // Two decimals of the factor: within half a hundredth of the size.
         EXPECT_NEAR(em.captured(1).toDouble() * c.size, pitch, 0.005 * c.size + 1) << css.toStdString();
     }
+}
+
+// A note's mark is written where the note stands, in the footnotes' number
+// format and raised as the layout sets it; the note's own text is the
+// frame's note column, which is written as a column too. The page stays
+// valid.
+TEST(TextFrameWriterTest, NoteMarksAreWrittenRaisedInTheirNumberFormat)
+{
+    TextExportFixture page;
+    ColumnFrame text(page, QStringLiteral("Roses grow by the wall"));
+    CNoteAtts roman(Note::Footnote);
+    roman.SetNumberFormat(NumberFormat::LowerRoman);
+    page.fixture.GetDocument().GetTextRoot().GetStyleSheet()->SetNoteAtts(Note::Footnote, roman);
+    for (const auto& [at, body] : {std::pair{22, u"Planted & tended"}, std::pair{5, u"In spring"}}) {
+        Kernel::CPtr<CGlyphNote> note(new CGlyphNote(Note::Footnote));
+        note->GetBody()->SetText(CString(body));
+        text.Story()->Insert(at, {CLogGlyphState(Kernel::CPtr<const CGlyph>(note.get()),
+                                                 text.Story()->GetState(at).GetAttsPtr())});
+    }
+    text.Compose();
+    const QString body = text.Write(page);
+    EXPECT_EQ(ShownLines(body), QStringList{QStringLiteral("Rosesi grow by the wallii")}) << body.toStdString();
+    static const QRegularExpression mark(QStringLiteral("<span class=\"([^\"]+)\">i</span>"));
+    const QRegularExpressionMatch raised = mark.match(body);
+    ASSERT_TRUE(raised.hasMatch()) << body.toStdString();
+    ASSERT_GE(text.frame->GetColumnCount(), 2) << "the notes' columns follow the text column";
+    for (int i = 1; i < text.frame->GetColumnCount(); ++i) {
+        HTMLExportTextVisitor notes(page.exporter, text.frame, text.frame, text.frame->GetScale());
+        notes.WriteColumn(*text.frame->GetColumn(i), 400, true, false);
+    }
+    EXPECT_TRUE(page.body.Text.contains(QStringLiteral("In spring")));
+    EXPECT_TRUE(page.body.Text.contains(QStringLiteral("Planted &amp; tended")));
+    const QString path = page.WritePage(QStringLiteral("notes.html"));
+    const QString css = page.head.Text;
+    const qsizetype rule = css.indexOf(QStringLiteral(".") + raised.captured(1));
+    ASSERT_GE(rule, 0) << css.toStdString();
+    EXPECT_TRUE(css.mid(rule, css.indexOf(u'}', rule) - rule).contains(QStringLiteral("vertical-align:40%")))
+        << css.toStdString();
+    EXPECT_TRUE(IsValidHtml401(path));
 }

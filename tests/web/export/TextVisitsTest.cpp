@@ -16,6 +16,7 @@
 #include "platform/geom/V2DCurve.h"
 #include "platform/geom/V2DLtRotate.h"
 #include "platform/geom/V2DPolyCurve.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "support/web/HtmlValidation.h"
 #include "web/export/visitors/HTMLExportVisitor.h"
 #include "web/export/PageTextObjects.h"
@@ -242,4 +243,28 @@ TEST(TextVisitsTest, LaterColumnsAreNamedAfterTheFrame)
         EXPECT_FALSE(body.contains(u"_C01")) << setting;
         EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("columns.html")))) << setting;
     }
+}
+
+// A footnote's column is written after the text's and named after the
+// frame like a later column: the page never holds the frame's id twice.
+TEST(TextVisitsTest, ANotesColumnIsNamedAfterTheFrame)
+{
+    TextExportFixture page;
+    page.exporter.MakePageCurrent(0);
+    Frame* frame = AddTextFrame(page.fixture.GetDocument(), 0, kBox, QStringLiteral("Words with a note"));
+    Story::CStory* story = frame->GetStory(0);
+    Kernel::CPtr<Story::CGlyphNote> note(new Story::CGlyphNote(Story::Note::Footnote));
+    note->GetBody()->SetText(CString(u"The note"));
+    story->Insert(5, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(note.get()),
+                                            story->GetState(5).GetAttsPtr())});
+    frame->Uncompose();
+    frame->Compose();
+    ASSERT_EQ(frame->GetColumnCount(), 2);
+    HTMLExportVisitor visitor(&page.exporter, 1);
+    frame->Accept(&visitor);
+    const QString& body = page.body.Text;
+    EXPECT_EQ(body.count(u"id=\"txt_1\""), 1) << body.toStdString();
+    EXPECT_TRUE(body.contains(u"<div id=\"txt_1_C02\" style=")) << body.toStdString();
+    EXPECT_TRUE(body.contains(u"The note"));
+    EXPECT_TRUE(IsValidHtml401(page.WritePage(QStringLiteral("note.html"))));
 }

@@ -1,6 +1,7 @@
 #include "platform/story/cmds/CCmdModifyGlyphNote.h"
 
 #include "platform/story/glyphs/CGlyphNote.h"
+#include "platform/story/layout/CNoteMark.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 
@@ -34,17 +35,16 @@ void CCmdModifyGlyphNote::Change(CSelection* selection)
     auto* note = const_cast<CGlyphNote*>(found);
     const int oldType = note->GetType(), newType = m_bType ? m_nType : oldType;
     const CString oldMark = note->GetCustomMark(), newMark = m_bMark ? m_strMark : oldMark;
-    note->SetType(newType);
-    note->SetCustomMark(newMark);
-    Record().Custom(
-        [held, note, oldType, oldMark] {
-            note->SetType(oldType);
-            note->SetCustomMark(oldMark);
-        },
-        [held, note, newType, newMark] {
-            note->SetType(newType);
-            note->SetCustomMark(newMark);
-        });
+    // The story's marks follow: this one and the numbers after it.
+    const auto set = [held, note](int type, const CString& mark) {
+        note->SetType(type);
+        note->SetCustomMark(mark);
+        if (CStory* owner = note->GetOwnerStory())
+            CNoteMark::TouchMarks(*owner);
+    };
+    set(newType, newMark);
+    Record().Custom([set, oldType, oldMark] { set(oldType, oldMark); },
+                    [set, newType, newMark] { set(newType, newMark); });
 }
 
 } // namespace Story

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/story/layout/CNoteMark.h"
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/style/CStyleSheet.h"
 #include "platform/story/text/CRoot.h"
@@ -24,9 +25,15 @@ void CCmdNoteAtts::Change(CSelection*)
     const int kind = m_atts->GetType();
     const Kernel::CPtr<const CNoteAtts> old(new CNoteAtts(root->GetStyleSheet()->GetNoteAtts(kind)));
     const Kernel::CPtr<const CNoteAtts> now = m_atts;
-    root->GetStyleSheet()->SetNoteAtts(kind, *now);
-    Record().Custom([root, kind, old] { root->GetStyleSheet()->SetNoteAtts(kind, *old); },
-                    [root, kind, now] { root->GetStyleSheet()->SetNoteAtts(kind, *now); });
+    // Every mark may read otherwise: their paragraphs are set again.
+    const auto set = [root, kind](const Kernel::CPtr<const CNoteAtts>& atts) {
+        root->GetStyleSheet()->SetNoteAtts(kind, *atts);
+        for (int i = 0; i < root->GetStoryCount(); ++i)
+            if (CStory* story = root->GetStory(i))
+                CNoteMark::TouchMarks(*story);
+    };
+    set(now);
+    Record().Custom([set, old] { set(old); }, [set, now] { set(now); });
 }
 
 } // namespace Story

@@ -48,6 +48,9 @@ struct CParaStart
     // The list level (-1 for none) and the paragraph's number in its list.
     int listLevel = -1;
     int listNumber = 0;
+    // The footnotes and endnotes marked before it in the story: its marks'
+    // numbers count on from them.
+    int notesBefore[2] = {0, 0};
     // How far down its lines and the bands tried for them reached (the
     // column's notes not counted).
     int reach = 0;

@@ -176,6 +176,9 @@ private:
         return glyph >= 0 && size_t(glyph) < m_breakBefore.size() && m_breakBefore[size_t(glyph)];
     }
     void ExpandField(const CParagraph& paragraph, int i, Glyph& out);
+    // Glyph i shows the text in its place: measured, and set as a field's
+    // text is.
+    void SetShownText(int i, std::vector<CLogGlyphState> shown, Glyph& out);
     // Lines of the paragraph from the cursor, with a new column forced
     // before each glyph index in `breaks`.
     CComposeCursor ComposeLines(CParagraph& paragraph, const std::vector<Glyph>& glyphs, CComposeCursor cur,

@@ -32,6 +32,7 @@
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/BidiParagraph.h"
 #include "platform/story/layout/CHyphenator.h"
+#include "platform/story/layout/CNoteMark.h"
 #include "platform/story/layout/LineBreakFinder.h"
 #include "platform/story/layout/MeasuredParagraphCache.h"
 #include "platform/story/layout/CWrapShape.h"
@@ -263,6 +264,11 @@ void CCompositor::Measure(const CParagraph& paragraph, std::vector<Glyph>& glyph
             if (m_pExpander && (dynamic_cast<const CGlyphField*>(glyph) || dynamic_cast<const CGlyphMerge*>(glyph))) {
                 m_bFields = true;
                 ExpandField(paragraph, i, out);
+            } else if (const auto* note = glyph->IsMutable() ? dynamic_cast<const CGlyphNote*>(glyph) : nullptr) {
+                // A note shows its mark; its number follows the notes
+                // before it, which the paragraph's stamp does not cover.
+                m_bFields = true;
+                SetShownText(i, CNoteMark::GetGlyphs(*note, state), out);
             }
         }
     }
@@ -577,6 +583,11 @@ void CCompositor::ExpandField(const CParagraph& paragraph, int i, Glyph& out)
         return;
     }
     m_pExpander->SetColumn(nullptr);
+    SetShownText(i, std::move(shown), out);
+}
+
+void CCompositor::SetShownText(int i, std::vector<CLogGlyphState> shown, Glyph& out)
+{
     FieldText field;
     for (const CLogGlyphState& g : shown) {
         int adv = 0;

@@ -1,6 +1,7 @@
 #include "platform/story/layout/CLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -20,6 +21,7 @@
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CCompositor.h"
+#include "platform/story/layout/CNoteMark.h"
 #include "platform/story/layout/CNotePlacer.h"
 #include "platform/story/layout/FontProvider.h"
 #include "platform/story/layout/CFrame.h"
@@ -376,6 +378,17 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
                         break;
                     }
     }
+    // The numbered notes of each kind before each paragraph.
+    std::vector<std::array<int, 2>> notesBefore(size_t(count) + 1, {0, 0});
+    for (int p = 0; p < count; ++p) {
+        notesBefore[size_t(p) + 1] = notesBefore[size_t(p)];
+        for (const CGlyphNote* note : m_marksSeen[size_t(p)].notes)
+            if (CNoteMark::IsNumbered(*note))
+                ++notesBefore[size_t(p) + 1][note->GetType() == Note::Endnote ? 1 : 0];
+    }
+    const auto sameNotesBefore = [&](const CParaStart& was, int q) {
+        return was.notesBefore[0] == notesBefore[size_t(q)][0] && was.notesBefore[1] == notesBefore[size_t(q)][1];
+    };
     bool keptTogether = false;
     for (int q = startIndex; q < count; ++q) {
         CParagraph* paragraph = m_story->GetParagraph(q);
@@ -392,7 +405,8 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         if (takeOver) {
             {
                 const CParaStart& was = old->paragraphs[r];
-                if (was.cursor == record.end && was.listNumber == number && was.listLevel == level) {
+                if (was.cursor == record.end && was.listNumber == number && was.listLevel == level &&
+                    sameNotesBefore(was, q)) {
                     const int shift = int(record.lines.size()) - was.firstLine;
                     m_nChangedToOld = was.firstLine;
                     m_nChangedToNew = int(record.lines.size());
@@ -420,7 +434,7 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         // Where it starts elsewhere, even in another column, its old lines
         // set again one by one, when each would be the same line there.
         if (takeOver && old->paragraphs[r].listNumber == number && old->paragraphs[r].listLevel == level &&
-            (TakeOverMoved(record, *old, r, compositor) || TakeOverReflowed(record, *old, r, compositor))) {
+            sameNotesBefore(old->paragraphs[r], q) && (TakeOverMoved(record, *old, r, compositor) || TakeOverReflowed(record, *old, r, compositor))) {
             keptTogether = false;
             continue;
         }
@@ -435,6 +449,8 @@ bool CLayout::ComposeInto(CCompositionRecord& record, const CCompositionRecord* 
         start.keepWithNext = atts.Get(ParaBool::KeepWithNext);
         start.listLevel = level;
         start.listNumber = number;
+        start.notesBefore[0] = notesBefore[size_t(q)][0];
+        start.notesBefore[1] = notesBefore[size_t(q)][1];
         record.end = compositor.ComposeParagraph(*paragraph, record.end, record.lines, false, number);
         start.reach = compositor.GetLastReach();
         start.movable = IsMovable(start, record, compositor.LastHeldObjects(),

@@ -11,6 +11,7 @@
 #include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/glyphs/CGlyphPlaceHolder.h"
+#include "platform/story/layout/CNoteMark.h"
 #include "platform/story/text/CLogPos.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
@@ -20,24 +21,6 @@ namespace Story {
 namespace {
 
 const QString NewLine = QStringLiteral("\n");
-
-// The number of a note among the notes of its kind in its story.
-int NoteNumber(const CGlyphNote& note)
-{
-    const CStory* story = note.GetOwnerStory();
-    if (!story)
-        return 1;
-    int number = 0;
-    for (int i = 0; i < story->GetParagraphCount(); ++i)
-        for (const CLogGlyphState& state : *story->GetParagraph(i)) {
-            const auto* other = dynamic_cast<const CGlyphNote*>(state.GetGlyph());
-            if (other && other->GetType() == note.GetType())
-                ++number;
-            if (other == &note)
-                return number;
-        }
-    return std::max(number, 1);
-}
 
 } // namespace
 
@@ -159,7 +142,7 @@ void CVGlyphToCString::VisitSymbol(CGlyphListNum& glyph, const CLogGlyphState&)
 
 void CVGlyphToCString::VisitNote(CGlyphNote& glyph, const CLogGlyphState&)
 {
-    Append(glyph.GetCustomMark().IsEmpty() ? QString::number(NoteNumber(glyph)) : glyph.GetCustomMark().ToQString());
+    Append(CNoteMark::GetText(glyph).ToQString());
 }
 
 void CVGlyphToCString::VisitPlaceHolder(CGlyphPlaceHolder& glyph, const CLogGlyphState&)

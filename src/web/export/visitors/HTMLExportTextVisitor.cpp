@@ -21,10 +21,12 @@
 #include "platform/story/glyphs/CGlyphAnchor.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
+#include "platform/story/glyphs/CGlyphNote.h"
 #include "platform/story/layout/CColumn.h"
 #include "platform/story/layout/CComposedColumn.h"
 #include "platform/story/layout/CFrame.h"
 #include "platform/story/layout/CLinePart.h"
+#include "platform/story/layout/CNoteMark.h"
 #include "platform/story/layout/VAlignTypes.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
@@ -669,4 +671,10 @@ void HTMLExportTextVisitor::PadJustifiedLine(const CLinePart& line)
 void HTMLExportTextVisitor::VisitField(CGlyphField&, const CLogGlyphState& state)
 {
     m_fields.Accept(*this, state, m_pColumn);
+}
+
+void HTMLExportTextVisitor::VisitNote(CGlyphNote& glyph, const CLogGlyphState& state)
+{
+    for (const CLogGlyphState& shown : CNoteMark::GetGlyphs(glyph, state))
+        shown.Accept(*this);
 }

@@ -87,6 +87,9 @@ public:
     void VisitAnchor(Story::CGlyphAnchor& glyph, const Story::CLogGlyphState& state) override;
     // Writes what the field shows.
     void VisitField(Story::CGlyphField& glyph, const Story::CLogGlyphState& state) override;
+    // The note's reference mark as the layout shows it; the note's own text
+    // comes with the note lines of the column.
+    void VisitNote(Story::CGlyphNote& glyph, const Story::CLogGlyphState& state) override;
 
     int GetFlags() const { return m_nFlags; }
 

@@ -479,9 +479,13 @@ void HTMLExportVisitor::WriteTextColumn(TextObject* object, Story::CColumn* colu
         m_pExporter->BeginObjectDiv(pixels, nullptr, table, 0, CString(), CString());
     } else if (frame) {
         // Ids are unique on a page: the frame's goes to its first column,
-        // unless the frame's picture under the text has it; later columns
-        // are named after the frame.
-        const int index = column->GetIndexInFrame();
+        // unless the frame's picture under the text has it; later columns,
+        // the notes' columns after the text's, are named after the frame.
+        int index = 0;
+        while (index < frame->GetColumnCount() && frame->GetColumn(index) != column)
+            ++index;
+        if (index == frame->GetColumnCount())
+            index = column->GetIndexInFrame();
         const bool id = (index > 0 || !m_bPictureWithoutText) && WritesId(columnId, site.m_bWriteIdColumn);
         m_pExporter->BeginObjectDiv(pixels, columnOwner, frame, id ? HTMLExport::DivWriteId : 0, CString(),
                                     CString(), index > 0 ? HTMLExportTextVisitor::MakeColumnId(frame->GetObjectID(), index) : CString());
