@@ -310,31 +310,22 @@ void MergeInSituCmd::MoveObjectsToLayer(Layer* layer, Selection& selection, LONG
 {
     if (!layer)
         return;
-    auto* spread = dynamic_cast<Spread*>(layer->GetSpread());
+    if (auto* spread = dynamic_cast<Spread*>(layer->GetSpread()); spread && m_HeldSpreads.insert(spread).second)
+        m_TextWrapHolds.push_back(std::make_unique<Spread::TextWrapHold>(spread));
     for (int i = 0; i < selection.GetCount(); ++i) {
         DrawObject* object = selection.GetAt(i);
         object->RelinkChildren();
         object->ApplyTransform(V2DLtGeneral(V2DLtTranslate(double(dx), double(dy))), 0);
-        layer->AddObject(object, true);
+        layer->AddObject(object, false);
         object->RelinkChildren();
         object->NotifyReturnedToDocument();
-        if (!spread)
-            continue;
-        const auto [noted, added] = m_DeferredTextWrapIndex.try_emplace(spread, m_DeferredTextWrap.size());
-        if (added)
-            m_DeferredTextWrap.push_back({spread, nullptr, false});
-        DeferredTextWrap& entry = m_DeferredTextWrap[noted->second];
-        entry.anyWraps = entry.anyWraps || !object->GetWrapOutline().IsNoWrap();
-        entry.noWrapObject = entry.anyWraps ? nullptr : object;
     }
 }
 
 void MergeInSituCmd::UpdateDeferredTextWrap()
 {
-    for (const DeferredTextWrap& entry : m_DeferredTextWrap)
-        entry.spread->UpdateTextWrap(entry.noWrapObject);
-    m_DeferredTextWrap.clear();
-    m_DeferredTextWrapIndex.clear();
+    m_TextWrapHolds.clear();
+    m_HeldSpreads.clear();
 }
 
 void MergeInSituCmd::MakePropertiesUnique(Story::CMailMergeProvider* provider, int recordCount,

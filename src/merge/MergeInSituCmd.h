@@ -1,10 +1,12 @@
 #pragma once
 
-#include <unordered_map>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "merge/MergeAnchorMap.h"
 #include "merge/MergeCmd.h"
+#include "model/Spread.h"
 
 class Layer;
 class MergeArea;
@@ -36,9 +38,9 @@ private:
     // a repeating e-commerce form), pictures and text filled.
     void MergeRecordCopies(MergeArea* area, Selection& copies, Layer* target, int record, int count,
                            int spreadNumber, int newSpreadNumber, bool extending);
-    // Placed without working out their spread's text wrap again for each
-    // copy: that walks the whole spread, so a thousand records would walk
-    // it a thousand times. The spreads are noted and updated once.
+    // Placed while their spread's text wrap waits: working it out walks the
+    // whole spread, so a thousand records would walk it a thousand times.
+    // Each spread met is held until the records are placed.
     void MoveObjectsToLayer(Layer* layer, Selection& selection, LONG dx, LONG dy);
     void UpdateDeferredTextWrap();
     void MakePropertiesUnique(Story::CMailMergeProvider* provider, int recordCount, Selection& selection,
@@ -49,16 +51,8 @@ private:
     // The layers of the template spread, in order, on the new one.
     static void CopyLayers(Spread* from, Spread* to);
 
-    struct DeferredTextWrap
-    {
-        Spread* spread = nullptr;
-        // The last object placed, when none of those placed wraps text.
-        DrawObject* noWrapObject = nullptr;
-        bool anyWraps = false;
-    };
-
     std::vector<WebSiteDocPage*> m_TemplatePages;
     MergeAnchorMap m_AnchorMap;
-    std::vector<DeferredTextWrap> m_DeferredTextWrap;
-    std::unordered_map<const Spread*, std::size_t> m_DeferredTextWrapIndex;
+    std::unordered_set<const Spread*> m_HeldSpreads;
+    std::vector<std::unique_ptr<Spread::TextWrapHold>> m_TextWrapHolds;
 };
