@@ -202,6 +202,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
+    Guides::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
     CPageHint::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));

@@ -89,7 +89,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GalleryItem",
         "GlyphFieldTableExpression",
         "GroupObject",
-        "Guides",
         "Hyperlink",
         "InnerSpread",
         "KeyStory",
