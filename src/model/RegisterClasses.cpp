@@ -259,6 +259,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleTable));
     LineStyleTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
+    ColourScheme::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));

@@ -77,7 +77,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CWarpMesh",
         "CWrapShape",
         "CalendarTableObject",
-        "ColourScheme",
         "ColourSchemeTable",
         "ColumnProxy",
         "DecorationObject",
