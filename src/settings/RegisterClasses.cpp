@@ -23,6 +23,7 @@ void RegisterSettingsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
     CRuntimeClass::Register(RUNTIME_CLASS(SchemeColour));
+    SchemeColour::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileItem));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileList));

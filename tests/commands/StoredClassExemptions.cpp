@@ -105,7 +105,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PictureFieldObject",
         "RSSFeedObject",
         "SMetaFile",
-        "SchemeColour",
         "ScriptNavBarObject",
         "Spread",
         "StdObject",
