@@ -17,9 +17,11 @@ void RegisterSettingsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(AppColourSchemeTable));
+    AppColourSchemeTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(AppLineStyleTable));
     AppLineStyleTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColourSchemeTable));
+    ColourSchemeTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
     CRuntimeClass::Register(RUNTIME_CLASS(SchemeColour));

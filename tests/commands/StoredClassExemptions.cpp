@@ -48,7 +48,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
     static const std::vector<const char*> classes = {
         "AppAttributesMgr",
         "AppAutoCorrectCfgOptions",
-        "AppColourSchemeTable",
         "AppObjectStyleSheet",
         "ArtTextLayout",
         "AtCorrectReplacementText",
@@ -77,7 +76,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CWarpMesh",
         "CWrapShape",
         "CalendarTableObject",
-        "ColourSchemeTable",
         "ColumnProxy",
         "DecorationObject",
         "DocAttributesMgr",
