@@ -163,11 +163,9 @@ const AttributeTable<AppColourSchemeTable>& AppColourSchemeTable::GetAttributeTa
 
 bool AppColourSchemeTable::ExchangeProperties(PropertyExchange& ex)
 {
-    if (ex.IsStoring() && !IsLoaded())
-        return false;
-    if (ex.IsLoading())
-        Schemes().clear();
-    Attributes::Exchange(GetAttributeTable(), ex, *this);
-    SetLoaded(true);
-    return true;
+    // An item that is not a scheme is skipped, not refused.
+    return ExchangeLoaded(ex, [&] {
+        Attributes::Exchange(GetAttributeTable(), ex, *this);
+        return true;
+    });
 }

@@ -229,13 +229,18 @@ void ColourSchemeTable::Serialize(CArchive& ar)
         m_bLoaded = true;
 }
 
-bool ColourSchemeTable::ExchangeProperties(PropertyExchange& ex)
+bool ColourSchemeTable::ExchangeLoaded(PropertyExchange& ex, const std::function<bool()>& rows)
 {
     if (ex.IsStoring() && !m_bLoaded)
         return false;
     if (ex.IsLoading())
         m_schemes.clear();
-    const bool all = Attributes::Exchange(GetAttributeTable(), ex, *this);
+    const bool all = rows();
     m_bLoaded = true;
     return all;
+}
+
+bool ColourSchemeTable::ExchangeProperties(PropertyExchange& ex)
+{
+    return ExchangeLoaded(ex, [&] { return Attributes::Exchange(GetAttributeTable(), ex, *this); });
 }

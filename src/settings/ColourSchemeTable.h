@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/common/VCObject.h"
@@ -60,6 +61,9 @@ protected:
     const SchemeList& GetSchemes() const { return m_schemes; }
     void SetSchemes(SchemeList schemes);
     void Broadcast(ColourScheme* scheme, int kind, int index);
+    // The property form of a kind of table: none for a table not loaded; a
+    // read starts from no schemes and loads the table. Answers the rows'.
+    bool ExchangeLoaded(PropertyExchange& ex, const std::function<bool()>& rows);
 
 private:
     std::vector<Kernel::CPtr<ColourScheme>> m_schemes;
