@@ -79,7 +79,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "ColumnProxy",
         "DecorationObject",
         "DocAttributesMgr",
-        "DocResource",
         "FillBitmap",
         "FrameLayout",
         "GalleryCategory",
