@@ -55,7 +55,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
-        "CalendarEvent",
         "CalendarEventManager",
         "CColumn",
         "CEnhMetafile",
