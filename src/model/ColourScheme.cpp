@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/settings/WebBackgroundInfo.h"
@@ -39,12 +40,32 @@ bool SameColour(const VorelGDI::CColour* a, const VorelGDI::CColour* b)
     return *a == *b;
 }
 
-// A flag stored as a byte that is always written.
-void ExchangeFlagByte(PropertyExchange& ex, const char16_t* key, bool& flag)
+// Colours 8 to 10 of data written before they existed, from the number of
+// colours the data held: the hover and rollover colours as the hyperlink,
+// the page as its surround.
+void CompleteColours(ColourScheme::Colours& colours, UINT readCount)
 {
-    BYTE value = flag ? 1 : 0;
-    ExchangeAlways(ex, key, value, 0);
-    flag = value != 0;
+    const auto cloneOf = [&](UINT index) {
+        return std::unique_ptr<VorelGDI::CColour>(colours[index] ? colours[index]->Clone() : nullptr);
+    };
+    if (readCount <= ColourScheme::HoverColour)
+        colours[ColourScheme::HoverColour] = cloneOf(ColourScheme::Hyperlink);
+    if (readCount <= ColourScheme::RolloverHyperlink)
+        colours[ColourScheme::RolloverHyperlink] = cloneOf(ColourScheme::Hyperlink);
+    if (readCount <= ColourScheme::PageBackground)
+        colours[ColourScheme::PageBackground] = cloneOf(ColourScheme::Background);
+}
+
+// The first colours of an archive, each the scheme's own: a back reference
+// is refused.
+void ReadArchivedColours(CArchive& ar, ColourScheme::Colours& colours, UINT count)
+{
+    for (UINT index = 0; index < count; ++index) {
+        colours[index].reset();
+        colours[index].reset(static_cast<VorelGDI::CColour*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CColour))));
+    }
+    if (count < ColourScheme::kColourCount)
+        CompleteColours(colours, count);
 }
 
 } // namespace
@@ -57,13 +78,7 @@ ColourScheme::~ColourScheme() = default;
 
 ColourScheme& ColourScheme::operator=(const ColourScheme& other)
 {
-    if (this == &other)
-        return *this;
-    m_strName = other.m_strName;
-    m_bTransparentPageBackground = other.m_bTransparentPageBackground;
-    m_bTransparentBackground = other.m_bTransparentBackground;
-    CopyMainColours(other);
-    CopyOtherColours(other);
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -137,17 +152,8 @@ void ColourScheme::CopyParts(const ColourScheme& other, UINT parts)
 
 bool ColourScheme::IsEqual(const ColourScheme& other) const
 {
-    if (this == &other)
-        return true;
-    for (UINT index = 0; index < kColourCount; ++index) {
-        if (!SameColour(m_pColours[index].get(), other.m_pColours[index].get()))
-            return false;
-    }
-    return m_strName == other.m_strName &&
-           m_pPictureBackground->EqualImageSettings(*other.m_pPictureBackground) &&
-           m_dwWebFlags == other.m_dwWebFlags &&
-           m_bTransparentPageBackground == other.m_bTransparentPageBackground &&
-           m_bTransparentBackground == other.m_bTransparentBackground;
+    // Every row, the web flags too.
+    return this == &other || Attributes::Equal(GetAttributeTable(), *this, other, 0);
 }
 
 VorelGDI::DocResource* ColourScheme::GetPictureBackground() const
@@ -182,63 +188,196 @@ void ColourScheme::ExportPageBackground(WebBackgroundInfo& background) const
         background.SetOnPageColour(colour->GetRGB());
 }
 
-void ColourScheme::CompleteColours(UINT readCount)
+namespace {
+
+// The eleven colours: a "Colours" child of "_item" entries, each an object
+// or empty, read in place and completed from their count (more than eleven
+// are not read); from schema 4 the archive holds their count and each.
+struct SchemeColours
 {
-    if (readCount <= HoverColour)
-        SetColourClone(HoverColour, m_pColours[Hyperlink].get());
-    if (readCount <= RolloverHyperlink)
-        SetColourClone(RolloverHyperlink, m_pColours[Hyperlink].get());
-    if (readCount <= PageBackground)
-        SetColourClone(PageBackground, m_pColours[Background].get());
+    using Value = ColourScheme::Colours;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            IClassProperty* colours = node->AddChild(key);
+            for (const auto& colour : value)
+                WriteObjectProperty(colours, kItemKey, colour.get(), kWriteObjectAlways);
+            return true;
+        }
+        UINT read = 0;
+        if (IClassProperty* colours = node->FindChild(key)) {
+            QVector<IClassProperty*> items;
+            colours->GetChildren(kItemKey, items);
+            for (IClassProperty* item : items) {
+                if (read == ColourScheme::kColourCount)
+                    break;
+                VorelGDI::CColour* colour = value[read].release();
+                ReadObjectProperty(item, nullptr, colour);
+                value[read].reset(colour);
+                ++read;
+            }
+        }
+        if (read < ColourScheme::kColourCount)
+            CompleteColours(value, read);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << DWORD(ColourScheme::kColourCount);
+            for (const auto& colour : value)
+                ar.WriteObject(colour.get());
+            return;
+        }
+        DWORD stored = 0;
+        ar >> stored;
+        if (stored > ColourScheme::kColourCount || stored * kSmallestColourBytes > ar.GetRemaining())
+            throw CArchiveException(CArchiveException::badIndex);
+        ReadArchivedColours(ar, value, stored);
+    }
+    bool Equal(const Value& a, const Value& b) const
+    {
+        for (UINT index = 0; index < ColourScheme::kColourCount; ++index)
+            if (!SameColour(a[index].get(), b[index].get()))
+                return false;
+        return true;
+    }
+    Value Clone(const Value& value) const
+    {
+        Value copy;
+        for (UINT index = 0; index < ColourScheme::kColourCount; ++index)
+            copy[index].reset(value[index] ? value[index]->Clone() : nullptr);
+        return copy;
+    }
+    Value Other(const Value&, int seed) const
+    {
+        Value other;
+        for (UINT index = 0; index < ColourScheme::kColourCount; ++index)
+            other[index] = std::make_unique<VorelGDI::CRGBColour>(DWORD(0x102030u * (index + 1) + DWORD(seed)));
+        return other;
+    }
+};
+
+// The colours of an archive older than schema 4: the first eight, without
+// a count.
+void OlderColours(CArchive& ar, ColourScheme& scheme, int)
+{
+    if (ar.IsStoring())
+        return;
+    ColourScheme::Colours colours;
+    ReadArchivedColours(ar, colours, kOldColourCount);
+    for (UINT index = 0; index < ColourScheme::kColourCount; ++index)
+        scheme.SetColour(index, colours[index].get());
 }
 
-void ColourScheme::ReadArchivedColours(CArchive& ar, UINT count)
+// The picture of the background travels only in the property form: the
+// archive holds a null object in its place, and a picture an older archive
+// holds is taken.
+void ArchivedPicture(CArchive& ar, ColourScheme& scheme, int)
 {
-    for (UINT index = 0; index < count; ++index) {
-        m_pColours[index].reset();
-        // Each colour is this scheme's own: a back reference is refused.
-        m_pColours[index].reset(
-            static_cast<VorelGDI::CColour*>(ar.ReadNewObject(RUNTIME_CLASS(VorelGDI::CColour))));
+    if (ar.IsStoring()) {
+        ar.WriteObject(nullptr);
+        return;
     }
+    Kernel::CPtr<VorelGDI::DocResource> picture;
+    ar >> picture;
+    if (picture)
+        scheme.GetPictureBackgroundInfo().SetImage(std::move(picture));
+}
+
+// The picture background's settings, never none: "ImageInfo", or the
+// picture alone of older data under "PictureBackground".
+struct PictureBackground
+{
+    using Value = std::unique_ptr<WebBackgroundImageInfo>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            WriteObjectProperty(node, key, value.get());
+            return true;
+        }
+        if (node->FindChild(u"PictureBackground")) {
+            Kernel::CPtr<VorelGDI::DocResource> picture;
+            if (ReadResourceProperty(node, u"PictureBackground", picture))
+                value->SetImage(std::move(picture));
+            return true;
+        }
+        ::ExchangeObject(ex, key, value);
+        if (!value)
+            value = std::make_unique<WebBackgroundImageInfo>();
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const { return a->EqualImageSettings(*b); }
+    Value Clone(const Value& value) const
+    {
+        return value ? std::make_unique<WebBackgroundImageInfo>(*value) : std::make_unique<WebBackgroundImageInfo>();
+    }
+    Value Other(const Value&, int seed) const
+    {
+        auto other = std::make_unique<WebBackgroundImageInfo>();
+        other->SetRepeat(seed % 2 ? WebBackgroundImageInfo::RepeatX : WebBackgroundImageInfo::RepeatNone);
+        other->SetEmbed(true);
+        return other;
+    }
+};
+
+// The web flags: an int property, a double word in the archive.
+struct WebFlags : Attr::Dword
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, DWORD& value, const DWORD& def) const
+    {
+        int flags = static_cast<int>(value);
+        ::Exchange(ex, key, flags, static_cast<int>(def));
+        value = static_cast<DWORD>(flags);
+        return true;
+    }
+};
+
+// A flag always in the property form as a byte; a bool in the archive.
+struct FlagByte : Attr::Plain<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        BYTE stored = value ? 1 : 0;
+        ExchangeAlways(ex, key, stored, BYTE(def ? 1 : 0));
+        value = stored != 0;
+        return true;
+    }
+};
+
+} // namespace
+
+// The archive's order is its own: the name (from schema 1), the colours
+// (eight before schema 4, then a count and each), the picture's place
+// (from 2), the web flags (from 3) and the transparencies (from 6 and 7).
+const AttributeTable<ColourScheme>& ColourScheme::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ColourScheme;
+    constexpr unsigned kNotCopied = Property | Archive;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ColourScheme), nullptr, ArchiveByPlace{},
+        Field(&Self::m_strName, u"Name", String{}, CString(), Stored).Stored(1).ArchivedAt(0),
+        Field(&Self::m_dwWebFlags, u"WebFlags", WebFlags{}, DWORD(0), kNotCopied).Stored(3).ArchivedAt(4),
+        Field(&Self::m_bTransparentPageBackground, u"TransparentPageBackground", FlagByte{}, true, Stored)
+            .Stored(6)
+            .ArchivedAt(5),
+        Field(&Self::m_bTransparentBackground, u"TransparentBackground", FlagByte{}, false, Stored)
+            .Stored(7)
+            .ArchivedAt(6),
+        Step<Self>(u"OlderColours", 0, 4, &OlderColours).ArchivedAt(1),
+        Field(&Self::m_pColours, kColoursKey, SchemeColours{}, Colours(), Stored).Stored(4).ArchivedAt(2),
+        Step<Self>(u"Picture", 2, &ArchivedPicture).ArchivedAt(3),
+        Field(&Self::m_pPictureBackground, u"ImageInfo", PictureBackground{}, nullptr, Property | Copied));
+    return table;
 }
 
 void ColourScheme::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    if (ar.IsStoring()) {
-        ar << m_strName << DWORD(kColourCount);
-        for (const auto& colour : m_pColours)
-            ar.WriteObject(colour.get());
-        // The picture travels only in the named-property form.
-        ar.WriteObject(nullptr);
-        ar << m_dwWebFlags << m_bTransparentPageBackground << m_bTransparentBackground;
-    } else {
-        if (schema >= 1)
-            ar >> m_strName;
-        UINT count = kOldColourCount;
-        if (schema >= 4) {
-            DWORD stored = 0;
-            ar >> stored;
-            if (stored > kColourCount || stored * kSmallestColourBytes > ar.GetRemaining())
-                throw CArchiveException(CArchiveException::badIndex);
-            count = stored;
-        }
-        ReadArchivedColours(ar, count);
-        if (count < kColourCount)
-            CompleteColours(count);
-        if (schema >= 2) {
-            Kernel::CPtr<VorelGDI::DocResource> picture;
-            ar >> picture;
-            if (picture)
-                m_pPictureBackground->SetImage(std::move(picture));
-        }
-        if (schema >= 3)
-            ar >> m_dwWebFlags;
-        if (schema >= 6)
-            ar >> m_bTransparentPageBackground;
-        if (schema >= 7)
-            ar >> m_bTransparentBackground;
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
     VCTranslate::Translate(m_strName, VCTranslate::ColourSchemeName);
     // The reference count stores nothing of its own.
 }
@@ -246,58 +385,6 @@ void ColourScheme::Serialize(CArchive& ar)
 bool ColourScheme::ExchangeProperties(PropertyExchange& ex)
 {
     // The reference count has no properties of its own.
-    Exchange(ex, u"Name", m_strName);
-    int webFlags = static_cast<int>(m_dwWebFlags);
-    Exchange(ex, u"WebFlags", webFlags, 0);
-    m_dwWebFlags = static_cast<DWORD>(webFlags);
-    ExchangeFlagByte(ex, u"TransparentPageBackground", m_bTransparentPageBackground);
-    ExchangeFlagByte(ex, u"TransparentBackground", m_bTransparentBackground);
-    ExchangeColours(ex);
-    ExchangePictureBackground(ex);
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
-void ColourScheme::ExchangeColours(PropertyExchange& ex)
-{
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        IClassProperty* colours = node->AddChild(kColoursKey);
-        for (const auto& colour : m_pColours)
-            WriteObjectProperty(colours, kItemKey, colour.get(), kWriteObjectAlways);
-        return;
-    }
-    UINT read = 0;
-    if (IClassProperty* colours = node->FindChild(kColoursKey)) {
-        QVector<IClassProperty*> items;
-        colours->GetChildren(kItemKey, items);
-        for (IClassProperty* item : items) {
-            if (read == kColourCount)
-                break;
-            VorelGDI::CColour* colour = m_pColours[read].release();
-            ReadObjectProperty(item, nullptr, colour);
-            m_pColours[read].reset(colour);
-            ++read;
-        }
-    }
-    if (read < kColourCount)
-        CompleteColours(read);
-}
-
-void ColourScheme::ExchangePictureBackground(PropertyExchange& ex)
-{
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        WriteObjectProperty(node, u"ImageInfo", m_pPictureBackground.get());
-        return;
-    }
-    // Older data kept only the picture.
-    if (node->FindChild(u"PictureBackground")) {
-        Kernel::CPtr<VorelGDI::DocResource> picture;
-        if (ReadResourceProperty(node, u"PictureBackground", picture))
-            m_pPictureBackground->SetImage(std::move(picture));
-        return;
-    }
-    ExchangeObject(ex, u"ImageInfo", m_pPictureBackground);
-    if (!m_pPictureBackground)
-        m_pPictureBackground = std::make_unique<WebBackgroundImageInfo>();
-}

@@ -9,6 +9,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Types.h"
 
+template <typename Owner> class AttributeTable;
 class PropertyExchange;
 class WebBackgroundImageInfo;
 class WebBackgroundInfo;
@@ -106,23 +107,22 @@ public:
     // Gives them to a page background.
     void ExportPageBackground(WebBackgroundInfo& background) const;
 
+    // The name, the colours, the picture background, the web flags and the
+    // two transparencies; copies leave the web flags.
+    static const AttributeTable<ColourScheme>& GetAttributeTable();
+
     // Schema 7.
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    using Colours = std::array<std::unique_ptr<VorelGDI::CColour>, kColourCount>;
+
 private:
     void CopyColours(const ColourScheme& other, UINT first, UINT last);
-    // Colours 8 to 10 of data written before they existed, from the number
-    // of colours the data held.
-    void CompleteColours(UINT readCount);
     void SetColourClone(UINT index, const VorelGDI::CColour* colour);
-    void ReadArchivedColours(CArchive& ar, UINT count);
-
-    void ExchangeColours(PropertyExchange& ex);
-    void ExchangePictureBackground(PropertyExchange& ex);
 
     CString m_strName;
-    std::array<std::unique_ptr<VorelGDI::CColour>, kColourCount> m_pColours;
+    Colours m_pColours;
     std::unique_ptr<WebBackgroundImageInfo> m_pPictureBackground;
     bool m_bTransparentPageBackground = true;
     bool m_bTransparentBackground = false;

@@ -1,5 +1,6 @@
 #include "model/Guides.h"
 
+#include "model/AttributeRows.h"
 #include "model/Layer.h"
 #include "model/ModelServices.h"
 #include "model/PropertyFunctions.h"
@@ -55,7 +56,7 @@ bool Guides::GetPosition(int index, int& position) const
 {
     if (index < 0 || index >= GetCount())
         return false;
-    position = m_Guides[static_cast<std::size_t>(index)]->m_nPosition;
+    position = m_Guides[static_cast<std::size_t>(index)].m_nPosition;
     return true;
 }
 
@@ -63,13 +64,13 @@ bool Guides::IsVisibleAt(int index) const
 {
     if (index < 0 || index >= GetCount())
         return false;
-    return m_Guides[static_cast<std::size_t>(index)]->m_bVisible != 0;
+    return m_Guides[static_cast<std::size_t>(index)].m_bVisible != 0;
 }
 
 bool Guides::FindGuide(int position, int& index) const
 {
     for (std::size_t i = 0; i < m_Guides.size(); ++i) {
-        if (m_Guides[i]->m_nPosition == position) {
+        if (m_Guides[i].m_nPosition == position) {
             index = static_cast<int>(i);
             return true;
         }
@@ -82,7 +83,7 @@ bool Guides::AddGuide(int position)
     int existing = 0;
     if (FindGuide(position, existing))
         return true;
-    Append(Guide{position, 1});
+    m_Guides.push_back(Guide{position, 1});
     InvalidateStrip(position, position);
     return true;
 }
@@ -93,7 +94,7 @@ bool Guides::InsertGuide(int index, int position, bool visible)
     if (FindGuide(position, existing))
         return false;
     const auto at = index < 0 || index >= GetCount() ? m_Guides.end() : m_Guides.begin() + index;
-    m_Guides.insert(at, std::make_unique<Guide>(Guide{position, visible ? 1 : 0}));
+    m_Guides.insert(at, Guide{position, visible ? 1 : 0});
     InvalidateStrip(position, position);
     return true;
 }
@@ -103,8 +104,7 @@ bool Guides::RemoveGuide(int index)
     if (index < 0 || index >= GetCount())
         return false;
     const auto at = m_Guides.begin() + index;
-    const int position = (*at)->m_nPosition;
-    std::unique_ptr<Guide> removed = std::move(*at);
+    const int position = at->m_nPosition;
     m_Guides.erase(at);
     InvalidateStrip(position, position);
     return true;
@@ -126,7 +126,7 @@ bool Guides::MoveGuide(int index, int position)
 {
     if (index < 0 || index >= GetCount())
         return false;
-    Guide& guide = *m_Guides[static_cast<std::size_t>(index)];
+    Guide& guide = m_Guides[static_cast<std::size_t>(index)];
     if (guide.m_nPosition != position) {
         const int old = guide.m_nPosition;
         guide.m_nPosition = position;
@@ -140,7 +140,7 @@ bool Guides::SetVisible(int position, bool visible)
     int index = 0;
     if (!FindGuide(position, index))
         return false;
-    Guide& guide = *m_Guides[static_cast<std::size_t>(index)];
+    Guide& guide = m_Guides[static_cast<std::size_t>(index)];
     if ((guide.m_bVisible != 0) != visible) {
         guide.m_bVisible = visible ? 1 : 0;
         InvalidateStrip(position, position);
@@ -157,7 +157,7 @@ bool Guides::IsVisible(int position) const
 void Guides::InvalidateAll()
 {
     for (const auto& guide : m_Guides)
-        InvalidateStrip(guide->m_nPosition, guide->m_nPosition);
+        InvalidateStrip(guide.m_nPosition, guide.m_nPosition);
 }
 
 bool Guides::GetStripRect(int p1, int p2, CRect& strip) const
@@ -196,68 +196,119 @@ void Guides::Draw(VorelGDI::CRenderContextStack& context, const CRect& rect)
         return;
     VorelGDI::CPenSession pen(context, VorelGDI::CSurfacePen(1, 1, GetGuideColour()));
     for (const auto& guide : m_Guides) {
-        if (guide->m_bVisible)
-            DrawLine(context, rect, guide->m_nPosition, IsVertical());
+        if (guide.m_bVisible)
+            DrawLine(context, rect, guide.m_nPosition, IsVertical());
     }
 }
 
-void Guides::Serialize(CArchive& ar)
+namespace {
+
+// The direction: an int used as a bool, always in the property form (a
+// missing key reads as horizontal), a bool in the archive.
+struct Direction : Attr::PlainValue<int>
 {
-    VCFF::SerializeSchema(ar, 0, kSchema);
-    VCFF::SerializeAsBool(ar, m_bVertical);
-    if (ar.IsStoring()) {
-        int count = GetCount();
-        VCFF::SerializeAsDWord(ar, count);
-        for (const auto& guide : m_Guides) {
-            VCFF::SerializeAsDWord(ar, guide->m_nPosition);
-            VCFF::SerializeAsBool(ar, guide->m_bVisible);
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        int vertical = ex.IsStoring() ? value : def;
+        ExchangeAlways(ex, key, vertical, def);
+        value = vertical != 0 ? 1 : 0;
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsBool(ar, value); }
+    int Other(const int& def, int) const { return def != 0 ? 0 : 1; }
+};
+
+// The guides in order: a "_item" child each under the key, left out when
+// there are none, each item's missing values the defaults; a count and
+// each guide's position and flag in the archive.
+struct GuideList : Attr::PlainValue<std::vector<Guides::Guide>>
+{
+    using List = std::vector<Guides::Guide>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, List& value, const List&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value.empty())
+                return true;
+            IClassProperty* list = node->AddChild(key);
+            for (const Guides::Guide& guide : value) {
+                IClassProperty* item = list->AddChild(u"_item");
+                WriteIntPropertyDefault(item, u"Guide", guide.m_nPosition, 0);
+                WriteIntPropertyDefault(item, u"Visible", guide.m_bVisible, 1);
+            }
+            return true;
         }
-    } else {
+        List read;
+        if (IClassProperty* list = node->FindChild(key)) {
+            QVector<IClassProperty*> items;
+            list->GetChildren(u"_item", items);
+            for (IClassProperty* item : items) {
+                Guides::Guide guide;
+                CP_GetIntDefault(item, u"Guide", guide.m_nPosition, 0);
+                CP_GetIntDefault(item, u"Visible", guide.m_bVisible, 1);
+                read.push_back(guide);
+            }
+        }
+        value = std::move(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, List& value) const
+    {
+        if (ar.IsStoring()) {
+            int count = static_cast<int>(value.size());
+            VCFF::SerializeAsDWord(ar, count);
+            for (Guides::Guide& guide : value) {
+                VCFF::SerializeAsDWord(ar, guide.m_nPosition);
+                VCFF::SerializeAsBool(ar, guide.m_bVisible);
+            }
+            return;
+        }
         DWORD count = 0;
         ar >> count;
         if (count > ar.GetRemaining() / kStoredGuideSize)
             throw CArchiveException(CArchiveException::badIndex);
-        for (DWORD i = 0; i < count; ++i) {
-            Guide guide;
+        List read(count);
+        for (Guides::Guide& guide : read) {
             VCFF::SerializeAsDWord(ar, guide.m_nPosition);
             VCFF::SerializeAsBool(ar, guide.m_bVisible);
-            Append(guide);
         }
+        value = std::move(read);
     }
+    List Other(const List& def, int seed) const
+    {
+        List other = def;
+        other.push_back({1000 * (seed + 1), 1});
+        other.push_back({-500 - seed, 0});
+        return other;
+    }
+};
+
+} // namespace
+
+// Schema 0: the direction, then the guides. The owner and the margin
+// belong to the layer and are not stored.
+const AttributeTable<Guides>& Guides::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = Guides;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(Guides), nullptr,
+                                            Field(&Self::m_bVertical, u"IsVert", Direction{}, 0, Stored),
+                                            Field(&Self::m_Guides, u"Guides", GuideList{}, GuideList::List(), Stored));
+    return table;
+}
+
+void Guides::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, schema);
     m_nInitialised = 1;
 }
 
-bool Guides::GetProperties(IClassProperty* node)
+bool Guides::ExchangeProperties(PropertyExchange& ex)
 {
-    WriteIntProperty(node, u"IsVert", m_bVertical);
-    if (m_Guides.empty())
-        return true;
-    IClassProperty* list = node->AddChild(u"Guides");
-    for (const auto& guide : m_Guides) {
-        IClassProperty* item = list->AddChild(u"_item");
-        WriteIntPropertyDefault(item, u"Guide", guide->m_nPosition, 0);
-        WriteIntPropertyDefault(item, u"Visible", guide->m_bVisible, 1);
-    }
-    return true;
-}
-
-bool Guides::SetProperties(IClassProperty* node)
-{
-    int vertical = 0;
-    ReadIntProperty(node, u"IsVert", vertical, 0);
-    m_bVertical = vertical != 0 ? 1 : 0;
-    if (IClassProperty* list = node->FindChild(u"Guides")) {
-        QVector<IClassProperty*> items;
-        list->GetChildren(u"_item", items);
-        for (IClassProperty* item : items) {
-            // Every item is a guide; missing values are the defaults.
-            Guide guide;
-            CP_GetIntDefault(item, u"Guide", guide.m_nPosition, 0);
-            CP_GetIntDefault(item, u"Visible", guide.m_bVisible, 1);
-            Append(guide);
-        }
-    }
-    m_nInitialised = 1;
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsLoading())
+        m_nInitialised = 1;
     return true;
 }
 

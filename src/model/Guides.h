@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/common/VCObject.h"
+#include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/CRect.h"
 
-#include <memory>
 #include <vector>
+
+template <typename Owner> class AttributeTable;
 
 class CArchive;
 class IClassProperty;
@@ -19,7 +21,7 @@ class CRenderContextStack;
 // positions, vertical guides x positions (spread coordinates). Duplicates
 // are refused, and every change asks the views to redraw the strip of the
 // spread it touches.
-class Guides : public VCObject
+class Guides : public VCObject, public PropertyExchangeHandler
 {
     DECLARE_SERIAL(Guides)
 
@@ -28,6 +30,8 @@ public:
     {
         int m_nPosition = 0;
         int m_bVisible = 1;
+
+        bool operator==(const Guide&) const = default;
     };
 
     // The guide colour when the setting is missing: pure red.
@@ -79,23 +83,23 @@ public:
     // The visible guides across the rectangle, in the guide colour.
     void Draw(VorelGDI::CRenderContextStack& context, const CRect& rect);
 
+    // The direction and the guides in order; a read replaces the guides
+    // held and marks the list initialised.
+    static const AttributeTable<Guides>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
-    // "IsVert" and the "Guides" list of "_item" entries ("Guide",
-    // "Visible").
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
     // The "Guide Colour" setting.
     static DWORD GetGuideColour();
 
 private:
     void InvalidateStrip(int p1, int p2) const;
-    void Append(const Guide& guide) { m_Guides.push_back(std::make_unique<Guide>(guide)); }
 
     int m_nInvalidationMargin = 0;
     int m_bVertical = 0;
     int m_nInitialised = 0;
-    std::vector<std::unique_ptr<Guide>> m_Guides;
+    std::vector<Guide> m_Guides;
     Layer* m_pOwner = nullptr;
 };
 

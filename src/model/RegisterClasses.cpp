@@ -202,6 +202,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));
     LayerInfo::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Guides));
+    Guides::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CPageHint));
     CPageHint::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GuidePosition));
@@ -258,6 +259,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(LineStyleTable));
     LineStyleTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColourScheme));
+    ColourScheme::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(FillBitmap));
     CRuntimeClass::Register(RUNTIME_CLASS(CFillBitmapThumbnail));
     CRuntimeClass::Register(RUNTIME_CLASS(ColourAtt));

@@ -13,6 +13,7 @@
 #include "platform/gdi/colour/CColour.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
+#include "settings/SchemeListRows.h"
 #include "settings/SettingsArchive.h"
 
 IMPLEMENT_SERIAL(AppColourSchemeTable, ColourSchemeTable, 0)
@@ -20,7 +21,6 @@ IMPLEMENT_SERIAL(AppColourSchemeTable, ColourSchemeTable, 0)
 namespace {
 
 constexpr UINT kWebImagesDirName = 5002;
-constexpr const char16_t* kSchemesKey = u"Schemes";
 constexpr const char16_t* kItemKey = u"_item";
 constexpr const char16_t* kSchemeDataKey = u"SchemeData";
 
@@ -108,33 +108,64 @@ bool AppColourSchemeTable::WriteConfigFile(const CString& path)
     return SettingsArchive::Save(path, *this);
 }
 
-bool AppColourSchemeTable::GetProperties(IClassProperty* node)
+namespace {
+
+// The schemes: an "_item" child each under the key, holding the scheme as
+// its "SchemeData" child, or the older form of the item; a read skips an
+// item that is neither.
+struct LibrarySchemes : SchemeListRows::Shared
 {
-    if (!IsLoaded())
-        return false;
-    IClassProperty* list = node->AddChild(CString(kSchemesKey));
-    for (const auto& scheme : Schemes())
-        WriteObjectProperty(list->AddChild(CString(kItemKey)), kSchemeDataKey, scheme.get(), kWriteObjectAlways);
-    return true;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            IClassProperty* list = node->AddChild(CString(key));
+            for (const auto& scheme : value)
+                WriteObjectProperty(list->AddChild(CString(kItemKey)), kSchemeDataKey, scheme.get(),
+                                    kWriteObjectAlways);
+            return true;
+        }
+        const CString imagesFolder =
+            GetInstallRegistryPath(CString(u"Directories"), LoadResString(kWebImagesDirName));
+        Value read;
+        if (IClassProperty* list = node->FindChild(CString(key))) {
+            QVector<IClassProperty*> items;
+            list->GetChildren(CString(kItemKey), items);
+            for (IClassProperty* item : items) {
+                if (IClassProperty* colours = item->FindChild(CString(u"SchemeColours"))) {
+                    read.push_back(ReadOlderItem(item, colours, imagesFolder));
+                    continue;
+                }
+                ColourScheme* scheme = nullptr;
+                if (ReadObjectProperty(item, kSchemeDataKey, scheme) && scheme)
+                    read.emplace_back(scheme);
+            }
+        }
+        value = std::move(read);
+        return true;
+    }
+};
+
+} // namespace
+
+const AttributeTable<AppColourSchemeTable>& AppColourSchemeTable::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AppColourSchemeTable;
+    // The list's accessors, as the library's.
+    const auto get = static_cast<const SchemeList& (Self::*)() const>(&Self::GetSchemes);
+    const auto set = static_cast<void (Self::*)(SchemeList)>(&Self::SetSchemes);
+    static const AttributeTable<Self> table(RUNTIME_CLASS(AppColourSchemeTable), &ColourSchemeTable::GetAttributeTable(),
+                                            Accessor(get, set, kSchemesKey, LibrarySchemes{}, SchemeList(),
+                                                     Property | Copied));
+    return table;
 }
 
-bool AppColourSchemeTable::SetProperties(IClassProperty* node)
+bool AppColourSchemeTable::ExchangeProperties(PropertyExchange& ex)
 {
-    const CString imagesFolder = GetInstallRegistryPath(CString(u"Directories"), LoadResString(kWebImagesDirName));
-    Schemes().clear();
-    if (IClassProperty* list = node->FindChild(CString(kSchemesKey))) {
-        QVector<IClassProperty*> items;
-        list->GetChildren(CString(kItemKey), items);
-        for (IClassProperty* item : items) {
-            if (IClassProperty* colours = item->FindChild(CString(u"SchemeColours"))) {
-                Schemes().push_back(ReadOlderItem(item, colours, imagesFolder));
-                continue;
-            }
-            ColourScheme* scheme = nullptr;
-            if (ReadObjectProperty(item, kSchemeDataKey, scheme) && scheme)
-                Schemes().emplace_back(scheme);
-        }
-    }
-    SetLoaded(true);
-    return true;
+    // An item that is not a scheme is skipped, not refused.
+    return ExchangeLoaded(ex, [&] {
+        Attributes::Exchange(GetAttributeTable(), ex, *this);
+        return true;
+    });
 }

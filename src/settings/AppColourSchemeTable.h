@@ -19,8 +19,13 @@ public:
     // Nothing is written for a table that was never loaded.
     bool SaveDefaultConfiguration() override;
 
-    bool GetProperties(IClassProperty* node) override;
-    bool SetProperties(IClassProperty* node) override;
+    // The library's own property form of the schemes, in place of the
+    // list's; the archive is the list's.
+    static const AttributeTable<AppColourSchemeTable>& GetAttributeTable();
+
+    // Not loaded, no property form (false). A read takes the schemes that
+    // read, in either item form, and skips the rest.
+    bool ExchangeProperties(PropertyExchange& ex) override;
 
 protected:
     void EnsureLoaded() override;

@@ -13,6 +13,7 @@
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "settings/ColourSchemeHint.h"
+#include "settings/SchemeListRows.h"
 #include "settings/UpdateHint.h"
 
 IMPLEMENT_SERIAL(ColourSchemeTable, VCObject, 0)
@@ -20,7 +21,6 @@ IMPLEMENT_SERIAL(ColourSchemeTable, VCObject, 0)
 namespace {
 
 constexpr UINT kAtlantisName = 1809;
-constexpr const char16_t* kSchemesKey = u"Schemes";
 constexpr const char16_t* kItemKey = u"_item";
 
 struct DefaultColour
@@ -146,57 +146,101 @@ void ColourSchemeTable::Clear()
         m_schemes.clear();
 }
 
+void ColourSchemeTable::SetSchemes(SchemeList schemes)
+{
+    m_schemes = std::move(schemes);
+    m_bLoaded = true;
+}
+
+namespace {
+
+// The schemes: an "_item" child each under the key, every one written; a
+// read takes those that are schemes and refuses the rest. The archive
+// holds their count and each by class.
+struct ListedSchemes : SchemeListRows::Shared
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            IClassProperty* list = node->AddChild(CString(key));
+            for (const auto& scheme : value)
+                WriteObjectProperty(list, kItemKey, scheme.get(), kWriteObjectAlways);
+            return true;
+        }
+        Value read;
+        bool all = true;
+        if (IClassProperty* list = node->FindChild(CString(key))) {
+            QVector<IClassProperty*> items;
+            list->GetChildren(CString(kItemKey), items);
+            for (IClassProperty* item : items) {
+                ColourScheme* scheme = nullptr;
+                if (ReadObjectProperty(item, nullptr, scheme) && scheme)
+                    read.emplace_back(scheme);
+                else
+                    all = false;
+            }
+        }
+        value = std::move(read);
+        return all;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << DWORD(value.size());
+            for (const auto& scheme : value)
+                ar.WriteObject(scheme.get());
+            return;
+        }
+        DWORD count = 0;
+        ar >> count;
+        // A scheme takes at least its class tag.
+        if (ULONGLONG(count) * 2 > ar.GetRemaining())
+            throw CArchiveException(CArchiveException::badIndex);
+        Value read;
+        read.reserve(std::size_t(count));
+        for (ULONGLONG i = 0; i < count; ++i)
+            read.emplace_back(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
+        value = std::move(read);
+    }
+};
+
+} // namespace
+
+const AttributeTable<ColourSchemeTable>& ColourSchemeTable::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ColourSchemeTable;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ColourSchemeTable), nullptr,
+        Accessor(&Self::GetSchemes, &Self::SetSchemes, kSchemesKey, ListedSchemes{}, SchemeList(), Stored));
+    return table;
+}
+
 void ColourSchemeTable::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
+    if (ar.IsStoring())
         EnsureLoaded();
-        int schema = 0;
-        VCFF::SerializeSchema(ar, schema);
-        ar << DWORD(m_schemes.size());
-        for (const auto& scheme : m_schemes)
-            ar.WriteObject(scheme.get());
-        return;
-    }
-    m_schemes.clear();
-    VCFF::SerializeSchema(ar, 0, 0);
-    DWORD count = 0;
-    ar >> count;
-    // A scheme takes at least its class tag.
-    if (ULONGLONG(count) * 2 > ar.GetRemaining())
-        throw CArchiveException(CArchiveException::badIndex);
-    std::vector<Kernel::CPtr<ColourScheme>> read;
-    read.reserve(std::size_t(count));
-    for (ULONGLONG i = 0; i < count; ++i)
-        read.emplace_back(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
-    m_schemes = std::move(read);
-    m_bLoaded = true;
+    else
+        m_schemes.clear();
+    const int schema = VCFF::SerializeSchema(ar, 0, 0);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    if (ar.IsLoading())
+        m_bLoaded = true;
 }
 
-bool ColourSchemeTable::GetProperties(IClassProperty* node)
+bool ColourSchemeTable::ExchangeLoaded(PropertyExchange& ex, const std::function<bool()>& rows)
 {
-    if (!m_bLoaded)
+    if (ex.IsStoring() && !m_bLoaded)
         return false;
-    IClassProperty* list = node->AddChild(CString(kSchemesKey));
-    for (const auto& scheme : m_schemes)
-        WriteObjectProperty(list, kItemKey, scheme.get(), kWriteObjectAlways);
-    return true;
-}
-
-bool ColourSchemeTable::SetProperties(IClassProperty* node)
-{
-    m_schemes.clear();
-    bool all = true;
-    if (IClassProperty* list = node->FindChild(CString(kSchemesKey))) {
-        QVector<IClassProperty*> items;
-        list->GetChildren(CString(kItemKey), items);
-        for (IClassProperty* item : items) {
-            ColourScheme* scheme = nullptr;
-            if (ReadObjectProperty(item, nullptr, scheme) && scheme)
-                m_schemes.emplace_back(scheme);
-            else
-                all = false;
-        }
-    }
+    if (ex.IsLoading())
+        m_schemes.clear();
+    const bool all = rows();
     m_bLoaded = true;
     return all;
+}
+
+bool ColourSchemeTable::ExchangeProperties(PropertyExchange& ex)
+{
+    return ExchangeLoaded(ex, [&] { return Attributes::Exchange(GetAttributeTable(), ex, *this); });
 }

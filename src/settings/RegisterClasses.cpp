@@ -17,12 +17,15 @@ void RegisterSettingsClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(AppAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(AppColourSchemeTable));
+    AppColourSchemeTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(AppLineStyleTable));
     AppLineStyleTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(ColourSchemeTable));
+    ColourSchemeTable::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DocAttributesMgr));
     CRuntimeClass::Register(RUNTIME_CLASS(KeyFontMap));
     CRuntimeClass::Register(RUNTIME_CLASS(SchemeColour));
+    SchemeColour::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileItem));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileList));

@@ -7,7 +7,9 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
@@ -103,6 +105,7 @@ bool SchemeColour::IsEqual(const VorelGDI::CColour& other) const
 }
 
 namespace {
+
 class KeptScheme : public CArchiveKeeper
 {
 public:
@@ -111,58 +114,98 @@ public:
 private:
     Kernel::CPtr<ColourScheme> m_scheme;
 };
+
+// The index of the scheme's colour: an int property, a word in the
+// archive; an index past the scheme's colours is refused.
+struct SchemeIndex : VorelGDI::PaintRows::Ranged<int, 0, int(ColourScheme::kColourCount) - 1>
+{
+    void Serialize(CArchive& ar, int& value) const
+    {
+        int index = value;
+        VCFF::SerializeAsWord(ar, index);
+        if (ar.IsLoading() && !IsValidIndex(index))
+            throw CArchiveException(CArchiveException::genericException);
+        value = index;
+    }
+    int Other(const int& def, int seed) const { return (def + 1 + seed) % int(ColourScheme::kColourCount); }
+};
+
+// The scheme referred to, shared. The property form holds it as a child
+// object; a read in a site document takes that document's scheme instead,
+// and a read elsewhere without one leaves none. The archive holds it by
+// class, once for every colour of a file that names it.
+struct SchemeReference
+{
+    using Value = Kernel::CPtr<ColourScheme>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsLoading()) {
+            VCClassPropertySession* session = ex.GetNode()->GetSession();
+            if (auto* document = session ? dynamic_cast<IDornelDoc*>(session->GetDocument()) : nullptr) {
+                value.Reset(document->GetColourScheme());
+                return true;
+            }
+        }
+        std::unique_ptr<ColourScheme> stored;
+        if (!VorelGDI::Props::ExchangeObject(ex, CString(key), value.get(), stored,
+                                             []() -> ColourScheme* { return nullptr; }))
+            return false;
+        if (ex.IsLoading())
+            value.Reset(stored.release());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring()) {
+            ar.WriteObject(value.get());
+            return;
+        }
+        Value scheme(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
+        // Later references in the archive point back at it, even after this
+        // colour lets it go.
+        if (scheme)
+            ar.Keep(std::make_unique<KeptScheme>(scheme));
+        value = scheme;
+    }
+    // The same scheme, or an equal one: what a stored form carries.
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        return a.get() == b.get() || a->IsEqual(*b);
+    }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        Value scheme(new ColourScheme);
+        scheme->SetName(CString(u"other") + CString(QString::number(seed)));
+        return scheme;
+    }
+};
+
 } // namespace
+
+const AttributeTable<SchemeColour>& SchemeColour::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = SchemeColour;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(SchemeColour), &VorelGDI::CColour::GetAttributeTable(),
+        Field(&Self::m_nIndex, u"index", SchemeIndex{}, 0, Stored),
+        Field(&Self::m_pScheme, u"scheme", SchemeReference{}, Kernel::CPtr<ColourScheme>(), Stored));
+    return table;
+}
 
 void SchemeColour::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
     // The colour part itself: a referring colour stores nothing more.
     VorelGDI::CColour::Serialize(ar);
-    int index = m_nIndex;
-    VCFF::SerializeAsWord(ar, index);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pScheme.get());
-        return;
-    }
-    if (!IsValidIndex(index))
-        throw CArchiveException(CArchiveException::genericException);
-    // Shared: several colours of one file name the same scheme.
-    Kernel::CPtr<ColourScheme> scheme(static_cast<ColourScheme*>(ar.ReadObject(RUNTIME_CLASS(ColourScheme))));
-    // Later references in the archive point back at it, even after this
-    // colour lets it go.
-    if (scheme)
-        ar.Keep(std::make_unique<KeptScheme>(scheme));
-    m_nIndex = index;
-    m_pScheme = scheme;
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, schema);
 }
 
 bool SchemeColour::ExchangeProperties(PropertyExchange& ex)
 {
-    int index = m_nIndex;
-    std::unique_ptr<ColourScheme> stored;
-    IDornelDoc* document = nullptr;
-    if (ex.IsLoading())
-        if (VCClassPropertySession* session = ex.GetNode()->GetSession())
-            document = dynamic_cast<IDornelDoc*>(session->GetDocument());
-    if (!Kernel::Props::ExchangeLevel(
-            ex, [&] { return VorelGDI::CColour::ExchangeProperties(ex); },
-            [&] {
-                if (!VorelGDI::Props::Exchange(ex, u"index", index, 0) || !IsValidIndex(index))
-                    return false;
-                // In a document the stored scheme is not read: the colour
-                // follows the document's.
-                if (document)
-                    return true;
-                return VorelGDI::Props::ExchangeObject(ex, u"scheme", m_pScheme.get(), stored,
-                                                       []() -> ColourScheme* { return nullptr; });
-            }))
-        return false;
-    if (ex.IsLoading()) {
-        m_nIndex = index;
-        if (document)
-            m_pScheme.Reset(document->GetColourScheme());
-        else
-            m_pScheme.Reset(stored.release());
-    }
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this,
+                                     [&] { return VorelGDI::CColour::ExchangeProperties(ex); });
 }

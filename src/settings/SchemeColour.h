@@ -3,6 +3,7 @@
 #include "platform/gdi/colour/CRefColour.h"
 #include "platform/kernel/CPtr.h"
 
+template <typename Owner> class AttributeTable;
 class ColourScheme;
 
 // A colour that names one of the eleven colours of a colour scheme by
@@ -34,6 +35,9 @@ public:
     // stored as the colour's name.
     CString GetDisplayName();
 
+    // The index and the scheme, after the colour part's rows.
+    static const AttributeTable<SchemeColour>& GetAttributeTable();
+
     // Schema 0: the colour part, the index as a word, the scheme by class.
     void Serialize(CArchive& ar) override;
 
@@ -41,6 +45,8 @@ protected:
     // Reading in a site document takes that document's scheme, whatever
     // scheme was stored.
     bool ExchangeProperties(PropertyExchange& ex) override;
+    // The same index of the same scheme: a scheme colour follows its scheme,
+    // so an equal scheme elsewhere is another colour.
     bool IsEqual(const VorelGDI::CColour& other) const override;
 
 private:

@@ -7,7 +7,10 @@
 
 #include "model/tables/CalendarDates.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/CVariant.h"
 #include "platform/kernel/EnumName.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 
@@ -253,66 +256,159 @@ bool CalendarEvent::DatesEqual(const COleDateTime& a, const COleDateTime& b)
     return a.m_dt == b.m_dt;
 }
 
+namespace {
+
+// The date as its day number, always in the property form; a read takes
+// a finite number as a valid date and leaves the date otherwise.
+struct EventDate : Attr::PlainValue<COleDateTime>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, COleDateTime& value, const COleDateTime&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            node->SetValue(CString(key), CVariant(value.m_dt));
+            return true;
+        }
+        double date = value.m_dt;
+        if (Kernel::Props::ReadDouble(node, key, date, 0.0) && std::isfinite(date)) {
+            value.m_dt = date;
+            value.SetStatus(COleDateTime::valid);
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, COleDateTime& value) const
+    {
+        if (ar.IsStoring())
+            ar << value;
+        else
+            ar >> value;
+    }
+    bool Equal(const COleDateTime& a, const COleDateTime& b) const { return CalendarEvent::DatesEqual(a, b); }
+    COleDateTime Other(const COleDateTime&, int seed) const
+    {
+        return CalendarEvent::MakeDate(2031, 1 + seed % 12, 9);
+    }
+};
+
+// A text; one that does not read leaves the text as it was.
+struct EventText : Attr::CheckedText
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        Kernel::Props::Exchange(ex, key, value);
+        return true;
+    }
+};
+
+// Yearly or not: a bool property, a byte in the archive.
+struct Yearly : Attr::PlainValue<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        Kernel::Props::Exchange(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, bool& value) const
+    {
+        BYTE yearly = value ? 1 : 0;
+        VCFF::Serialize(ar, yearly);
+        value = yearly != 0;
+    }
+    bool Other(const bool& def, int) const { return !def; }
+};
+
+// An int property, a long in the archive.
+struct Literal : Attr::PlainValue<int>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int& def) const
+    {
+        Kernel::Props::Exchange(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, int& value) const
+    {
+        LONG literal = value;
+        VCFF::Serialize(ar, literal);
+        value = literal;
+    }
+    int Other(const int& def, int seed) const { return def + 2 + seed; }
+};
+
+// The source by name, left out for the table's own (a read without the
+// key is one of the table's own); a long in the archive, any other number
+// read as the table's own.
+struct EventSource : Attr::PlainValue<CalendarEvent::Source>
+{
+    using Source = CalendarEvent::Source;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Source& value, const Source&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value != CalendarEvent::Registry || node->WritesAllValues())
+                node->SetValue(CString(key), CVariant(Kernel::GetEnumName(kSourceNames, int(value))));
+            return true;
+        }
+        CString source;
+        Kernel::Props::ReadString(node, key, source);
+        value = Source(Kernel::GetEnumFromName(kSourceNames, source, CalendarEvent::Registry));
+        return true;
+    }
+    void Serialize(CArchive& ar, Source& value) const
+    {
+        LONG source = value;
+        VCFF::Serialize(ar, source);
+        value = source == CalendarEvent::Document ? CalendarEvent::Document : CalendarEvent::Registry;
+    }
+    Source Other(const Source& def, int) const
+    {
+        return def == CalendarEvent::Document ? CalendarEvent::Registry : CalendarEvent::Document;
+    }
+};
+
+// A string kept in the archive's place before the source, always empty.
+void Reserved(CArchive& ar, CalendarEvent&, int)
+{
+    CString reserved;
+    VCFF::Serialize(ar, reserved);
+}
+
+} // namespace
+
 // Schema 1: the date, the text, yearly, literal, a reserved empty string,
-// the source; from 1 the country codes.
+// the source; from 1 the country codes. The regions and the display text
+// follow from the codes and the text.
+const AttributeTable<CalendarEvent>& CalendarEvent::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = CalendarEvent;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(CalendarEvent), nullptr, Field(&Self::m_date, u"DT", EventDate{}, COleDateTime(), Stored),
+        Field(&Self::m_strText, u"Test", EventText{}, CString(), Stored),
+        Field(&Self::m_bYearly, u"RecurYearly", Yearly{}, false, Stored),
+        Field(&Self::m_nLiteral, u"Literal", Literal{}, 1, Stored), Step<Self>(u"Reserved", 0, &Reserved),
+        Field(&Self::m_source, u"Source", EventSource{}, Registry, Stored),
+        Field(&Self::m_strCountryCodes, u"CountryCodes", EventText{}, CString(), Stored).Stored(1));
+    return table;
+}
+
+void CalendarEvent::TakeReadValues()
+{
+    m_strDisplayText.Empty();
+    ParseCountryCodes();
+}
+
 void CalendarEvent::Serialize(CArchive& ar)
 {
-    int schema = VCFF::SerializeSchema(ar, 0, kSchema);
-    CString reserved;
-    if (ar.IsStoring()) {
-        ar << m_date << m_strText << BYTE(m_bYearly ? 1 : 0) << LONG(m_nLiteral) << reserved << LONG(m_source);
-        ar << m_strCountryCodes;
-        return;
-    }
-    BYTE yearly = 0;
-    LONG literal = 1, source = 0;
-    COleDateTime date;
-    CString text;
-    ar >> date >> text >> yearly >> literal >> reserved >> source;
-    m_date = date;
-    SetText(text);
-    m_bYearly = yearly != 0;
-    m_nLiteral = literal;
-    m_source = source == Document ? Document : Registry;
-    if (schema >= 1) {
-        CString codes;
-        ar >> codes;
-        SetCountryCodes(codes);
-    }
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
+    if (ar.IsLoading())
+        TakeReadValues();
 }
 
 bool CalendarEvent::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    const bool storing = ex.IsStoring();
-    if (storing) {
-        node->SetValue(CString(u"DT"), CVariant(m_date.m_dt));
-    } else {
-        double date = m_date.m_dt;
-        if (Kernel::Props::ReadDouble(node, u"DT", date, 0.0) && std::isfinite(date)) {
-            m_date.m_dt = date;
-            m_date.SetStatus(COleDateTime::valid);
-        }
-    }
-    CString text = m_strText;
-    Kernel::Props::Exchange(ex, u"Test", text);
-    if (!storing)
-        SetText(text);
-    Kernel::Props::Exchange(ex, u"RecurYearly", m_bYearly, false);
-    Kernel::Props::Exchange(ex, u"Literal", m_nLiteral, 1);
-    if (storing) {
-        if (m_source != Registry || node->WritesAllValues())
-            node->SetValue(CString(u"Source"), CVariant(Kernel::GetEnumName(kSourceNames, int(m_source))));
-    } else {
-        CString source;
-        Kernel::Props::ReadString(node, u"Source", source);
-        m_source = Source(Kernel::GetEnumFromName(kSourceNames, source, Registry));
-    }
-    // Parsed too: codes without their regions would let the event show in
-    // every region once read back.
-    CString codes = m_strCountryCodes;
-    Kernel::Props::Exchange(ex, u"CountryCodes", codes);
-    if (!storing)
-        SetCountryCodes(codes);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
+    if (ex.IsLoading())
+        TakeReadValues();
     return true;
 }

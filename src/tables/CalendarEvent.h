@@ -8,6 +8,8 @@
 #include "platform/kernel/PropertyExchangeHandler.h"
 #include "platform/mfc/COleDateTime.h"
 
+template <typename Owner> class AttributeTable;
+
 // One day note of a calendar: a public holiday from the installation's table
 // or one of the user's own events. It falls on its date, or, repeating
 // yearly, on the same day of month or on the same weekday rule ("the second
@@ -60,6 +62,9 @@ public:
     bool EventOnDateInRegion(const COleDateTime& date, int code) const;
     bool EventInRegion(int code) const;
 
+    // The date, text, recurrence, literal, source and country codes.
+    static const AttributeTable<CalendarEvent>& GetAttributeTable();
+
     // Schema 1; reads 0 and 1.
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
@@ -73,6 +78,9 @@ public:
 
 private:
     void ParseCountryCodes();
+    // What a read's text and codes bring with them: the display text made
+    // again, the regions parsed.
+    void TakeReadValues();
 
     COleDateTime m_date;
     CString m_strText;

@@ -10,6 +10,7 @@
 void RegisterTablesClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarEvent));
+    CalendarEvent::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(CalendarEventManager));
     CalendarTableObject::SetBuilderFactory(&MakeCalendarBuilder);
 }

@@ -227,6 +227,45 @@ TEST(GuidesTest, PropertyFormReadsMissingValuesAsDefaults)
     EXPECT_FALSE(read->IsVisibleAt(1));
 }
 
+TEST(GuidesTest, ReadingEitherFormReplacesTheGuidesHeld)
+{
+    // A list read over one that holds guides (a layer read again, a
+    // snapshot put back) holds the stored guides alone, in their order.
+    Guides stored;
+    stored.SetDirection(true);
+    stored.AddGuide(500);
+    stored.AddGuide(100);
+    stored.SetVisible(100, false);
+    const auto expectStored = [](const Guides& read) {
+        ASSERT_EQ(read.GetCount(), 2);
+        int first = 0, second = 0;
+        read.GetPosition(0, first);
+        read.GetPosition(1, second);
+        EXPECT_EQ(first, 500);
+        EXPECT_EQ(second, 100);
+        EXPECT_TRUE(read.IsVisibleAt(0));
+        EXPECT_FALSE(read.IsVisibleAt(1));
+    };
+    const auto holding = [] {
+        auto guides = std::make_unique<Guides>();
+        guides->AddGuide(100);
+        guides->AddGuide(900);
+        return guides;
+    };
+
+    std::unique_ptr<Guides> archived = holding();
+    ArchiveRoundTrip([&](CArchive& ar) { stored.Serialize(ar); }, [&](CArchive& ar) { archived->Serialize(ar); });
+    expectStored(*archived);
+
+    VCClassPropertySession write(nullptr, false, false);
+    ASSERT_TRUE(stored.GetProperties(write.GetRoot()));
+    VCClassPropertySession read(nullptr, false, false);
+    VCPropertyXml::Read(VCPropertyXml::Write(*write.GetRoot()), *read.GetRoot());
+    std::unique_ptr<Guides> named = holding();
+    ASSERT_TRUE(named->SetProperties(read.GetRoot()));
+    expectStored(*named);
+}
+
 TEST_F(GuideFixture, SnapshotTakesEveryLayerAndPutsItBack)
 {
     spread->AppendChild(new Layer(2));

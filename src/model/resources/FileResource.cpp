@@ -115,7 +115,7 @@ const AttributeTable<FileResource>& FileResource::GetAttributeTable()
 {
     using Attr::Step;
     using Self = FileResource;
-    static const AttributeTable<Self> table(RUNTIME_CLASS(FileResource), nullptr,
+    static const AttributeTable<Self> table(RUNTIME_CLASS(FileResource), &VorelGDI::DocResource::GetAttributeTable(),
                                             Step<Self>(u"OutputFile", 2, 3, &Self::ReadOutputFile),
                                             Step<Self>(u"Resource", 0, &Self::SerializeResource),
                                             Step<Self>(u"TrailingBytes", 0, 1, &Self::ReadTrailingBytes));

@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(PdfResource, VorelGDI::DocResource, 1)
 
 const AttributeTable<PdfResource>& PdfResource::GetAttributeTable()
 {
-    static const AttributeTable<PdfResource> table(RUNTIME_CLASS(PdfResource), nullptr);
+    static const AttributeTable<PdfResource> table(RUNTIME_CLASS(PdfResource), &VorelGDI::DocResource::GetAttributeTable());
     return table;
 }
 

@@ -11,7 +11,9 @@
 #include "platform/common/files/VCFileName.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/gdi/render/CGDIResourceManager.h"
+#include "platform/gdi/PaintRows.h"
 #include "platform/gdi/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -21,15 +23,6 @@ namespace VorelGDI {
 IMPLEMENT_SERIAL(DocResource, VCObject, 1)
 
 // The stored state of a resource, read whole before any of it is taken.
-struct DocResource::Stored
-{
-    CString fileName;
-    bool embedded = true;
-    qint64 timeStamp = 0;
-    CString importFilter;
-    CString dataExtension;
-    Kernel::CPtr<Kernel::RefRawData> data;
-};
 
 namespace {
 
@@ -392,71 +385,136 @@ bool DocResource::LoadEmbedded(const tagImportInfo* info)
     return LoadResourceFromBuffer(m_data->GetData(), m_data->GetSize(), info);
 }
 
-DocResource::Stored DocResource::ToStored() const
-{
-    return Stored{m_strFileName, m_bEmbedded, m_nTimeStamp, m_strImportFilter, m_strDataExtension, m_data};
-}
+namespace {
 
-void DocResource::Apply(Stored&& stored)
+// Milliseconds of the file's time: a text property, a long long in the
+// archive.
+struct TimeStamp : PaintRows::LongLong
 {
-    m_strFileName = stored.fileName;
-    m_bEmbedded = stored.embedded;
-    m_nTimeStamp = stored.timeStamp;
-    m_strImportFilter = stored.importFilter;
-    m_strDataExtension = stored.dataExtension;
-    m_data = std::move(stored.data);
-    IdentityChanged();
-    // What was decoded belongs to the old content; the new one loads when asked for.
-    FreeResource();
-}
-
-void DocResource::Serialize(CArchive& ar)
-{
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
-    if (ar.IsStoring()) {
-        ar << m_strFileName << m_bEmbedded << LONGLONG(m_nTimeStamp) << m_strImportFilter << m_strDataExtension;
-        if (m_bEmbedded)
-            WriteBytes(ar, m_data ? m_data->GetBytes() : QByteArray());
-        return;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, qint64& value, const qint64& def) const
+    {
+        return Kernel::Props::ExchangeConverted(ex, key, value, def, TimeToVariant, TimeFromVariant);
     }
-    Stored stored;
-    LONGLONG time = 0;
-    ar >> stored.fileName >> stored.embedded >> time >> stored.importFilter >> stored.dataExtension;
-    stored.timeStamp = time;
-    if (stored.embedded) {
-        QByteArray bytes = ReadBytes(ar);
-        if (!bytes.isEmpty())
-            stored.data = new Kernel::RefRawData(std::move(bytes));
-    }
-    Apply(std::move(stored));
-}
+};
 
-bool DocResource::ExchangeProperties(PropertyExchange& ex)
+// The bytes as base64 text, left out when there are none; text that does
+// not decode is refused.
+struct Base64Bytes
 {
-    // The node describes a whole resource: reading starts from the defaults.
-    Stored stored = ex.IsStoring() ? ToStored() : Stored();
-    CString data;
-    if (ex.IsStoring() && stored.embedded && stored.data)
-        data = CString(QString::fromLatin1(stored.data->GetBytes().toBase64()));
-    if (!Props::Exchange(ex, u"FileName", stored.fileName) ||
-        !Props::Exchange(ex, u"Embedded", stored.embedded, true) ||
-        !Kernel::Props::ExchangeConverted(ex, u"TimeStamp", stored.timeStamp, qint64(0), TimeToVariant,
-                                          TimeFromVariant) ||
-        !Props::Exchange(ex, u"ImportFilter", stored.importFilter) ||
-        !Props::Exchange(ex, u"DataExtension", stored.dataExtension) || !Props::Exchange(ex, u"Data", data))
-        return false;
-    if (ex.IsStoring())
-        return true;
-    // A linked resource reads its file; bytes stored with it are not its own.
-    if (stored.embedded && !data.IsEmpty()) {
+    using Value = Kernel::CPtr<Kernel::RefRawData>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        CString data;
+        if (ex.IsStoring() && value)
+            data = CString(QString::fromLatin1(value->GetBytes().toBase64()));
+        if (!Props::Exchange(ex, key, data))
+            return false;
+        if (ex.IsStoring())
+            return true;
+        value = nullptr;
+        if (data.IsEmpty())
+            return true;
         auto decoded =
             QByteArray::fromBase64Encoding(data.ToQString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             return false;
         if (!decoded.decoded.isEmpty())
-            stored.data = new Kernel::RefRawData(std::move(decoded.decoded));
+            value = new Kernel::RefRawData(std::move(decoded.decoded));
+        return true;
     }
-    Apply(std::move(stored));
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (a.get() == b.get())
+            return true;
+        const QByteArray none;
+        return (a ? a->GetBytes() : none) == (b ? b->GetBytes() : none);
+    }
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        return Value(new Kernel::RefRawData(QByteArray("other bytes ") + QByteArray::number(seed)));
+    }
+};
+
+} // namespace
+
+Kernel::CPtr<Kernel::RefRawData> DocResource::GetStoredBytes() const
+{
+    return m_bEmbedded ? m_data : nullptr;
+}
+
+void DocResource::SetStoredBytes(Kernel::CPtr<Kernel::RefRawData> bytes)
+{
+    m_data = std::move(bytes);
+}
+
+void DocResource::ArchiveBytes(CArchive& ar, DocResource& resource, int)
+{
+    if (ar.IsStoring()) {
+        if (resource.m_bEmbedded)
+            WriteBytes(ar, resource.m_data ? resource.m_data->GetBytes() : QByteArray());
+        return;
+    }
+    Kernel::CPtr<Kernel::RefRawData> read;
+    if (resource.m_bEmbedded) {
+        QByteArray bytes = ReadBytes(ar);
+        if (!bytes.isEmpty())
+            read = new Kernel::RefRawData(std::move(bytes));
+    }
+    resource.m_data = std::move(read);
+}
+
+// Schema 0: the name, the embedding, the time, the filter and the
+// extension, then an embedded resource's bytes.
+const AttributeTable<DocResource>& DocResource::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = DocResource;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(DocResource), nullptr, Field(&Self::m_strFileName, u"FileName", CheckedText{}, CString(), Stored),
+        Field(&Self::m_bEmbedded, u"Embedded", PaintRows::Flag{}, true, Stored),
+        Field(&Self::m_nTimeStamp, u"TimeStamp", TimeStamp{}, qint64(0), Stored),
+        Field(&Self::m_strImportFilter, u"ImportFilter", CheckedText{}, CString(), Stored),
+        Field(&Self::m_strDataExtension, u"DataExtension", CheckedText{}, CString(), Stored),
+        Step<Self>(u"Bytes", 0, &DocResource::ArchiveBytes),
+        Accessor(&Self::GetStoredBytes, &Self::SetStoredBytes, u"Data", Base64Bytes{},
+                 Kernel::CPtr<Kernel::RefRawData>(), Property | Copied));
+    return table;
+}
+
+void DocResource::Reread()
+{
+    IdentityChanged();
+    FreeResource();
+}
+
+void DocResource::Serialize(CArchive& ar)
+{
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, schema);
+    if (ar.IsLoading())
+        Reread();
+}
+
+bool DocResource::ExchangeProperties(PropertyExchange& ex)
+{
+    const AttributeTable<DocResource>& table = GetAttributeTable();
+    if (ex.IsStoring())
+        return Attributes::Exchange(table, ex, *this);
+    // The node describes a whole resource: reading starts from the
+    // defaults, and a refused read leaves the resource as it was.
+    Attributes::Snapshot kept = Attributes::Record(table, *this, Attr::Property);
+    const Kernel::CPtr<Kernel::RefRawData> bytes = m_data;
+    Attributes::Reset(table, *this);
+    if (!Attributes::Exchange(table, ex, *this)) {
+        Attributes::Restore(table, *this, kept, Attr::Property);
+        m_data = bytes;
+        return false;
+    }
+    // A linked resource reads its file; bytes stored with it are not its own.
+    if (!m_bEmbedded)
+        m_data = nullptr;
+    Reread();
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 class CArchive;
 class PropertyExchange;
+template <typename Owner> class AttributeTable;
 
 class V2DPolyCurve;
 
@@ -146,6 +147,10 @@ public:
     virtual bool LoadResourceFromBuffer(const void* buffer, qint64 size, const tagImportInfo* info);
     virtual bool LoadEmbedded(const tagImportInfo* info);
 
+    // The name, embedding, time stamp, import filter, extension and the
+    // bytes of an embedded resource.
+    static const AttributeTable<DocResource>& GetAttributeTable();
+
     // Reading refuses (CArchiveException, the resource unchanged) a byte
     // length longer than what the archive still holds; the content read is
     // not loaded until asked for.
@@ -164,9 +169,14 @@ protected:
     bool ExchangeWithBounds(PropertyExchange& ex, CRect& bounds);
 
 private:
-    struct Stored;
-    Stored ToStored() const;
-    void Apply(Stored&& stored);
+    // The bytes the stored forms hold: an embedded resource's only.
+    Kernel::CPtr<Kernel::RefRawData> GetStoredBytes() const;
+    void SetStoredBytes(Kernel::CPtr<Kernel::RefRawData> bytes);
+    // The archive's bytes, after the values, only for an embedded resource.
+    static void ArchiveBytes(CArchive& ar, DocResource& resource, int schema);
+    // What follows a read: the manager files the resource again, and what
+    // was decoded belongs to the old content.
+    void Reread();
     // Tells the manager that what equality compares (name, embedding,
     // bytes, time) changed, so that it files the resource again.
     void IdentityChanged();

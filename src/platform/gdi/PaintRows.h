@@ -81,6 +81,23 @@ struct Octet : Attr::PlainValue<BYTE>
     BYTE Other(const BYTE& def, int seed) const { return BYTE(def + 17 + seed); }
 };
 
+// A long long in the archive, such as a time in milliseconds; each kind
+// gives its own property form.
+struct LongLong : Attr::PlainValue<qint64>
+{
+    void Serialize(CArchive& ar, qint64& value) const
+    {
+        if (ar.IsStoring()) {
+            ar << LONGLONG(value);
+            return;
+        }
+        LONGLONG stored = 0;
+        ar >> stored;
+        value = stored;
+    }
+    qint64 Other(const qint64& def, int seed) const { return def + 1000 * (seed + 1); }
+};
+
 // A colour word of at most the bits of the mask.
 template <DWORD Mask> struct Word : Attr::PlainValue<DWORD>
 {

@@ -138,4 +138,5 @@ void RegisterPlatformGdiClasses()
     CTransparencyAttributes::GetAttributeTable();
     CColourMapper::GetAttributeTable();
     CExportCacheData::GetAttributeTable();
+    DocResource::GetAttributeTable();
 }

@@ -670,7 +670,7 @@ const AttributeTable<BitmapResource>& BitmapResource::GetAttributeTable()
     using Side = PaintRows::Ranged<int, 0, CLtBitmap::MaxSide>;
     using Resolution = PaintRows::Ranged<int, 0, kMaxResolution>;
     static const AttributeTable<Self> table(
-        RUNTIME_CLASS(BitmapResource), nullptr,
+        RUNTIME_CLASS(BitmapResource), &DocResource::GetAttributeTable(),
         Field(&Self::m_nOriginalWidth, u"OriginalWidth", Side{}, 0, Attr::Stored),
         Field(&Self::m_nOriginalHeight, u"OriginalHeight", Side{}, 0, Attr::Stored),
         Field(&Self::m_nOriginalXRes, u"OriginalXResolution", Resolution{}, 0, Attr::Stored),

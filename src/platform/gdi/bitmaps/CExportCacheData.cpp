@@ -153,7 +153,7 @@ struct Status : PaintRows::Ranged<int, 0, 7>
 // Milliseconds: a double property, exact far beyond any file time, read
 // only as whole milliseconds within what a 64-bit time holds; a long long
 // in the archive.
-struct SourceTime : Attr::PlainValue<qint64>
+struct SourceTime : PaintRows::LongLong
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, qint64& value, const qint64& def) const
     {
@@ -167,17 +167,6 @@ struct SourceTime : Attr::PlainValue<qint64>
         value = qint64(time);
         return true;
     }
-    void Serialize(CArchive& ar, qint64& value) const
-    {
-        if (ar.IsStoring()) {
-            ar << LONGLONG(value);
-            return;
-        }
-        LONGLONG time = 0;
-        ar >> time;
-        value = time;
-    }
-    qint64 Other(const qint64& def, int seed) const { return def + 1000 * (seed + 1); }
 };
 
 } // namespace

@@ -51,7 +51,7 @@ const AttributeTable<BoundedResource>& BoundedResource::GetAttributeTable()
 {
     using Self = BoundedResource;
     static const AttributeTable<Self> table(
-        nullptr, nullptr, Attr::Field(&Self::m_bbox, u"BBox", Bounds{}, CRect(), Attr::Stored),
+        nullptr, &DocResource::GetAttributeTable(), Attr::Field(&Self::m_bbox, u"BBox", Bounds{}, CRect(), Attr::Stored),
         Attr::Step<Self>(u"Resource", 0, [](CArchive& ar, Self& self, int) { self.DocResource::Serialize(ar); }));
     return table;
 }

@@ -9,7 +9,7 @@ IMPLEMENT_SERIAL(MetafileResource, DocResource, 1)
 
 const AttributeTable<MetafileResource>& MetafileResource::GetAttributeTable()
 {
-    static const AttributeTable<MetafileResource> table(RUNTIME_CLASS(MetafileResource), nullptr);
+    static const AttributeTable<MetafileResource> table(RUNTIME_CLASS(MetafileResource), &DocResource::GetAttributeTable());
     return table;
 }
 
