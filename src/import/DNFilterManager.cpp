@@ -365,8 +365,20 @@ void DNFilterManager::SetSaveOptionsAsker(SaveOptionsAsker asker)
 
 bool DNFilterManager::AskSaveOptions(const ImportFilter& filter, VorelGDI::tagExportInfo& info) const
 {
-    if (!m_bSaveOptionsPrompt || !filter.IsProgramFilter() || !Asker())
+    if (!m_bSaveOptionsPrompt || !HasSaveOptions(filter))
         return true;
+    return ShowSaveOptions(filter, info);
+}
+
+bool DNFilterManager::HasSaveOptions(const ImportFilter& filter) const
+{
+    return filter.IsProgramFilter() && Asker();
+}
+
+bool DNFilterManager::ShowSaveOptions(const ImportFilter& filter, VorelGDI::tagExportInfo& info) const
+{
+    if (!HasSaveOptions(filter))
+        return false;
     const int mode = filter.GetGuid().CompareNoCase(CString::FromUtf8(RezFilterGuid)) == 0 ? 0 : 1;
     return Asker()(filter, info, mode);
 }

@@ -146,6 +146,12 @@ public:
     using SaveOptionsAsker =
         std::function<bool(const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info, int mode)>;
     static void SetSaveOptionsAsker(SaveOptionsAsker asker);
+    // Whether the filter has an options dialog to show (a program filter
+    // while an asker is installed).
+    bool HasSaveOptions(const VorelGDI::ImportFilter& filter) const;
+    // The filter's options dialog whatever the prompt: true on OK with the
+    // options in info; false when cancelled or there is none.
+    bool ShowSaveOptions(const VorelGDI::ImportFilter& filter, VorelGDI::tagExportInfo& info) const;
     // Export as Picture: the view's selection (with selected-only set and
     // something selected) or its current spread's pages with their
     // backgrounds, at the export resolution, written through the export

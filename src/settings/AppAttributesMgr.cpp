@@ -230,6 +230,7 @@ std::vector<std::pair<CString, CVariant>> AppAttributesMgr::GetOptionDefaults()
         {u"Text Export Location", empty},
         {u"Picture Convert ShiftOnly", 0},
         {u"Picture Convert Bitmap Format", 0},
+        {u"Picture Convert As WMF", 0},
         {u"Text Import Autofit", 0},
         {u"Text Import Autoflow", 2},
         {u"PolyCurve Tool Creation Mode", 2},

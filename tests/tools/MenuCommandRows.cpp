@@ -584,10 +584,10 @@ const std::vector<Row>& Rows()
          }, Own("the conversion runs: a step, or its warning", [](Walk& w) {
              return w.Stack().UndoSize() == 1 || !w.m_env.m_boxes.GetShown().empty();
          })},
-        {34115, "Convert to Picture waits for its dialog without ShiftOnly", [](Walk& w) {
+        {34115, "Convert to Picture asks its dialog without ShiftOnly", [](Walk& w) {
              w.Select({u"A"});
              w.SetSetting(u"Picture Convert ShiftOnly", 0);
-         }, StepOf(), false},
+         }, DialogOf("ConvertToPictureDlg")},
         {35272, "Fit Text to Curve needs artistic text, which no row makes yet: two boxes",
          Selecting({u"A", u"B"}), StepOf(), false},
         {35246, "Fit Text", [](Walk& w) {

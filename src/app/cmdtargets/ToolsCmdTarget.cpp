@@ -26,6 +26,8 @@
 #include "commands/objects/DeleteCmd.h"
 #include "commands/text/PathTextEditCmd.h"
 #include "dialogs/UserDetailsPropSheet.h"
+#include "dialogs/object/ConvertToPictureDlg.h"
+#include "import/DNFilterManager.h"
 #include "document/DNProgress.h"
 #include "document/DornelDoc.h"
 #include "model/DrawObject.h"
@@ -43,6 +45,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/geom/V2DPolyCurve.h"
 #include "platform/mfc/CCmdUI.h"
+#include "platform/ui/services/KeyState.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "platform/story/cmds/CCmdAutoFit.h"
 #include "platform/story/cmds/CCmdFormatLayout.h"
@@ -357,11 +360,7 @@ void ToolsCmdTarget::SelectConverted(const std::function<Selection(DornelDoc&, S
 void ToolsCmdTarget::OnUpdateConvertToPicture(CCmdUI* ui)
 {
     const Selection* selection = GetSelection();
-    int shiftOnly = 0;
-    GetAppAttributes()->Get(CString(u"Picture Convert ShiftOnly"), shiftOnly);
-    // Without the setting the conversion asks its dialog first, which is not
-    // built yet.
-    ui->Enable(selection && !selection->IsEmpty() && shiftOnly != 0);
+    ui->Enable(selection && !selection->IsEmpty());
 }
 
 void ToolsCmdTarget::OnConvertToPicture()
@@ -370,15 +369,31 @@ void ToolsCmdTarget::OnConvertToPicture()
     DornelDoc* document = GetDornelDocument();
     if (!selection || selection->IsEmpty() || !document)
         return;
-    int shiftOnly = 0;
-    GetAppAttributes()->Get(CString(u"Picture Convert ShiftOnly"), shiftOnly);
-    const bool shiftHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-    // Shift asks for the conversion dialog, which is not built yet.
-    if (!shiftOnly || shiftHeld)
-        return;
     SelectThreeDParent();
     Selection objects(*GetSelection());
     objects.SortIntoPageOrder();
+    int asWmf = 0;
+    int shiftOnly = 0;
+    GetAppAttributes()->Get(CString(u"Picture Convert As WMF"), asWmf);
+    GetAppAttributes()->Get(CString(u"Picture Convert ShiftOnly"), shiftOnly);
+    if (DNFilterManager* filters = GetFilterManager())
+        filters->SetCurrentConvertFilter(CString::FromUtf8(asWmf ? DNFilterManager::WmfFilterGuid
+                                                                 : DNFilterManager::EmfFilterGuid));
+    const bool shiftHeld = GetKeyState(VK_SHIFT) < 0;
+    if (shiftOnly && !shiftHeld) {
+        ConvertToPictureDlg::ApplyStoredChoice();
+    } else {
+        DornelView* view = dynamic_cast<DornelView*>(GetView());
+        ConvertToPictureDlg dialog(view ? view->GetWidget() : nullptr);
+        Spread* spread = objects.GetFirstSpread();
+        if (spread && !objects.GetNextSpread(spread)) {
+            const CRect box = objects.GetBoundsOnSpread(spread, V2DLtGeneral());
+            dialog.SetExportSize(VCUnit(box.Width(), VCUnit::DocumentUnits),
+                                 VCUnit(box.Height(), VCUnit::DocumentUnits));
+        }
+        if (dialog.DoModal() != IDOK)
+            return;
+    }
     WaitCursor wait;
     CmdTransaction transaction(document, CString());
     transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ConvertSelectionCmd), &objects);

@@ -631,10 +631,14 @@ void PropertyDecoration::OnImport()
     };
     if (const VorelGDI::FilterManager* reading = VorelGDI::FilterManager::GetInstance()) {
         const VorelGDI::ImportFilter* filter = reading->FindReadingFilter(path);
-        if (filter && filter->GetGuid().ToQString().compare(QString::fromUtf16(kTubeFilter), Qt::CaseInsensitive) == 0 &&
-            QImageReader(path.ToQString()).read().depth() != 32) {
-            refuse(IDS_TUBE_DEPTH);
-            return;
+        if (filter && filter->GetGuid().ToQString().compare(QString::fromUtf16(kTubeFilter), Qt::CaseInsensitive) == 0) {
+            // 24-bit pictures are read into 32-bit pixels too: only an alpha
+            // channel tells a true 32-bit picture.
+            const QImage image = QImageReader(path.ToQString(), filter->GetName().ToQString().toLatin1()).read();
+            if (image.depth() != 32 || !image.hasAlphaChannel()) {
+                refuse(IDS_TUBE_DEPTH);
+                return;
+            }
         }
     }
     const Kernel::CPtr<VorelGDI::DocResource> imported = filters->ImportResource(path, resources, dialog.GetEmbed());

@@ -1,7 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QComboBox>
+#include <QImageReader>
+
 #include "app/cmdtargets/CmdTargetSite.h"
 #include "app/cmdtargets/KeptSetting.h"
+#include "dialogs/object/ConvertToPictureDlg.h"
+#include "import/DNFilterManager.h"
+#include "model/ModelServices.h"
+#include "model/resources/ResourceManager.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/kernel/RefRawData.h"
+#include "platform/ui/services/DialogService.h"
+#include "platform/ui/services/KeyState.h"
 #include "document/text/StoryRoot.h"
 #include "model/Spread.h"
 #include "model/text/frames/Frame.h"
@@ -90,17 +102,103 @@ TEST_F(ToolsCmdTargetTest, CropToShapeNeedsTwoFreeObjectsAndACroppableFirst)
     }
 }
 
-// Without "Picture Convert ShiftOnly" the conversion asks its dialog first;
-// with it the objects become a picture at once.
-TEST_F(ToolsCmdTargetTest, ConvertToPictureWithoutTheDialogOnlyWithShiftOnly)
+// The picture a conversion made, read back by the image codec: its format
+// ("png", "gif", "jpeg"), empty when there is none or it does not decode.
+QByteArray ConvertedFormat(Commands& c, const char16_t* name)
 {
-    KeptSetting kept(u"Picture Convert ShiftOnly");
-    SetAppSetting(u"Picture Convert ShiftOnly", 0);
+    ResourceManager* resources = c.Doc().GetResourceManager();
+    VorelGDI::DocResource* resource = resources ? resources->FindResourceW(CString(name)) : nullptr;
+    if (!resource || !resource->GetResourceData())
+        return {};
+    QByteArray bytes = resource->GetResourceData()->GetBytes();
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    return reader.read().isNull() ? QByteArray() : format;
+}
+
+// Convert to Picture asks its dialog unless "Picture Convert ShiftOnly" is
+// set and Shift is up; then the stored format is used at once. OK is one
+// undo step that undo takes back whole; Cancel changes nothing.
+TEST_F(ToolsCmdTargetTest, ConvertToPictureAsksItsFormatUnlessShiftOnly)
+{
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    struct Restore
+    {
+        ~Restore()
+        {
+            ModelServices::SetFilterManager(nullptr);
+            SetScriptedModifiers(std::nullopt);
+        }
+    } restore;
+    KeptSetting shiftOnly(u"Picture Convert ShiftOnly");
+    KeptSetting format(u"Picture Convert Bitmap Format");
+    KeptSetting asWmf(u"Picture Convert As WMF");
+    enum Answer
+    {
+        NotAsked,
+        Ok,
+        Cancel
+    };
+    const struct
+    {
+        const char* name;
+        int shiftOnly;
+        bool shift;
+        int stored;
+        Answer answer;
+        int chosen; // the list entry picked in the dialog
+        const char16_t* picture;
+        const char* format;
+    } rows[] = {
+        {"no Shift-only: asked, JPEG", 0, false, 0, Ok, 2, u"Converted 1.jpg", "jpeg"},
+        {"no Shift-only, Shift held: asked, PNG", 0, true, 1, Ok, 0, u"Converted 1.png", "png"},
+        {"Shift-only with Shift: asked, GIF", 1, true, 0, Ok, 1, u"Converted 1.gif", "gif"},
+        {"Shift-only without Shift: the stored GIF at once", 1, false, 1, NotAsked, 0, u"Converted 1.gif", "gif"},
+        {"cancelled", 0, false, 0, Cancel, 2, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetAppSetting(u"Picture Convert ShiftOnly", row.shiftOnly);
+        SetAppSetting(u"Picture Convert Bitmap Format", row.stored);
+        SetScriptedModifiers(row.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        Commands c;
+        c.Select({u"A"});
+        ASSERT_TRUE(c.Update(kConvertToPicture).enabled);
+        ScriptedDialogs dialogs;
+        const int chosen = row.chosen;
+        QString shown;
+        const auto pick = [&](QWidget& window) {
+            shown = window.metaObject()->className();
+            static_cast<ConvertToPictureDlg&>(window).GetFormatList()->setCurrentIndex(chosen);
+        };
+        if (row.answer == Ok)
+            dialogs.AnswerOK(pick);
+        else if (row.answer == Cancel)
+            dialogs.AnswerCancel(pick);
+        const std::string before = DocumentDump::DumpDocument(c.Doc());
+        const int steps = c.Stack().UndoSize();
+        ASSERT_TRUE(c.Run(kConvertToPicture));
+        EXPECT_EQ(dialogs.GetRemaining(), 0);
+        if (row.answer != NotAsked) {
+            EXPECT_EQ(shown, QStringLiteral("ConvertToPictureDlg"));
+        }
+        if (!row.picture) {
+            EXPECT_EQ(c.Stack().UndoSize(), steps);
+            EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+            continue;
+        }
+        ASSERT_EQ(c.Stack().UndoSize(), steps + 1);
+        EXPECT_EQ(c.Find(u"A"), nullptr);
+        EXPECT_EQ(ConvertedFormat(c, row.picture), QByteArray(row.format));
+        const std::string after = DocumentDump::DumpDocument(c.Doc());
+        EXPECT_NE(before, after);
+        DocumentDump::ExpectUndoRedo(c.Doc(), before, after);
+        ASSERT_TRUE(c.Stack().Undo());
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
+    }
     Commands c;
-    c.Select({u"A"});
-    EXPECT_FALSE(c.Update(kConvertToPicture).enabled);
-    SetAppSetting(u"Picture Convert ShiftOnly", 1);
-    EXPECT_TRUE(c.Update(kConvertToPicture).enabled);
     c.Select({});
     EXPECT_FALSE(c.Update(kConvertToPicture).enabled);
 }

@@ -339,6 +339,47 @@ TEST_F(BorderArtPageTest, ImportCutsAnIndexedPictureInThirds)
     EXPECT_EQ(boxes.GetShownIds()[0], PropertyDecoration::IDS_LOAD_FILE_FAILED);
 }
 
+// Tube pictures must carry an alpha channel: a 24-bit one is refused with
+// its own message before anything is imported, a 32-bit one is cut. The
+// program reads no tube files itself, so the filter manager is given one
+// that reads PNG data under the tube format's id.
+TEST_F(BorderArtPageTest, ATubePictureWithoutAlphaIsRefused)
+{
+    DNFilterManager filters;
+    ASSERT_TRUE(filters.AddFilter(VorelGDI::FilterManager::Import,
+                                  VorelGDI::ImportFilter("png", "{E0179D3A-628A-48ED-A0EE-DF7B123222ED}", "Tube",
+                                                         {QStringLiteral("tub")})));
+    ModelServices::SetFilterManager(&filters);
+    struct Restore
+    {
+        ~Restore() { ModelServices::SetFilterManager(nullptr); }
+    } restore;
+    const QString opaque = m_user.File(QStringLiteral("opaque.tub"));
+    ASSERT_TRUE(Pattern(0xFF0000u, 30).convertToFormat(QImage::Format_RGB888).save(opaque, "PNG"));
+    const QString clear = m_user.File(QStringLiteral("clear.tub"));
+    ASSERT_TRUE(Pattern(0xFF0000u, 30).save(clear, "PNG"));
+    auto page = Open(nullptr);
+    const int resources = Document().GetResourceManager()->GetCount();
+    {
+        ScriptedFileDialogs files;
+        files.AnswerPath(CString(opaque));
+        ScriptedMessageBoxes boxes;
+        page->OnImport();
+        ASSERT_EQ(boxes.GetShownIds().size(), 1u);
+        EXPECT_EQ(boxes.GetShownIds()[0], UINT(PropertyDecoration::IDS_TUBE_DEPTH));
+        EXPECT_EQ(boxes.GetShown()[0].text,
+                  CString(u"Failed to load file:\nOnly 32 bit-per-pixel is supported in tube files."));
+    }
+    EXPECT_EQ(page->GetDecoration(), nullptr);
+    EXPECT_EQ(Document().GetResourceManager()->GetCount(), resources);
+    ScriptedFileDialogs files;
+    files.AnswerPath(CString(clear));
+    ScriptedMessageBoxes boxes;
+    page->OnImport();
+    EXPECT_TRUE(boxes.GetShownIds().empty());
+    EXPECT_NE(page->GetDecoration(), nullptr);
+}
+
 // Single type: no weight, no scale, and "Save as" does not need them.
 TEST_F(BorderArtPageTest, SingleTypeDisablesWeightAndScale)
 {
