@@ -55,7 +55,7 @@ TEST_F(AppSettingsTest, FirstStartGivesEveryOptionItsDefault)
     EXPECT_FALSE(attributes.LoadDefaultConfiguration());
 
     const auto defaults = AppAttributesMgr::GetOptionDefaults();
-    EXPECT_EQ(defaults.size(), 156u);
+    EXPECT_EQ(defaults.size(), 157u);
     for (const auto& [key, value] : defaults) {
         if (key == u"Renderer Available")
             continue;
