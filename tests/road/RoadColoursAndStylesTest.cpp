@@ -134,6 +134,10 @@ void ColourAndSwatchesTabsStep(RoadProgram& program, const QString& window)
 // Runs of the dark grey of a value swatch's frame (RGB 90, 90, 90) down a
 // column of the picture, at least that many pixels long: two for each
 // swatch the picture shows, its left and right sides.
+// A value swatch's frame edge at the least: the swatch stands three pixels
+// inside its row, so its frame is a little shorter than the row.
+constexpr int kSwatchFrameRun = 9;
+
 int SwatchFrameEdges(const QImage& picture, int run)
 {
     int edges = 0;
@@ -324,7 +328,7 @@ TEST(Road, TheStyleEditorShowsTheStylesFillsAsSwatches)
                              return;
                          // The fill's and the line colour's swatches at least,
                          // each framed left and right.
-                         EXPECT_GE(SwatchFrameEdges(shown, 12), 4) << "the value cells show framed swatches";
+                         EXPECT_GE(SwatchFrameEdges(shown, kSwatchFrameRun), 4) << "the value cells show framed swatches";
                      }});
 }
 
@@ -362,7 +366,7 @@ TEST(Road, TheStyleEditorsValuesStandOnTheirOwnBackground)
                                  found = std::max(found, PixelsNear(shown, value));
                          }
                          EXPECT_GT(found, 300) << "the value column shows the blended background";
-                         EXPECT_GE(SwatchFrameEdges(shown, 12), 4) << "the swatches stay framed on it";
+                         EXPECT_GE(SwatchFrameEdges(shown, kSwatchFrameRun), 4) << "the swatches stay framed on it";
                      }});
 }
 
