@@ -32,9 +32,12 @@ WebServiceCredentials LoadWebServiceCredentials()
     }
     credentials.userName = user->GetString(kOldSection, kUserName);
     credentials.password = user->GetString(kOldSection, kPassword);
-    if (!credentials.userName.IsEmpty() && !credentials.password.IsEmpty()) {
-        SaveWebServiceCredentials(credentials.userName, credentials.password);
-        // A password in a settings file is one anybody reading it has.
+    // A password in a settings file is one anybody reading it has: it moves
+    // to the keyring, and leaves the file only once the keyring holds it.
+    if (!credentials.userName.IsEmpty() && !credentials.password.IsEmpty() &&
+        VCPasswordKeyring::Keep(kKeyringServer, credentials.userName.ToQString(),
+                                credentials.password.ToQString()) == VCPasswordKeyring::Result::Ok) {
+        user->Set(kSection, kUserName, credentials.userName);
         user->Set(kOldSection, kPassword, CString());
     }
     return credentials;
