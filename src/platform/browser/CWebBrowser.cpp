@@ -33,9 +33,10 @@ QString ChannelScript()
     QFile client(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     if (!client.open(QIODevice::ReadOnly))
         return {};
-    // The channel connects after the page's first scripts have run: calls
-    // made before then wait in a stand-in and reach the program, in order,
-    // once it is there.
+    // The channel usually connects after the page's first scripts have run:
+    // calls made before then wait in a stand-in and reach the program, in
+    // order, once it is there. On a slow page it can connect first, so the
+    // ready event waits for the page's own scripts to have listened.
     return QString::fromUtf8(client.readAll()) + QStringLiteral(
         "\n(function () {\n"
         "  if (typeof qt === 'undefined' || !qt.webChannelTransport) return;\n"
@@ -51,7 +52,9 @@ QString ChannelScript()
         "      if (typeof external[call[0]] === 'function') external[call[0]].apply(external, call[1]);\n"
         "    });\n"
         "    waiting = [];\n"
-        "    window.dispatchEvent(new Event('externalready'));\n"
+        "    var ready = function () { window.dispatchEvent(new Event('externalready')); };\n"
+        "    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', ready);\n"
+        "    else ready();\n"
         "  });\n"
         "})();\n");
 }
