@@ -69,8 +69,12 @@ void SelectionAttributes::ApplyObjectStyle(ObStyle* style)
     for (int i = 0; i < m_selection.GetCount(); ++i)
         if (DrawObject* object = m_selection.GetAt(i))
             objects.push_back(object);
-    for (DrawObject* object : objects)
-        ApplyObjectStyleTo(*object, *style, transaction);
+    {
+        // Each object's attribute commands ask for the wrap of its spread.
+        DornelDoc::TextWrapDeferral wraps(*document);
+        for (DrawObject* object : objects)
+            ApplyObjectStyleTo(*object, *style, transaction);
+    }
     transaction.FullUpdate(false);
 }
 

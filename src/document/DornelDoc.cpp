@@ -236,6 +236,7 @@ DornelDoc::DornelDoc(const VCAttributesMgr* settings, int mode)
     m_pAttributes->Register(kUndoLevels, kDefaultUndoLevels);
     m_pAttributes->Set(kUndoLevels, std::max(Setting<int>(application, CString(kUndoLevels), kDefaultUndoLevels), 0));
     m_pCmdStack = g_stackFactory(static_cast<unsigned>(GetUndoLevels()));
+    m_pCmdStack->SetReplayScope([this] { return std::make_shared<TextWrapDeferral>(*this); });
     m_lSavedVersion = m_pCmdStack->GetEditVersion();
     m_pResources = std::make_unique<ResourceManager>(this);
     m_pAssetManager = std::make_unique<DocAssetManager>(this);
@@ -351,6 +352,20 @@ DornelDoc::~DornelDoc()
 
 void DornelDoc::UpdateTextWrap(Selection* selection)
 {
+    if (m_nTextWrapDeferrals > 0) {
+        const auto defer = [this](Spread* spread) {
+            if (spread && std::find(m_DeferredWrapSpreads.begin(), m_DeferredWrapSpreads.end(), spread) ==
+                              m_DeferredWrapSpreads.end())
+                m_DeferredWrapSpreads.push_back(spread);
+        };
+        if (!selection)
+            for (int i = 0; i < GetSpreadCount(); ++i)
+                defer(GetSpread(i));
+        else
+            for (const auto& entry : selection->GetWrapSpreads())
+                defer(entry.first);
+        return;
+    }
     if (!selection) {
         for (int i = 0; i < GetSpreadCount(); ++i)
             if (Spread* spread = GetSpread(i))
@@ -358,6 +373,37 @@ void DornelDoc::UpdateTextWrap(Selection* selection)
         return;
     }
     selection->UpdateTextWrap();
+}
+
+DornelDoc::TextWrapDeferral::TextWrapDeferral(DornelDoc& document) : m_document(document)
+{
+    ++m_document.m_nTextWrapDeferrals;
+}
+
+DornelDoc::TextWrapDeferral::~TextWrapDeferral()
+{
+    if (--m_document.m_nTextWrapDeferrals == 0)
+        m_document.UpdateDeferredTextWrap();
+}
+
+void DornelDoc::UpdateDeferredTextWrap()
+{
+    const std::vector<Spread*> spreads = std::exchange(m_DeferredWrapSpreads, {});
+    // A spread the step took out of the document may be gone by now: only
+    // those still in it are touched. One put back gets its wrap when it is.
+    const auto inDocument = [this](const Spread* spread) {
+        for (int i = 0; i < GetSpreadCount(); ++i)
+            if (GetSpread(i) == spread)
+                return true;
+        for (int i = 0; i < GetMasterSpreadCount(); ++i)
+            if (GetMasterSpread(i) == spread)
+                return true;
+        return false;
+    };
+    // Any of the spread's objects may have changed: a master's pages follow.
+    for (Spread* spread : spreads)
+        if (inDocument(spread))
+            spread->UpdateTextWrap(nullptr);
 }
 
 void DornelDoc::UpdateAllViews(CView* sender, LONG hint, CObject* hintObject)

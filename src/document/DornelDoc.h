@@ -143,6 +143,21 @@ public:
     // The text wrap around the selection's objects, or with none, of every
     // page spread.
     void UpdateTextWrap(Selection* selection);
+    // While one is held, the wrap updates asked of the document wait and
+    // the last to end makes one for each spread they named: a step that
+    // changes a thousand objects one command at a time (and its undo)
+    // works each spread's wrap out once instead of at every command.
+    class TextWrapDeferral
+    {
+    public:
+        explicit TextWrapDeferral(DornelDoc& document);
+        ~TextWrapDeferral();
+        TextWrapDeferral(const TextWrapDeferral&) = delete;
+        TextWrapDeferral& operator=(const TextWrapDeferral&) = delete;
+
+    private:
+        DornelDoc& m_document;
+    };
     // The document keeps no site folders yet, so there is nothing to repair.
     void RepairWebDirectories(DrawObject* object) override;
 
@@ -285,6 +300,10 @@ private:
     // Commands 256, 257 and 31612 beside the framework's Save, Save As and
     // Close.
     void AddDocumentCommands();
+    // The deferred wrap updates, for the spreads still in the document.
+    void UpdateDeferredTextWrap();
+    int m_nTextWrapDeferrals = 0;
+    std::vector<Spread*> m_DeferredWrapSpreads;
     // The site node of a page spread taken out of the document, with its
     // place, so that putting the spread back (undo) brings the node back.
     struct ParkedSiteNode

@@ -979,6 +979,12 @@ void Selection::UpdatePreviews()
 
 void Selection::UpdateTextWrap()
 {
+    for (const auto& [spread, object] : GetWrapSpreads())
+        spread->UpdateTextWrap(object);
+}
+
+std::vector<std::pair<Spread*, DrawObject*>> Selection::GetWrapSpreads() const
+{
     // A spread recomputes its whole wrap whichever object changed, so each
     // goes once; it is told of a wrapping object when it has one, so that a
     // master still passes the change on to its pages.
@@ -995,8 +1001,7 @@ void Selection::UpdateTextWrap()
         else if (seen->second->GetWrapOutline().IsNoWrap() && !object->GetWrapOutline().IsNoWrap())
             seen->second = object;
     }
-    for (const auto& [spread, object] : spreads)
-        spread->UpdateTextWrap(object);
+    return spreads;
 }
 
 void Selection::AddTextToSelection(Story::CSelection* text, int flags)

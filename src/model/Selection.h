@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/geom/V2DLtGeneral.h"
@@ -191,6 +192,9 @@ public:
     // setting "Effect Screen DPI" (default 96).
     void UpdatePreviews();
     void UpdateTextWrap();
+    // Each spread whose wrap the selected objects take part in, once, with
+    // a wrapping object of it where there is one (objects in text excluded).
+    std::vector<std::pair<Spread*, DrawObject*>> GetWrapSpreads() const;
     void AddTextToSelection(Story::CSelection* text, int flags);
     // Independent copies of the selected objects, as a paste makes them,
     // into the other selection (which is emptied first and takes this

@@ -168,13 +168,14 @@ TEST(TextResourceCommandsTest, HintSequences)
          {6, 6, 7, 79, 6, 5, 7, 79, 10, 4, 7}, {6, 7, 79, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
         // The insertion (6, 7, 79), the frame's delete (6, 5, 7, 79), then
         // hint 4 selecting the artistic text; 10 where a layout is composed
-        // (first, for a top-aligned frame's baseline). Scaling sends nothing.
+        // (first, for a top-aligned frame's baseline; on Undo once the whole
+        // step is back and the wrap worked out). Scaling sends nothing.
         {"convert a frame to artistic text", WithTextFrame,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(new ConvertToArtTextCmd); }, {u"T"},
-         {10, 6, 7, 79, 6, 5, 7, 79, 4}, {6, 7, 79, 10, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
+         {10, 6, 7, 79, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7, 79, 10}, {6, 4, 7, 79, 6, 5, 7, 79}},
         {"convert a scaled frame to artistic text", WithScaledTextFrame,
          [](DocumentFixture&) { return Kernel::CPtr<Story::CCmd>(new ConvertToArtTextCmd); }, {u"T"},
-         {6, 7, 79, 10, 6, 5, 7, 79, 4}, {6, 7, 79, 10, 4, 6, 5, 7, 79}, {6, 4, 7, 79, 6, 5, 7, 79}},
+         {6, 7, 79, 10, 6, 5, 7, 79, 4}, {6, 7, 79, 4, 6, 5, 7, 79, 10}, {6, 4, 7, 79, 6, 5, 7, 79}},
         {"rename text default styles", WithTextDefaults,
          [](DocumentFixture& f) {
              return Kernel::CPtr<Story::CCmd>(

@@ -52,3 +52,47 @@ TEST(DornelDocTextWrapTest, HintSeventeenRecomputesTheWrapOfEverySpreadOrOfTheSe
     EXPECT_EQ(frames[1]->GetWrapShapes().size(), 2u);
     EXPECT_EQ(frames[0]->GetWrapShapes().size(), 1u);
 }
+
+// While a deferral is held the hint only notes the spreads it names; the
+// last deferral to end recomputes them, leaving alone a spread the step took
+// out of the document (and deleted) meanwhile.
+TEST(DornelDocTextWrapTest, ADeferralHoldsHintSeventeenUntilItsEndAndSkipsASpreadTakenOut)
+{
+    DornelDoc doc;
+    Frame* frames[2] = {};
+    TestShape* shapes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* spread = new Spread;
+        spread->InsertPage(new Page(CRect(0, 0, 720000, 720000)), nullptr, -1);
+        doc.GetSpreads().Add(spread);
+        frames[i] = new Frame;
+        frames[i]->SetSize(CSize(300000, 200000));
+        frames[i]->SetColumnCount(1);
+        spread->AddObject(frames[i], true);
+        shapes[i] = Rectangle(0, 0, 50000, 50000);
+        spread->AddObject(shapes[i], true);
+    }
+    {
+        DornelDoc::TextWrapDeferral outer(doc);
+        {
+            DornelDoc::TextWrapDeferral inner(doc);
+            for (TestShape* shape : {shapes[0], shapes[1], shapes[0]}) {
+                Selection selection(&doc, shape);
+                doc.UpdateAllViews(nullptr, 17, &selection);
+            }
+        }
+        for (Frame* frame : frames)
+            EXPECT_TRUE(frame->GetWrapShapes().empty()) << "the outer deferral still holds";
+        Spread* gone = doc.GetSpread(1);
+        doc.GetSpreads().RemoveAt(doc.GetSpreads().Find(gone));
+        delete gone;
+    }
+    EXPECT_EQ(frames[0]->GetWrapShapes().size(), 1u);
+
+    // Without a deferral the hint works at once again.
+    TestShape* more = Rectangle(100000, 0, 50000, 50000);
+    static_cast<Spread*>(frames[0]->GetSpread())->AddObject(more, true);
+    Selection selection(&doc, more);
+    doc.UpdateAllViews(nullptr, 17, &selection);
+    EXPECT_EQ(frames[0]->GetWrapShapes().size(), 2u);
+}

@@ -287,6 +287,7 @@ bool VCCmdStack::Replay(bool undo)
         ~EndReplay() { flag = false; }
     } endReplay{m_bReplaying};
     try {
+        const std::shared_ptr<void> scope = m_ReplayScope ? m_ReplayScope() : nullptr;
         if (undo)
             UndoStep(step);
         else

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,6 +101,11 @@ public:
     // Drops the oldest steps beyond the size limit.
     virtual void EnforceSizeLimit();
 
+    // Made before a step is undone or redone and dropped after it: its
+    // owner can hold back work the step's commands ask for one by one.
+    using ReplayScope = std::function<std::shared_ptr<void>()>;
+    void SetReplayScope(ReplayScope scope) { m_ReplayScope = std::move(scope); }
+
     void SetStackSize(unsigned maxSteps);
     unsigned GetStackSize() const { return m_nMaxSteps; }
 
@@ -187,4 +193,5 @@ private:
     long m_lEditVersion = 0;
     long m_lLastVersion = 0;
     std::vector<VCCmdNotifyTarget*> m_NotifyTargets;
+    ReplayScope m_ReplayScope;
 };
