@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "document/DornelDoc.h"
 #include "merge/MergeInSituCmd.h"
@@ -21,6 +22,7 @@
 #include "model/merge/MergeArea.h"
 #include "model/shapes/QuickShape.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCRegistry.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/FileDialogService.h"
@@ -113,6 +115,7 @@ struct Cart
     std::function<ECommButtonWizard*(DornelDoc&, bool linkOnly)> make;
     std::function<void(ECommButtonWizard&)> chooseSettings;
     std::function<void(const MergeArea&)> checkArea;
+    Pairs repeatingLink;
     std::vector<Pairs> linkPerProduct;
 };
 
@@ -135,6 +138,7 @@ std::vector<Cart> Carts()
              EXPECT_TRUE(area.m_bRomanClearBasket);
              EXPECT_FALSE(area.m_bRomanDisplayCart);
          },
+         {{"storeid", "10000"}},
          {{{"storeid", "10000"},
            {"clearbasket", "yes"},
            {"displayCart", "no"},
@@ -152,6 +156,10 @@ std::vector<Cart> Carts()
          "\"product\",\"price\",\"qty\"\r\n\"Tea\",\"4.00\",\"0\"\r\n\"Cup\",\"2.50\",\"3\"\r\n",
          [](DornelDoc& document, bool linkOnly) -> ECommButtonWizard* {
              MalsButtonWizard::Remembered().kind = linkOnly ? MalsKinds::RepeatingLink : MalsKinds::RepeatingArea;
+             // The extra settings page, which the area does not show,
+             // starts from the last ones used.
+             VCAppRegistry::User()->Set(u"Web", u"MalsContinueURL", u"example.com/shop");
+             VCAppRegistry::User()->Set(u"Web", u"MalsLanguage", u"7");
              return new MalsButtonWizard(&document, document.GetSpreadOfPage(0), linkOnly, false);
          },
          [](ECommButtonWizard& wizard) {
@@ -159,24 +167,23 @@ std::vector<Cart> Carts()
              mals.GetMergeItemPage().GetCurrencyCodeBox()->setCurrentIndex(2);
              // A repeating area has no form to show a price on.
              EXPECT_FALSE(mals.GetMergeItemPage().GetCurrencySymbolBox()->isEnabled());
-             mals.GetFields().m_strContinue = u"example.com/shop";
-             mals.GetFields().m_strLanguage = u"7";
          },
          [](const MergeArea& area) {
              EXPECT_EQ(Str(area.m_strCurrency), "2");
              EXPECT_EQ(Str(area.m_strMalsContinue), "example.com/shop");
              EXPECT_EQ(Str(area.m_strMalsLanguage), "7");
          },
+         {{"return", "example.com/shop"}, {"lg", "7"}},
          // The link copies the product's "qty" as it stands.
-         {{{"currency", "2"},
-           {"return", "example.com/shop"},
+         {{{"return", "example.com/shop"},
            {"lg", "7"},
+           {"currency", "2"},
            {"product1[]", "Tea"},
            {"price1", "4.00"},
            {"qty1", "0"}},
-          {{"currency", "2"},
-           {"return", "example.com/shop"},
+          {{"return", "example.com/shop"},
            {"lg", "7"},
+           {"currency", "2"},
            {"product1[]", "Cup"},
            {"price1", "2.50"},
            {"qty1", "3"}}}});
@@ -252,8 +259,7 @@ TEST(CartRepeatingArea, TheWizardBuildsAnAreaWhoseLinksTakeEachProduct)
         linkWizard->SaveToLinkAction(values, action);
         EXPECT_EQ(action.m_nButtonType, cart.linkKind);
         EXPECT_EQ(Str(action.m_strDescription), "Repeating Add to Basket");
-        if (cart.provider == ECommActionInfo::Roman)
-            EXPECT_EQ(PairsOf(values), (Pairs{{"storeid", "10000"}}));
+        EXPECT_EQ(PairsOf(values), cart.repeatingLink);
         auto* button = new QuickShape;
         button->SetLabel(CString(u"buy"));
         button->SetSize(CSize(20000, 10000));
@@ -367,4 +373,71 @@ TEST(CartProductWizard, EachCartsWizardFillsTheRecord)
     Site site(ECommActionInfo::Roman);
     NameValueList record;
     EXPECT_FALSE(RunProductWizard(&site.Document(), 9, record, true, nullptr));
+}
+
+// A repeating link edited from the hyperlink dialog keeps its kind, with no
+// choice ticked; the next insertion starts from the kind last chosen on a
+// button, not from the repeating one.
+TEST(CartStartPage, AKeptRepeatingKindIsNotTheNextInsertionsChoice)
+{
+    struct Row
+    {
+        const char* name;
+        int provider;
+        int repeatingLink;
+        std::function<ECommButtonWizard*(DornelDoc&, bool linkOnly)> make;
+        std::function<int(ECommButtonWizard&)> kind;
+        std::function<bool(ECommButtonWizard&, int)> ticked;
+    };
+    const std::vector<Row> rows{
+        {"RomanCart", ECommActionInfo::Roman, RomanKinds::RepeatingLink,
+         [](DornelDoc& document, bool linkOnly) -> ECommButtonWizard* {
+             return new RomanButtonWizard(&document, document.GetSpreadOfPage(0), linkOnly, false);
+         },
+         [](ECommButtonWizard& wizard) { return static_cast<RomanButtonWizard&>(wizard).GetButtonKind(); },
+         [](ECommButtonWizard& wizard, int kind) {
+             QRadioButton* radio = static_cast<RomanButtonWizard&>(wizard).GetStartPage().GetKindButton(kind);
+             return radio && radio->isChecked();
+         }},
+        {"Mal's", ECommActionInfo::Mals, MalsKinds::RepeatingLink,
+         [](DornelDoc& document, bool linkOnly) -> ECommButtonWizard* {
+             return new MalsButtonWizard(&document, document.GetSpreadOfPage(0), linkOnly, false);
+         },
+         [](ECommButtonWizard& wizard) { return static_cast<MalsButtonWizard&>(wizard).GetButtonKind(); },
+         [](ECommButtonWizard& wizard, int kind) {
+             QRadioButton* radio = static_cast<MalsButtonWizard&>(wizard).GetStartPage().GetKindButton(kind);
+             return radio && radio->isChecked();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Site site(row.provider);
+        NameValueList values;
+        ECommActionInfo action;
+        action.m_nProvider = row.provider;
+        action.m_nButtonType = row.repeatingLink;
+        action.m_bMalsUseAlternateStoreId = true;
+        std::unique_ptr<ECommButtonWizard> edited(row.make(site.Document(), true));
+        edited->LoadFromLinkAction(values, action);
+        {
+            ScriptedDialogs script;
+            script.Answer(ID_WIZFINISH, [&](QWidget& window) {
+                EXPECT_EQ(row.kind(static_cast<ECommButtonWizard&>(window)), row.repeatingLink);
+            });
+            ASSERT_EQ(edited->DoModal(), ID_WIZFINISH);
+        }
+        NameValueList written;
+        ECommActionInfo writtenAction;
+        edited->SaveToLinkAction(written, writtenAction);
+        EXPECT_EQ(writtenAction.m_nButtonType, row.repeatingLink);
+
+        std::unique_ptr<ECommButtonWizard> inserting(row.make(site.Document(), false));
+        ScriptedDialogs script;
+        script.AnswerCancel([&](QWidget& window) {
+            auto& shown = static_cast<ECommButtonWizard&>(window);
+            EXPECT_EQ(row.kind(shown), 0);
+            EXPECT_TRUE(row.ticked(shown, 0)) << "Add To Basket Form";
+        });
+        EXPECT_EQ(inserting->DoModal(), IDCANCEL);
+    }
 }
