@@ -863,9 +863,8 @@ TEST(RomanButtonWizard, TheOptionItemDialogPacksPriceAndWeightChanges)
 }
 
 // The mend's two roads: inserting with the repeating flag keeps the kind
-// and follows its pages (its item details page wants the product database,
-// which cannot be chosen yet), and editing one keeps its kind through
-// Finish.
+// and follows its pages (its item details page wants a product database
+// before it goes on), and editing one keeps its kind through Finish.
 TEST(RomanButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
 {
     Site site;
