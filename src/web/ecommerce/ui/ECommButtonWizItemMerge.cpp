@@ -101,20 +101,20 @@ void ECommButtonWizItemMerge::OnBrowse()
     Refresh();
 }
 
-void ECommButtonWizItemMerge::ApplyTo(ECommMergeForm& form, CmdTransaction* transaction)
+void ECommButtonWizItemMerge::ApplyTo(MergeArea& area, CmdTransaction* transaction)
 {
     if (!m_pChosenDatabase)
         return;
     if (!transaction) {
-        delete form.SetProvider(m_pChosenDatabase.release());
+        delete area.SetProvider(m_pChosenDatabase.release());
     } else {
         auto* layout = new MergeAreaLayoutCmd;
         layout->SetProvider(m_pChosenDatabase.release());
         Kernel::CPtr<SelectionCmd> command(layout);
-        Selection selection(m_Sheet.GetDocument(), &form);
+        Selection selection(m_Sheet.GetDocument(), &area);
         transaction->DoSelectionCmd(command, &selection);
     }
-    m_pCurrent = form.GetProvider();
+    m_pCurrent = area.GetProvider();
 }
 
 void ECommButtonWizItemMerge::LoadFromMergeForm(ECommMergeForm& form)

@@ -8,6 +8,7 @@ class CmdTransaction;
 class ECommButtonWizard;
 class ECommMergeForm;
 class EComm_MM_Provider;
+class MergeArea;
 class QLineEdit;
 class QPushButton;
 
@@ -45,10 +46,10 @@ public:
     void OnEdit();
     void OnNew();
     void OnBrowse();
-    // A database chosen on the page goes to the form: a new form (no
-    // transaction) takes it at once, an edited one through a command of the
-    // transaction. Nothing chosen leaves the form's own.
-    void ApplyTo(ECommMergeForm& form, CmdTransaction* transaction);
+    // A database chosen on the page goes to the repeating form or area: a
+    // new one (no transaction) takes it at once, an edited one through a
+    // command of the transaction. Nothing chosen leaves its own.
+    void ApplyTo(MergeArea& area, CmdTransaction* transaction);
     bool HasNewDatabase() const { return m_pChosenDatabase != nullptr; }
 
     BOOL OnSetActive() override;

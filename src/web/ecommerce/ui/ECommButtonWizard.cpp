@@ -6,6 +6,7 @@
 
 #include "commands/CmdTransaction.h"
 #include "commands/web/HyperlinkCmd.h"
+#include "document/DornelDoc.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
 #include "model/Selection.h"
@@ -18,6 +19,7 @@
 #include "web/ecommerce/ECommMergeForm.h"
 #include "web/ecommerce/ECommObjectVisitor.h"
 #include "web/ecommerce/ui/ECommButtonWizImage.h"
+#include "web/ecommerce/ui/ECommButtonWizItemMerge.h"
 #include "web/export/commands/LocatedObjectReplacer.h"
 
 ECommButtonWizard::ECommButtonWizard(const CString& caption, DornelDoc* document, DrawObject* container,
@@ -143,6 +145,15 @@ DrawObject* ECommButtonWizard::UpdateLink(ECommButtonWizImage& image, bool hasBu
     if (!IsLinkOnly() && hasButton)
         return PlaceLinkedButton(image, linkObject, values, action, transaction);
     return ApplyLink(linkObject, values, action, transaction);
+}
+
+MergeArea* ECommButtonWizard::CreateRepeatingArea(ECommButtonWizItemMerge& page)
+{
+    auto* area = new MergeArea(m_pDocument);
+    area->m_nCartProvider = GetProvider();
+    page.ApplyTo(*area, nullptr);
+    SetBuiltOther(area);
+    return area;
 }
 
 void ECommButtonWizard::ReportFailedPicture(const CString& failed)

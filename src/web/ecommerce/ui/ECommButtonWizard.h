@@ -12,6 +12,8 @@ class ECommFormObject;
 class ECommMergeForm;
 class ECommActionInfo;
 class ECommButtonWizImage;
+class ECommButtonWizItemMerge;
+class MergeArea;
 class ECommObjectVisitor;
 class NameValueList;
 
@@ -61,6 +63,10 @@ public:
     // (link only) and after Finish.
     virtual void LoadFromLinkAction(const NameValueList& values, const ECommActionInfo& action);
     virtual void SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const;
+    // One product record's columns, before the wizard runs in database
+    // item mode and after Finish.
+    virtual void LoadFromRecord(const NameValueList& record) { (void)record; }
+    virtual void SaveToRecord(NameValueList& record) const { (void)record; }
     // The provider's changes after Finish, all inside the transaction; the
     // button's answer is the object that now stands for it.
     virtual void UpdateForm(CmdTransaction& transaction) { (void)transaction; }
@@ -96,6 +102,9 @@ protected:
     DrawObject* UpdateLink(ECommButtonWizImage& image, bool hasButton, DrawObject*& linkObject,
                            const NameValueList& values, const ECommActionInfo& action,
                            CmdTransaction* transaction);
+    // A new repeating area of this provider over the database chosen on
+    // the page, kept as the built other object.
+    MergeArea* CreateRepeatingArea(ECommButtonWizItemMerge& page);
     // A button picture that did not load, named in a warning.
     void ReportFailedPicture(const CString& failed);
     void SetCreating(bool creating) { m_bCreating = creating; }

@@ -7,6 +7,6 @@ class NameValueList;
 
 // The cart's wizard on one product record, in database item mode (a new
 // empty record, or the record loaded); true after Finish, with the record
-// written back. Only carts whose wizard keeps records answer.
+// written back. False for a provider without a wizard.
 bool RunProductWizard(IDornelDoc* document, int providerNumber, NameValueList& record, bool isNew,
                       QWidget* parent);

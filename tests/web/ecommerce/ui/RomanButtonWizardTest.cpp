@@ -554,6 +554,65 @@ TEST(RomanButtonWizard, TheQuantityPageChecksQuantitiesAndBreaks)
     }
 }
 
+// The limits of an edited link: a positive whole number replaces the
+// loaded one, an emptied box takes it away, other text leaves it.
+TEST(RomanButtonWizard, TheQuantityLimitsFollowTheirBoxes)
+{
+    struct Row
+    {
+        const char* minimum;
+        const char* maximum;
+        const char* storedMinimum;
+        const char* storedMaximum;
+    };
+    for (const Row& row : std::vector<Row>{{" 3 ", "12", "3", "12"},
+                                           {"", " ", "", ""},
+                                           {"0", "many", "5", "9"},
+                                           {"-2", "2.5", "5", "9"}}) {
+        SCOPED_TRACE(std::string(row.minimum) + "/" + row.maximum);
+        Site site;
+        W wizard(&site.Document(), nullptr, true, false);
+        NameValueList values;
+        for (const auto& [name, value] : std::vector<std::pair<const char16_t*, const char16_t*>>{
+                 {u"storeid", u"10000"}, {u"itemname", u"Mug"}, {u"price", u"9.99"},
+                 {u"minquantity", u"5"}, {u"maxquantity", u"9"}})
+            values.SetValue(name, value);
+        ECommActionInfo action;
+        action.m_nProvider = ECommActionInfo::Roman;
+        action.m_nButtonType = K::AddLink;
+        wizard.LoadFromLinkDialog(values, action);
+        ScriptedMessageBoxes boxes;
+        ScriptedDialogs script;
+        script.Answer(ID_WIZFINISH, [&](QWidget& window) {
+            W& shown = Shown(window);
+            shown.PressButton(PSBTN_NEXT);
+            shown.PressButton(PSBTN_NEXT);
+            RomanButtonWizQuantity& page = shown.GetQuantityPage();
+            ASSERT_EQ(shown.GetActivePage(), &page);
+            EXPECT_EQ(page.GetMinimumBox()->currentText(), QStringLiteral("5"));
+            EXPECT_EQ(page.GetMaximumBox()->currentText(), QStringLiteral("9"));
+            page.GetMinimumBox()->setCurrentText(QString::fromUtf8(row.minimum));
+            page.GetMaximumBox()->setCurrentText(QString::fromUtf8(row.maximum));
+            shown.PressButton(PSBTN_NEXT);
+            ASSERT_EQ(shown.GetActivePage(), &shown.GetShippingPage());
+            // Back, the page shows what the item holds.
+            shown.PressButton(PSBTN_BACK);
+            EXPECT_EQ(page.GetMinimumBox()->currentText().toStdString(), row.storedMinimum);
+            EXPECT_EQ(page.GetMaximumBox()->currentText().toStdString(), row.storedMaximum);
+            NextTo(shown, shown.GetExtraPage());
+        });
+        ASSERT_EQ(wizard.DoModal(), ID_WIZFINISH);
+        EXPECT_TRUE(boxes.GetShown().empty());
+        NameValueList written;
+        ECommActionInfo writtenAction;
+        wizard.SaveToLinkAction(written, writtenAction);
+        EXPECT_EQ(Str(written.GetValue(u"minquantity")), row.storedMinimum);
+        EXPECT_EQ(written.HasValue(u"minquantity"), *row.storedMinimum != 0);
+        EXPECT_EQ(Str(written.GetValue(u"maxquantity")), row.storedMaximum);
+        EXPECT_EQ(written.HasValue(u"maxquantity"), *row.storedMaximum != 0);
+    }
+}
+
 TEST(RomanButtonWizard, TheShippingMethodDialogChecksMethodsAndPrices)
 {
     FreshRun run;
@@ -804,9 +863,8 @@ TEST(RomanButtonWizard, TheOptionItemDialogPacksPriceAndWeightChanges)
 }
 
 // The mend's two roads: inserting with the repeating flag keeps the kind
-// and follows its pages (its item details page wants the product database,
-// which cannot be chosen yet), and editing one keeps its kind through
-// Finish.
+// and follows its pages (its item details page wants a product database
+// before it goes on), and editing one keeps its kind through Finish.
 TEST(RomanButtonWizard, RepeatingFormsKeepTheirKindFromInsertToEdit)
 {
     Site site;

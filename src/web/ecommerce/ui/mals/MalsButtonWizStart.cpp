@@ -207,6 +207,10 @@ bool MalsButtonWizStart::Check()
         }
         W::Remembered().useSiteAccount = fields.m_bUseSiteAccount;
     }
-    W::Remembered().kind = fields.m_nKind;
+    // Only a kind the user can choose here prefills the next wizard: one
+    // kept from an edited repeating object would leave the next insertion
+    // without a choice ticked, bound for that object's pages.
+    if (GetKindButton(fields.m_nKind))
+        W::Remembered().kind = fields.m_nKind;
     return true;
 }

@@ -268,9 +268,17 @@ DrawObject* MalsButtonWizard::CreateObject()
     case K::ViewBasketLink:
     case K::RepeatingLink:
         return UpdateLinkObject(nullptr);
+    case K::RepeatingArea: {
+        // The repeating links placed in it take each product's fields and
+        // these settings when the area is merged.
+        MergeArea* area = CreateRepeatingArea(*m_pMergeItem);
+        area->m_strCurrency = m_Fields.m_strCurrency;
+        area->m_strMalsCurrencySymbol = m_Fields.m_strCurrencySymbol;
+        area->m_strMalsContinue = m_Fields.m_strContinue;
+        area->m_strMalsLanguage = m_Fields.m_strLanguage;
+        return area;
+    }
     default:
-        // The repeating area needs a product database, which cannot be
-        // chosen yet.
         return nullptr;
     }
 }

@@ -95,11 +95,11 @@ public:
     void LoadFromForm(ECommFormObject& form) override;
     void LoadFromMergeForm(ECommMergeForm& form) override;
     void LoadFromButton(const ObjectLocation& location) override;
-    void LoadFromRecord(const NameValueList& record);
+    void LoadFromRecord(const NameValueList& record) override;
 
     void SaveToLinkAction(NameValueList& values, ECommActionInfo& action) const override;
     void WriteLinkParameters(NameValueList& values, ECommActionInfo& action) const;
-    void SaveToRecord(NameValueList& record) const;
+    void SaveToRecord(NameValueList& record) const override;
     DrawObject* CreateObject() override;
     void UpdateForm(CmdTransaction& transaction) override;
     void UpdateMergeForm(CmdTransaction& transaction) override;

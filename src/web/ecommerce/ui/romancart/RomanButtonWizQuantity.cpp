@@ -28,6 +28,22 @@ const char16_t kMinimumHistory[] = u"RomanQuantityMin%d";
 const char16_t kMaximumHistory[] = u"RomanQuantityMax%d";
 const char16_t kGroupHistory[] = u"RomanQuantityGroup%d";
 
+// An emptied box takes the limit away; other text that is not a whole
+// number above 0 leaves the one stored, which the page shows again.
+void StoreLimit(QComboBox* box, CString& limit, const char16_t* history)
+{
+    const QString text = box->currentText().trimmed();
+    if (text.isEmpty()) {
+        limit.Empty();
+        return;
+    }
+    int value = 0;
+    if (ECommNumberText::ReadUnsigned(text, value) && value > 0) {
+        limit = ECommNumberText::FormatCount(value);
+        VUIDlgUtils::SaveHistory(limit, kSection, history, VUIDlgUtils::kMaxHistory, box);
+    }
+}
+
 RomanPriceBreakMemory* MemoryOf(const RomanButtonWizard& wizard)
 {
     ECommConfigInfo* config = wizard.GetDocument() ? wizard.GetDocument()->GetECommConfig() : nullptr;
@@ -217,17 +233,8 @@ bool RomanButtonWizQuantity::Check()
     }
     item.m_nDefaultQuantity = quantity;
     item.m_bCustomerMayChangeQuantity = m_pChange->isChecked();
-    int limit = 0;
-    if (ECommNumberText::ReadUnsigned(m_pMinimum->currentText(), limit) && limit > 0) {
-        item.m_strMinQuantity = ECommNumberText::FormatCount(limit);
-        VUIDlgUtils::SaveHistory(item.m_strMinQuantity, kSection, kMinimumHistory, VUIDlgUtils::kMaxHistory,
-                                 m_pMinimum);
-    }
-    if (ECommNumberText::ReadUnsigned(m_pMaximum->currentText(), limit) && limit > 0) {
-        item.m_strMaxQuantity = ECommNumberText::FormatCount(limit);
-        VUIDlgUtils::SaveHistory(item.m_strMaxQuantity, kSection, kMaximumHistory, VUIDlgUtils::kMaxHistory,
-                                 m_pMaximum);
-    }
+    StoreLimit(m_pMinimum, item.m_strMinQuantity, kMinimumHistory);
+    StoreLimit(m_pMaximum, item.m_strMaxQuantity, kMaximumHistory);
     RomanPriceBreakInfo& breaks = item.m_PriceBreaks;
     breaks.m_bUsePriceBreaks = m_pUseBreaks->isChecked();
     if (breaks.m_bUsePriceBreaks) {

@@ -201,6 +201,10 @@ bool RomanButtonWizStart::Check()
         }
         W::Remembered().useDefaultStoreId = fields.m_bUseDefaultStoreId;
     }
-    W::Remembered().kind = fields.m_nKind;
+    // Only a kind the user can choose here prefills the next wizard: one
+    // kept from an edited repeating object would leave the next insertion
+    // without a choice ticked, bound for that object's pages.
+    if (GetKindButton(fields.m_nKind))
+        W::Remembered().kind = fields.m_nKind;
     return true;
 }

@@ -291,9 +291,15 @@ DrawObject* RomanButtonWizard::CreateObject()
     case K::ViewBasketLink:
     case K::RepeatingLink:
         return UpdateLinkObject(nullptr);
+    case K::RepeatingArea: {
+        // The repeating links placed in it take each product's fields and
+        // these basket settings when the area is merged.
+        MergeArea* area = CreateRepeatingArea(*m_pMergeItem);
+        area->m_bRomanClearBasket = m_Fields.m_Basket.clear;
+        area->m_bRomanDisplayCart = m_Fields.m_Basket.display;
+        return area;
+    }
     default:
-        // The repeating area needs a product database, which cannot be
-        // chosen yet.
         return nullptr;
     }
 }
