@@ -59,6 +59,22 @@ CString Pixels(int value)
 
 } // namespace
 
+void WebImageResampleDlg::AddMethods(QComboBox& list)
+{
+    for (const MethodEntry& method : kMethods)
+        list.addItem(LoadResString(method.text).ToQString(), method.value);
+    int index = 1;
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(CString(kMethodKey), index);
+    list.setCurrentIndex(index >= 0 && index < list.count() ? index : 1);
+}
+
+void WebImageResampleDlg::StoreMethodIndex(const QComboBox& list)
+{
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Set(CString(kMethodKey), list.currentIndex());
+}
+
 bool WebImageResampleDlg::IsLockOn()
 {
     return s_bLock;
@@ -111,8 +127,7 @@ WebImageResampleDlg::WebImageResampleDlg(VorelGDI::BitmapResource* resource, Dra
     }
     m_pLock->setCheckable(true);
     m_pLock->setToolTip(LoadResString(kLockTooltip).ToQString());
-    for (const MethodEntry& method : kMethods)
-        m_pMethod->addItem(LoadResString(method.text).ToQString(), method.value);
+    AddMethods(*m_pMethod);
 
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Resample"), this);
@@ -196,10 +211,6 @@ BOOL WebImageResampleDlg::OnInitDialog()
     m_pPercentX->setValue(100);
     m_pPercentY->setValue(100);
     m_pLock->setChecked(s_bLock);
-    int index = 1;
-    if (AppAttributesMgr* settings = GetAppAttributes())
-        settings->Get(CString(kMethodKey), index);
-    m_pMethod->setCurrentIndex(index >= 0 && index < m_pMethod->count() ? index : 1);
     m_bWriting = false;
     m_pWidth->setFocus();
     return TRUE;
@@ -301,8 +312,7 @@ void WebImageResampleDlg::OnOK()
         m_dScaleY = m_pPercentY->value() / 100.0;
     }
     m_nMethod = m_pMethod->currentData().toInt();
-    if (AppAttributesMgr* settings = GetAppAttributes())
-        settings->Set(CString(kMethodKey), m_pMethod->currentIndex());
+    StoreMethodIndex(*m_pMethod);
     s_bLock = m_pLock->isChecked();
     VCResourceDialog::OnOK();
 }

@@ -85,6 +85,12 @@ public:
     bool DropOnMergeArea(const COleDataObject& data, IPasteView* view, DornelDoc* document, Spread* spread,
                          const CPoint& paper);
 
+    // The pages of an opened document after the view's current spread: the
+    // page-size question in the dialog given, then one "Insert Document"
+    // step that first resizes every page when the answer asks it. False
+    // after Cancel.
+    static bool InsertDocumentPages(DornelDoc& document, IPasteView& view, DornelDoc& source, UINT dialogId);
+
 private:
     struct Run;
 
