@@ -18,6 +18,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/services/DialogText.h"
 #include "settings/AppAttributesMgr.h"
 
@@ -157,19 +158,12 @@ WebImageResampleDlg::WebImageResampleDlg(VorelGDI::BitmapResource* resource, Dra
     grid->addWidget(methodLabel, 6, 0);
     grid->addWidget(m_pMethod, 6, 1, 1, 2);
     layout->addWidget(group);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     // The program has no help viewer; the button stays for the layout's sake.
     QPushButton* help = buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    cancel->setObjectName(QString::number(IDCANCEL));
     help->setObjectName(QString::number(IDC_HELP));
     help->setEnabled(false);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, [this] { OnWidthChanged(); });
     connect(m_pHeight, &QSpinBox::valueChanged, this, [this] { OnHeightChanged(); });

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include <exception>
+#include <functional>
 #include <memory>
 
 #include "app/view/DornelView.h"
@@ -12,15 +12,8 @@
 #include "dialogs/object/InsertPdfDialog.h"
 #include "document/DornelDoc.h"
 #include "document/IPdfPageImport.h"
-#include "platform/common/ResourceStrings.h"
-#include "platform/mfc/CException.h"
-#include "platform/mfc/StringFormat.h"
-#include "platform/gdi/fonts/VCFontMap.h"
-#include "platform/ui/services/MessageBoxService.h"
 
 namespace {
-
-constexpr UINT IDS_UNABLE_TO_LOAD = 2082;
 
 bool IsPdfName(const CString& path)
 {
@@ -38,34 +31,19 @@ void DocumentFileInsert::Run(DornelView& view, DornelDoc& document, int kind)
 
 bool DocumentFileInsert::InsertFile(DornelView& view, DornelDoc& document, const CString& path, int kind)
 {
-    auto source = std::make_unique<DornelDoc>();
-    if (VCFontMap* fonts = document.GetFontMap())
-        source->SetFontMap(fonts->Clone());
     // The document chooser lists PDF files too; they open as the PDF
-    // chooser's do.
+    // chooser's do. Either open says itself why a file does not.
     const bool pdf = kind == InsertPdfDialog::PdfFile || IsPdfName(path);
-    bool opened = false;
-    try {
-        if (pdf) {
-            // The importer says itself why a file does not open.
-            IPdfPageImport* import = IPdfPageImport::Get();
-            if (!import || !source->OnNewDocument())
-                return false;
-            if (!import->OpenPdf(*source, path, -1))
-                return false;
-            opened = true;
-        } else {
-            opened = source->OnOpenDocument(path);
-        }
-    } catch (CException&) {
-    } catch (std::exception&) {
-    }
-    if (!opened) {
-        CString text;
-        text.Format(LoadResStringWithPlaceholders(IDS_UNABLE_TO_LOAD), path);
-        MessageBoxService::ShowText(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING, view.GetWidget());
+    IPdfPageImport* import = IPdfPageImport::Get();
+    if (pdf && !import)
         return false;
-    }
+    const auto openPdf = [&](DornelDoc& source) {
+        return source.OnNewDocument() && import->OpenPdf(source, path, -1);
+    };
+    std::unique_ptr<DornelDoc> source =
+        ClipboardPaste::OpenInsertionSource(document, path, pdf ? std::function<bool(DornelDoc&)>(openPdf) : nullptr);
+    if (!source)
+        return false;
     ViewPasteTarget target(view);
     return ClipboardPaste::InsertDocumentPages(
         document, target, *source,

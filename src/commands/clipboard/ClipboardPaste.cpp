@@ -454,16 +454,8 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
         return Refused;
     }
 
-    auto source = std::make_unique<DornelDoc>();
-    if (VCFontMap* fonts = run.document->GetFontMap())
-        source->SetFontMap(fonts->Clone());
-    bool opened = false;
-    try {
-        opened = source->OnOpenDocument(path);
-    } catch (CException&) {
-    } catch (std::exception&) {
-    }
-    if (!opened) {
+    std::unique_ptr<DornelDoc> source = OpenInsertionSource(*run.document, path);
+    if (!source) {
         CString text;
         text.Format(LoadResStringWithPlaceholders(IDS_UNABLE_TO_LOAD), path);
         AskUser(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING);
@@ -471,6 +463,23 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
     }
     InsertDocumentPages(*run.document, *run.view, *source, IInsertDocumentPrompt::kDocumentDialog);
     return Handled;
+}
+
+std::unique_ptr<DornelDoc> ClipboardPaste::OpenInsertionSource(DornelDoc& document, const CString& path,
+                                                               const std::function<bool(DornelDoc&)>& open)
+{
+    auto source = std::make_unique<DornelDoc>();
+    if (VCFontMap* fonts = document.GetFontMap())
+        source->SetFontMap(fonts->Clone());
+    bool opened = false;
+    try {
+        opened = open ? open(*source) : source->OnOpenDocument(path);
+    } catch (CException&) {
+    } catch (std::exception&) {
+    }
+    if (!opened)
+        return nullptr;
+    return source;
 }
 
 bool ClipboardPaste::InsertDocumentPages(DornelDoc& document, IPasteView& view, DornelDoc& source, UINT dialogId)

@@ -22,6 +22,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/services/DialogText.h"
 #include "platform/ui/units/CSpinButtonCtrlDouble.h"
 #include "settings/AppAttributesMgr.h"
@@ -159,19 +160,12 @@ ImageResampleDlg::ImageResampleDlg(PictureObject& picture, int documentMode, QWi
     resolutionGrid->addWidget(m_pMethod, 4, 1, 1, 3);
     layout->addWidget(resolutionGroup);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     // The program has no help viewer; the button stays for the layout's sake.
     QPushButton* help = buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    cancel->setObjectName(QString::number(IDCANCEL));
     help->setObjectName(QString::number(IDC_HELP));
     help->setEnabled(false);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
 
     connect(m_pUnits, &QComboBox::currentIndexChanged, this, [this] { OnUnitChanged(); });
     connect(m_pWidth, &QDoubleSpinBox::valueChanged, this, [this] { OnWidthEdited(); });

@@ -152,28 +152,35 @@ TEST_F(DocumentFileInsertTest, ThePdfChooserRemembersItsFolder)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(c.Doc()));
 }
 
-// A damaged PDF and one that needs a password are refused with the
-// import's reason, and a Cancel of the page size question inserts nothing:
-// no step, no change.
+// A damaged PDF, one that needs a password and a damaged site file are
+// refused with their reasons, each said once, and a Cancel of the page size question
+// inserts nothing: no step, no change.
 TEST_F(DocumentFileInsertTest, ARefusedOrCancelledFileChangesNothing)
 {
     const QByteArray good = PdfFiles::Write({{{200, 100}, {0, 0, 100, 100}, Qt::red}});
+    const QString pdfFailure = QStringLiteral("Unable to import PDF document:\n\n%1\n");
     const struct
     {
         const char* name;
+        UINT id;
+        const char* file;
         QByteArray bytes;
         bool cancelSize;
-        const char* reason; // null: nothing shown
+        QString reason; // empty: nothing shown
     } rows[] = {
-        {"damaged", good.left(good.size() / 2), false, "\nIt seems to be truncated"},
-        {"password", ThroughQpdf(m_temp, good, {"--encrypt", "secret", "owner", "256"}), false,
-         "\nIt is not in valid PDF format."},
-        {"size question cancelled", good, true, nullptr},
+        {"damaged", kImportPdf, "damaged.pdf", good.left(good.size() / 2), false,
+         pdfFailure + QStringLiteral("\nIt seems to be truncated")},
+        {"password", kImportPdf, "password.pdf", ThroughQpdf(m_temp, good, {"--encrypt", "secret", "owner", "256"}),
+         false, pdfFailure + QStringLiteral("\nIt is not in valid PDF format.")},
+        // The open says why, once.
+        {"damaged site file", kInsertDocumentFile, "broken.tsy", QByteArray("not a site at all"), false,
+         QStringLiteral("Failed to open document.\n\nNot a compound file.")},
+        {"size question cancelled", kImportPdf, "good.pdf", good, true, QString()},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ASSERT_FALSE(row.bytes.isEmpty());
-        const QString path = m_temp.File(QString::fromLatin1(row.name) + QStringLiteral(".pdf"));
+        const QString path = m_temp.File(QString::fromLatin1(row.file));
         WriteAll(path, row.bytes);
         const std::string before = DocumentDump::DumpDocument(c.Doc());
         const int steps = c.Stack().UndoSize();
@@ -181,11 +188,10 @@ TEST_F(DocumentFileInsertTest, ARefusedOrCancelledFileChangesNothing)
         m_files.AnswerPath(CString(path));
         if (row.cancelSize)
             m_dialogs.AnswerCancel();
-        ASSERT_TRUE(c.Run(kImportPdf));
-        if (row.reason) {
+        ASSERT_TRUE(c.Run(row.id));
+        if (!row.reason.isEmpty()) {
             ASSERT_EQ(boxes.GetShown().size(), 1u);
-            EXPECT_EQ(boxes.GetShown()[0].text.ToQString(),
-                      QStringLiteral("Unable to import PDF document:\n\n%1\n").arg(path) + QLatin1String(row.reason));
+            EXPECT_EQ(boxes.GetShown()[0].text.ToQString(), row.reason.contains(u'%') ? row.reason.arg(path) : row.reason);
         } else {
             EXPECT_TRUE(boxes.GetShown().empty());
         }
