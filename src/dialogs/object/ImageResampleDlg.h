@@ -59,6 +59,7 @@ public:
     QSize GetNewSize() const;
     // The bitmap's pixels: new ones with resampling, else the picture's.
     QSize GetNewPixels() const;
+    QSize GetPicturePixels() const { return QSize(m_nPixelWidth, m_nPixelHeight); }
     int GetMethod() const { return m_nMethod; }
 
     bool IsBitmap() const { return m_nPixelWidth > 0 && m_nPixelHeight > 0; }

@@ -278,7 +278,8 @@ void ImageSelectTool::ResizePicture()
     VorelGDI::BitmapResource* resource = bitmap ? bitmap->GetBitmapResource() : nullptr;
     ResourceManager* resources = document->GetResourceManager();
     const QSize pixels = dialog.GetNewPixels();
-    if (!dialog.IsResampling() || !resource || !resources) {
+    // Resampled to the pixels it has, the picture is only scaled.
+    if (!dialog.IsResampling() || !resource || !resources || pixels == dialog.GetPicturePixels()) {
         if (change.IsIdentity())
             return;
         CmdTransaction transaction(document, LoadResString(kResizeImage));

@@ -196,7 +196,7 @@ TEST_F(ImageResampleDlgTest, TheListsOpenOnTheirDefaultsAndThenOnTheLastUsed)
 }
 
 // The arrows step from the whole number typed: 3.7 inches goes up to 4 and
-// down to 2.
+// down to 2, 47.5 % up to 48.
 TEST_F(ImageResampleDlgTest, TheArrowsStepFromTheWholeNumberTyped)
 {
     BitmapObject* picture = AddPicture();
@@ -210,6 +210,11 @@ TEST_F(ImageResampleDlgTest, TheArrowsStepFromTheWholeNumberTyped)
         // Locked: the height keeps the picture's shape.
         EXPECT_DOUBLE_EQ(dialog.GetHeightEdit()->value(), expected * 0.75);
     }
+    // The same with the box's sign after the number.
+    dialog.GetPercentXEdit()->findChild<QLineEdit*>()->setText(QStringLiteral("47.5 %"));
+    dialog.GetPercentXEdit()->stepBy(1);
+    EXPECT_DOUBLE_EQ(dialog.GetPercentXEdit()->value(), 48);
+    EXPECT_DOUBLE_EQ(dialog.GetPercentYEdit()->value(), 48);
 }
 
 // A metafile has no pixels: it is only scaled, and no resolution is offered.
