@@ -8,8 +8,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/WebImageResampleDlg.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/IBitmapResampler.h"
+#include "platform/gdi/bitmaps/ResizedClone.h"
+#include "platform/raster/CResampler.h"
 #include "platform/ui/services/DialogText.h"
 #include "platform/ui/services/MessageBoxService.h"
 
@@ -77,4 +85,61 @@ bool ImageResampleProgressDlg::Resample(const VorelGDI::IBitmapResampler& resamp
     if (m_pPictures)
         m_pPictures->setValue(m_pPictures->value() + 1);
     return true;
+}
+
+Kernel::CPtr<VorelGDI::CBitmap> ImageResampleProgressDlg::ResampleBitmap(VorelGDI::BitmapResource& bitmap,
+                                                                         double scaleX, double scaleY, int method)
+{
+    const Kernel::CPtr<VorelGDI::CBitmap> picture = bitmap.GetBitmap(true);
+    const auto* source = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
+    if (!source || !source->IsValid())
+        return nullptr;
+    const QImage& pixels = source->GetImage();
+    return ResampleBitmapTo(bitmap, int(std::floor(pixels.width() * scaleX + 0.5)),
+                            int(std::floor(pixels.height() * scaleY + 0.5)), method);
+}
+
+Kernel::CPtr<VorelGDI::CBitmap> ImageResampleProgressDlg::ResampleBitmapTo(VorelGDI::BitmapResource& bitmap,
+                                                                           int width, int height, int method)
+{
+    const Kernel::CPtr<VorelGDI::CBitmap> picture = bitmap.GetBitmap(true);
+    const auto* source = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
+    if (!source || !source->IsValid())
+        return nullptr;
+    const QImage& pixels = source->GetImage();
+    width = std::clamp(width, 1, WebImageResampleDlg::kMaximumPixels);
+    height = std::clamp(height, 1, WebImageResampleDlg::kMaximumPixels);
+    int filter = CResampler::Bilinear;
+    double reach = 1;
+    switch (method) {
+    case WebImageResampleDlg::MethodNearest:
+        filter = CResampler::Nearest;
+        reach = 0.5;
+        break;
+    case WebImageResampleDlg::MethodBicubic:
+        filter = CResampler::Bicubic;
+        reach = 2;
+        break;
+    case WebImageResampleDlg::MethodLanczos3:
+        filter = CResampler::Lanczos3;
+        reach = 3;
+        break;
+    default:
+        break;
+    }
+    // Made smaller, each new pixel gathers the whole stretch of source
+    // pixels it stands for.
+    const double shrink =
+        std::max(1.0, std::max(double(pixels.width()) / width, double(pixels.height()) / height));
+    const double radius =
+        filter == CResampler::Nearest ? reach : std::min(reach * shrink, CResampler::MaxRadius);
+    const std::shared_ptr<CResampler> resampler =
+        CResampler::Create(filter, &radius, CResampler::AlphaPremultiplied, CResampler::EdgeClamp, nullptr);
+    if (!resampler)
+        return nullptr;
+    return VorelGDI::CreateResizedClone(
+        *source, width, height, *resampler,
+        [this](const VorelGDI::IBitmapResampler& filter, const QImage& from, QImage& to) {
+            return Resample(filter, from, to);
+        });
 }

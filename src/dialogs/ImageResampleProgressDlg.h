@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "platform/kernel/CPtr.h"
+
 class QImage;
 class QProgressBar;
 
 namespace VorelGDI {
+class BitmapResource;
+class CBitmap;
 class IBitmapResampler;
 }
 
@@ -31,6 +35,14 @@ public:
     // Fills the destination (its size already set) from the source through
     // the resampler; true when every row was done.
     bool Resample(const VorelGDI::IBitmapResampler& resampler, const QImage& source, QImage& destination);
+    // A new bitmap of the picture's kind, depth and resolution, of the
+    // picture's pixels scaled (each rounded half up, within 1 to 99,999) or
+    // of the given pixel size, by the method value of the resample lists;
+    // null when cancelled, short of memory or for a bitmap of another kind.
+    Kernel::CPtr<VorelGDI::CBitmap> ResampleBitmap(VorelGDI::BitmapResource& bitmap, double scaleX,
+                                                   double scaleY, int method);
+    Kernel::CPtr<VorelGDI::CBitmap> ResampleBitmapTo(VorelGDI::BitmapResource& bitmap, int width, int height,
+                                                     int method);
     bool IsCancelled() const { return m_bCancelled; }
     void Cancel() { m_bCancelled = true; }
 

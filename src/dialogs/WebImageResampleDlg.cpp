@@ -18,6 +18,7 @@
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/bitmaps/CBitmap.h"
 #include "platform/mfc/StringFormat.h"
+#include "platform/ui/services/DialogButtons.h"
 #include "platform/ui/services/DialogText.h"
 #include "settings/AppAttributesMgr.h"
 
@@ -58,6 +59,22 @@ CString Pixels(int value)
 }
 
 } // namespace
+
+void WebImageResampleDlg::AddMethods(QComboBox& list)
+{
+    for (const MethodEntry& method : kMethods)
+        list.addItem(LoadResString(method.text).ToQString(), method.value);
+    int index = 1;
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Get(CString(kMethodKey), index);
+    list.setCurrentIndex(index >= 0 && index < list.count() ? index : 1);
+}
+
+void WebImageResampleDlg::StoreMethodIndex(const QComboBox& list)
+{
+    if (AppAttributesMgr* settings = GetAppAttributes())
+        settings->Set(CString(kMethodKey), list.currentIndex());
+}
 
 bool WebImageResampleDlg::IsLockOn()
 {
@@ -111,8 +128,7 @@ WebImageResampleDlg::WebImageResampleDlg(VorelGDI::BitmapResource* resource, Dra
     }
     m_pLock->setCheckable(true);
     m_pLock->setToolTip(LoadResString(kLockTooltip).ToQString());
-    for (const MethodEntry& method : kMethods)
-        m_pMethod->addItem(LoadResString(method.text).ToQString(), method.value);
+    AddMethods(*m_pMethod);
 
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(QStringLiteral("Resample"), this);
@@ -142,19 +158,12 @@ WebImageResampleDlg::WebImageResampleDlg(VorelGDI::BitmapResource* resource, Dra
     grid->addWidget(methodLabel, 6, 0);
     grid->addWidget(m_pMethod, 6, 1, 1, 2);
     layout->addWidget(group);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(DialogText(IDS_BUTTON_OK), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(DialogText(IDS_BUTTON_CANCEL), QDialogButtonBox::RejectRole);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this);
     // The program has no help viewer; the button stays for the layout's sake.
     QPushButton* help = buttons->addButton(DialogText(IDS_BUTTON_HELP), QDialogButtonBox::HelpRole);
-    ok->setObjectName(QString::number(IDOK));
-    ok->setDefault(true);
-    cancel->setObjectName(QString::number(IDCANCEL));
     help->setObjectName(QString::number(IDC_HELP));
     help->setEnabled(false);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { OnCancel(); });
 
     connect(m_pWidth, &QSpinBox::valueChanged, this, [this] { OnWidthChanged(); });
     connect(m_pHeight, &QSpinBox::valueChanged, this, [this] { OnHeightChanged(); });
@@ -196,10 +205,6 @@ BOOL WebImageResampleDlg::OnInitDialog()
     m_pPercentX->setValue(100);
     m_pPercentY->setValue(100);
     m_pLock->setChecked(s_bLock);
-    int index = 1;
-    if (AppAttributesMgr* settings = GetAppAttributes())
-        settings->Get(CString(kMethodKey), index);
-    m_pMethod->setCurrentIndex(index >= 0 && index < m_pMethod->count() ? index : 1);
     m_bWriting = false;
     m_pWidth->setFocus();
     return TRUE;
@@ -301,8 +306,7 @@ void WebImageResampleDlg::OnOK()
         m_dScaleY = m_pPercentY->value() / 100.0;
     }
     m_nMethod = m_pMethod->currentData().toInt();
-    if (AppAttributesMgr* settings = GetAppAttributes())
-        settings->Set(CString(kMethodKey), m_pMethod->currentIndex());
+    StoreMethodIndex(*m_pMethod);
     s_bLock = m_pLock->isChecked();
     VCResourceDialog::OnOK();
 }

@@ -67,6 +67,11 @@ public:
     QPushButton* GetPlacedSizeButton() const { return m_pPlacedSize; }
     QComboBox* GetMethodCombo() const { return m_pMethod; }
 
+    // The method list both resample dialogs show, opened on the entry last
+    // used ("Bilinear" the first time); OK stores the chosen index.
+    static void AddMethods(QComboBox& list);
+    static void StoreMethodIndex(const QComboBox& list);
+
     // The lock's state for the program run (on at start).
     static bool IsLockOn();
     static void ResetRemembered();

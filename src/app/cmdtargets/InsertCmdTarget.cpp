@@ -15,7 +15,9 @@
 #include "model/pictures/CalendarObject.h"
 #include "model/tables/CalendarTableObject.h"
 #include "app/Tool.h"
+#include "app/cmdtargets/DocumentFileInsert.h"
 #include "app/cmdtargets/PictureFileImport.h"
+#include "dialogs/object/InsertPdfDialog.h"
 #include "app/cmdtargets/ToolByName.h"
 #include "app/cmdtargets/WaitCursor.h"
 #include "app/cmdtargets/WebObjectEditor.h"
@@ -211,6 +213,8 @@ constexpr UINT kFieldCommands[] = {34652, 34653, 34654, 34704};
 constexpr UINT kInsertTable = 34696;
 constexpr UINT kInsertTemplatePage = 34666;
 constexpr UINT kInsertPage = 34665;
+constexpr UINT kImportPdf = 34670;
+constexpr UINT kInsertDocumentFile = 34669;
 constexpr UINT kInsertMasterPage = 34659;
 constexpr UINT kEditCalendar = 34225;
 // Insert > Photo Gallery, from the menu and from the web objects bar.
@@ -221,7 +225,6 @@ constexpr UINT IDS_INSERT_PHOTO_GALLERY = 6972;
 // Commands whose callee (dialog, tool or object class) the program does
 // not have yet: they show their text and stay disabled.
 constexpr UINT kMissingCallees[] = {
-    34670, 34669, // the PDF and desktop-publishing document import into a site document
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
     34675, // the Photo CD dialog
     34641, // HeadFootSheet
@@ -490,6 +493,17 @@ void InsertCmdTarget::MapToolCommands()
     });
     for (UINT id : {kInsertPage, kInsertMasterPage})
         map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() && GetDornelView()); });
+    // A PDF file's or another document's pages after the current spread.
+    const std::pair<UINT, int> documentFiles[] = {{kImportPdf, InsertPdfDialog::PdfFile},
+                                                  {kInsertDocumentFile, InsertPdfDialog::DocumentFile}};
+    for (const auto& [id, kind] : documentFiles) {
+        map.OnCommand(id, [this, kind = kind] {
+            DornelDoc* document = GetDornelDocument();
+            if (DornelView* view = GetPageView(); view && document)
+                DocumentFileInsert::Run(*view, *document, kind);
+        });
+        map.OnUpdate(id, [this](CCmdUI* ui) { ui->Enable(GetDornelDocument() && GetPageView()); });
+    }
     // Pages of a design template into this site, as one step.
     map.OnCommand(kInsertTemplatePage, [this] {
         DornelDoc* document = GetDornelDocument();

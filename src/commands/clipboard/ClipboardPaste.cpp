@@ -454,45 +454,61 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
         return Refused;
     }
 
-    auto source = std::make_unique<DornelDoc>();
-    if (VCFontMap* fonts = run.document->GetFontMap())
-        source->SetFontMap(fonts->Clone());
-    bool opened = false;
-    try {
-        opened = source->OnOpenDocument(path);
-    } catch (CException&) {
-    } catch (std::exception&) {
-    }
-    if (!opened) {
+    std::unique_ptr<DornelDoc> source = OpenInsertionSource(*run.document, path);
+    if (!source) {
         CString text;
         text.Format(LoadResStringWithPlaceholders(IDS_UNABLE_TO_LOAD), path);
         AskUser(IDS_UNABLE_TO_LOAD, text, MB_OK | MB_ICONWARNING);
         return Refused;
     }
-    DocModel* targetModel = run.document->GetDocModel();
-    DocModel* sourceModel = source->GetDocModel();
+    InsertDocumentPages(*run.document, *run.view, *source, IInsertDocumentPrompt::kDocumentDialog);
+    return Handled;
+}
+
+std::unique_ptr<DornelDoc> ClipboardPaste::OpenInsertionSource(DornelDoc& document, const CString& path,
+                                                               const std::function<bool(DornelDoc&)>& open)
+{
+    auto source = std::make_unique<DornelDoc>();
+    if (VCFontMap* fonts = document.GetFontMap())
+        source->SetFontMap(fonts->Clone());
+    bool opened = false;
+    try {
+        opened = open ? open(*source) : source->OnOpenDocument(path);
+    } catch (CException&) {
+    } catch (std::exception&) {
+    }
+    if (!opened)
+        return nullptr;
+    return source;
+}
+
+bool ClipboardPaste::InsertDocumentPages(DornelDoc& document, IPasteView& view, DornelDoc& source, UINT dialogId)
+{
+    DocModel* targetModel = document.GetDocModel();
+    DocModel* sourceModel = source.GetDocModel();
     IInsertDocumentPrompt::Question question;
     question.targetSize = targetModel ? targetModel->GetPageSize() : CSize();
     question.insertedSize = sourceModel ? sourceModel->GetPageSize() : CSize();
-    Spread* current = run.view->GetView().GetCurrentSpread();
+    Spread* current = view.GetView().GetCurrentSpread();
     question.currentPageEmpty = current && current->IsEmpty();
     DrawObjectListVisitor objects;
-    objects.VisitDocument(run.document);
+    objects.VisitDocument(&document);
     question.targetEmpty = objects.Objects.GetSize() == 0;
-    question.insertedPages = source->GetPageCount();
-    const int choice = run.view->AskInsertDocumentSize(question);
+    question.insertedPages = source.GetPageCount();
+    question.dialogId = dialogId;
+    const int choice = view.AskInsertDocumentSize(question);
     if (choice < 0)
-        return Handled;
+        return false;
 
     // After the last page of the current spread.
-    int afterPage = run.document->GetPageCount() - 1;
+    int afterPage = document.GetPageCount() - 1;
     if (current)
-        for (int page = 0; page < run.document->GetPageCount(); ++page)
-            if (run.document->GetSpreadOfPage(page) == current)
+        for (int page = 0; page < document.GetPageCount(); ++page)
+            if (document.GetSpreadOfPage(page) == current)
                 afterPage = page;
     int insertionPage = -1;
     {
-        CmdTransaction transaction(run.document, LoadResString(IDS_INSERT_DOCUMENT));
+        CmdTransaction transaction(&document, LoadResString(IDS_INSERT_DOCUMENT));
         if (choice != 1 && choice != 3 && targetModel && question.targetSize.cx > 0 && question.targetSize.cy > 0) {
             const CSize wanted = choice == 2 ? question.insertedSize
                                              : CSize(std::max(question.targetSize.cx, question.insertedSize.cx),
@@ -509,17 +525,17 @@ int ClipboardPaste::PasteDocumentFile(Run& run)
             const int known = sizes.FindBySize(width, height);
             const PageSize size = known >= 0 ? sizes.GetAt(known) : PageSize(CString(), width, height);
             transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(
-                new ChangeAllPageSizesCmd(run.document, size, targetModel->IsPortrait())));
+                new ChangeAllPageSizesCmd(&document, size, targetModel->IsPortrait())));
         }
-        auto* insert = new InsertDocumentCmd(run.document, std::max(afterPage, 0), InsertDocumentCmd::AfterPage,
-                                             false, choice == 3, source.get());
+        auto* insert = new InsertDocumentCmd(&document, std::max(afterPage, 0), InsertDocumentCmd::AfterPage,
+                                             false, choice == 3, &source);
         Kernel::CPtr<DocumentCmd> held(insert);
         transaction.DoDocumentCmd(held);
         insertionPage = insert->GetInsertionPage();
     }
     if (insertionPage >= 0)
-        run.view->GoToPage(insertionPage);
-    return Handled;
+        view.GoToPage(insertionPage);
+    return true;
 }
 
 // ---- Text ----

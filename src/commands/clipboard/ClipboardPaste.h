@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,17 @@ public:
     // a point outside it or data that is not our objects.
     bool DropOnMergeArea(const COleDataObject& data, IPasteView* view, DornelDoc* document, Spread* spread,
                          const CPoint& paper);
+
+    // The pages of an opened document after the view's current spread: the
+    // page-size question in the dialog given, then one "Insert Document"
+    // step that first resizes every page when the answer asks it. False
+    // after Cancel.
+    // A temporary document with the document's fonts and the file opened
+    // into it (by open when given, else as a site file); null when that
+    // fails or throws.
+    static std::unique_ptr<DornelDoc> OpenInsertionSource(DornelDoc& document, const CString& path,
+                                                          const std::function<bool(DornelDoc&)>& open = {});
+    static bool InsertDocumentPages(DornelDoc& document, IPasteView& view, DornelDoc& source, UINT dialogId);
 
 private:
     struct Run;

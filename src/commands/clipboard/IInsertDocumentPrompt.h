@@ -17,7 +17,11 @@ public:
         bool targetEmpty = false;
         int insertedPages = 0;
         bool targetIsWeb = false;
+        // The page size dialog's form: a document's or a PDF file's.
+        UINT dialogId = kDocumentDialog;
     };
+    static constexpr UINT kDocumentDialog = 20413;
+    static constexpr UINT kPdfDialog = 20414;
 
     virtual ~IInsertDocumentPrompt() = default;
 

@@ -121,6 +121,19 @@ const Selection& TransformSelectionCmd::SnapshotSelection()
     return *m_pSnapshotObjects;
 }
 
+V2DLtGeneral TransformSelectionCmd::BoxChange(const DrawObject& object, const CRect& before, const CRect& after)
+{
+    const V2DLtGeneral own(after, before);
+    if (own.IsIdentity())
+        return own;
+    const V2DLtGeneral world = object.GetWorldTransform();
+    V2DLtGeneral onSpread = world.IsInvertible() ? world.GetInverse() : V2DLtGeneral();
+    onSpread += own;
+    if (world.IsInvertible())
+        onSpread += world;
+    return onSpread;
+}
+
 void TransformSelectionCmd::ApplyInSpreadSpace(DrawObject& object, const V2DLtGeneral& change)
 {
     V2DLtGeneral transform = change;

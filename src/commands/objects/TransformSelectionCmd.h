@@ -5,6 +5,7 @@
 #include "commands/SelectionCmd.h"
 #include "model/settings/ObjectPositions.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/mfc/CRect.h"
 
 struct GlyphObjectSettings;
 
@@ -55,6 +56,10 @@ public:
     // Applies a change given in spread coordinates to an object, through its
     // parent's world transform when it has one.
     static void ApplyInSpreadSpace(DrawObject& object, const V2DLtGeneral& change);
+    // The change, given as the command acts on the spread, that takes the
+    // object's box from before to after in the object's own axes, so that a
+    // turned object keeps its turn.
+    static V2DLtGeneral BoxChange(const DrawObject& object, const CRect& before, const CRect& after);
 
 protected:
     bool CanMergeWith(const SelectionCmd& other) const override;

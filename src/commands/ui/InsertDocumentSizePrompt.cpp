@@ -5,7 +5,7 @@
 
 int InsertDocumentSizePrompt::AskPageSize(const Question& question)
 {
-    ResizeDocDlg dialog(nullptr, ResizeDocDlg::IDD_DOCUMENT, true);
+    ResizeDocDlg dialog(nullptr, question.dialogId, true);
     dialog.SetPageSizes(question.targetSize.cx, question.targetSize.cy, question.insertedSize.cx,
                         question.insertedSize.cy);
     dialog.SetCurrentPageEmpty(question.currentPageEmpty);

@@ -13,7 +13,14 @@
 #include "commands/shapes/PictureFrameCmd.h"
 #include "commands/shapes/ReplaceImageFilterCmd.h"
 #include "commands/web/WebExportInfoCmd.h"
+#include "commands/objects/TransformSelectionCmd.h"
+#include "commands/shapes/ReplacePicResourceCmd.h"
+#include "dialogs/ImageResampleProgressDlg.h"
 #include "dialogs/object/ImagePropertiesDlg.h"
+#include "dialogs/object/ImageResampleDlg.h"
+#include "document/DornelDoc.h"
+#include "model/resources/ResourceManager.h"
+#include "model/resources/ResourcePlacementChange.h"
 #include "model/Selection.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/webinfo/WebExportInfo.h"
@@ -43,6 +50,9 @@ constexpr int kPanCursor = 15217;
 constexpr int kZoomCursor = 17007;
 constexpr UINT kPositionStatus = 2963;
 constexpr UINT kCmykRedEye = 4836;
+constexpr UINT kPictureSizeAndResolution = 3409;
+constexpr UINT kResizeImage = 3410;
+constexpr UINT kResampleLinked = 5046;
 constexpr UINT kPhotoLabel = 3991;
 constexpr UINT kImageLabel = 3990;
 constexpr UINT kFill = 34509;
@@ -195,6 +205,8 @@ void ImageSelectTool::RegisterCommands()
         ImagePropertiesDlg dialog(picture, view ? view->GetWidget() : nullptr);
         dialog.DoModal();
     });
+    map.OnCommand(kResizePicture, [this] { ResizePicture(); });
+    map.OnUpdate(kResizePicture, [this](CCmdUI* ui) { ui->Enable(HasPictureData()); });
     map.OnUpdate(kProperties,
                  [this](CCmdUI* ui) { ui->Enable(HasPictureData() && ImagePropertiesDlg::CanShow(GetPicture())); });
 }
@@ -244,6 +256,58 @@ void ImageSelectTool::AutoLevels()
     combined->Add(levels);
     Kernel::CPtr<SelectionCmd> command(new AdjustImageCmd(combined.get(), nullptr));
     command->Execute(selection, true);
+}
+
+void ImageSelectTool::ResizePicture()
+{
+    PictureObject* picture = GetPicture();
+    DornelView* view = GetDornelView();
+    Selection* selection = GetSelection();
+    DornelDoc* document = view ? view->GetDornelDoc() : nullptr;
+    if (!picture || !document || !selection || !HasPictureData())
+        return;
+    QWidget* parent = view->GetWidget();
+    ImageResampleDlg dialog(*picture, document->GetDocMode(), parent);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CRect before = picture->GetBBox(true);
+    const QSize size = dialog.GetNewSize();
+    const CRect after(before.left, before.top, before.left + size.width(), before.top + size.height());
+    const V2DLtGeneral change = TransformSelectionCmd::BoxChange(*picture, before, after);
+    auto* bitmap = dynamic_cast<BitmapObject*>(picture);
+    VorelGDI::BitmapResource* resource = bitmap ? bitmap->GetBitmapResource() : nullptr;
+    ResourceManager* resources = document->GetResourceManager();
+    const QSize pixels = dialog.GetNewPixels();
+    // Resampled to the pixels it has, the picture is only scaled.
+    if (!dialog.IsResampling() || !resource || !resources || pixels == dialog.GetPicturePixels()) {
+        if (change.IsIdentity())
+            return;
+        CmdTransaction transaction(document, LoadResString(kResizeImage));
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(TransformSelectionCmd::Resize, change, false)),
+            selection);
+        return;
+    }
+    if (!resource->IsEmbedded() &&
+        MessageBoxService::ShowText(kResampleLinked, LoadResString(kResampleLinked), MB_OKCANCEL | MB_ICONQUESTION,
+                                    parent) != IDOK)
+        return;
+    Kernel::CPtr<VorelGDI::CBitmap> result;
+    {
+        ImageResampleProgressDlg progress(1, parent);
+        result = progress.ResampleBitmapTo(*resource, pixels.width(), pixels.height(), dialog.GetMethod());
+        progress.close();
+    }
+    if (!result)
+        return;
+    CmdTransaction transaction(document, LoadResString(kPictureSizeAndResolution));
+    const Kernel::CPtr<VorelGDI::BitmapResource> fresh =
+        ResourcePlacementChange::MakeResampled(*resources, *resource, result);
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ReplacePicResourceCmd(fresh.get())), selection);
+    if (!change.IsIdentity())
+        transaction.DoSelectionCmd(
+            Kernel::CPtr<SelectionCmd>(new TransformSelectionCmd(TransformSelectionCmd::Resize, change, false)),
+            selection);
 }
 
 void ImageSelectTool::RotatePicture()

@@ -45,6 +45,7 @@ public:
         kTitleText = 34594,
         kReplacePicture = 34970,
         kProperties = 34603,
+        kResizePicture = 34604,
     };
     static constexpr UINT kRepeatTimer = 1;
     static constexpr UINT kFirstRepeat = 250;
@@ -75,6 +76,9 @@ public:
     void RotatePicture();
     void ZoomStep(double factor);
     void StartRedEye();
+    // "Resize Picture": the dialog, then the picture resampled or scaled in
+    // one step.
+    void ResizePicture();
     // The title edit's text, stored when it differs from the object's.
     void StoreTitleText(const CString& text);
     CString GetTitleText() const;

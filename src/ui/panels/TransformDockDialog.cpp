@@ -562,16 +562,9 @@ void TransformDockDialog::ResizeTo(double width, double height, bool scaling)
     const CPoint now = GetBoxPoint(after, anchor);
     if (was != CPoint(-1, -1))
         after.OffsetRect(was.x - now.x, was.y - now.y);
-    // The change in the object's own axes, given to the command as it acts
-    // on the spread, so that a turned object keeps its turn.
-    const V2DLtGeneral own(after, before);
-    if (own.IsIdentity())
+    const V2DLtGeneral onSpread = TransformSelectionCmd::BoxChange(*single, before, after);
+    if (onSpread.IsIdentity())
         return;
-    const V2DLtGeneral world = single->GetWorldTransform();
-    V2DLtGeneral onSpread = world.IsInvertible() ? world.GetInverse() : V2DLtGeneral();
-    onSpread += own;
-    if (world.IsInvertible())
-        onSpread += world;
     m_bScaling = scaling;
     Kernel::CPtr<TransformSelectionCmd> command(
         new TransformSelectionCmd(TransformSelectionCmd::Resize, onSpread, false));

@@ -25,6 +25,15 @@
 #include "tools/picture/RedEyeTool.h"
 #include "tools/picture/TransparentColourPickerTool.h"
 #include "dialogs/object/ImagePropertiesDlg.h"
+#include "dialogs/object/ImageResampleDlg.h"
+#include "platform/ui/units/CSpinButtonCtrlDouble.h"
+#include "platform/common/VCUnit.h"
+#include "support/KeptAppSettings.h"
+#include "support/TempDir.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include "platform/ui/services/DialogService.h"
 
 #include <QTreeWidget>
@@ -50,10 +59,12 @@ V2DPolyCurve Box(const CRect& rect)
 class PictureToolsTest : public PictureToolTest
 {
 public:
-    void Place(const Kernel::CPtr<VorelGDI::CBitmap>& pixels, bool frame = false)
+    void Place(const Kernel::CPtr<VorelGDI::CBitmap>& pixels, bool frame = false, bool linked = false)
     {
         Kernel::CPtr<VorelGDI::BitmapResource> resource(new VorelGDI::BitmapResource);
         resource->Attach(pixels, false);
+        if (linked)
+            resource->SetEmbedding(false);
         resource->SetFileName(u"photo.png");
         picture = new BitmapObject(resource.get());
         picture->SetScale(V2DLtScale(5.0 * px, 5.0 * px));
@@ -75,9 +86,9 @@ public:
         ASSERT_NE(tool, nullptr);
         Settle();
     }
-    void Place(const QImage& image, bool frame = false)
+    void Place(const QImage& image, bool frame = false, bool linked = false)
     {
-        Place(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), frame);
+        Place(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), frame, linked);
     }
     static QImage Filled(QRgb colour)
     {
@@ -393,4 +404,84 @@ TEST_F(PictureToolsTest, PropertiesShowsThePicturesFactsWhileItHasItsPixels)
 
     picture->DetachResource();
     EXPECT_FALSE(Enabled(ImageSelectTool::kProperties));
+}
+
+// Resize Picture: with resampling a new embedded bitmap of the new pixels
+// replaces the old one and the picture takes the new size, as one step; a
+// linked picture asks first. Without resampling the picture is only scaled.
+// Cancel in either question changes nothing.
+TEST_F(PictureToolsTest, ResizePictureResamplesOrScalesInOneStep)
+{
+    KeptAppSettings kept{u"Image Resample Units", u"Image Resample", u"Image Resample Type"};
+    const struct
+    {
+        const char* name;
+        bool embedded;
+        bool resample;
+        int answer; // to 5046; 0 when it must not be asked
+        UINT step;  // 0: nothing done
+        QSize pixels;
+    } rows[] = {
+        {"an embedded picture resampled", true, true, 0, 3409, {20, 12}},
+        {"a linked picture resampled", false, true, IDOK, 3409, {20, 12}},
+        {"a linked picture left alone", false, true, IDCANCEL, 0, {40, 24}},
+        {"a picture scaled", false, false, 0, 3410, {40, 24}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Place(Filled(qRgb(200, 30, 30)), false, !row.embedded);
+        ASSERT_TRUE(Enabled(ImageSelectTool::kResizePicture));
+        GetAppAttributes()->Set(CString(u"Image Resample"), row.resample ? 1 : 0);
+        const CRect box = picture->GetBBox(true);
+        ScriptedDialogs dialogs;
+        dialogs.AnswerOK([](QWidget& window) {
+            auto& dialog = static_cast<ImageResampleDlg&>(window);
+            dialog.GetUnitList()->setCurrentIndex(dialog.GetUnitList()->findData(VCUnit::Pixels));
+            // Placed 200 pixels wide: half of that, the height following.
+            dialog.GetWidthEdit()->findChild<QLineEdit*>()->setText(QStringLiteral("100"));
+            dialog.GetWidthEdit()->interpretText();
+        });
+        ScriptedMessageBoxes boxes;
+        if (row.answer)
+            boxes.Answer(row.answer);
+        Run(ImageSelectTool::kResizePicture);
+        EXPECT_EQ(boxes.GetShownIds(), row.answer ? std::vector<UINT>{5046} : std::vector<UINT>{});
+        if (!row.step) {
+            ExpectNoStep(before, steps);
+            continue;
+        }
+        const CRect now = picture->GetBBox(true);
+        EXPECT_NEAR(now.Width(), box.Width() / 2.0, 2);
+        EXPECT_NEAR(now.Height(), box.Height() / 2.0, 2);
+        VorelGDI::BitmapResource* resource = picture->GetBitmapResource();
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(resource->IsEmbedded(), row.embedded || row.resample);
+        // What the document keeps, read back by the codec.
+        TempDir dir;
+        const QString written = dir.File(QStringLiteral("kept.png"));
+        if (row.resample) {
+            ASSERT_TRUE(resource->CopyResourceTo(CString(written)));
+            const QImage kept(written);
+            EXPECT_EQ(kept.size(), row.pixels);
+            EXPECT_EQ(kept.pixelColor(10, 6).rgb(), qRgb(200, 30, 30));
+        } else {
+            EXPECT_EQ(resource->GetBitmap(true)->GetWidth(), row.pixels.width());
+        }
+        ExpectOneStepNamed(row.step);
+    }
+}
+
+// Cancel in the dialog changes nothing.
+TEST_F(PictureToolsTest, ResizePictureCancelledChangesNothing)
+{
+    Place(Filled(qRgb(10, 20, 200)));
+    ScriptedDialogs dialogs;
+    dialogs.AnswerCancel([](QWidget& window) {
+        auto& dialog = static_cast<ImageResampleDlg&>(window);
+        dialog.GetWidthEdit()->findChild<QLineEdit*>()->setText(QStringLiteral("1"));
+        dialog.GetWidthEdit()->interpretText();
+    });
+    Run(ImageSelectTool::kResizePicture);
+    EXPECT_EQ(dialogs.GetShown(), std::vector<QString>{QStringLiteral("ImageResampleDlg")});
+    ExpectNoStep(before, steps);
 }

@@ -633,7 +633,7 @@ void WebSiteManagerResourceListCtrl::Resample(int row)
                 continue;
             }
             Kernel::CPtr<VorelGDI::CBitmap> result =
-                ResampleBitmap(*bitmap, dialog.GetScaleX(), dialog.GetScaleY(), dialog.GetMethod(), progress);
+                progress.ResampleBitmap(*bitmap, dialog.GetScaleX(), dialog.GetScaleY(), dialog.GetMethod());
             if (!result)
                 continue;
             Kernel::CPtr<VorelGDI::BitmapResource> fresh =
@@ -654,54 +654,6 @@ void WebSiteManagerResourceListCtrl::Resample(int row)
         ShowRows();
     }
     EnableOwnerButtons();
-}
-
-Kernel::CPtr<VorelGDI::CBitmap>
-WebSiteManagerResourceListCtrl::ResampleBitmap(VorelGDI::BitmapResource& bitmap, double scaleX, double scaleY,
-                                               int method, ImageResampleProgressDlg& progress)
-{
-    const Kernel::CPtr<VorelGDI::CBitmap> picture = bitmap.GetBitmap(true);
-    const auto* source = dynamic_cast<const VorelGDI::CLtBitmap*>(picture.get());
-    if (!source || !source->IsValid())
-        return nullptr;
-    const QImage& pixels = source->GetImage();
-    const int width =
-        std::clamp(int(std::floor(pixels.width() * scaleX + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
-    const int height =
-        std::clamp(int(std::floor(pixels.height() * scaleY + 0.5)), 1, WebImageResampleDlg::kMaximumPixels);
-    int filter = CResampler::Bilinear;
-    double reach = 1;
-    switch (method) {
-    case WebImageResampleDlg::MethodNearest:
-        filter = CResampler::Nearest;
-        reach = 0.5;
-        break;
-    case WebImageResampleDlg::MethodBicubic:
-        filter = CResampler::Bicubic;
-        reach = 2;
-        break;
-    case WebImageResampleDlg::MethodLanczos3:
-        filter = CResampler::Lanczos3;
-        reach = 3;
-        break;
-    default:
-        break;
-    }
-    // Made smaller, each new pixel gathers the whole stretch of source
-    // pixels it stands for.
-    const double shrink =
-        std::max(1.0, std::max(double(pixels.width()) / width, double(pixels.height()) / height));
-    const double radius =
-        filter == CResampler::Nearest ? reach : std::min(reach * shrink, CResampler::MaxRadius);
-    const std::shared_ptr<CResampler> resampler =
-        CResampler::Create(filter, &radius, CResampler::AlphaPremultiplied, CResampler::EdgeClamp, nullptr);
-    if (!resampler)
-        return nullptr;
-    return VorelGDI::CreateResizedClone(
-        *source, width, height, *resampler,
-        [&progress](const VorelGDI::IBitmapResampler& filter, const QImage& from, QImage& to) {
-            return progress.Resample(filter, from, to);
-        });
 }
 
 void WebSiteManagerResourceListCtrl::ApplyChanges(CmdTransaction&)

@@ -186,12 +186,6 @@ private:
     // Says the file could not be written; false.
     bool ReportSaveFailure(const CString& fileName);
     static bool CanResampleRow(const ResourceItemData& data);
-    // A new bitmap of the picture's kind, depth and resolution, scaled;
-    // null when cancelled or for a bitmap of another kind.
-    static Kernel::CPtr<VorelGDI::CBitmap> ResampleBitmap(VorelGDI::BitmapResource& bitmap, double scaleX,
-                                                          double scaleY, int method,
-                                                          ImageResampleProgressDlg& progress);
-
     std::vector<std::unique_ptr<ResourceItemData>> m_AllRows;
     std::vector<std::unique_ptr<ResourceItemData>> m_KeptRows;
     std::unordered_map<const VorelGDI::DocResource*, int> m_UseCounts;
