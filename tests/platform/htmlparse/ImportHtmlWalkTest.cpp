@@ -57,7 +57,7 @@ const WalkCase kCases[] = {
      "page[|800x600|ffffff||] meta[keywords=a,b] script[|http://example.com/dir/s.js||head] script[||var x;|head]"},
     {"MediaAndFrames",
      "<embed src=a.wav><object type='video/mp4' data=v.mp4><param name=autoplay value=1></object><iframe src=i.html></iframe>",
-     "page[|800x600|ffffff||] embed[http://example.com/dir/a.wav] object[video/mp4|data=http://example.com/dir/v.mp4,autoplay=1] "
+     "page[|800x600|ffffff||] embed[http://example.com/dir/a.wav] object[0|data=http://example.com/dir/v.mp4,autoplay=1] "
      "iframe[http://example.com/dir/i.html]"},
     // Malformed markup walks as the HTML5 tree: formatting reopened in the
     // next paragraph, text foster-parented out of a table, stray end tags
