@@ -38,7 +38,7 @@ constexpr unsigned kEverything = HtmlParser::OptionVideo | HtmlParser::OptionSou
 
 struct Problems : IWebImportHtmlOwner
 {
-    void SetActionText(const CString&) override {}
+    void SetActionText(const CString& text) override { actions.push_back(text.ToQString()); }
     void SetStatusText(const CString&) override {}
     void SetProgressRange(int) override {}
     void SetProgressPosition(int) override {}
@@ -47,6 +47,7 @@ struct Problems : IWebImportHtmlOwner
         rows.push_back(type.ToQString() + QStringLiteral(": ") + description.ToQString());
     }
     QStringList rows;
+    QStringList actions;
 };
 
 // A local page's folder with the files its snippets name.
@@ -217,6 +218,29 @@ TEST(WebImportHtmlMedia, AMissingFileGivesItsProblemRowAndNoObject)
     ASSERT_EQ(problems.rows.size(), 2);
     EXPECT_TRUE(problems.rows[0].startsWith(u"Sound Missing: Sound file '")) << problems.rows[0].toStdString();
     EXPECT_TRUE(problems.rows[1].startsWith(u"Video Missing: Video file '")) << problems.rows[1].toStdString();
+}
+
+// The page's loading states and the video rows each keep their own texts.
+TEST(WebImportHtmlMedia, LoadingStatesAndVideoRowsDoNotShareTexts)
+{
+    LocalFiles files;
+    auto document = NewSite();
+    Problems problems;
+    {
+        WebImportHtml engine(document.get(), &problems, true, document->GetSpread(0));
+        engine.SetOptions(kEverything);
+        engine.SetLocation(CString(files.page));
+        for (int state = 0; state < 6; ++state)
+            engine.OnReadyState(state);
+        ASSERT_EQ(engine.RunFromString(u"<embed src='gone.mpg'>"), 0);
+    }
+    ASSERT_GE(problems.actions.size(), 7);
+    EXPECT_EQ(problems.actions.mid(0, 6), (QStringList{QStringLiteral("Searching:"), QStringLiteral("Uninitialized:"),
+                                                      QStringLiteral("Loading:"), QStringLiteral("Loaded:"),
+                                                      QStringLiteral("Interacting:"), QStringLiteral("Retrieved:")}));
+    EXPECT_TRUE(problems.actions.contains(QStringLiteral("Downloading Video File")));
+    ASSERT_EQ(problems.rows.size(), 1);
+    EXPECT_TRUE(problems.rows[0].startsWith(u"Video Missing: Video file '")) << problems.rows[0].toStdString();
 }
 
 TEST(WebImportHtmlMedia, OurMarqueeAppletComesBackAsAMarquee)
