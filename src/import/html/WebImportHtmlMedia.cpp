@@ -425,7 +425,11 @@ void WebImportHtml::InsertFragment(const CString& code, bool inHead, const CRect
     if (CString* item = fragment->GetAnnotationPart().FindAnnotation(
             inHead ? HTMLFragmentObject::kHeadPlacement : HTMLFragmentObject::kBodyPlacement))
         *item = code;
-    if (box.IsRectEmpty())
+    // Code the page gave no box of its own is written where it stood in the
+    // page's flow, ignoring the place it is shown at.
+    const bool autoPlaced = box.IsRectEmpty();
+    fragment->SetInsertRaw(autoPlaced);
+    if (autoPlaced)
         PlaceBox(fragment, CRect(5, m_fragmentTop, 5 + kFragmentWidth, m_fragmentTop + kFragmentHeight));
     else
         PlaceBox(fragment, box);

@@ -358,7 +358,9 @@ TEST_P(Scripts, BecomeFragmentsOfCode)
     const int other = GetParam().inHead ? HTMLFragmentObject::kBodyPlacement : HTMLFragmentObject::kHeadPlacement;
     EXPECT_EQ(Placement(fragment, own).ToQString().toStdString(), GetParam().code);
     EXPECT_TRUE(Placement(fragment, other).IsEmpty());
-    // Without a box of its own it sits at the top left, 200 by 33 pixels.
+    // Without a box of its own it is written where it stood, and shown at
+    // the top left, 200 by 33 pixels.
+    EXPECT_TRUE(fragment->GetInsertRaw());
     const VCRect box = fragment->GetBBox(true);
     EXPECT_EQ(fragment->GetTransform().GetDx(), 5 * 750);
     EXPECT_EQ(fragment->GetTransform().GetDy(), 5 * 750);
@@ -378,6 +380,18 @@ TEST(WebImportHtmlMedia, PlacedFragmentsGoDownThePageOneUnderTheOther)
     ASSERT_EQ(fragments.size(), 2u);
     EXPECT_EQ(fragments[0]->GetTransform().GetDy(), 5 * 750);
     EXPECT_EQ(fragments[1]->GetTransform().GetDy(), 48 * 750);
+}
+
+TEST(WebImportHtmlMedia, AScriptWithABoxStaysThere)
+{
+    LocalFiles files;
+    auto document = NewSite();
+    Paste(*document, files, QStringLiteral("<p>x</p><script>one()</script>"), kEverything, "e\t4\t40\t60\t100\t20\n");
+    HTMLFragmentObject* fragment = OnlyFragment(*document);
+    ASSERT_TRUE(fragment);
+    EXPECT_FALSE(fragment->GetInsertRaw());
+    EXPECT_EQ(fragment->GetTransform().GetDx(), 40 * 750);
+    EXPECT_EQ(fragment->GetTransform().GetDy(), 60 * 750);
 }
 
 TEST(WebImportHtmlMedia, AScriptFileBecomesOneOfTheSitesScripts)
