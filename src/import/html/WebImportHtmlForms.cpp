@@ -323,7 +323,10 @@ void WebImportHtml::CreateInput(const CRect& box, const CString& identifier, con
         return;
     WebFormBaseObject* control = nullptr;
     if (type == u"text") {
-        control = new WebFormEditObject;
+        // The field's first text stays with it.
+        auto* edit = new WebFormEditObject;
+        edit->SetInitialText(value);
+        control = edit;
     } else if (type == u"checkbox") {
         auto* check = new WebFormCheckboxObject;
         check->SetValue(value);

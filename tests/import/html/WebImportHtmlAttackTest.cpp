@@ -92,6 +92,7 @@ TEST(WebImportHtmlAttack, AttackTextsInFormsArriveAsTextAndPublishAsText)
         const CString line(attacks[i]);
         EXPECT_EQ(labels[i]->GetStory(0)->GetText().ToQString().trimmed(), attacks[i].trimmed());
         EXPECT_EQ(edits[i]->GetName().ToQString().toStdString(), attacks[i].toStdString());
+        EXPECT_EQ(edits[i]->GetInitialText(), line);
         ASSERT_EQ(lists[i]->GetItems().size(), 1u);
         EXPECT_EQ(lists[i]->GetItems()[0].m_strName, CString(attacks[i].simplified()));
         EXPECT_EQ(lists[i]->GetItems()[0].m_strValue, line);
@@ -110,9 +111,21 @@ TEST(WebImportHtmlAttack, AttackTextsInFormsArriveAsTextAndPublishAsText)
         EXPECT_TRUE(IsValidHtml401(page));
         const QString dom = DumpDomWithChromium(page);
         EXPECT_NE(DomTitle(dom), QStringLiteral("PWNED"));
-        // The form and its lists are there, and no script came with them.
+        // The form's lists are all there.
         EXPECT_EQ(dom.count(QStringLiteral("<select")), attacks.size());
-        EXPECT_FALSE(dom.contains(QStringLiteral("PWNED'</script>")));
+        // Each value reaches the browser as it was written.
+        for (const QString& line : attacks) {
+            // The serialised document escapes "<" and ">" in attributes
+            // too, or not, by the browser's version.
+            QString attribute = line;
+            attribute.replace(u'&', QStringLiteral("&amp;")).replace(u'"', QStringLiteral("&quot;"));
+            QString angles = attribute;
+            angles.replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+            const int found = int(dom.count(QStringLiteral("value=\"%1\"").arg(attribute)));
+            const int foundEscaped = attribute == angles ? 0 : int(dom.count(QStringLiteral("value=\"%1\"").arg(angles)));
+            // The text field, the option and the button.
+            EXPECT_GE(found + foundEscaped, 3) << line.toStdString();
+        }
     }
 }
 } // namespace

@@ -52,7 +52,7 @@ struct InputCase
 };
 
 const InputCase kInputs[] = {
-    {"Text", u"<input name=n id=i value=v>", "edit", ""},
+    {"Text", u"<input name=n id=i value='first text'>", "edit", "first text"},
     {"Checkbox", u"<input type=checkbox name=n id=i value=yes>", "checkbox", "yes"},
     {"Radio", u"<input type=radio name=n id=i value=b>", "radio", "b"},
     {"SubmitWithoutValue", u"<input type=submit id=i>", "submit", "Submit Button"},
@@ -90,8 +90,10 @@ TEST_P(InputKinds, EachTypeGivesItsControlOnThePage)
     EXPECT_TRUE(!control->GetWebFormObjectInfo(false) || control->GetWebFormObjectInfo(false)->IsEmpty());
     const CString text(QString::fromUtf8(GetParam().text));
     if (kind == "edit") {
-        ASSERT_TRUE(dynamic_cast<WebFormEditObject*>(control));
-        EXPECT_EQ(control->GetName(), CString(u"n"));
+        auto* edit = dynamic_cast<WebFormEditObject*>(control);
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->GetName(), CString(u"n"));
+        EXPECT_EQ(edit->GetInitialText(), text);
     } else if (kind == "checkbox") {
         auto* check = dynamic_cast<WebFormCheckboxObject*>(control);
         ASSERT_TRUE(check);
