@@ -6,6 +6,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCCmdStack.h"
+#include "support/document/DocumentDump.h"
 #include "platform/story/text/CStory.h"
 #include "web/forms/WebFormButtonObject.h"
 #include "web/forms/WebFormCheckboxObject.h"
@@ -292,10 +293,16 @@ TEST(WebImportHtmlForms, AListsClassCannotEndItsAttribute)
 TEST(WebImportHtmlForms, APastedFormIsUndoneWithThePaste)
 {
     auto document = NewSite();
-    Paste(*document, u"<form name=f><label>L <input name=n></label></form>",
-          "e\t4\t10\t10\t100\t22\nt\t4\t0\t10\t10\t10\t20\ne\t5\t30\t10\t100\t22\n");
+    const std::string before = DocumentDump::DumpDocument(*document);
+    Paste(*document, u"<form name=f><label>L <input name=n></label><select name=s><option>o</select></form>"
+                     u"<input type=submit>",
+          "e\t4\t10\t10\t100\t22\nt\t4\t0\t10\t10\t10\t20\ne\t5\t30\t10\t100\t22\n"
+          "e\t6\t10\t40\t100\t22\ne\t8\t10\t80\t60\t22\n");
     ASSERT_EQ(ObjectsOn<WebFormObject>(document->GetSpread(0)).size(), 1u);
-    ASSERT_TRUE(document->GetCmdStack()->Undo());
-    EXPECT_TRUE(ObjectsOn<WebFormObject>(document->GetSpread(0)).empty());
+    ASSERT_EQ(ObjectsOn<WebFormButtonObject>(document->GetSpread(0)).size(), 1u);
+    VCCmdStack* stack = document->GetCmdStack();
+    EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Paste HTML"));
+    ASSERT_TRUE(stack->Undo());
+    EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
 }
 } // namespace
