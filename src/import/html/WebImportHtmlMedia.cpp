@@ -286,7 +286,9 @@ void WebImportHtml::CreateObject(const CRect& box, const CString& kind, const CS
         if (!movie.IsEmpty())
             ImportFlashObject(box, CreatePathFromUrl(movie));
     } else if (code == u"5") {
-        const QString movie = ParameterValue(names, values, u"movie").ToQString();
+        QString movie = ParameterValue(names, values, u"movie").ToQString();
+        if (movie.isEmpty())
+            movie = ParameterValue(names, values, u"data").ToQString();
         const QString site = QStringLiteral("http://%1/").arg(YoutubeObject::GetServiceHost().ToQString());
         if (!movie.startsWith(site, Qt::CaseInsensitive))
             return;

@@ -102,6 +102,9 @@ const MediaCase kMedia[] = {
     {"VideoServiceEmbed", "<object type='application/x-shockwave-flash'>"
                           "<param name=movie value='http://www.youtube.com/v/abc123'></object>",
      kEverything, "service"},
+    {"VideoServiceByItsData", "<object type='application/x-shockwave-flash' data='http://www.youtube.com/v/abc123'>"
+                              "</object>",
+     kEverything, "service"},
     {"VideoServiceOtherHost", "<object type='application/x-shockwave-flash'>"
                               "<param name=movie value='http://video.example.com/v/abc123'></object>",
      kEverything, ""},
