@@ -175,8 +175,12 @@ private:
     void ImportFlashObject(const CRect& box, const CString& movie);
     // The script file's output name in the site's scripts, or empty.
     CString ImportScriptFile(const CString& address);
-    // An HTML fragment with the code, at the box or placed below the last.
-    void InsertFragment(const CString& code, bool inHead, const CRect& box);
+    // Inserts the fragment with the code, at the box or placed below the
+    // last.
+    void InsertFragment(HTMLFragmentObject* fragment, const CString& code, bool inHead, const CRect& box);
+    // The script of our own published pictures with their published names;
+    // the pictures it loads become the fragment's files.
+    QString RewritePictureReferences(const QString& text, HTMLFragmentObject* fragment);
 
     DornelDoc* m_document;
     IWebImportHtmlOwner* m_owner;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -50,6 +51,8 @@ constexpr UINT kSoundMissingText = 3136;
 constexpr UINT kDownloadingVideo = 3140;
 constexpr UINT kVideoMissing = 3141;
 constexpr UINT kVideoMissingText = 3142;
+constexpr UINT kMissingImage = 3127;
+constexpr UINT kMissingImageText = 3128;
 
 // Players shown on the page, not started with it.
 constexpr int kDisplayInline = 4;
@@ -418,14 +421,14 @@ CString WebImportHtml::ImportScriptFile(const CString& address)
     return CString(title);
 }
 
-void WebImportHtml::InsertFragment(const CString& code, bool inHead, const CRect& box)
+void WebImportHtml::InsertFragment(HTMLFragmentObject* fragment, const CString& code, bool inHead, const CRect& box)
 {
-    auto* fragment = new HTMLFragmentObject;
     // Head code goes to the page's head; other code stands where it is.
-    fragment->GetAnnotationPart().AddAnnotation(inHead ? HTMLFragmentObject::kHeadPlacement
-                                                       : HTMLFragmentObject::kBodyPlacement);
-    if (CString* item = fragment->GetAnnotationPart().FindAnnotation(
-            inHead ? HTMLFragmentObject::kHeadPlacement : HTMLFragmentObject::kBodyPlacement))
+    const int placement = inHead ? HTMLFragmentObject::kHeadPlacement : HTMLFragmentObject::kBodyPlacement;
+    DrawObjectAnnotations& annotations = fragment->GetAnnotationPart();
+    if (!annotations.FindAnnotation(placement))
+        annotations.AddAnnotation(placement);
+    if (CString* item = annotations.FindAnnotation(placement))
         *item = code;
     // Code the page gave no box of its own is written where it stood in the
     // page's flow, ignoring the place it is shown at.
@@ -437,6 +440,58 @@ void WebImportHtml::InsertFragment(const CString& code, bool inHead, const CRect
         PlaceBox(fragment, box);
     Insert(fragment);
     m_fragmentTop += kFragmentStep;
+}
+
+QString WebImportHtml::RewritePictureReferences(const QString& text, HTMLFragmentObject* fragment)
+{
+    const QString prefix = QString::asprintf("tz%.0f_", m_generatorVersion);
+    ResourceManager* resources = m_document->GetResourceManager();
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        // Three single-quoted arguments: the element, its picture's path
+        // and the picture's address.
+        QStringList arguments;
+        for (qsizetype at = line.indexOf(u'\''); at >= 0 && arguments.size() < 3;) {
+            const qsizetype end = line.indexOf(u'\'', at + 1);
+            if (end < 0)
+                break;
+            arguments << line.mid(at + 1, end - at - 1);
+            at = line.indexOf(u'\'', end + 1);
+        }
+        if (arguments.size() < 3)
+            continue;
+        // The picture's published name carries the prefix.
+        const QString path = arguments[1];
+        const qsizetype slash = path.indexOf(u'/');
+        if (slash >= 0 && slash + 1 < path.size()) {
+            const QString quoted = u'\'' + path + u'\'';
+            const qsizetype at = line.indexOf(quoted);
+            if (at >= 0)
+                line.replace(at, quoted.size(), u'\'' + path.left(slash + 1) + prefix + path.mid(slash + 1) + u'\'');
+        }
+        const CString address = ResolveAddress(CString(arguments[2]));
+        if (address.IsEmpty() || (resources && resources->FindResourceW(address)))
+            continue;
+        QString title = FileTitle(address.ToQString());
+        static const QRegularExpression kBrackets(QStringLiteral("\\[[^\\]]*\\]"));
+        title.remove(kBrackets);
+        const CString fileName(address.ToQString().section(u'?', 0, 0));
+        Kernel::CPtr<FileResource> picture = ImportFileResource(address, fileName, kMissingImage, kMissingImageText);
+        if (!picture)
+            continue;
+        if (m_generatorVersion == 9.0) {
+            const QString quoted = u'\'' + arguments[2] + u'\'';
+            const qsizetype at = line.lastIndexOf(quoted);
+            const qsizetype cut = arguments[2].lastIndexOf(u'/') + 1;
+            if (at >= 0)
+                line.replace(at, quoted.size(), u'\'' + arguments[2].left(cut) + prefix + arguments[2].mid(cut) + u'\'');
+            title = prefix + title;
+        }
+        WebOutputFile output(CString(title), nullptr);
+        fragment->GetAnnotationPart().AddResource(Kernel::CPtr<VorelGDI::DocResource>(picture.get()), &output);
+        AddDocumentResource(Kernel::CPtr<VorelGDI::DocResource>(picture.get()));
+    }
+    return lines.join(u'\n');
 }
 
 void WebImportHtml::CreateScript(const CString& type, const CString& source, const CString& text, bool inHead,
@@ -452,8 +507,13 @@ void WebImportHtml::CreateScript(const CString& type, const CString& source, con
         if (file.contains(LoadResString(own).ToQString()))
             return;
     Report(kDownloadingScript, source.IsEmpty() ? text : source);
+    auto* fragment = new HTMLFragmentObject;
     QString body = script;
-    if (!body.contains(u"InitElement") && !body.contains(u"DNImgInit")) {
+    // Our own pictures' scripts name the pictures they load: those come
+    // into the site with the fragment.
+    if (body.contains(u"InitElement") || body.contains(u"DNImgInit")) {
+        body = RewritePictureReferences(body, fragment);
+    } else {
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         body.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     }
@@ -466,7 +526,7 @@ void WebImportHtml::CreateScript(const CString& type, const CString& source, con
             code += QStringLiteral(" src=\"tzscripts/%1\"").arg(output.ToQString().toHtmlEscaped());
     }
     code += u'>' + body + QStringLiteral("</script>");
-    InsertFragment(CString(code), inHead, box);
+    InsertFragment(fragment, CString(code), inHead, box);
 }
 
 void WebImportHtml::CreateComment(const CString& text)
@@ -490,7 +550,7 @@ void WebImportHtml::CreateComment(const CString& text)
     Report(kDownloadingComment, text);
     // The walk hands server code over without its opening bracket.
     const CString code = trimmed.startsWith(u"?php") ? CString(u'<' + comment + u'>') : text;
-    InsertFragment(code, InScope(ScopeHead), CRect());
+    InsertFragment(new HTMLFragmentObject, code, InScope(ScopeHead), CRect());
 }
 
 void WebImportHtml::CreateInlineFrame(const CRect& box, const CString& address, const CString& scrolling)

@@ -9,6 +9,7 @@
 #include "model/Hyperlink.h"
 #include "model/resources/FileResource.h"
 #include "model/resources/ResourceManager.h"
+#include "model/resources/ResourceOutputPair.h"
 #include "platform/common/VCCmdStack.h"
 #include "model/resources/ResourceOutputPairList.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
@@ -58,7 +59,7 @@ struct LocalFiles
     LocalFiles()
     {
         page = dir.File(QStringLiteral("page.html"));
-        for (const char* name : {"a.wav", "m.swf", "v.mp4", "Scroller.class", "lib.js"}) {
+        for (const char* name : {"a.wav", "m.swf", "v.mp4", "Scroller.class", "lib.js", "over.png"}) {
             QFile file(dir.File(QString::fromLatin1(name)));
             file.open(QIODevice::WriteOnly);
             file.write(QByteArray("bytes of ") + name);
@@ -416,6 +417,45 @@ TEST(WebImportHtmlMedia, AScriptFileBecomesOneOfTheSitesScripts)
     // Undo takes the script file back out with the paste.
     ASSERT_TRUE(document->GetCmdStack()->Undo());
     EXPECT_EQ(int(document->GetSiteResources()->GetSize()), before);
+}
+
+// Our own published pages load their buttons' pictures from a script: the
+// pictures come along and keep their published names.
+TEST(WebImportHtmlMedia, OurPictureScriptsBringTheirPictures)
+{
+    struct Case
+    {
+        const char* generator;
+        const char* code;
+        const char* output;
+    } cases[] = {
+        {"10", "DNImgInit('b1','gen/tz10_pic.png','over.png','x',0,0);\nDNImgInit('b2','gen/tz10_two.png','gone.png','y',0,0);",
+         "over.png"},
+        {"9", "DNImgInit('b1','gen/tz9_pic.png','tz9_over.png','x',0,0);\nDNImgInit('b2','gen/tz9_two.png','gone.png','y',0,0);",
+         "tz9_over.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generator);
+        LocalFiles files;
+        auto document = NewSite();
+        Problems problems;
+        Paste(*document, files,
+              QStringLiteral("<!-- Vorel Tessary %1 --><p>x</p><script>DNImgInit('b1','gen/pic.png','over.png','x',0,0);\n"
+                             "DNImgInit('b2','gen/two.png','gone.png','y',0,0);</script>")
+                  .arg(QString::fromLatin1(c.generator)),
+              kEverything, "", &problems);
+        HTMLFragmentObject* fragment = OnlyFragment(*document);
+        ASSERT_TRUE(fragment);
+        EXPECT_EQ(Placement(fragment, HTMLFragmentObject::kBodyPlacement).ToQString().toStdString(),
+                  "<script>" + std::string(c.code) + "</script>");
+        ASSERT_EQ(fragment->GetAnnotationPart().GetResourceCount(), 1);
+        ResourceOutputPair* pair = fragment->GetAnnotationPart().GetResource(0);
+        EXPECT_EQ(pair->GetOutputFile().GetName().ToQString().toStdString(), c.output);
+        ASSERT_TRUE(pair->GetResource());
+        EXPECT_TRUE(document->GetResourceManager()->Contains(pair->GetResource().get()));
+        ASSERT_EQ(problems.rows.size(), 1);
+        EXPECT_TRUE(problems.rows[0].startsWith(u"Missing Image: Image '")) << problems.rows[0].toStdString();
+    }
 }
 
 TEST(WebImportHtmlMedia, MetaTagsSetThePagesKeywordsAndDescription)
