@@ -558,9 +558,11 @@ void WebImportHtml::CreateInlineFrame(const CRect& box, const CString& address, 
     Report(kImportingInlineFrame, address);
     auto* frame = new IFrameObject;
     PlaceBox(frame, box);
+    // A script address is script: it comes in only with the page's scripts.
+    const bool script = QUrl(address.ToQString().trimmed()).scheme().compare(u"javascript", Qt::CaseInsensitive) == 0;
     auto* link = new Hyperlink;
     link->SetType(Hyperlink::InternetPage);
-    link->SetURL(address);
+    link->SetURL(script && !HasOption(OptionJavaScript) ? CString() : address);
     frame->SetHyperlink(link);
     // The walk passes the attribute's word; a code stays as it is.
     const QString value = scrolling.ToQString().trimmed().toLower();

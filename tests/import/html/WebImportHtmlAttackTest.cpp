@@ -128,4 +128,51 @@ TEST(WebImportHtmlAttack, AttackTextsInFormsArriveAsTextAndPublishAsText)
         }
     }
 }
+// Every attack line as inline frame addresses, meta settings, comments and
+// script text, imported with everything but the page's scripts: nothing of
+// it runs in the published page, which validates.
+TEST(WebImportHtmlAttack, AttackTextsInFramesMetaCommentsAndScriptsRunNothing)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    QString html = QStringLiteral("<head><meta name=keywords content=\"%1\"><meta name=description content=\"%1\">"
+                                  "</head>")
+                       .arg(Escaped(attacks.join(u' ')));
+    QString boxes;
+    int element = 5;  // html, head, two metas, body
+    for (int i = 0; i < int(attacks.size()); ++i) {
+        html += QStringLiteral("<iframe src=\"%1\"></iframe><!-- %2 --><script>var s%3 = 1; // %2\n</script>")
+                    .arg(Escaped(attacks[i]), QString(attacks[i]).replace(QStringLiteral("--"), QStringLiteral("- -")),
+                         QString::number(i));
+        boxes += QStringLiteral("e\t%1\t10\t%2\t300\t30\n").arg(element).arg(10 + 40 * i);
+        element += 2;
+    }
+    auto document = NewSite();
+    // A local page: the frames' addresses lead nowhere the browser waits for.
+    QTemporaryDir source;
+    ASSERT_TRUE(source.isValid());
+    {
+        WebImportHtml engine(document.get(), nullptr, true, document->GetSpread(0));
+        engine.SetOptions(0x7FF & ~unsigned(HtmlParser::OptionJavaScript));
+        engine.SetLocation(CString(source.filePath(QStringLiteral("page.html"))));
+        engine.SetBoxTable(HtmlBoxTable::FromText(boxes.toUtf8()));
+        ASSERT_EQ(engine.RunFromString(CString(html)), 0);
+    }
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(PublishSiteOnAllCores(*document, folder.path()));
+    QDirIterator found(folder.path(), {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext());
+    while (found.hasNext()) {
+        const QString page = found.next();
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_TRUE(IsValidHtml401(page));
+        const QString dom = DumpDomWithChromium(page);
+        EXPECT_NE(DomTitle(dom), QStringLiteral("PWNED"));
+        EXPECT_FALSE(dom.contains(QStringLiteral("PWNED'</script>")));
+        EXPECT_EQ(dom.count(QStringLiteral("<iframe")), attacks.size());
+        EXPECT_FALSE(dom.contains(QStringLiteral("src=\"javascript:"), Qt::CaseInsensitive));
+        EXPECT_FALSE(dom.contains(QStringLiteral("var s0")));
+    }
+}
 } // namespace

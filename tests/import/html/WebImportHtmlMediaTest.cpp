@@ -160,6 +160,19 @@ TEST_P(MediaKinds, EachElementGivesItsObject)
     }
 }
 
+TEST(WebImportHtmlMedia, AScriptAddressOfAnInlineFrameComesInOnlyWithThePagesScripts)
+{
+    for (const unsigned options : {0u, unsigned(HtmlParser::OptionJavaScript)}) {
+        LocalFiles files;
+        auto document = NewSite();
+        Paste(*document, files, QStringLiteral("<iframe src=\" JaVaScRiPt:document.title='x'\"></iframe>"), options);
+        std::vector<IFrameObject*> frames = ObjectsOn<IFrameObject>(document->GetSpread(0));
+        ASSERT_EQ(frames.size(), 1u);
+        ASSERT_TRUE(frames[0]->GetHyperlink());
+        EXPECT_EQ(frames[0]->GetHyperlink()->GetURL().IsEmpty(), options == 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, MediaKinds, ::testing::ValuesIn(kMedia),
                          [](const auto& info) { return std::string(info.param.name); });
 
