@@ -517,9 +517,10 @@ void WebImportHtml::CreateScript(const CString& type, const CString& source, con
         body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
         body.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     }
-    QString code = QStringLiteral("<script");
-    if (!type.IsEmpty())
-        code += QStringLiteral(" type=\"%1\"").arg(type.ToQString().toHtmlEscaped());
+    // A script without a type is JavaScript; saying so keeps the published
+    // page valid.
+    QString code = QStringLiteral("<script type=\"%1\"")
+                       .arg(type.IsEmpty() ? QStringLiteral("text/javascript") : type.ToQString().toHtmlEscaped());
     if (!source.IsEmpty()) {
         const CString output = ImportScriptFile(source);
         if (!output.IsEmpty())

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QHash>
 
 #include "HtmlImportFixture.h"
@@ -18,6 +21,8 @@
 #include "platform/htmlparse/IHtmlPageSource.h"
 #include "platform/gdi/colour/CColour.h"
 #include "support/TempDir.h"
+#include "support/web/HtmlValidation.h"
+#include "support/web/SitePublish.h"
 #include "web/objects/AnimatedMarqueeObject.h"
 #include "web/objects/AnimatedMarqueeParam.h"
 #include "web/objects/HTMLFragmentObject.h"
@@ -343,7 +348,7 @@ struct ScriptCase
 
 const ScriptCase kScripts[] = {
     {"BodyScript", "<p>x</p><script>var a = 1;\nb();</script>", kEverything,
-     "<script>var a = 1;\r\nb();</script>", false},
+     "<script type=\"text/javascript\">var a = 1;\r\nb();</script>", false},
     {"TypedHeadScript", "<head><script type='text/javascript'>go()</script></head>", kEverything,
      "<script type=\"text/javascript\">go()</script>", true},
     {"WithoutTheScriptOption", "<script>go()</script>", kEverything & ~HtmlParser::OptionJavaScript, "", false},
@@ -420,7 +425,7 @@ TEST(WebImportHtmlMedia, AScriptFileBecomesOneOfTheSitesScripts)
     HTMLFragmentObject* fragment = OnlyFragment(*document);
     ASSERT_TRUE(fragment);
     EXPECT_EQ(Placement(fragment, HTMLFragmentObject::kHeadPlacement),
-              CString(u"<script src=\"tzscripts/lib.js\"></script>"));
+              CString(u"<script type=\"text/javascript\" src=\"tzscripts/lib.js\"></script>"));
     ResourceOutputPairList* scripts = document->GetSiteResources();
     ASSERT_EQ(int(scripts->GetSize()), before + 1);
     ResourceOutputPair* pair = scripts->GetAt(before);
@@ -460,7 +465,7 @@ TEST(WebImportHtmlMedia, OurPictureScriptsBringTheirPictures)
         HTMLFragmentObject* fragment = OnlyFragment(*document);
         ASSERT_TRUE(fragment);
         EXPECT_EQ(Placement(fragment, HTMLFragmentObject::kBodyPlacement).ToQString().toStdString(),
-                  "<script>" + std::string(c.code) + "</script>");
+                  "<script type=\"text/javascript\">" + std::string(c.code) + "</script>");
         ASSERT_EQ(fragment->GetAnnotationPart().GetResourceCount(), 1);
         ResourceOutputPair* pair = fragment->GetAnnotationPart().GetResource(0);
         EXPECT_EQ(pair->GetOutputFile().GetName().ToQString().toStdString(), c.output);
@@ -482,5 +487,43 @@ TEST(WebImportHtmlMedia, MetaTagsSetThePagesKeywordsAndDescription)
     WebPageProperties* page = document->GetSpread(0)->GetPageProperties();
     EXPECT_EQ(page->GetSearchWords(), CString(u"a, b"));
     EXPECT_EQ(page->GetDescription(), CString(u"About"));
+}
+// A page of every kind this import makes publishes again as a valid page
+// holding each of them.
+TEST(WebImportHtmlMedia, AnImportedPageOfEveryKindPublishesAsAValidPage)
+{
+    LocalFiles files;
+    auto document = NewSite();
+    // html 0, head 1, meta 2, body 3, then one element a line.
+    Paste(*document, files,
+          QStringLiteral("<head><meta name=description content='All kinds'></head>"
+                         "<embed src='a.wav'><embed src='v.mp4'><embed src='m.swf?x=1'>"
+                         "<applet code='Scroller.class'><param name=speed value=3></applet>"
+                         "<applet code='VorelMarquee.class'><param name=m value='TYPE:TEXT;SPEED:2;TEXT:Hi;FONT:Arial;"
+                         "SIZE:15;STYLE:BOLD;COLOUR:0,0,0;POSITION:TOP;DIRECTION:LEFTWARDS;'></applet>"
+                         "<p>x</p><script>var ran = 1;</script><p><?php echo 1; ?></p>"
+                         "<iframe src='inner.html'></iframe>"),
+          kEverything,
+          "e\t4\t10\t10\t100\t40\ne\t5\t10\t60\t160\t120\ne\t6\t10\t190\t160\t120\n"
+          "e\t7\t200\t10\t200\t100\ne\t9\t200\t120\t300\t40\ne\t13\t420\t10\t200\t150\n");
+    Spread* spread = document->GetSpread(0);
+    EXPECT_EQ(ObjectsOn<SoundObject>(spread).size(), 1u);
+    EXPECT_EQ(ObjectsOn<VideoObject>(spread).size(), 2u);
+    EXPECT_EQ(ObjectsOn<JavaAppletObject>(spread).size(), 2u);
+    EXPECT_EQ(ObjectsOn<HTMLFragmentObject>(spread).size(), 2u);
+    EXPECT_EQ(ObjectsOn<IFrameObject>(spread).size(), 1u);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(PublishSiteOnAllCores(*document, folder.path()));
+    const QString page = QDir(folder.path()).filePath(QStringLiteral("index.html"));
+    ASSERT_TRUE(QFileInfo::exists(page));
+    EXPECT_TRUE(IsValidHtml401(page));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(written.contains(u"<script type=\"text/javascript\">var ran = 1;</script>"));
+    EXPECT_TRUE(written.contains(u"<?php echo 1; ?>"));
+    EXPECT_TRUE(written.contains(u"<iframe"));
+    EXPECT_TRUE(written.contains(u"All kinds"));
 }
 } // namespace
