@@ -158,6 +158,8 @@ private:
     void AddToLabelBounds(const CRect& box);
     // Text inside a text area becomes its initial text.
     void AppendTextAreaText(const CString& text);
+    // The text with every line ending in a carriage return and line feed.
+    static QString WithCrLf(const QString& text);
     // Closes the label frame text flowed into: placed by the text's bounds,
     // or deleted when it holds nothing.
     void CloseLabelFrameFromFlow();

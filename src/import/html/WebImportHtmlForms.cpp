@@ -175,10 +175,14 @@ void WebImportHtml::AppendTextAreaText(const CString& text)
     WebFormTextAreaObject* area = m_form && m_form->textArea ? m_form->textArea : m_standaloneTextArea;
     if (!area)
         return;
-    QString lines = text.ToQString();
+    area->SetInitialText(CString(area->GetInitialText().ToQString() + WithCrLf(text.ToQString())));
+}
+
+QString WebImportHtml::WithCrLf(const QString& text)
+{
+    QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    area->SetInitialText(CString(area->GetInitialText().ToQString() + lines));
+    return lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
 }
 
 void WebImportHtml::AddControl(DrawObject* control, const CRect& box, bool label)

@@ -514,8 +514,7 @@ void WebImportHtml::CreateScript(const CString& type, const CString& source, con
     if (body.contains(u"InitElement") || body.contains(u"DNImgInit")) {
         body = RewritePictureReferences(body, fragment);
     } else {
-        body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        body.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        body = WithCrLf(body);
     }
     // A script without a type is JavaScript; saying so keeps the published
     // page valid.
