@@ -576,7 +576,10 @@ void WebImportHtml::CreateInlineFrame(const CRect& box, const CString& address, 
 
 void WebImportHtml::CreateFrame(const CRect& box, const CString& address, const CString& scrolling)
 {
-    if (!address.IsEmpty())
+    // A frame's site joins the site only when it is the site already: a
+    // frame on another host, or outside a local source's folder tree, never
+    // widens the crawl.
+    if (!address.IsEmpty() && m_siteLinks.OnSite(address.ToQString()))
         m_siteLinks.AddRoot(HtmlSiteLinks::SiteRoot(address.ToQString()));
     CreateInlineFrame(box, address, scrolling);
 }

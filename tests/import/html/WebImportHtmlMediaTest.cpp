@@ -178,6 +178,28 @@ TEST(WebImportHtmlMedia, AScriptAddressOfAnInlineFrameComesInOnlyWithThePagesScr
     }
 }
 
+// A frameset's frames lead on to their pages on the site, never off it:
+// a frame elsewhere does not make its host part of the site.
+TEST(WebImportHtmlMedia, FramesLeadOnOnlyWithinTheSite)
+{
+    auto document = NewSite();
+    QStringList next;
+    {
+        WebImportHtml engine(document.get(), nullptr, false);
+        engine.SetNextLevelList(&next);
+        engine.AddSiteRoot(QStringLiteral("http://example.com/"));
+        engine.SetLocation(u"http://example.com/index.html");
+        engine.SetBoxTable(HtmlBoxTable());
+        ASSERT_EQ(engine.RunFromString(u"<frameset cols='*,*,*'><frame src='left.html'>"
+                                       u"<frame src='http://other.org/right.html'><frame src='/etc/x.html'></frameset>"),
+                  0);
+        engine.SetLocation(u"http://other.org/right.html");
+        ASSERT_EQ(engine.RunFromString(u"<a href='http://other.org/more.html'>more</a>"), 0);
+    }
+    EXPECT_EQ(next, (QStringList{QStringLiteral("http://example.com/left.html"), QStringLiteral("http://example.com/etc/x.html")}));
+    EXPECT_EQ(ObjectsOn<IFrameObject>(document->GetSpread(0)).size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Media, MediaKinds, ::testing::ValuesIn(kMedia),
                          [](const auto& info) { return std::string(info.param.name); });
 
