@@ -173,8 +173,11 @@ Kernel::CPtr<FileResource> WebImportHtml::ImportFileResource(const CString& addr
         QByteArray bytes;
         QString mimeType;
         QTemporaryDir folder;
+        // The bytes go into the temporary folder under the address's name,
+        // never beside it.
         const QString title = FileTitle(text);
-        const QString path = folder.filePath(title.isEmpty() ? QStringLiteral("file") : title);
+        const bool named = !title.isEmpty() && title != u"." && title != u"..";
+        const QString path = folder.filePath(named ? title : QStringLiteral("file"));
         QFile file(path);
         if (folder.isValid() && PageSource()->FetchResource(text, bytes, mimeType) && file.open(QIODevice::WriteOnly)
             && file.write(bytes) == bytes.size()) {
