@@ -6,6 +6,7 @@
 #include "model/text/frames/Frame.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/common/VCCmdStack.h"
+#include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "platform/story/text/CStory.h"
 #include "web/forms/WebFormButtonObject.h"
@@ -304,5 +305,40 @@ TEST(WebImportHtmlForms, APastedFormIsUndoneWithThePaste)
     EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Paste HTML"));
     ASSERT_TRUE(stack->Undo());
     EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
+}
+// A site saved with an imported form opens again with the form, its
+// controls and its label frames as they were.
+TEST(WebImportHtmlForms, AnImportedFormIsKeptWhenTheSiteIsSavedAndOpened)
+{
+    TempDir dir;
+    auto document = NewSite();
+    Paste(*document,
+          u"<form name=f action='send.php'><label>Name</label><input name=n value=v>"
+          u"<select name=s class=k><option>x<optgroup label=G><option value=2 selected>y</optgroup></select>"
+          u"<textarea name=t>hi</textarea><input type=checkbox name=c value=on><input type=submit></form>",
+          "e\t4\t30\t40\t40\t20\nt\t4\t0\t30\t40\t40\t20\ne\t5\t80\t40\t120\t22\n"
+          "e\t6\t200\t40\t100\t22\ne\t10\t30\t70\t200\t60\ne\t11\t240\t70\t15\t15\n"
+          "e\t12\t260\t70\t80\t22\n");
+    const QString path = dir.File(QStringLiteral("imported.tsy"));
+    ASSERT_TRUE(document->SavePackageFile(CString(path)));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(path)));
+    ASSERT_GT(reopened.GetSpreadCount(), 0);
+    std::vector<WebFormObject*> forms = ObjectsOn<WebFormObject>(reopened.GetSpread(0));
+    ASSERT_EQ(forms.size(), 1u);
+    std::vector<DrawObject*> controls = ControlsOf(forms[0]);
+    ASSERT_EQ(controls.size(), 6u);
+    auto* label = dynamic_cast<Frame*>(controls[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetStory(0)->GetText(), CString(u"Name"));
+    EXPECT_EQ(forms[0]->GetFormName(), CString(u"f"));
+    EXPECT_EQ(forms[0]->GetAction(), CString(u"http://example.com/dir/send.php"));
+    // The controls and label frames as they were made (a reopened form and
+    // its layer gain defaults of their own, which the import does not set).
+    std::vector<DrawObject*> made = ControlsOf(ObjectsOn<WebFormObject>(document->GetSpread(0)).front());
+    ASSERT_EQ(made.size(), controls.size());
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, DocumentDump::DumpTree(*made[i]), DocumentDump::DumpTree(*controls[i]));
 }
 } // namespace
