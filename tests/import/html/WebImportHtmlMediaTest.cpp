@@ -21,6 +21,7 @@
 #include "platform/htmlparse/IHtmlPageSource.h"
 #include "platform/gdi/colour/CColour.h"
 #include "support/TempDir.h"
+#include "support/document/DocumentDump.h"
 #include "support/web/HtmlValidation.h"
 #include "support/web/SitePublish.h"
 #include "web/objects/AnimatedMarqueeObject.h"
@@ -512,12 +513,11 @@ TEST(WebImportHtmlMedia, MetaTagsSetThePagesKeywordsAndDescription)
 }
 // A page of every kind this import makes publishes again as a valid page
 // holding each of them.
-TEST(WebImportHtmlMedia, AnImportedPageOfEveryKindPublishesAsAValidPage)
+// A page of every kind this import makes, pasted onto the site.
+void PasteEveryKind(DornelDoc& document, const LocalFiles& files)
 {
-    LocalFiles files;
-    auto document = NewSite();
     // html 0, head 1, meta 2, body 3, then one element a line.
-    Paste(*document, files,
+    Paste(document, files,
           QStringLiteral("<head><meta name=description content='All kinds'></head>"
                          "<embed src='a.wav'><embed src='v.mp4'><embed src='m.swf?x=1'>"
                          "<applet code='Scroller.class'><param name=speed value=3></applet>"
@@ -528,6 +528,13 @@ TEST(WebImportHtmlMedia, AnImportedPageOfEveryKindPublishesAsAValidPage)
           kEverything,
           "e\t4\t10\t10\t100\t40\ne\t5\t10\t60\t160\t120\ne\t6\t10\t190\t160\t120\n"
           "e\t7\t200\t10\t200\t100\ne\t9\t200\t120\t300\t40\ne\t13\t420\t10\t200\t150\n");
+}
+
+TEST(WebImportHtmlMedia, AnImportedPageOfEveryKindPublishesAsAValidPage)
+{
+    LocalFiles files;
+    auto document = NewSite();
+    PasteEveryKind(*document, files);
     Spread* spread = document->GetSpread(0);
     EXPECT_EQ(ObjectsOn<SoundObject>(spread).size(), 1u);
     EXPECT_EQ(ObjectsOn<VideoObject>(spread).size(), 2u);
@@ -547,5 +554,23 @@ TEST(WebImportHtmlMedia, AnImportedPageOfEveryKindPublishesAsAValidPage)
     EXPECT_TRUE(written.contains(u"<?php echo 1; ?>"));
     EXPECT_TRUE(written.contains(u"<iframe"));
     EXPECT_TRUE(written.contains(u"All kinds"));
+}
+// The site saved with those objects opens again with each as it was made.
+TEST(WebImportHtmlMedia, ImportedObjectsAreKeptWhenTheSiteIsSavedAndOpened)
+{
+    LocalFiles files;
+    auto document = NewSite();
+    PasteEveryKind(*document, files);
+    const QString path = files.dir.File(QStringLiteral("imported.tsy"));
+    ASSERT_TRUE(document->SavePackageFile(CString(path)));
+    DornelDoc reopened;
+    reopened.SetQuiet(true);
+    ASSERT_TRUE(reopened.OnOpenDocument(CString(path)));
+    ASSERT_GT(reopened.GetSpreadCount(), 0);
+    std::vector<DrawObject*> made = ObjectsOn<DrawObject>(document->GetSpread(0));
+    std::vector<DrawObject*> read = ObjectsOn<DrawObject>(reopened.GetSpread(0));
+    ASSERT_EQ(made.size(), read.size());
+    for (size_t i = 0; i < made.size(); ++i)
+        EXPECT_PRED_FORMAT2(DocumentDump::SameDump, DocumentDump::DumpTree(*made[i]), DocumentDump::DumpTree(*read[i]));
 }
 } // namespace
