@@ -13,6 +13,8 @@
 #include "model/text/frames/Frame.h"
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
+#include "web/forms/WebFormBaseObject.h"
+#include "web/forms/WebFormObject.h"
 
 using road::SettledView;
 using road::WriteRoadSiteIn;
@@ -28,6 +30,8 @@ struct SavedPage
 {
     QString text;
     int pictures = 0;
+    int forms = 0;
+    int controls = 0;
 };
 
 std::vector<SavedPage> PagesOf(const QString& path)
@@ -46,6 +50,12 @@ std::vector<SavedPage> PagesOf(const QString& path)
                     page.text += frame->GetStory(0)->GetText().ToQString();
                 if (dynamic_cast<BitmapObject*>(node))
                     ++page.pictures;
+                if (auto* form = dynamic_cast<WebFormObject*>(node)) {
+                    ++page.forms;
+                    if (Layer* inner = form->GetNextLayer(nullptr))
+                        for (Tree* control = inner->GetFirstChild(); control; control = control->GetNextSibling())
+                            page.controls += dynamic_cast<WebFormBaseObject*>(control) ? 1 : 0;
+                }
             }
         pages.push_back(page);
     }
@@ -57,8 +67,8 @@ std::vector<SavedPage> PagesOf(const QString& path)
 // File > Import > Import Web Pages... on a page in a local folder, as a
 // single page: the progress finishes by itself, and the site saved on Exit
 // has one page more, whose frames carry the page's heading and paragraph
-// and which holds the page's picture.
-TEST(RoadHtmlImport, ALocalPageImportsAsANewPageWithItsTextAndPicture)
+// and which holds the page's picture and its form.
+TEST(RoadHtmlImport, ALocalPageImportsAsANewPageWithItsTextPictureAndForm)
 {
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -79,7 +89,9 @@ TEST(RoadHtmlImport, ALocalPageImportsAsANewPageWithItsTextAndPicture)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("<!DOCTYPE html><html><head><title>Garden</title></head><body>"
                    "<h1>Spring planting</h1><p>Seeds go in after the last frost.</p>"
-                   "<img src='green.png' width='60' height='40' alt='Lawn'></body></html>");
+                   "<img src='green.png' width='60' height='40' alt='Lawn'>"
+                   "<form action='order.php'><label>Your name</label><input name='visitor'>"
+                   "<input type='submit' value='Order seeds'></form></body></html>");
     }
 
     RoadProgram program(display, dir.File(QStringLiteral("home")));
@@ -123,4 +135,6 @@ TEST(RoadHtmlImport, ALocalPageImportsAsANewPageWithItsTextAndPicture)
     EXPECT_TRUE(imported.text.contains(QStringLiteral("Spring planting"))) << imported.text.toStdString();
     EXPECT_TRUE(imported.text.contains(QStringLiteral("Seeds go in after the last frost."))) << imported.text.toStdString();
     EXPECT_EQ(imported.pictures, 1) << "the page's picture comes along";
+    EXPECT_EQ(imported.forms, 1) << "the page's form comes along";
+    EXPECT_EQ(imported.controls, 2) << "with its field and its button";
 }

@@ -32,7 +32,7 @@ constexpr UINT kImportHtml = 3413;
 constexpr UINT kCreatingPage = 3117;
 constexpr UINT kUntitled = 6844;
 constexpr UINT kUnknownError = 3146;
-constexpr UINT kReadyStates[] = {3140, 3141, 3142, 3143, 3144, 3145};
+constexpr UINT kReadyStates[] = {3170, 3171, 3172, 3173, 3174, 3175};
 } // namespace
 
 WebImportHtml::WebImportHtml(DornelDoc* document, IWebImportHtmlOwner* owner, bool pasteMode, Spread* spread)
@@ -55,6 +55,12 @@ void WebImportHtml::Finish()
     if (m_finished)
         return;
     m_finished = true;
+    // What the walk left open is placed as it is.
+    CloseForm();
+    CloseSelect();
+    CloseTextArea();
+    CloseApplet();
+    DiscardForm();
     CloseTextFrame();
     // Tables the walk left open are placed as they are.
     while (!m_tables.empty())
@@ -181,23 +187,6 @@ void WebImportHtml::CreatePage(const CRect& box, const CString& title, COLORREF 
     if (box.Width() > 0 && box.Height() > 0)
         m_transaction->DoDocumentCmd(Kernel::CPtr<DocumentCmd>(new ChangePageSizeCmd(
             m_document, m_spread, box.Width() * kUnitsPerPixel, box.Height() * kUnitsPerPixel)));
-}
-
-void WebImportHtml::CreateComment(const CString& text)
-{
-    const QString comment = text.ToQString();
-    if (comment.contains(u"Vorel Tessary")) {
-        if (comment.contains(u" 10"))
-            m_generatorVersion = 10.0;
-        else if (comment.contains(u" 9"))
-            m_generatorVersion = 9.0;
-    }
-}
-
-void WebImportHtml::CreateFrame(const CRect&, const CString& address, const CString&)
-{
-    if (!address.IsEmpty())
-        FollowLink(address);
 }
 
 void WebImportHtml::CreateHotSpot(const CString& address, const std::vector<CPoint>& points)

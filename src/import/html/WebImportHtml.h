@@ -9,13 +9,21 @@
 #include <vector>
 
 #include "import/html/HtmlSiteLinks.h"
+#include "model/forms/WebFormComboItemArray.h"
 #include "platform/htmlparse/ImportHtml.h"
 #include "platform/kernel/CPtr.h"
 
+class AnimatedMarqueeObject;
 class CmdTransaction;
 class DornelDoc;
 class DrawObject;
+class FileResource;
 class Frame;
+class HTMLFragmentObject;
+class JavaAppletObject;
+class WebFormComboboxObject;
+class WebFormTextAreaObject;
+class WebPageProperties;
 class IWebImportHtmlOwner;
 class Spread;
 class TableObject;
@@ -90,6 +98,34 @@ public:
     // A new picture object of the address, or null.
     DrawObject* CreatePictureObject(const CString& address);
 
+    // Forms and their controls.
+    void CreateForm(const CString& name, const CString& action, const CString& encoding) override;
+    void CloseForm() override;
+    void CreateFormLabel(const CRect& box) override;
+    void CloseFormLabel() override;
+    void CreateInput(const CRect& box, const CString& identifier, const CString& type, const CString& name,
+                     const CString& unused, const CString& value) override;
+    void CreateTextArea(const CRect& box, const CString& unused, const CString& identifier,
+                        const CString& name) override;
+    void CloseTextArea() override;
+    void CreateSelect(const CRect& box, const CString& unused, const CString& identifier, const CString& name,
+                      const CString& className, const CString& style) override;
+    void CloseSelect() override;
+    void CreateOption(const CString& text, const CString& value, bool selected) override;
+    void CreateOptionGroup(const CString& label) override;
+
+    // Media, applets, scripts, inline frames and meta settings.
+    void CreateEmbed(const CRect& box, const CString& address, const CString& code) override;
+    void CreateObject(const CRect& box, const CString& kind, const CString& unused, const std::vector<CString>& names,
+                      const std::vector<CString>& values) override;
+    void CreateApplet(const CRect& box, const CString& code, const CString& codeBase) override;
+    void CreateAppletParam(const CString& name, const CString& value) override;
+    void CloseApplet() override;
+    void CreateScript(const CString& type, const CString& source, const CString& text, bool inHead,
+                      const CRect& box) override;
+    void CreateInlineFrame(const CRect& box, const CString& address, const CString& scrolling) override;
+    void CreateMeta(const CString& name, const CString& content) override;
+
     HtmlTableHandle CreateTable(std::unique_ptr<TableInfo> info) override;
     void CreateRow(HtmlTableHandle table, const HtmlRowInfo& row) override;
     void CreateCell(HtmlTableHandle table, const HtmlCellInfo& cell) override;
@@ -109,6 +145,44 @@ private:
     void AppendText(Story::CStory* story, const CString& text, const HtmlTextStyle& style, bool link);
     void AddToBounds(const CRect& box);
     Spread* TargetSpread() const;
+    WebPageProperties* CurrentPageProperties() const;
+    // A text frame on the document's text root, not yet placed.
+    Frame* NewTextFrame();
+    // Sets the frame's box (pixels) and lays its text out.
+    static void PlaceFrame(Frame* frame, const CRect& box);
+
+    // Label text in a form goes to the form's label frame.
+    bool InFormLabel() const;
+    Frame* LabelFrame();
+    Frame* LabelFrameIfOpen() const;
+    void AddToLabelBounds(const CRect& box);
+    // Text inside a text area becomes its initial text.
+    void AppendTextAreaText(const CString& text);
+    // The text with every line ending in a carriage return and line feed.
+    static QString WithCrLf(const QString& text);
+    // Closes the label frame text flowed into: placed by the text's bounds,
+    // or deleted when it holds nothing.
+    void CloseLabelFrameFromFlow();
+    void AddControl(DrawObject* control, const CRect& box, bool label);
+    void DiscardForm();
+
+    // A file the page names, downloaded when it is on the web, as an
+    // embedded resource named by the name; null (and the problem row) when
+    // it cannot be had.
+    Kernel::CPtr<FileResource> ImportFileResource(const CString& address, const CString& name, UINT typeId,
+                                                  UINT descriptionId);
+    void AddDocumentResource(const Kernel::CPtr<VorelGDI::DocResource>& resource);
+    void ImportSound(const CRect& box, const CString& address);
+    void ImportVideo(const CRect& box, const CString& address, const QString& query, const CString& code);
+    void ImportFlashObject(const CRect& box, const CString& movie);
+    // The script file's output name in the site's scripts, or empty.
+    CString ImportScriptFile(const CString& address);
+    // Inserts the fragment with the code, at the box or placed below the
+    // last.
+    void InsertFragment(HTMLFragmentObject* fragment, const CString& code, bool inHead, const CRect& box);
+    // The script of our own published pictures with their published names;
+    // the pictures it loads become the fragment's files.
+    QString RewritePictureReferences(const QString& text, HTMLFragmentObject* fragment);
 
     DornelDoc* m_document;
     IWebImportHtmlOwner* m_owner;
@@ -147,6 +221,23 @@ private:
         CString address;
     };
     std::vector<LinkRun> m_linkRuns;
+
+    // The form open in the walk, and the list and text area open outside
+    // any form.
+    struct FormRecord;
+    struct FormRecordDeleter
+    {
+        void operator()(FormRecord* record) const;
+    };
+    std::unique_ptr<FormRecord, FormRecordDeleter> m_form;
+    WebFormComboboxObject* m_standaloneSelect = nullptr;
+    WebFormComboItemArray m_standaloneItems;
+    WebFormTextAreaObject* m_standaloneTextArea = nullptr;
+    bool m_inTextArea = false;
+
+    // The applet or marquee waiting for its parameters.
+    JavaAppletObject* m_pendingApplet = nullptr;
+    AnimatedMarqueeObject* m_pendingMarquee = nullptr;
 
     QSet<quint32> m_checksums;
     QStringList* m_nextLevel = nullptr;

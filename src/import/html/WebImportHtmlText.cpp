@@ -73,23 +73,44 @@ void WebImportHtml::AddToBounds(const CRect& box)
     m_textBounds.bottom = std::max(m_textBounds.bottom, box.bottom);
 }
 
-void WebImportHtml::CreateTextFrame()
+Frame* WebImportHtml::NewTextFrame()
 {
-    if (!HasOption(OptionText))
-        return;
-    CloseTextFrame();
     auto* frame = new Frame;
     frame->AttachStoryLayout(m_document->GetStoryRoot(), nullptr);
     frame->SetStoryProxyFlag(true);
     // A frame without a column keeps no story when the site is saved.
     if (frame->HasNoColumns())
         frame->SetColumnCount(1);
-    m_frame = frame;
+    return frame;
+}
+
+void WebImportHtml::PlaceFrame(Frame* frame, const CRect& box)
+{
+    frame->SetSize(CSize(std::max<LONG>(1, box.Width()) * kUnitsPerPixel,
+                         std::max<LONG>(1, box.Height()) * kUnitsPerPixel));
+    frame->SetTransform(V2DLtGeneral(V2DLtTranslate(box.left * kUnitsPerPixel, box.top * kUnitsPerPixel)));
+    frame->Compose();
+}
+
+void WebImportHtml::CreateTextFrame()
+{
+    if (!HasOption(OptionText))
+        return;
+    if (InFormLabel()) {
+        LabelFrame();
+        return;
+    }
+    if (m_standaloneTextArea)
+        return;
+    CloseTextFrame();
+    m_frame = NewTextFrame();
     m_textBounds = kNoBounds;
 }
 
 void WebImportHtml::CloseTextFrame()
 {
+    if (InFormLabel())
+        CloseLabelFrameFromFlow();
     Frame* frame = m_frame;
     if (!frame)
         return;
@@ -104,25 +125,19 @@ void WebImportHtml::CloseTextFrame()
     }
     CRect bounds = m_textBounds;
     bounds.left = std::max<LONG>(0, bounds.left);
-    auto place = [&](const CRect& box) {
-        frame->SetSize(CSize(std::max<LONG>(1, box.Width()) * kUnitsPerPixel,
-                             std::max<LONG>(1, box.Height()) * kUnitsPerPixel));
-        frame->SetTransform(V2DLtGeneral(V2DLtTranslate(box.left * kUnitsPerPixel, box.top * kUnitsPerPixel)));
-        frame->Compose();
-    };
-    place(bounds);
+    PlaceFrame(frame, bounds);
     // Our faces are not the browser's: let the box grow until the text
     // fits, downwards first, then to the right.
     Story::CLayout* layout = frame->GetLayout(0);
     for (int attempt = 0; attempt < 20 && layout && layout->IsOverflowed(); ++attempt) {
         CRect taller = bounds;
         taller.bottom += 1 + 25 * attempt;
-        place(taller);
+        PlaceFrame(frame, taller);
         if (!layout->IsOverflowed())
             break;
         CRect wider = bounds;
         wider.right += 1 + 4 * attempt;
-        place(wider);
+        PlaceFrame(frame, wider);
     }
     m_textBounds = kNoBounds;
     Insert(frame);
@@ -179,8 +194,21 @@ void WebImportHtml::AppendText(Story::CStory* story, const CString& text, const 
 
 void WebImportHtml::CreateText(const CRect& box, const CString& text, const HtmlTextStyle& style)
 {
+    // A text area's text is its initial text, never a frame's.
+    if (m_inTextArea) {
+        if (HasOption(OptionForms))
+            AppendTextAreaText(text);
+        return;
+    }
     if (!HasOption(OptionText))
         return;
+    if (InFormLabel()) {
+        if (text.ToQString().trimmed().isEmpty())
+            return;
+        AddToLabelBounds(box);
+        AppendText(StoryOf(LabelFrame()), text, style, true);
+        return;
+    }
     AddToBounds(box);
     if (!m_frame)
         CreateTextFrame();
@@ -201,14 +229,21 @@ void WebImportHtml::CreateTableText(HtmlTableHandle table, const CRect& box, con
 
 void WebImportHtml::CreateBreak(const CRect& box, bool soft)
 {
-    if (!HasOption(OptionText) || !m_frame)
+    if (!HasOption(OptionText))
+        return;
+    const bool label = InFormLabel();
+    Frame* target = label ? LabelFrameIfOpen() : m_frame;
+    if (!target)
         return;
     if (!box.IsRectEmpty()) {
         CRect extended = box;
         extended.bottom += box.Height();
-        AddToBounds(extended);
+        if (label)
+            AddToLabelBounds(extended);
+        else
+            AddToBounds(extended);
     }
-    Story::CStory* story = StoryOf(m_frame);
+    Story::CStory* story = StoryOf(target);
     story->InsertText(story->size() - 1, CString(soft ? u"\v" : u"\n"),
                       story->GetState(story->size() - 1).GetAttsPtr());
 }

@@ -1,6 +1,7 @@
 // The walk over one page's element tree, in tree order.
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 #include <gumbo.h>
 
@@ -14,6 +15,30 @@
 
 namespace
 {
+// The kind code of an object element: 0 a media player's file, 1 a Flash
+// movie, 5 a Flash movie of a video service's player (its movie a "v/" or
+// "watch?v=" address), -1 anything else.
+int ObjectKind(const GumboNode* node, const std::vector<CString>& names, const std::vector<CString>& values)
+{
+    const QString type = HtmlElementTree::Attribute(node, "type").trimmed().toLower();
+    const QString classId = HtmlElementTree::Attribute(node, "classid").trimmed().toLower();
+    const bool flash = type == u"application/x-shockwave-flash"
+                       || classId == u"clsid:d27cdb6e-ae6d-11cf-96b8-444553540000";
+    if (flash) {
+        QString movie;
+        for (size_t i = 0; i < names.size() && i < values.size(); ++i)
+            if (names[i].ToQString().compare(u"movie", Qt::CaseInsensitive) == 0
+                || (movie.isEmpty() && names[i].ToQString() == u"data"))
+                movie = values[i].ToQString();
+        const QString path = QUrl(movie).path();
+        return path.startsWith(u"/v/") || (path == u"/watch" && movie.contains(u"?v=")) ? 5 : 1;
+    }
+    if (classId == u"clsid:6bf52a52-394a-11d3-b153-00c04f79faa6" || classId == u"clsid:22d6f312-b0f6-11d0-94ab-0080c74c7e95"
+        || type == u"application/x-mplayer2" || type.startsWith(u"audio/") || type.startsWith(u"video/"))
+        return 0;
+    return -1;
+}
+
 // Deeper markup is left out, as browsers stop nesting near this depth; it
 // also bounds the walk's own stack.
 constexpr int kMaxDepth = 400;
@@ -423,11 +448,8 @@ void ImportHtml::WalkMedia(const GumboNode* node)
                 values.emplace_back(Tree::Attribute(child, "value"));
             }
         }
-        QString kind = Tree::Attribute(node, "type");
-        if (kind.isEmpty())
-            kind = Tree::Attribute(node, "classid");
         EndTextFrame();
-        CreateObject(box, CString(kind), CString(), names, values);
+        CreateObject(box, CString(QString::number(ObjectKind(node, names, values))), CString(), names, values);
         return;
     }
     if ((tag == GUMBO_TAG_AUDIO || tag == GUMBO_TAG_VIDEO) && source.isEmpty()) {

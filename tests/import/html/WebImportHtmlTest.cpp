@@ -21,31 +21,15 @@
 #include "platform/story/atts/CGlyphAtts.h"
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
+#include "HtmlImportFixture.h"
 #include "support/document/DocumentDump.h"
 
 namespace
 {
 constexpr unsigned kTextAndPictures = HtmlParser::OptionText | HtmlParser::OptionImages;
 
-// A fresh site document with its one blank start page.
-std::unique_ptr<DornelDoc> NewSite()
-{
-    auto document = std::make_unique<DornelDoc>();
-    document->SetQuiet(true);
-    document->OnNewDocument();
-    return document;
-}
-
-template <typename Kind>
-std::vector<Kind*> ObjectsOn(Spread* spread)
-{
-    std::vector<Kind*> found;
-    for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
-        for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling())
-            if (auto* object = dynamic_cast<Kind*>(node))
-                found.push_back(object);
-    return found;
-}
+using HtmlImportFixture::NewSite;
+using HtmlImportFixture::ObjectsOn;
 
 QString TextOf(Frame* frame)
 {

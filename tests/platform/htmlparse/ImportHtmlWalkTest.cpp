@@ -57,8 +57,19 @@ const WalkCase kCases[] = {
      "page[|800x600|ffffff||] meta[keywords=a,b] script[|http://example.com/dir/s.js||head] script[||var x;|head]"},
     {"MediaAndFrames",
      "<embed src=a.wav><object type='video/mp4' data=v.mp4><param name=autoplay value=1></object><iframe src=i.html></iframe>",
-     "page[|800x600|ffffff||] embed[http://example.com/dir/a.wav] object[video/mp4|data=http://example.com/dir/v.mp4,autoplay=1] "
+     "page[|800x600|ffffff||] embed[http://example.com/dir/a.wav] object[0|data=http://example.com/dir/v.mp4,autoplay=1] "
      "iframe[http://example.com/dir/i.html]"},
+    // Objects by kind: a player's file, a Flash movie, a video service's
+    // player, anything else.
+    {"ObjectKinds",
+     "<object classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6'><param name=URL value=a.wma></object>"
+     "<object classid='CLSID:D27CDB6E-AE6D-11CF-96B8-444553540000'><param name=movie value=m.swf></object>"
+     "<object type='application/x-shockwave-flash' data='http://video.example.com/v/x1'></object>"
+     "<object type='application/x-shockwave-flash'><param name=Movie value='http://video.example.com/watch?v=x2'>"
+     "</object><object type='application/pdf' data=d.pdf></object>",
+     "page[|800x600|ffffff||] object[0|URL=a.wma] object[1|movie=m.swf] "
+     "object[5|data=http://video.example.com/v/x1] object[5|Movie=http://video.example.com/watch?v=x2] "
+     "object[-1|data=http://example.com/dir/d.pdf]"},
     // Malformed markup walks as the HTML5 tree: formatting reopened in the
     // next paragraph, text foster-parented out of a table, stray end tags
     // ignored.
