@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dialogs/WebImageResampleDlg.h"
 #include "platform/common/ResourceStrings.h"
@@ -17,6 +18,7 @@
 #include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/bitmaps/IBitmapResampler.h"
 #include "platform/gdi/bitmaps/ResizedClone.h"
+#include "platform/raster/CRasterBands.h"
 #include "platform/raster/CResampler.h"
 #include "platform/ui/services/DialogText.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -68,19 +70,32 @@ bool ImageResampleProgressDlg::Resample(const VorelGDI::IBitmapResampler& resamp
     const double stepX = double(source.width()) / width;
     const double stepY = double(source.height()) / height;
     // Pixel centres: the source point under the middle of each new pixel.
+    std::vector<double> rowY(static_cast<std::size_t>(height));
     double y = stepY / 2;
-    for (int row = 0; row < height; ++row) {
+    for (double& centre : rowY) {
+        centre = y;
+        y += stepY;
+    }
+    // Rows go in blocks that the raster bands share among the cores; the
+    // window answers and Cancel is seen between blocks.
+    const int bandRows = CRasterBands::RowsPerBand(width);
+    const int blockRows = bandRows * std::max(1, CRasterBands::ThreadLimit());
+    for (int first = 0; first < height; first += blockRows) {
         QApplication::processEvents();
         if (m_bCancelled || resampler.IsAborted())
             return false;
-        auto* line = reinterpret_cast<QRgb*>(destination.scanLine(row));
-        double x = stepX / 2;
-        for (int column = 0; column < width; ++column) {
-            line[column] = resampler.Sample(source, x, y);
-            x += stepX;
-        }
-        y += stepY;
-        m_pRows->setValue(row + 1);
+        const int last = std::min(height, first + blockRows);
+        CRasterBands::For(last - first, bandRows, [&](int begin, int end) {
+            for (int row = first + begin; row < first + end; ++row) {
+                auto* line = reinterpret_cast<QRgb*>(destination.scanLine(row));
+                double x = stepX / 2;
+                for (int column = 0; column < width; ++column) {
+                    line[column] = resampler.Sample(source, x, rowY[static_cast<std::size_t>(row)]);
+                    x += stepX;
+                }
+            }
+        });
+        m_pRows->setValue(last);
     }
     if (m_pPictures)
         m_pPictures->setValue(m_pPictures->value() + 1);

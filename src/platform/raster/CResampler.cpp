@@ -100,12 +100,21 @@ QRgb CResampler::Sample(const QImage& source, double x, double y) const
     const int y1 = static_cast<int>(std::floor(cy + m_dRadius));
     double sum[4] = {0, 0, 0, 0};
     double total = 0;
+    const int iFirst = std::min(x0, x1), iLast = std::max(x0, x1);
+    // The column weights are the same on every row: worked out once where
+    // the kernel is narrow enough to keep them here.
+    constexpr int kKeptWeights = 64;
+    double columnWeights[kKeptWeights];
+    const bool keptWeights = iLast - iFirst < kKeptWeights;
+    if (keptWeights)
+        for (int i = iFirst; i <= iLast; ++i)
+            columnWeights[i - iFirst] = Weight(i - cx);
     for (int j = std::min(y0, y1); j <= std::max(y0, y1); ++j) {
         const double wy = Weight(j - cy);
         if (wy == 0)
             continue;
-        for (int i = std::min(x0, x1); i <= std::max(x0, x1); ++i) {
-            const double wx = Weight(i - cx);
+        for (int i = iFirst; i <= iLast; ++i) {
+            const double wx = keptWeights ? columnWeights[i - iFirst] : Weight(i - cx);
             if (wx == 0)
                 continue;
             const double weight = wx * wy;
@@ -125,7 +134,8 @@ QRgb CResampler::Sample(const QImage& source, double x, double y) const
             const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(sj))[si];
             const double alpha = qAlpha(p);
             double r = qRed(p), g = qGreen(p), b = qBlue(p);
-            if (m_nAlphaMode == AlphaStraight && alpha > 0) {
+            // Opaque colours come through the rounding below unchanged.
+            if (m_nAlphaMode == AlphaStraight && alpha > 0 && alpha < 255) {
                 // Straight colours weighed by their alpha come out the same
                 // as premultiplied ones: the difference is in the rounding
                 // of what the source stored.
