@@ -3,22 +3,40 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
 
+#include "commands/CmdTransaction.h"
+#include "commands/shapes/ImageAutoFlowCmd.h"
+#include "document/DornelDoc.h"
 #include "gallery/albums/AlbumCollection.h"
+#include "gallery/albums/CAlbum.h"
+#include "gallery/albums/CAlbumImage.h"
+#include "gallery/albums/IImageTag.h"
+#include "gallery/albums/IImageTagList.h"
 #include "gallery/ui/CNewAlbumDlg.h"
+#include "gallery/ui/IMediaBarPageDrop.h"
 #include "gallery/ui/MediaBarGrid.h"
+#include "gallery/ui/MediaBarGridCell.h"
+#include "gallery/ui/MediaBarOLEDropTarget.h"
 #include "gallery/ui/PictureFileChooser.h"
 #include "model/resources/IAlbum.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/VCAppRegistry.h"
+#include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/mfc/StringFormat.h"
+#include "platform/ui/CView.h"
 #include "platform/ui/VUISpotlightBox.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "settings/AppAttributesMgr.h"
+#include "ui/panels/DockMenus.h"
 
 IMPLEMENT_DYNCREATE(CMediaBar, DNDockDialogBase)
 
@@ -32,10 +50,37 @@ constexpr UINT IDS_ADD_IMAGE = 3729;
 constexpr UINT IDS_REMOVE_IMAGE = 3744;
 constexpr UINT IDS_NEW_ALBUM = 3746;
 constexpr UINT IDS_MANAGE = 3745;
+constexpr UINT IDS_DELETE_ALBUM = 1930;
+constexpr UINT IDS_IMAGE_AUTO_FLOW = 1614;
+constexpr UINT IDS_FRAMES_UNFILLED = 3734;
+constexpr UINT IDS_IMAGES_UNUSED = 3735;
+constexpr UINT IDS_CLICK_TO_ADD = 3737;
+constexpr UINT IDS_NO_MATCH = 3738;
 const char16_t kSettings[] = u"Settings";
 const char16_t kCurrentAlbum[] = u"CurrentAlbum";
+// Longer tag values are offered cut to this many characters.
+constexpr int kMaxTagValue = 100;
+// The hints after which a highlighted object may be gone and the pictures
+// the document uses may have changed.
+constexpr int kChangeHints[] = {12, 15, 76, 79};
+
+CMediaBar::PageDropFactory& PageDrops()
+{
+    static CMediaBar::PageDropFactory factory;
+    return factory;
+}
 
 } // namespace
+
+void CMediaBar::SetPageDropFactory(PageDropFactory factory)
+{
+    PageDrops() = std::move(factory);
+}
+
+bool CMediaBar::HasPageDropFactory()
+{
+    return static_cast<bool>(PageDrops());
+}
 
 CMediaBar::CMediaBar()
     : DNDockDialogBase(IDD), m_pCollection(&AlbumCollection::Instance()), m_pSearch(new VUISpotlightBox(this)),
@@ -76,10 +121,13 @@ CMediaBar::CMediaBar()
     connect(m_pNewAlbum, &QPushButton::clicked, this, [this] { OnCreateAlbum(); });
     connect(m_pManage, &QPushButton::clicked, this, [this] { OnManageAlbum(); });
     connect(m_pCombo, &QComboBox::activated, this, [this] { OnAlbumChosen(); });
-    m_pGrid->SetNotifyHandler([this](VorelUiGdi::CGridCtrl&, const VorelUiGdi::CGridCtrl::Notify&) {
-        UpdatePanelState();
-        return 0L;
-    });
+    m_pGrid->SetStyle(0, VorelUiGdi::CGridCtrl::GS_DRAG);
+    m_pGrid->SetNotifyHandler(
+        [this](VorelUiGdi::CGridCtrl&, const VorelUiGdi::CGridCtrl::Notify& notify) { return OnGridNotify(notify); });
+    connect(m_pSearch, &VUISpotlightBox::ContextMenuRequested, this, [this] { ShowTagsMenu(); });
+    if (PageDrops())
+        m_pPageDrop = PageDrops()(*this);
+    m_pFileDropTarget = std::make_unique<MediaBarOLEDropTarget>(*this);
     FillAlbumCombo();
     CString stored;
     if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
@@ -88,11 +136,13 @@ CMediaBar::CMediaBar()
         SelectAlbumByName(stored);
     else if (IAlbum* first = m_pCollection->GetAt(0))
         SelectAlbumByName(first->GetName());
+    m_pFileDropTarget->Register(m_pGrid->viewport());
     RepositionControls();
 }
 
 CMediaBar::~CMediaBar()
 {
+    m_pFileDropTarget->Revoke();
     if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
         registry->Set(CString(kSettings), CString(kCurrentAlbum), CString(m_pCombo->currentText()));
 }
@@ -167,6 +217,14 @@ void CMediaBar::UpdatePanelState()
     m_pAddImage->setEnabled(album != nullptr);
     m_pRemoveImage->setEnabled(album != nullptr && m_pGrid->GetSelectedCount() > 0);
     m_pManage->setEnabled(album != nullptr && album != m_pCollection->GetTemporaryAlbum());
+    if (CString(m_pCombo->currentText()) == LoadResString(IDS_ALL_ALBUMS))
+        return;
+    CString empty;
+    if (album && album == m_pCollection->GetTemporaryAlbum())
+        empty = LoadResString(IDS_CLICK_TO_ADD);
+    if (m_pGrid->GetItemCount() > 0)
+        empty = LoadResString(IDS_NO_MATCH);
+    m_pGrid->SetEmptyText(empty.ToQString());
 }
 
 void CMediaBar::OnSpotlightChanged(VUISpotlightBox* box)
@@ -212,10 +270,31 @@ void CMediaBar::OnSort(UINT command)
                                                  : MediaBarGrid::ByFileName);
 }
 
-void CMediaBar::OnHint(int, CObject*)
+void CMediaBar::OnHint(int hint, CObject*)
 {
+    if (std::find(std::begin(kChangeHints), std::end(kChangeHints), hint) == std::end(kChangeHints))
+        return;
+    if (m_pPageDrop)
+        m_pPageDrop->ForgetHighlight();
+    // The auto flow refreshes the marks once, when it is done.
+    if (m_bAutoFlowRunning)
+        return;
     // Many hints come in one change: the marks are looked at once.
     QCoreApplication::removePostedEvents(this, QEvent::User + WM_REFRESH_USED);
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + WM_REFRESH_USED)));
+}
+
+void CMediaBar::OnViewActivate(CView* view)
+{
+    m_pTargetView = view;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + WM_REFRESH_USED)));
+}
+
+void CMediaBar::OnViewDeactivate(CView* view)
+{
+    if (view != m_pTargetView)
+        return;
+    m_pTargetView = nullptr;
     QCoreApplication::postEvent(this, new QEvent(QEvent::Type(QEvent::User + WM_REFRESH_USED)));
 }
 
@@ -251,4 +330,223 @@ void CMediaBar::ShowAlbumOf(CNewAlbumDlg& dialog)
     const CString name = dialog.GetAlbum()->GetName();
     FillAlbumCombo();
     SelectAlbumByName(name);
+}
+
+void CMediaBar::RefillGrid()
+{
+    m_pGrid->Refill();
+}
+
+long CMediaBar::OnGridNotify(const VorelUiGdi::CGridCtrl::Notify& notify)
+{
+    switch (notify.code) {
+    case VorelUiGdi::CGridCtrl::GN_DRAGCURSOR:
+        return OnGridDragOver(notify.cell, notify.screenPoint, QGuiApplication::queryKeyboardModifiers());
+    case VorelUiGdi::CGridCtrl::GN_DROP:
+        OnGridDrop(notify.cell, notify.screenPoint, QGuiApplication::queryKeyboardModifiers());
+        return 0;
+    default:
+        UpdatePanelState();
+        return 0;
+    }
+}
+
+unsigned CMediaBar::EffectiveFlags(unsigned flags, Qt::KeyboardModifiers keys)
+{
+    if (keys & Qt::ControlModifier)
+        flags |= IAlbumImage::Embed;
+    else if (keys & Qt::ShiftModifier)
+        flags &= ~unsigned(IAlbumImage::Embed);
+    if (keys & Qt::AltModifier)
+        flags ^= IAlbumImage::PlaceAt96Dpi;
+    return flags;
+}
+
+UINT CMediaBar::DragCursorFor(unsigned flags)
+{
+    const bool embed = (flags & IAlbumImage::Embed) != 0;
+    const bool at96 = (flags & IAlbumImage::PlaceAt96Dpi) != 0;
+    if (embed)
+        return at96 ? IDC_DRAG_EMBED_96 : IDC_DRAG_EMBED_OWN;
+    return at96 ? IDC_DRAG_LINK_96 : IDC_DRAG_LINK_OWN;
+}
+
+unsigned CMediaBar::SuggestedFlags(const QString& path)
+{
+    int limit = 256;
+    if (VCAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Picture Import Suggest Embed Size"), limit);
+    return limit >= QFileInfo(path).size() / 1024 ? unsigned(IAlbumImage::Embed) : 0u;
+}
+
+namespace {
+
+// The picture a drag carries, when it comes from one of our cells and the
+// pointer is over the view's window.
+CAlbumImage* DraggedImage(VorelUiGdi::CGridCell* cell, CView* view, const QPoint& screen)
+{
+    auto* gridCell = dynamic_cast<MediaBarGridCell*>(cell);
+    QWidget* window = view ? view->GetWidget() : nullptr;
+    if (!gridCell || !window || !window->rect().contains(window->mapFromGlobal(screen)))
+        return nullptr;
+    return dynamic_cast<CAlbumImage*>(gridCell->GetImage());
+}
+
+} // namespace
+
+long CMediaBar::OnGridDragOver(VorelUiGdi::CGridCell* cell, const QPoint& screen, Qt::KeyboardModifiers keys)
+{
+    CAlbumImage* image = DraggedImage(cell, m_pTargetView, screen);
+    if (!image)
+        return 0;
+    const UINT cursor = DragCursorFor(EffectiveFlags(image->GetFlags(), keys));
+    if (m_pPageDrop)
+        m_pPageDrop->DragOver(m_pTargetView, screen);
+    return long(cursor);
+}
+
+void CMediaBar::OnGridDrop(VorelUiGdi::CGridCell* cell, const QPoint& screen, Qt::KeyboardModifiers keys)
+{
+    CAlbumImage* image = DraggedImage(cell, m_pTargetView, screen);
+    if (!image || !m_pPageDrop)
+        return;
+    // Every path of the drop reads the flags from the image, so they are
+    // the drag's for as long as it lasts.
+    const unsigned saved = image->GetFlags();
+    image->SetFlags(EffectiveFlags(saved, keys));
+    const bool taken = m_pPageDrop->Drop(m_pTargetView, *image, screen);
+    image->SetFlags(saved);
+    if (taken && m_pTargetView)
+        if (QWidget* window = m_pTargetView->GetWidget())
+            window->setFocus(Qt::OtherFocusReason);
+}
+
+void CMediaBar::OnDeleteAlbum()
+{
+    IAlbum* album = GetCurrentAlbum();
+    if (!album)
+        return;
+    const CString name = album->GetName();
+    CString text;
+    text.Format(LoadResString(IDS_DELETE_ALBUM), name);
+    if (MessageBoxService::ShowText(IDS_DELETE_ALBUM, text, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+        return;
+    const int index = m_pCombo->findText(name.ToQString(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_pCombo->removeItem(index);
+    m_pCollection->Remove(album);
+    m_pCollection->DeleteAlbum(album);
+    // The entry above, or none: an empty text names no album, so every
+    // album is shown.
+    m_pCombo->setCurrentIndex(index - 1);
+    OnAlbumChosen();
+}
+
+void CMediaBar::OnAutoFlow()
+{
+    DornelDoc* document = GetDocument();
+    if (!document || m_pGrid->GetItemCount() == 0)
+        return;
+    CAlbum pictures;
+    for (int i = 0; i < m_pGrid->GetItemCount(); ++i)
+        if (IAlbumImage* image = m_pGrid->GetCellImage(i))
+            pictures.AddImage(image->GetStoredName(), image->GetFlags());
+    Kernel::CPtr<ImageAutoFlowCmd> command(new ImageAutoFlowCmd(document, pictures));
+    {
+        CmdTransaction transaction(document, LoadResString(IDS_IMAGE_AUTO_FLOW));
+        m_bAutoFlowRunning = true;
+        transaction.DoDocumentCmd(Kernel::CPtr<DocumentCmd>(command.get()));
+        m_bAutoFlowRunning = false;
+    }
+    m_pGrid->UpdateUsedFlags(document);
+    UpdatePanelState();
+    const int balance = command->GetLeftOver();
+    if (balance == 0)
+        return;
+    const UINT id = balance < 0 ? IDS_FRAMES_UNFILLED : IDS_IMAGES_UNUSED;
+    CString text;
+    text.Format(LoadResString(id), command->GetFilled(), balance < 0 ? -balance : balance);
+    MessageBoxService::ShowText(id, text, MB_OK | MB_ICONINFORMATION, this);
+}
+
+bool CMediaBar::IsTagKey(const CString& key)
+{
+    static const char16_t* const kKeys[] = {
+        u"Iptc.Application2.Keywords", u"Iptc.Application2.Subject", u"Iptc.Application2.Category",
+        u"Iptc.Application2.LocationName", u"Exif.Image.Description", u"XMP", u"Exif.Photo.UserComment"};
+    if (key.IsEmpty())
+        return false;
+    return std::any_of(std::begin(kKeys), std::end(kKeys),
+                       [&key](const char16_t* name) { return key.CompareNoCase(CString(name)) == 0; });
+}
+
+std::vector<CString> CMediaBar::GetTagValues() const
+{
+    std::vector<IAlbum*> albums;
+    if (IAlbum* album = GetCurrentAlbum())
+        albums.push_back(album);
+    else
+        for (unsigned i = 0; i < m_pCollection->GetCount(); ++i)
+            albums.push_back(m_pCollection->GetAt(i));
+    std::vector<CString> values;
+    for (IAlbum* album : albums)
+        for (unsigned i = 0; i < album->GetImageCount(); ++i) {
+            IImageTagList* tags = album->GetImage(i)->GetTags();
+            for (unsigned t = 0; tags && t < tags->GetCount(); ++t) {
+                IImageTag* tag = tags->GetAt(t);
+                if (!tag || !IsTagKey(tag->GetKey()))
+                    continue;
+                const CString value = tag->GetValue();
+                if (std::find(values.begin(), values.end(), value) != values.end())
+                    continue;
+                CString offered = value.Left(kMaxTagValue);
+                offered.Trim();
+                if (!offered.IsEmpty())
+                    values.push_back(offered);
+            }
+        }
+    std::stable_sort(values.begin(), values.end(),
+                     [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+    return values;
+}
+
+QMenu* CMediaBar::BuildTagsMenu()
+{
+    auto* menu = new QMenu(this);
+    QMenu* rating = menu->addMenu(QStringLiteral("Rating"));
+    static const char* const kStars[] = {"5 stars", "4 stars", "3 stars", "2 stars", "1 star"};
+    for (UINT id = ID_RATING_5; id >= ID_RATING_1; --id)
+        DockMenus::AddCommand(*rating, id, QString::fromLatin1(kStars[ID_RATING_5 - id]));
+    const std::vector<CString> values = GetTagValues();
+    if (!values.empty())
+        menu->addSeparator();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        DockMenus::AddCommand(*menu, UINT(i + 1), values[i].ToQString());
+    return menu;
+}
+
+void CMediaBar::ApplyTagsChoice(UINT item, const std::vector<CString>& values)
+{
+    CString term;
+    if (item >= ID_RATING_1 && item <= ID_RATING_5)
+        term = item == ID_RATING_5 ? CString(u":rating=5")
+                                   : CString(QStringLiteral(":rating>%1").arg(item - ID_RATING_1));
+    else if (item >= 1 && item <= values.size())
+        term = values[item - 1];
+    if (term.IsEmpty())
+        return;
+    CString text = m_pSearch->GetText();
+    text.TrimRight();
+    if (!text.IsEmpty())
+        text += CString(u" ");
+    m_pSearch->SetText(text + term);
+}
+
+void CMediaBar::ShowTagsMenu()
+{
+    const std::vector<CString> values = GetTagValues();
+    std::unique_ptr<QMenu> menu(BuildTagsMenu());
+    const QPoint corner = m_pSearch->mapToGlobal(m_pSearch->rect().bottomRight());
+    QAction* chosen = menu->exec(corner - QPoint(menu->sizeHint().width(), 0));
+    ApplyTagsChoice(DockMenus::CommandOf(chosen), values);
 }

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QPoint>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/mfc/CString.h"
 #include "platform/ui/VUISpotlightListener.h"
+#include "platform/ui/grids/CGridCtrl.h"
 #include "ui/panels/DNDockDialogBase.h"
 
 class AlbumCollection;
 class CNewAlbumDlg;
+class CView;
 class IAlbum;
+class IMediaBarPageDrop;
+class MediaBarOLEDropTarget;
 class MediaBarGrid;
 class QComboBox;
 class QMenu;
@@ -16,8 +26,9 @@ class VUISpotlightBox;
 // The studio's Media Bar: the user's albums, one of them (or all) shown as
 // a strip of thumbnails filtered by the search box. Pictures are added to
 // the current album from files and removed from it; the strip sorts by
-// name, rating or date taken. The album shown is kept as
-// "Settings"/"CurrentAlbum".
+// name, rating or date taken. Thumbnails are dragged onto the page, and
+// picture files from the desktop dropped on the strip join the album. The
+// album shown is kept as "Settings"/"CurrentAlbum".
 class CMediaBar : public DNDockDialogBase, public VUISpotlightListener
 {
     Q_OBJECT
@@ -40,9 +51,25 @@ public:
         ID_SORT_DATE = 35042,
         ID_SORT_RATING = 35044,
         IDS_ALL_ALBUMS = 3732,
+        ID_AUTOFLOW = 31331,
+        // The rating items of the Tags menu, 1 star to 5 stars.
+        ID_RATING_1 = 34955,
+        ID_RATING_5 = 34959,
+        // Drag cursors: embedded or linked, at the picture's own resolution
+        // or at 96 dpi.
+        IDC_DRAG_EMBED_OWN = 17037,
+        IDC_DRAG_EMBED_96 = 17038,
+        IDC_DRAG_LINK_OWN = 17039,
+        IDC_DRAG_LINK_96 = 17040,
         // The panel's own message: the used marks and the state again.
         WM_REFRESH_USED = 1101,
     };
+
+    // What makes the page side of a drag for a new panel; the application
+    // installs it. Without one, pictures dragged out are not placed.
+    using PageDropFactory = std::function<std::unique_ptr<IMediaBarPageDrop>(CMediaBar&)>;
+    static void SetPageDropFactory(PageDropFactory factory);
+    static bool HasPageDropFactory();
 
     CMediaBar();
     ~CMediaBar() override;
@@ -63,6 +90,43 @@ public:
     // Takes the selected pictures out of the current album.
     void OnRemoveImages();
     void OnSort(UINT command);
+    void RefillGrid();
+    // Removes the current album from the collection after the user agrees;
+    // the entry above it is shown, none for the first.
+    void OnDeleteAlbum();
+    // The empty picture frames of the document take the strip's pictures,
+    // as one step; the count is told.
+    void OnAutoFlow();
+
+    // The Tags menu: the rating items, then the values offered by the
+    // pictures shown. Each item's data is its command, or for a value its
+    // index in GetTagValues plus 1. The caller owns the menu.
+    QMenu* BuildTagsMenu();
+    // Values of the pictures' keywords and descriptions, each once, cut to
+    // 100 characters and trimmed, sorted ignoring case.
+    std::vector<CString> GetTagValues() const;
+    // The chosen item's term joins the search text.
+    void ApplyTagsChoice(UINT item, const std::vector<CString>& values);
+    static bool IsTagKey(const CString& key);
+
+    // A picture dragged out of the strip moves over the screen point:
+    // answers its cursor, 0 outside the target view.
+    long OnGridDragOver(VorelUiGdi::CGridCell* cell, const QPoint& screen, Qt::KeyboardModifiers keys);
+    // It was dropped there.
+    void OnGridDrop(VorelUiGdi::CGridCell* cell, const QPoint& screen, Qt::KeyboardModifiers keys);
+    // The image flags a drag uses: Ctrl embeds, else Shift links; Alt
+    // switches between 96 dpi and the picture's own resolution.
+    static unsigned EffectiveFlags(unsigned flags, Qt::KeyboardModifiers keys);
+    static UINT DragCursorFor(unsigned flags);
+    // Embed for a file no larger than "Picture Import Suggest Embed Size"
+    // kilobytes, else link.
+    static unsigned SuggestedFlags(const QString& path);
+
+    void OnViewActivate(CView* view) override;
+    void OnViewDeactivate(CView* view) override;
+    CView* GetTargetView() const { return m_pTargetView; }
+    IMediaBarPageDrop* GetPageDrop() const { return m_pPageDrop.get(); }
+    MediaBarOLEDropTarget* GetFileDropTarget() const { return m_pFileDropTarget.get(); }
     // The album dialog for a new album, or for the current one.
     void OnCreateAlbum();
     void OnManageAlbum();
@@ -82,6 +146,8 @@ protected:
 
 private:
     void OnAlbumChosen();
+    long OnGridNotify(const VorelUiGdi::CGridCtrl::Notify& notify);
+    void ShowTagsMenu();
     // Runs the album dialog; after OK its album is listed and shown.
     void ShowAlbumOf(CNewAlbumDlg& dialog);
 
@@ -96,4 +162,8 @@ private:
     QPushButton* m_pNewAlbum;
     QPushButton* m_pManage;
     QMenu* m_pSortMenu;
+    CView* m_pTargetView = nullptr;
+    std::unique_ptr<IMediaBarPageDrop> m_pPageDrop;
+    std::unique_ptr<MediaBarOLEDropTarget> m_pFileDropTarget;
+    bool m_bAutoFlowRunning = false;
 };
