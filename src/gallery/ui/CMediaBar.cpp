@@ -222,7 +222,8 @@ void CMediaBar::UpdatePanelState()
     CString empty;
     if (album && album == m_pCollection->GetTemporaryAlbum())
         empty = LoadResString(IDS_CLICK_TO_ADD);
-    if (m_pGrid->GetItemCount() > 0)
+    // Pictures the filter hides all are told apart from an empty album.
+    if (m_pGrid->GetItemCount() > 0 || (album && album->GetImageCount() > 0))
         empty = LoadResString(IDS_NO_MATCH);
     m_pGrid->SetEmptyText(empty.ToQString());
 }
@@ -482,29 +483,37 @@ bool CMediaBar::IsTagKey(const CString& key)
 
 std::vector<CString> CMediaBar::GetTagValues() const
 {
-    std::vector<IAlbum*> albums;
+    std::vector<IAlbumImage*> images;
+    auto addAlbum = [&images](IAlbum* album) {
+        for (unsigned i = 0; album && i < album->GetImageCount(); ++i)
+            images.push_back(album->GetImage(i));
+    };
     if (IAlbum* album = GetCurrentAlbum())
-        albums.push_back(album);
+        addAlbum(album);
     else
         for (unsigned i = 0; i < m_pCollection->GetCount(); ++i)
-            albums.push_back(m_pCollection->GetAt(i));
+            addAlbum(m_pCollection->GetAt(i));
+    return CollectTagValues(images);
+}
+
+std::vector<CString> CMediaBar::CollectTagValues(const std::vector<IAlbumImage*>& images)
+{
     std::vector<CString> values;
-    for (IAlbum* album : albums)
-        for (unsigned i = 0; i < album->GetImageCount(); ++i) {
-            IImageTagList* tags = album->GetImage(i)->GetTags();
-            for (unsigned t = 0; tags && t < tags->GetCount(); ++t) {
-                IImageTag* tag = tags->GetAt(t);
-                if (!tag || !IsTagKey(tag->GetKey()))
-                    continue;
-                const CString value = tag->GetValue();
-                if (std::find(values.begin(), values.end(), value) != values.end())
-                    continue;
-                CString offered = value.Left(kMaxTagValue);
-                offered.Trim();
-                if (!offered.IsEmpty())
-                    values.push_back(offered);
-            }
+    for (IAlbumImage* image : images) {
+        IImageTagList* tags = image ? image->GetTags() : nullptr;
+        for (unsigned t = 0; tags && t < tags->GetCount(); ++t) {
+            IImageTag* tag = tags->GetAt(t);
+            if (!tag || !IsTagKey(tag->GetKey()))
+                continue;
+            const CString value = tag->GetValue();
+            if (std::find(values.begin(), values.end(), value) != values.end())
+                continue;
+            CString offered = value.Left(kMaxTagValue);
+            offered.Trim();
+            if (!offered.IsEmpty())
+                values.push_back(offered);
         }
+    }
     std::stable_sort(values.begin(), values.end(),
                      [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
     return values;

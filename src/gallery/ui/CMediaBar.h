@@ -15,6 +15,7 @@ class AlbumCollection;
 class CNewAlbumDlg;
 class CView;
 class IAlbum;
+class IAlbumImage;
 class IMediaBarPageDrop;
 class MediaBarOLEDropTarget;
 class MediaBarGrid;
@@ -105,6 +106,7 @@ public:
     // Values of the pictures' keywords and descriptions, each once, cut to
     // 100 characters and trimmed, sorted ignoring case.
     std::vector<CString> GetTagValues() const;
+    static std::vector<CString> CollectTagValues(const std::vector<IAlbumImage*>& images);
     // The chosen item's term joins the search text.
     void ApplyTagsChoice(UINT item, const std::vector<CString>& values);
     static bool IsTagKey(const CString& key);

@@ -1,9 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TaggedImage.h"
+#include "commands/CmdTransaction.h"
+#include "document/DornelDoc.h"
+#include "gallery/albums/CAlbum.h"
+#include "gallery/ui/MediaBarOLEDropTarget.h"
+#include "import/DNFilterManager.h"
+#include "model/Layer.h"
+#include "model/ModelServices.h"
+#include "model/Spread.h"
+#include "model/pictures/PictureObject.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/ui/services/DragDropService.h"
+#include "platform/ui/services/MessageBoxService.h"
+#include "settings/AppAttributesMgr.h"
+#include "support/document/DocumentDump.h"
+#include "support/document/DocumentFixture.h"
 
 #include "gallery/albums/AlbumCollection.h"
 #include "gallery/ui/CMediaBar.h"
@@ -142,6 +168,254 @@ TEST_F(MediaBarPanelTest, AddedPicturesShowFilterAndGoAgain)
     CMediaBar again;
     EXPECT_EQ(again.GetAlbumCombo()->currentText(), u"Trip");
     EXPECT_EQ(again.GetGrid()->GetItemCount(), 1);
+}
+
+// The Tags menu offers each keyword or description once, cut to 100
+// characters and trimmed, sorted ignoring case; other keys and blank
+// values are not offered.
+TEST_F(MediaBarPanelTest, TheTagsMenuOffersEachValueOnceCutAndSorted)
+{
+    const std::u16string longValue(150, u'w');
+    TaggedImage first(u"/a.jpg", Tags({{u"Iptc.Application2.Keywords", u"sea"},
+                                       {u"iptc.application2.keywords", u"Beach"},
+                                       {u"Exif.Image.Model", u"Camera"},
+                                       {u"XMP", u"   "},
+                                       {u"Exif.Photo.UserComment", longValue.c_str()}}));
+    TaggedImage second(u"/b.jpg", Tags({{u"Iptc.Application2.LocationName", u"  alps "},
+                                        {u"Exif.Image.Description", u"sea"},
+                                        {u"", u"no key"},
+                                        {u"Iptc.Application2.Subject", u"beach"}}));
+    TaggedImage untagged(u"/c.jpg", std::nullopt);
+    const std::vector<CString> values = CMediaBar::CollectTagValues({&first, &second, &untagged});
+    std::vector<std::u16string> offered;
+    for (const CString& value : values)
+        offered.push_back(value.ToQString().toStdU16String());
+    const std::vector<std::u16string> expected = {u"alps", u"Beach", u"beach", u"sea",
+                                                  std::u16string(100, u'w')};
+    EXPECT_EQ(offered, expected);
+}
+
+// A chosen item joins the search text after a space; the stars give rating
+// terms.
+TEST_F(MediaBarPanelTest, ATagsChoiceJoinsTheSearchText)
+{
+    CMediaBar bar;
+    const std::vector<CString> values = {CString(u"blue sky")};
+    struct Row
+    {
+        const char16_t* before;
+        UINT item;
+        const char16_t* after;
+    };
+    const Row rows[] = {
+        {u"beach", 34958, u"beach :rating>3"}, {u"", 34959, u":rating=5"},
+        {u"sea   ", 34955, u"sea :rating>0"},  {u"sea", 1, u"sea blue sky"},
+        {u"sea", 7, u"sea"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromStdU16String(row.before).toStdString());
+        bar.GetSearchBox()->SetText(CString(row.before));
+        bar.ApplyTagsChoice(row.item, values);
+        EXPECT_EQ(bar.GetSearchBox()->text(), QString::fromStdU16String(row.after));
+    }
+    std::unique_ptr<QMenu> menu(bar.BuildTagsMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    QMenu* rating = menu->actions().front()->menu();
+    ASSERT_NE(rating, nullptr);
+    std::vector<UINT> ids;
+    for (QAction* action : rating->actions())
+        ids.push_back(action->data().toUInt());
+    EXPECT_EQ(ids, (std::vector<UINT>{34959, 34958, 34957, 34956, 34955}));
+}
+
+// Deleting the first album of the list leaves no entry chosen, and the
+// strip then shows every album; deleting another chooses the entry above.
+TEST_F(MediaBarPanelTest, DeletingTheFirstAlbumLeavesNoneChosen)
+{
+    IAlbum* abbey = AlbumCollection::Instance().CreateAlbum();
+    abbey->SetName(CString(u"Abbey"));
+    abbey->AddImage(CString(Picture("abbey.jpg")), 0);
+    AlbumCollection::Instance().Add(abbey);
+    CMediaBar bar;
+    bar.FillAlbumCombo();
+    ASSERT_EQ(Entries(*bar.GetAlbumCombo()).front(), u"Abbey");
+    bar.SelectAlbumByName(CString(u"Abbey"));
+
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    bar.OnDeleteAlbum();
+    EXPECT_EQ(AlbumCollection::Instance().FindByName(CString(u"Abbey")), abbey) << "kept on No";
+
+    boxes.Answer(IDYES);
+    bar.OnDeleteAlbum();
+    ASSERT_EQ(boxes.GetShown().size(), 2u);
+    EXPECT_EQ(boxes.GetShown()[1].text.ToQString(), u"Do you want to delete album Abbey?");
+    EXPECT_EQ(AlbumCollection::Instance().FindByName(CString(u"Abbey")), nullptr);
+    EXPECT_EQ(Entries(*bar.GetAlbumCombo()), (QStringList{"All Albums", "Temporary Album", "Trip"}));
+    EXPECT_EQ(bar.GetAlbumCombo()->currentIndex(), -1);
+    EXPECT_EQ(bar.GetCurrentAlbum(), nullptr);
+    EXPECT_EQ(bar.GetGrid()->GetItemCount(), 1) << "every album's pictures: Trip's one";
+
+    bar.SelectAlbumByName(CString(u"Trip"));
+    boxes.Answer(IDYES);
+    bar.OnDeleteAlbum();
+    EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Temporary Album");
+    EXPECT_EQ(bar.GetCurrentAlbum(), AlbumCollection::Instance().GetTemporaryAlbum());
+}
+
+// An empty temporary album asks to be clicked; an album whose pictures the
+// filter hides all says so.
+TEST_F(MediaBarPanelTest, TheStripsEmptyTextFollowsTheAlbum)
+{
+    CMediaBar bar;
+    EXPECT_EQ(bar.GetGrid()->GetEmptyText(),
+              u"Click here to add photos to a temporary album.\n\nDrag photos from here onto your page.");
+    bar.SelectAlbumByName(CString(u"Trip"));
+    EXPECT_EQ(bar.GetGrid()->GetEmptyText(), u"There are no images in this album that match your filter.");
+    bar.GetSearchBox()->SetText(CString(u"nothing-like-this"));
+    EXPECT_EQ(bar.GetGrid()->GetItemCount(), 0);
+    EXPECT_EQ(bar.GetGrid()->GetEmptyText(), u"There are no images in this album that match your filter.");
+}
+
+// Files from the desktop dropped on the strip: folders and files no filter
+// reads are passed over; the rest join the album shown, embedded when
+// small; nothing joins while every album is shown.
+TEST_F(MediaBarPanelTest, FilesDroppedOnTheStripJoinTheAlbumShown)
+{
+    DNFilterManager filters;
+    CMediaBar bar;
+    bar.resize(800, 170);
+    bar.show();
+    bar.RepositionControls();
+    const QString folder = m_dir.File(QStringLiteral("folder"));
+    QDir().mkpath(folder);
+    const QString text = m_dir.File(QStringLiteral("notes.txt"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+    }
+    const QString small = Picture("small.jpg");
+    QImage noise(300, 300, QImage::Format_RGB32);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x)
+            noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+    const QString large = m_dir.File(QStringLiteral("large.png"));
+    noise.save(large, "PNG");
+    GetAppAttributes()->Set(CString(u"Picture Import Suggest Embed Size"), 4);
+
+    struct Row
+    {
+        QStringList files;
+        DROPEFFECT effect;
+        std::vector<std::pair<QString, unsigned>> added;
+    };
+    const Row rows[] = {
+        {{folder}, DROPEFFECT_NONE, {}},
+        {{text}, DROPEFFECT_NONE, {}},
+        {{folder, small}, DROPEFFECT_COPY, {{small, 1u}}},
+        {{large, text, small}, DROPEFFECT_COPY, {{large, 0u}}},
+    };
+    IAlbum* temporary = AlbumCollection::Instance().GetTemporaryAlbum();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.files.join(u',').toStdString());
+        const unsigned before = temporary->GetImageCount();
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : row.files)
+            urls.push_back(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        const QPoint inside = bar.GetGrid()->viewport()->rect().center();
+        std::vector<DROPEFFECT> feedback;
+        const DROPEFFECT done = ScriptedDrag::Deliver(bar.GetGrid()->viewport(), &data, DROPEFFECT_COPY,
+                                                      {{inside}, {inside}}, true, &feedback);
+        ASSERT_FALSE(feedback.empty());
+        EXPECT_EQ(feedback.back(), row.effect);
+        EXPECT_EQ(done, row.effect);
+        ASSERT_EQ(temporary->GetImageCount(), before + row.added.size());
+        for (std::size_t i = 0; i < row.added.size(); ++i) {
+            IAlbumImage* image = temporary->GetImage(unsigned(before + i));
+            EXPECT_EQ(image->GetPath().ToQString(), row.added[i].first);
+            EXPECT_EQ(image->GetFlags(), row.added[i].second);
+        }
+    }
+    EXPECT_EQ(bar.GetGrid()->GetItemCount(), 2) << "the strip shows what joined";
+
+    bar.SelectAlbumByName(CString(u"All Albums"));
+    QMimeData another;
+    another.setUrls({QUrl::fromLocalFile(Picture("another.jpg"))});
+    const QPoint inside = bar.GetGrid()->viewport()->rect().center();
+    EXPECT_EQ(ScriptedDrag::Deliver(bar.GetGrid()->viewport(), &another, DROPEFFECT_COPY, {{inside}, {inside}}, true),
+              DROPEFFECT_NONE);
+    EXPECT_EQ(temporary->GetImageCount(), 2u);
+    GetAppAttributes()->Set(CString(u"Picture Import Suggest Embed Size"), 256);
+}
+
+// A document with empty picture frames, as the panel's document.
+class MediaBarOnDocument : public CMediaBar
+{
+public:
+    explicit MediaBarOnDocument(DornelDoc& document) : m_document(document) {}
+    DornelDoc* GetDocument() override { return &m_document; }
+
+private:
+    DornelDoc& m_document;
+};
+
+// Auto flow fills the empty frames with the strip's pictures as one step
+// and tells how it ended: frames left empty, pictures left over, or
+// nothing when both ran out together.
+TEST_F(MediaBarPanelTest, AutoFlowFillsTheFramesAndTellsTheBalance)
+{
+    DNFilterManager filters;
+    ModelServices::SetFilterManager(&filters);
+    struct Row
+    {
+        int frames;
+        int pictures;
+        std::vector<UINT> shown;
+        const char16_t* text;
+    };
+    const Row rows[] = {
+        {3, 1, {3734}, u"1 frame(s) filled with images, 2 frame(s) unfilled."},
+        {1, 3, {3735}, u"1 frame(s) filled with images, 2 image(s) unused."},
+        {2, 2, {}, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.frames << " frames, " << row.pictures << " pictures");
+        DocumentFixture site;
+        DornelDoc& document = site.GetDocument();
+        for (int i = 0; i < row.frames; ++i) {
+            auto* frame = new PictureObject;
+            frame->SetSize(CSize(72000, 72000));
+            document.GetSpread(0)->GetNextLayer()->AddObject(frame, true);
+        }
+        IAlbum* temporary = AlbumCollection::Instance().GetTemporaryAlbum();
+        temporary->RemoveAll();
+        for (int i = 0; i < row.pictures; ++i)
+            temporary->AddImage(CString(Picture(("flow" + std::to_string(i) + ".jpg").c_str())), 1);
+        MediaBarOnDocument bar(document);
+        bar.SelectAlbumByName(temporary->GetName());
+        ASSERT_EQ(bar.GetGrid()->GetItemCount(), row.pictures);
+        const std::string before = DocumentDump::DumpDocument(document);
+        const int steps = document.GetCmdStack()->UndoSize();
+        ScriptedMessageBoxes boxes;
+        bar.OnAutoFlow();
+        EXPECT_EQ(boxes.GetShownIds(), row.shown);
+        if (row.text) {
+            ASSERT_EQ(boxes.GetShown().size(), 1u);
+            EXPECT_EQ(boxes.GetShown()[0].text.ToQString(), QString::fromStdU16String(row.text));
+        }
+        EXPECT_EQ(document.GetCmdStack()->UndoSize(), steps + 1);
+        int used = 0;
+        for (unsigned i = 0; i < temporary->GetImageCount(); ++i)
+            used += bar.GetGrid()->IsUsed(temporary->GetImage(i)->GetPath()) ? 1 : 0;
+        EXPECT_EQ(used, std::min(row.frames, row.pictures)) << "the marks follow the flow";
+        ASSERT_TRUE(document.GetCmdStack()->Undo());
+        const std::string undone = DocumentDump::DumpDocument(document);
+        EXPECT_EQ(undone.substr(0, undone.rfind("\nresources ")), before.substr(0, before.rfind("\nresources ")));
+    }
+    ModelServices::SetFilterManager(nullptr);
 }
 
 } // namespace
