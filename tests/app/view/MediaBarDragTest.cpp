@@ -121,15 +121,7 @@ protected:
         return frame;
     }
 
-    CPoint CentreOf(DrawObject* object)
-    {
-        CRect box(object->GetBBox(true));
-        POINT centre{box.left + box.Width() / 2, box.top + box.Height() / 2};
-        V2DLtGeneral toPaper = object->GetWorldTransform();
-        toPaper += m_view.View().GetTileEngine()->GetSpreadTransform(dynamic_cast<Spread*>(object->GetSpread()));
-        toPaper.ApplyTo(centre);
-        return CPoint(centre.x, centre.y);
-    }
+    CPoint CentreOf(DrawObject* object) { return PaperCentreOf(object, *m_view.View().GetTileEngine()); }
     QPoint ScreenAt(const CPoint& paper) { return m_view.View().viewport()->mapToGlobal(m_view.ToClient(paper)); }
     // Empty page in the window, away from every object the tests place.
     CPoint EmptyPage()
@@ -390,20 +382,12 @@ TEST_F(MediaBarDragTest, AGalleryTakesThePictureAsOneStep)
     root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
     m_view.View().RedrawAll(true);
     m_view.Settle();
-    const QString photo = root.dir.File(QStringLiteral("dropped.jpg"));
-    {
-        QFile file(photo);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GalleryPhotoJpeg(QSize(80, 60), 9));
-    }
+    const QString photo = root.WritePhoto(QStringLiteral("dropped.jpg"), QSize(80, 60), 9);
     VorelUiGdi::CGridCell* cell = Thumbnail(photo, IAlbumImage::Embed);
     const int steps = Doc().GetCmdStack()->UndoSize();
     m_pBar->OnGridDrop(cell, ScreenAt(CentreOf(gallery)), Qt::NoModifier);
     EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
-    PhotoGalleryObject* placed = nullptr;
-    for (DrawObject* object : AllObjects(Doc()))
-        if (auto* found = dynamic_cast<PhotoGalleryObject*>(object))
-            placed = found;
+    PhotoGalleryObject* placed = LastObjectOfKind<PhotoGalleryObject>(Doc());
     ASSERT_NE(placed, nullptr);
     ASSERT_NE(placed, gallery);
     EXPECT_EQ(placed->GetImageSet()->GetImageCount(), 2);
