@@ -19,6 +19,7 @@
 #include "gallery/albums/IImageTag.h"
 #include "gallery/albums/IImageTagList.h"
 #include "gallery/ui/CNewAlbumDlg.h"
+#include "gallery/ui/FolderPictureFiles.h"
 #include "gallery/ui/IMediaBarPageDrop.h"
 #include "gallery/ui/MediaBarGrid.h"
 #include "gallery/ui/MediaBarGridCell.h"
@@ -33,6 +34,7 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/VUISpotlightBox.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
@@ -50,6 +52,9 @@ constexpr UINT IDS_ADD_IMAGE = 3729;
 constexpr UINT IDS_REMOVE_IMAGE = 3744;
 constexpr UINT IDS_NEW_ALBUM = 3746;
 constexpr UINT IDS_MANAGE = 3745;
+constexpr UINT IDS_ADD_FOLDER = 3728;
+constexpr UINT IDS_ADD_TO = 3730;
+constexpr UINT IDS_REMOVE_ALL = 5031;
 constexpr UINT IDS_DELETE_ALBUM = 1930;
 constexpr UINT IDS_IMAGE_AUTO_FLOW = 1614;
 constexpr UINT IDS_FRAMES_UNFILLED = 3734;
@@ -86,7 +91,8 @@ CMediaBar::CMediaBar()
     : DNDockDialogBase(IDD), m_pCollection(&AlbumCollection::Instance()), m_pSearch(new VUISpotlightBox(this)),
       m_pCombo(new QComboBox(this)), m_pGrid(new MediaBarGrid(this)), m_pSort(new QPushButton(this)),
       m_pAddImage(new QPushButton(this)), m_pRemoveImage(new QPushButton(this)), m_pNewAlbum(new QPushButton(this)),
-      m_pManage(new QPushButton(this)), m_pSortMenu(new QMenu(this))
+      m_pManage(new QPushButton(this)), m_pAddFolder(new QPushButton(this)), m_pAddTo(new QPushButton(this)),
+      m_pSortMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("CMediaBar"));
     m_pSort->setText(LoadResString(IDS_SORT_BY).ToQString());
@@ -103,6 +109,11 @@ CMediaBar::CMediaBar()
     m_pGrid->viewport()->setObjectName(QString::number(IDC_GRID));
     m_pSort->setObjectName(QString::number(IDC_SORT));
     m_pAddImage->setObjectName(QString::number(IDC_ADD_IMAGE));
+    m_pAddFolder->setObjectName(QString::number(IDC_ADD_FOLDER));
+    m_pAddTo->setObjectName(QString::number(IDC_ADD_TO));
+    m_pAddFolder->setText(QStringLiteral("\u2026"));
+    m_pAddFolder->setToolTip(LoadResString(IDS_ADD_FOLDER).ToQString());
+    m_pAddTo->setText(LoadResString(IDS_ADD_TO).ToQString());
     m_pRemoveImage->setObjectName(QString::number(IDC_REMOVE_IMAGE));
     m_pNewAlbum->setObjectName(QString::number(IDC_NEW_ALBUM));
     m_pManage->setObjectName(QString::number(IDC_MANAGE));
@@ -120,6 +131,12 @@ CMediaBar::CMediaBar()
     connect(m_pRemoveImage, &QPushButton::clicked, this, [this] { OnRemoveImages(); });
     connect(m_pNewAlbum, &QPushButton::clicked, this, [this] { OnCreateAlbum(); });
     connect(m_pManage, &QPushButton::clicked, this, [this] { OnManageAlbum(); });
+    connect(m_pAddFolder, &QPushButton::clicked, this, [this] { OnAddFolder(); });
+    connect(m_pAddTo, &QPushButton::clicked, this, [this] {
+        std::unique_ptr<QMenu> menu(BuildAddToMenu());
+        ApplyAddToChoice(DockMenus::CommandOf(menu->exec(m_pAddTo->mapToGlobal(m_pAddTo->rect().bottomLeft()))));
+    });
+    m_pGrid->SetEmptyClickHandler([this] { OnGridClick(); });
     connect(m_pCombo, &QComboBox::activated, this, [this] { OnAlbumChosen(); });
     m_pGrid->SetStyle(0, VorelUiGdi::CGridCtrl::GS_DRAG);
     m_pGrid->SetNotifyHandler(
@@ -153,7 +170,7 @@ void CMediaBar::RepositionControls()
     const int sortWidth = std::max(m_pSort->sizeHint().width(), 40);
     m_pSort->setGeometry(inner.left(), inner.top(), sortWidth, kButton);
     int x = inner.left() + sortWidth + kGap;
-    for (QPushButton* button : {m_pAddImage, m_pRemoveImage}) {
+    for (QPushButton* button : {m_pAddImage, m_pAddFolder, m_pRemoveImage}) {
         button->setGeometry(x, inner.top(), kButton, kButton);
         x += kButton + kGap;
     }
@@ -164,7 +181,9 @@ void CMediaBar::RepositionControls()
     const int albumWidth = std::max(m_pNewAlbum->sizeHint().width(), 57);
     const int albumLeft = inner.right() + 1 - albumWidth;
     m_pNewAlbum->setGeometry(albumLeft, inner.top() + kButton + kGap, albumWidth, 25);
+    // Only one of the two shows.
     m_pManage->setGeometry(albumLeft, inner.top() + kButton + 25 + 2 * kGap, albumWidth, 25);
+    m_pAddTo->setGeometry(m_pManage->geometry());
     m_pGrid->setGeometry(inner.left(), inner.top() + kButton + kGap, std::max(0, albumLeft - kGap - inner.left()),
                          std::max(0, inner.height() - kButton - kGap));
 }
@@ -215,8 +234,13 @@ void CMediaBar::UpdatePanelState()
     }
     m_pSort->setEnabled(anyPicture);
     m_pAddImage->setEnabled(album != nullptr);
+    m_pAddFolder->setEnabled(album != nullptr);
     m_pRemoveImage->setEnabled(album != nullptr && m_pGrid->GetSelectedCount() > 0);
-    m_pManage->setEnabled(album != nullptr && album != m_pCollection->GetTemporaryAlbum());
+    m_pAddTo->setEnabled(m_pGrid->GetItemCount() > 0);
+    const bool temporary = album && album == m_pCollection->GetTemporaryAlbum();
+    m_pManage->setVisible(!temporary);
+    m_pAddTo->setVisible(temporary);
+    m_pManage->setEnabled(album != nullptr && !temporary);
     if (CString(m_pCombo->currentText()) == LoadResString(IDS_ALL_ALBUMS))
         return;
     CString empty;
@@ -370,14 +394,6 @@ UINT CMediaBar::DragCursorFor(unsigned flags)
     if (embed)
         return at96 ? IDC_DRAG_EMBED_96 : IDC_DRAG_EMBED_OWN;
     return at96 ? IDC_DRAG_LINK_96 : IDC_DRAG_LINK_OWN;
-}
-
-unsigned CMediaBar::SuggestedFlags(const QString& path)
-{
-    int limit = 256;
-    if (VCAttributesMgr* attributes = GetAppAttributes())
-        attributes->Get(CString(u"Picture Import Suggest Embed Size"), limit);
-    return limit >= QFileInfo(path).size() / 1024 ? unsigned(IAlbumImage::Embed) : 0u;
 }
 
 namespace {
@@ -558,4 +574,87 @@ void CMediaBar::ShowTagsMenu()
     const QPoint corner = m_pSearch->mapToGlobal(m_pSearch->rect().bottomRight());
     QAction* chosen = menu->exec(corner - QPoint(menu->sizeHint().width(), 0));
     ApplyTagsChoice(DockMenus::CommandOf(chosen), values);
+}
+
+void CMediaBar::OnAddFolder()
+{
+    IAlbum* album = GetCurrentAlbum();
+    if (!album)
+        return;
+    const CString key(u"MediaBar Add Folder");
+    CString start;
+    VCAttributesMgr* attributes = GetAppAttributes();
+    if (attributes)
+        attributes->Get(key, start);
+    CString folder;
+    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_ADD_FOLDER), VUIBrowseForFolder::BIF_NEWDIALOGSTYLE, start,
+                                    folder, this))
+        return;
+    if (attributes)
+        attributes->Set(key, folder);
+    for (const QString& path : FolderPictureFiles::List(folder.ToQString()))
+        album->AddImage(CString(path), FolderPictureFiles::SuggestedFlags(path));
+    UpdatePanelState();
+    m_pGrid->Refill();
+    OnSort(m_nSortCommand);
+}
+
+void CMediaBar::OnRemoveAll()
+{
+    if (MessageBoxService::Show(IDS_REMOVE_ALL, MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+        return;
+    IAlbum* album = GetCurrentAlbum();
+    if (!album)
+        return;
+    album->RemoveAll();
+    m_pGrid->Refill();
+    UpdatePanelState();
+}
+
+void CMediaBar::OnGridClick()
+{
+    IAlbum* temporary = m_pCollection->GetTemporaryAlbum();
+    if (!temporary)
+        return;
+    if (!GetCurrentAlbum()) {
+        // The strip keeps what it shows; only the combo changes.
+        const int index =
+            m_pCombo->findText(temporary->GetName().ToQString(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        m_pCombo->setCurrentIndex(index);
+    }
+    if (GetCurrentAlbum() == temporary && temporary->GetImageCount() == 0)
+        OnAddImages();
+}
+
+QMenu* CMediaBar::BuildAddToMenu()
+{
+    auto* menu = new QMenu(this);
+    DockMenus::AddCommand(*menu, 1, LoadResString(IDS_NEW_ALBUM).ToQString());
+    if (m_pCollection->GetCount() > 1)
+        menu->addSeparator();
+    for (unsigned i = 1; i < m_pCollection->GetCount(); ++i)
+        DockMenus::AddCommand(*menu, i + 1, m_pCollection->GetAt(i)->GetName().ToQString());
+    return menu;
+}
+
+void CMediaBar::ApplyAddToChoice(UINT item)
+{
+    IAlbum* current = GetCurrentAlbum();
+    if (!current || item == 0)
+        return;
+    if (item == 1) {
+        CNewAlbumDlg dialog(nullptr, this);
+        dialog.AddImagesFrom(*current);
+        if (dialog.DoModal() == IDOK && dialog.GetAlbum()) {
+            const CString name = dialog.GetAlbum()->GetName();
+            current->RemoveAll();
+            FillAlbumCombo();
+            SelectAlbumByName(name);
+        }
+    } else if (IAlbum* target = m_pCollection->GetAt(item - 1)) {
+        target->AddImages(current);
+        current->RemoveAll();
+        SelectAlbumByName(target->GetName());
+    }
+    m_pSearch->SetText(CString());
 }

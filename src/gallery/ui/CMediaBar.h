@@ -45,6 +45,8 @@ public:
         IDC_GRID = 31166,
         IDC_SORT = 31168,
         IDC_ADD_IMAGE = 31127,
+        IDC_ADD_FOLDER = 31126,
+        IDC_ADD_TO = 31128,
         IDC_REMOVE_IMAGE = 31148,
         IDC_NEW_ALBUM = 31173,
         IDC_MANAGE = 31163,
@@ -88,8 +90,20 @@ public:
     void UpdatePanelState();
     // Asks for files and adds them to the current album.
     void OnAddImages();
+    // Every picture file of a folder joins the current album.
+    void OnAddFolder();
     // Takes the selected pictures out of the current album.
     void OnRemoveImages();
+    // Empties the current album after the user agrees.
+    void OnRemoveAll();
+    // A click on the strip: with no album shown the temporary album is
+    // chosen; an empty temporary album asks for pictures.
+    void OnGridClick();
+    // Add To: item 1 makes a new album of the temporary album's pictures;
+    // item i + 1 moves them into the collection's album i. The caller owns
+    // the menu.
+    QMenu* BuildAddToMenu();
+    void ApplyAddToChoice(UINT item);
     void OnSort(UINT command);
     void RefillGrid();
     // Removes the current album from the collection after the user agrees;
@@ -120,9 +134,6 @@ public:
     // switches between 96 dpi and the picture's own resolution.
     static unsigned EffectiveFlags(unsigned flags, Qt::KeyboardModifiers keys);
     static UINT DragCursorFor(unsigned flags);
-    // Embed for a file no larger than "Picture Import Suggest Embed Size"
-    // kilobytes, else link.
-    static unsigned SuggestedFlags(const QString& path);
 
     void OnViewActivate(CView* view) override;
     void OnViewDeactivate(CView* view) override;
@@ -141,6 +152,8 @@ public:
     QPushButton* GetRemoveImageButton() const { return m_pRemoveImage; }
     QPushButton* GetNewAlbumButton() const { return m_pNewAlbum; }
     QPushButton* GetManageButton() const { return m_pManage; }
+    QPushButton* GetAddFolderButton() const { return m_pAddFolder; }
+    QPushButton* GetAddToButton() const { return m_pAddTo; }
     UINT GetSortCommand() const { return m_nSortCommand; }
 
 protected:
@@ -163,6 +176,8 @@ private:
     QPushButton* m_pRemoveImage;
     QPushButton* m_pNewAlbum;
     QPushButton* m_pManage;
+    QPushButton* m_pAddFolder;
+    QPushButton* m_pAddTo;
     QMenu* m_pSortMenu;
     CView* m_pTargetView = nullptr;
     std::unique_ptr<IMediaBarPageDrop> m_pPageDrop;

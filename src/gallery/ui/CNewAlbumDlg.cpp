@@ -1,6 +1,7 @@
 #include "gallery/ui/CNewAlbumDlg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,9 +16,13 @@
 
 #include "gallery/albums/AlbumCollection.h"
 #include "gallery/albums/CAlbum.h"
+#include "gallery/ui/FolderPictureFiles.h"
 #include "gallery/ui/PictureFileChooser.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/common/VCAttributesMgr.h"
+#include "platform/ui/VUIBrowseForFolder.h"
+#include "settings/AppAttributesMgr.h"
 #include "platform/ui/services/DialogButtons.h"
 
 namespace {
@@ -32,6 +37,7 @@ constexpr UINT IDS_PLACEMENT = 1108;
 constexpr UINT IDS_EMBED = 1102;
 constexpr UINT IDS_LINK = 1104;
 constexpr UINT IDS_ADD_IMAGE = 3729;
+constexpr UINT IDS_ADD_FOLDER = 3728;
 constexpr UINT IDS_REMOVE_IMAGE = 3744;
 
 QString Text(UINT id)
@@ -44,7 +50,7 @@ QString Text(UINT id)
 CNewAlbumDlg::CNewAlbumDlg(IAlbum* album, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pManaged(album), m_bDefaultName(album == nullptr), m_bManaging(album != nullptr),
       m_pName(new QLineEdit(this)), m_pList(new QTreeWidget(this)), m_pPlacement(new QComboBox(m_pList->viewport())),
-      m_pAdd(new QPushButton(this)), m_pRemove(new QPushButton(this))
+      m_pAdd(new QPushButton(this)), m_pAddFolder(new QPushButton(this)), m_pRemove(new QPushButton(this))
 {
     AlbumCollection& albums = AlbumCollection::Instance();
     if (album) {
@@ -60,6 +66,8 @@ CNewAlbumDlg::CNewAlbumDlg(IAlbum* album, QWidget* parent)
     m_pAdd->setObjectName(QString::number(IDC_ADD_IMAGES));
     m_pRemove->setObjectName(QString::number(IDC_REMOVE));
     m_pAdd->setText(Text(IDS_ADD_IMAGE));
+    m_pAddFolder->setObjectName(QString::number(IDC_ADD_FOLDER));
+    m_pAddFolder->setText(Text(IDS_ADD_FOLDER));
     m_pRemove->setText(Text(IDS_REMOVE_IMAGE));
     m_pPlacement->hide();
     m_pPlacement->addItems({Text(IDS_EMBED), Text(IDS_LINK)});
@@ -70,15 +78,17 @@ CNewAlbumDlg::CNewAlbumDlg(IAlbum* album, QWidget* parent)
     layout->addWidget(m_pList, 1, 0, 1, 2);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_pAdd);
+    buttons->addWidget(m_pAddFolder);
     buttons->addWidget(m_pRemove);
     buttons->addStretch();
     layout->addLayout(buttons, 1, 2);
     layout->addWidget(MakeOkCancelButtons(*this, &m_pOk), 2, 0, 1, 3);
 
-    connect(m_pName, &QLineEdit::textChanged, this, [this] {
-        m_bDefaultName = false;
-        UpdateCommandStates();
-    });
+    // Only the user's own edits end the default name: a new album filled
+    // from a folder still takes the folder's name.
+    connect(m_pName, &QLineEdit::textEdited, this, [this] { m_bDefaultName = false; });
+    connect(m_pName, &QLineEdit::textChanged, this, [this] { UpdateCommandStates(); });
+    connect(m_pAddFolder, &QPushButton::clicked, this, [this] { OnAddFolder(); });
     connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddImages(); });
     connect(m_pRemove, &QPushButton::clicked, this, [this] { OnRemove(); });
     connect(m_pList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row, int column) {
@@ -165,6 +175,32 @@ void CNewAlbumDlg::OnAddImages()
     const std::vector<CString> chosen = PictureFileChooser::Choose();
     for (const CString& path : chosen)
         AddPictureRow(path, false, true);
+    UpdateCommandStates();
+}
+
+void CNewAlbumDlg::OnAddFolder()
+{
+    const CString key(u"MediaBar Add Folder");
+    CString start;
+    VCAttributesMgr* attributes = GetAppAttributes();
+    if (attributes)
+        attributes->Get(key, start);
+    CString folder;
+    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_ADD_FOLDER), VUIBrowseForFolder::BIF_NEWDIALOGSTYLE, start,
+                                    folder, this))
+        return;
+    if (attributes)
+        attributes->Set(key, folder);
+    if (m_bDefaultName) {
+        const QString base = QFileInfo(QDir::cleanPath(folder.ToQString())).fileName();
+        CString name(base);
+        for (int n = 1; AlbumCollection::Instance().FindByName(name); ++n)
+            name = CString(QStringLiteral("%1%2").arg(base).arg(n));
+        m_pName->setText(name.ToQString());
+        m_bDefaultName = false;
+    }
+    for (const QString& path : FolderPictureFiles::List(folder.ToQString()))
+        AddPictureRow(CString(path), false, (FolderPictureFiles::SuggestedFlags(path) & IAlbumImage::Embed) != 0);
     UpdateCommandStates();
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "gallery/ui/CMediaBar.h"
+#include "gallery/ui/FolderPictureFiles.h"
 #include "model/resources/IAlbum.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/common/clipboard/COleDataObject.h"
@@ -62,7 +63,7 @@ bool MediaBarOLEDropTarget::OnDrop(QWidget*, COleDataObject* data, DROPEFFECT, C
     if (!album)
         return false;
     for (const QString& path : ImportablePaths(*data))
-        album->AddImage(CString(path), CMediaBar::SuggestedFlags(path));
+        album->AddImage(CString(path), FolderPictureFiles::SuggestedFlags(path));
     m_bar.RefillGrid();
     return true;
 }

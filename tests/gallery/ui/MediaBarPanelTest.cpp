@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <memory>
@@ -17,6 +20,7 @@
 #include "commands/CmdTransaction.h"
 #include "document/DornelDoc.h"
 #include "gallery/albums/CAlbum.h"
+#include "gallery/ui/CNewAlbumDlg.h"
 #include "gallery/ui/MediaBarOLEDropTarget.h"
 #include "import/DNFilterManager.h"
 #include "model/Layer.h"
@@ -25,6 +29,8 @@
 #include "model/pictures/PictureObject.h"
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
+#include "platform/ui/VUIBrowseForFolder.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/DragDropService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
@@ -416,6 +422,169 @@ TEST_F(MediaBarPanelTest, AutoFlowFillsTheFramesAndTellsTheBalance)
         EXPECT_EQ(undone.substr(0, undone.rfind("\nresources ")), before.substr(0, before.rfind("\nresources ")));
     }
     ModelServices::SetFilterManager(nullptr);
+}
+
+// The temporary album shows Add To in Manage's place; every album shown
+// leaves Manage in sight but disabled and no adding.
+TEST_F(MediaBarPanelTest, TheButtonsFollowTheAlbumShown)
+{
+    CMediaBar bar;
+    bar.resize(800, 170);
+    bar.show();
+    struct Row
+    {
+        const char16_t* album;
+        bool manageShown, manageEnabled, addToShown, adding;
+    };
+    const Row rows[] = {
+        {u"Temporary Album", false, false, true, true},
+        {u"Trip", true, true, false, true},
+        {u"All Albums", true, false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromStdU16String(row.album).toStdString());
+        bar.SelectAlbumByName(CString(row.album));
+        EXPECT_EQ(bar.GetManageButton()->isVisible(), row.manageShown);
+        EXPECT_EQ(bar.GetManageButton()->isEnabled(), row.manageEnabled);
+        EXPECT_EQ(bar.GetAddToButton()->isVisible(), row.addToShown);
+        EXPECT_EQ(bar.GetAddImageButton()->isEnabled(), row.adding);
+        EXPECT_EQ(bar.GetAddFolderButton()->isEnabled(), row.adding);
+    }
+}
+
+// A click on the empty temporary album asks for pictures; with every
+// album shown it first chooses the temporary album.
+TEST_F(MediaBarPanelTest, AClickOnTheEmptyTemporaryAlbumAddsPictures)
+{
+    CMediaBar bar;
+    bar.resize(800, 170);
+    bar.show();
+    m_files.paths = {CString(Picture("clicked.jpg"))};
+    bar.OnGridClick();
+    EXPECT_EQ(m_files.asked, 1);
+    EXPECT_EQ(bar.GetGrid()->GetItemCount(), 1);
+    bar.OnGridClick();
+    EXPECT_EQ(m_files.asked, 1) << "no longer empty";
+
+    AlbumCollection::Instance().GetTemporaryAlbum()->RemoveAll();
+    bar.SelectAlbumByName(CString(u"All Albums"));
+    bar.OnGridClick();
+    EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Temporary Album");
+    EXPECT_EQ(m_files.asked, 2);
+
+    // A real click in the empty strip.
+    AlbumCollection::Instance().GetTemporaryAlbum()->RemoveAll();
+    bar.SelectAlbumByName(CString(u"Temporary Album"));
+    ASSERT_EQ(bar.GetGrid()->GetItemCount(), 0);
+    QWidget* strip = bar.GetGrid()->viewport();
+    const QPoint centre = strip->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, strip->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, strip->mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(strip, &press);
+    QCoreApplication::sendEvent(strip, &release);
+    EXPECT_EQ(m_files.asked, 3);
+}
+
+// Add Folder takes the folder's picture files, not its sub-folders',
+// embedded when small; Remove All empties the album once agreed.
+TEST_F(MediaBarPanelTest, AddFolderTakesTheFoldersPicturesAndRemoveAllEmpties)
+{
+    DNFilterManager filters;
+    const QString folder = m_dir.File(QStringLiteral("holiday"));
+    QDir().mkpath(folder + QStringLiteral("/inner"));
+    auto write = [](const QString& path, int side) {
+        QImage noise(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) % 256));
+        noise.save(path, "PNG");
+    };
+    write(folder + QStringLiteral("/big.png"), 300);
+    write(folder + QStringLiteral("/small.png"), 8);
+    write(folder + QStringLiteral("/inner/deeper.png"), 8);
+    QFile notes(folder + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("text");
+    notes.close();
+    GetAppAttributes()->Set(CString(u"Picture Import Suggest Embed Size"), 4);
+    GetAppAttributes()->Set(CString(u"MediaBar Add Folder"), CString(m_dir.Path()));
+
+    CMediaBar bar;
+    bar.SelectAlbumByName(CString(u"Trip"));
+    ScriptedDialogs script;
+    QString startedAt;
+    script.AnswerOK([&](QWidget& window) {
+        auto& browser = static_cast<VUIBrowseForFolder&>(window);
+        startedAt = browser.GetInitialFolder().ToQString();
+        browser.SetFolder(CString(folder));
+    });
+    bar.OnAddFolder();
+    EXPECT_EQ(startedAt, m_dir.Path());
+    CString stored;
+    GetAppAttributes()->Get(CString(u"MediaBar Add Folder"), stored);
+    EXPECT_EQ(stored.ToQString(), folder);
+    IAlbum* trip = AlbumCollection::Instance().FindByName(CString(u"Trip"));
+    ASSERT_EQ(trip->GetImageCount(), 3u);
+    EXPECT_EQ(trip->GetImage(1)->GetPath().ToQString(), folder + QStringLiteral("/big.png"));
+    EXPECT_EQ(trip->GetImage(1)->GetFlags(), 0u);
+    EXPECT_EQ(trip->GetImage(2)->GetPath().ToQString(), folder + QStringLiteral("/small.png"));
+    EXPECT_EQ(trip->GetImage(2)->GetFlags(), 1u);
+    EXPECT_EQ(bar.GetGrid()->GetItemCount(), 3);
+
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    bar.OnRemoveAll();
+    EXPECT_EQ(trip->GetImageCount(), 3u);
+    boxes.Answer(IDYES);
+    bar.OnRemoveAll();
+    EXPECT_EQ(boxes.GetShownIds(), (std::vector<UINT>{5031, 5031}));
+    EXPECT_EQ(trip->GetImageCount(), 0u);
+    EXPECT_EQ(bar.GetGrid()->GetItemCount(), 0);
+    GetAppAttributes()->Set(CString(u"Picture Import Suggest Embed Size"), 256);
+}
+
+// Add To moves the temporary album's pictures into another album, or into
+// a new one made with them; the search text is cleared.
+TEST_F(MediaBarPanelTest, AddToMovesTheTemporaryPicturesIntoAnAlbum)
+{
+    CMediaBar bar;
+    IAlbum* temporary = AlbumCollection::Instance().GetTemporaryAlbum();
+    temporary->AddImage(CString(Picture("one.jpg")), 1);
+    temporary->AddImage(CString(Picture("two.jpg")), 0);
+    bar.SelectAlbumByName(temporary->GetName());
+    bar.GetSearchBox()->SetText(CString(u"o"));
+
+    std::unique_ptr<QMenu> menu(bar.BuildAddToMenu());
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items.push_back(action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{"New Album", "-", "Trip"}));
+
+    bar.ApplyAddToChoice(2);
+    IAlbum* trip = AlbumCollection::Instance().FindByName(CString(u"Trip"));
+    EXPECT_EQ(trip->GetImageCount(), 3u);
+    EXPECT_EQ(temporary->GetImageCount(), 0u);
+    EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Trip");
+    EXPECT_TRUE(bar.GetSearchBox()->text().isEmpty());
+
+    temporary->AddImage(CString(Picture("three.jpg")), 1);
+    bar.SelectAlbumByName(temporary->GetName());
+    ScriptedDialogs script;
+    int rows = -1;
+    script.AnswerOK([&](QWidget& window) {
+        auto& dialog = static_cast<CNewAlbumDlg&>(window);
+        rows = dialog.GetList()->topLevelItemCount();
+        dialog.GetNameEdit()->setText(QStringLiteral("Coast"));
+    });
+    bar.ApplyAddToChoice(1);
+    EXPECT_EQ(rows, 1) << "the dialog lists the pictures it takes";
+    IAlbum* coast = AlbumCollection::Instance().FindByName(CString(u"Coast"));
+    ASSERT_NE(coast, nullptr);
+    EXPECT_EQ(coast->GetImageCount(), 1u);
+    EXPECT_EQ(temporary->GetImageCount(), 0u);
+    EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Coast");
 }
 
 } // namespace
