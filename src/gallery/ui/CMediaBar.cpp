@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QUrl>
 #include <QMenu>
 #include <QPushButton>
 
@@ -24,6 +27,7 @@
 #include "gallery/ui/MediaBarGrid.h"
 #include "gallery/ui/MediaBarGridCell.h"
 #include "gallery/ui/MediaBarOLEDropTarget.h"
+#include "gallery/ui/MediaImageEditDlg.h"
 #include "gallery/ui/PictureFileChooser.h"
 #include "model/resources/IAlbum.h"
 #include "model/resources/IAlbumImage.h"
@@ -36,6 +40,7 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/VUISpotlightBox.h"
+#include "platform/ui/services/DesktopService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "settings/AppAttributesMgr.h"
 #include "ui/panels/DockMenus.h"
@@ -55,6 +60,7 @@ constexpr UINT IDS_MANAGE = 3745;
 constexpr UINT IDS_ADD_FOLDER = 3728;
 constexpr UINT IDS_ADD_TO = 3730;
 constexpr UINT IDS_REMOVE_ALL = 5031;
+constexpr UINT IDS_TEMPORARY_ALBUM = 5660;
 constexpr UINT IDS_DELETE_ALBUM = 1930;
 constexpr UINT IDS_IMAGE_AUTO_FLOW = 1614;
 constexpr UINT IDS_FRAMES_UNFILLED = 3734;
@@ -92,7 +98,7 @@ CMediaBar::CMediaBar()
       m_pCombo(new QComboBox(this)), m_pGrid(new MediaBarGrid(this)), m_pSort(new QPushButton(this)),
       m_pAddImage(new QPushButton(this)), m_pRemoveImage(new QPushButton(this)), m_pNewAlbum(new QPushButton(this)),
       m_pManage(new QPushButton(this)), m_pAddFolder(new QPushButton(this)), m_pAddTo(new QPushButton(this)),
-      m_pSortMenu(new QMenu(this))
+      m_pSortMenu(new QMenu(this)), m_pRename(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("CMediaBar"));
     m_pSort->setText(LoadResString(IDS_SORT_BY).ToQString());
@@ -137,6 +143,21 @@ CMediaBar::CMediaBar()
         ApplyAddToChoice(DockMenus::CommandOf(menu->exec(m_pAddTo->mapToGlobal(m_pAddTo->rect().bottomLeft()))));
     });
     m_pGrid->SetEmptyClickHandler([this] { OnGridClick(); });
+    m_pRename->setObjectName(QString::number(IDC_RENAME));
+    m_pRename->hide();
+    m_pRename->installEventFilter(this);
+    m_pCombo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pCombo, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        std::unique_ptr<QMenu> menu(BuildComboMenu());
+        // From the keyboard the menu opens at the combo's corner.
+        const QPoint at = point.x() < 0 ? QPoint(0, 0) : point;
+        OnMenuCommand(DockMenus::CommandOf(menu->exec(m_pCombo->mapToGlobal(at))));
+    });
+    m_pGrid->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGrid->viewport(), &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        std::unique_ptr<QMenu> menu(BuildGridMenu(point));
+        OnMenuCommand(DockMenus::CommandOf(menu->exec(m_pGrid->viewport()->mapToGlobal(point))));
+    });
     connect(m_pCombo, &QComboBox::activated, this, [this] { OnAlbumChosen(); });
     m_pGrid->SetStyle(0, VorelUiGdi::CGridCtrl::GS_DRAG);
     m_pGrid->SetNotifyHandler(
@@ -149,7 +170,8 @@ CMediaBar::CMediaBar()
     CString stored;
     if (VCRegistry* registry = VCAppRegistry::Instance()->GetRegistry(0))
         stored = registry->GetString(CString(kSettings), CString(kCurrentAlbum));
-    if (!stored.IsEmpty() && (m_pCollection->FindByName(stored) || stored == LoadResString(IDS_ALL_ALBUMS)))
+    // "All Albums" names no album, so it comes back as the temporary one.
+    if (!stored.IsEmpty() && m_pCollection->FindByName(stored))
         SelectAlbumByName(stored);
     else if (IAlbum* first = m_pCollection->GetAt(0))
         SelectAlbumByName(first->GetName());
@@ -186,6 +208,7 @@ void CMediaBar::RepositionControls()
     m_pAddTo->setGeometry(m_pManage->geometry());
     m_pGrid->setGeometry(inner.left(), inner.top() + kButton + kGap, std::max(0, albumLeft - kGap - inner.left()),
                          std::max(0, inner.height() - kButton - kGap));
+    m_pRename->setGeometry(m_pCombo->geometry());
 }
 
 void CMediaBar::FillAlbumCombo()
@@ -657,4 +680,147 @@ void CMediaBar::ApplyAddToChoice(UINT item)
         SelectAlbumByName(target->GetName());
     }
     m_pSearch->SetText(CString());
+}
+
+void CMediaBar::OnRenameAlbum()
+{
+    IAlbum* album = GetCurrentAlbum();
+    if (!album)
+        return;
+    m_pRename->setText(album->GetName().ToQString());
+    m_pRename->selectAll();
+    m_pRename->raise();
+    m_pRename->show();
+    m_pRename->setFocus(Qt::OtherFocusReason);
+    m_pCombo->hide();
+}
+
+void CMediaBar::EndRename(bool accept)
+{
+    if (!m_pRename->isVisible())
+        return;
+    if (accept) {
+        const CString name(m_pRename->text());
+        IAlbum* album = GetCurrentAlbum();
+        if (!album || name.IsEmpty() || name == LoadResString(IDS_ALL_ALBUMS) ||
+            name == LoadResString(IDS_TEMPORARY_ALBUM))
+            return;
+        if (IAlbum* other = m_pCollection->FindByName(name); other && other != album)
+            return;
+        album->SetName(name);
+        FillAlbumCombo();
+        SelectAlbumByName(name);
+    }
+    m_pCombo->show();
+    m_pRename->hide();
+}
+
+bool CMediaBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pRename) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+                EndRename(key != Qt::Key_Escape);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            EndRename(false);
+        }
+    }
+    return DNDockDialogBase::eventFilter(watched, event);
+}
+
+QMenu* CMediaBar::BuildComboMenu()
+{
+    auto* menu = new QMenu(this);
+    DockMenus::AddCommand(*menu, ID_CREATE_ALBUM, QStringLiteral("Create Album"));
+    QAction* manage = DockMenus::AddCommand(*menu, ID_MANAGE_ALBUM, QStringLiteral("Manage Album"));
+    QAction* rename = DockMenus::AddCommand(*menu, ID_RENAME_ALBUM, QStringLiteral("Rename Album"));
+    menu->addSeparator();
+    QAction* remove = DockMenus::AddCommand(*menu, ID_DELETE_ALBUM, QStringLiteral("Delete Album"));
+    IAlbum* album = GetCurrentAlbum();
+    const bool fixed = CString(m_pCombo->currentText()) == LoadResString(IDS_ALL_ALBUMS) ||
+                       (album && album == m_pCollection->GetTemporaryAlbum());
+    for (QAction* action : {manage, rename, remove})
+        action->setEnabled(!fixed);
+    return menu;
+}
+
+QMenu* CMediaBar::BuildGridMenu(const QPoint& stripPoint)
+{
+    if (CString(m_pCombo->currentText()) == LoadResString(IDS_ALL_ALBUMS))
+        return BuildComboMenu();
+    m_nMenuCell = m_pGrid->HitTest(stripPoint);
+    if (m_nMenuCell >= 0) {
+        const std::vector<int> selected = m_pGrid->GetSelectedItems();
+        if (std::find(selected.begin(), selected.end(), m_nMenuCell) == selected.end())
+            m_pGrid->SelectItem(m_nMenuCell);
+    }
+    auto* menu = new QMenu(this);
+    DockMenus::AddCommand(*menu, ID_ADD_IMAGES, QStringLiteral("Add Images"));
+    menu->addSeparator();
+    QAction* tags = DockMenus::AddCommand(*menu, ID_MANAGE_TAGS, QStringLiteral("Manage Tags"));
+    QAction* locate = DockMenus::AddCommand(*menu, ID_LOCATE, QStringLiteral("Locate In Explorer"));
+    QAction* remove = DockMenus::AddCommand(*menu, ID_REMOVE_IMAGE, QStringLiteral("Remove Image"));
+    menu->addSeparator();
+    QAction* removeAll = DockMenus::AddCommand(*menu, ID_REMOVE_ALL, QStringLiteral("Remove All Images"));
+    const bool single = m_nMenuCell >= 0 && m_pGrid->GetSelectedCount() == 1;
+    tags->setEnabled(single);
+    locate->setEnabled(single);
+    remove->setEnabled(m_nMenuCell >= 0);
+    removeAll->setEnabled(m_pGrid->GetItemCount() > 0);
+    // Tags are written into JPEG files only.
+    if (IAlbumImage* image = single ? m_pGrid->GetCellImage(m_nMenuCell) : nullptr) {
+        const QString path = image->GetPath().ToQString().toLower();
+        auto endsWith = [&path](const QString& suffix) {
+            const int at = path.indexOf(suffix);
+            return at >= 0 && at + suffix.size() == path.size();
+        };
+        tags->setEnabled(endsWith(QStringLiteral(".jpg")) || endsWith(QStringLiteral(".jpeg")));
+    }
+    return menu;
+}
+
+void CMediaBar::OnMenuCommand(UINT id)
+{
+    switch (id) {
+    case ID_ADD_IMAGES:
+        OnAddImages();
+        break;
+    case ID_MANAGE_TAGS:
+    case ID_LOCATE: {
+        IAlbumImage* image = m_nMenuCell >= 0 ? m_pGrid->GetCellImage(m_nMenuCell) : nullptr;
+        m_nMenuCell = -1;
+        if (!image)
+            break;
+        if (id == ID_MANAGE_TAGS) {
+            MediaImageEditDlg dialog(image, this);
+            dialog.DoModal();
+        } else {
+            DesktopService::OpenUrl(QUrl::fromLocalFile(QFileInfo(image->GetPath().ToQString()).absolutePath()));
+        }
+        break;
+    }
+    case ID_REMOVE_IMAGE:
+        OnRemoveImages();
+        break;
+    case ID_REMOVE_ALL:
+        OnRemoveAll();
+        break;
+    case ID_CREATE_ALBUM:
+        OnCreateAlbum();
+        break;
+    case ID_MANAGE_ALBUM:
+        OnManageAlbum();
+        break;
+    case ID_RENAME_ALBUM:
+        OnRenameAlbum();
+        break;
+    case ID_DELETE_ALBUM:
+        OnDeleteAlbum();
+        break;
+    default:
+        break;
+    }
 }

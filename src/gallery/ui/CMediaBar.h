@@ -20,6 +20,7 @@ class IMediaBarPageDrop;
 class MediaBarOLEDropTarget;
 class MediaBarGrid;
 class QComboBox;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class VUISpotlightBox;
@@ -47,6 +48,16 @@ public:
         IDC_ADD_IMAGE = 31127,
         IDC_ADD_FOLDER = 31126,
         IDC_ADD_TO = 31128,
+        IDC_RENAME = 31167,
+        ID_ADD_IMAGES = 34029,
+        ID_MANAGE_TAGS = 34030,
+        ID_LOCATE = 34031,
+        ID_REMOVE_ALL = 34032,
+        ID_REMOVE_IMAGE = 34033,
+        ID_CREATE_ALBUM = 34034,
+        ID_DELETE_ALBUM = 34035,
+        ID_MANAGE_ALBUM = 34036,
+        ID_RENAME_ALBUM = 34037,
         IDC_REMOVE_IMAGE = 31148,
         IDC_NEW_ALBUM = 31173,
         IDC_MANAGE = 31163,
@@ -104,6 +115,22 @@ public:
     // the menu.
     QMenu* BuildAddToMenu();
     void ApplyAddToChoice(UINT item);
+
+    // The in-place rename of the current album over the combo.
+    void OnRenameAlbum();
+    // Accepted, the name is refused (the edit stays open) when it is
+    // reserved, empty or another album's.
+    void EndRename(bool accept);
+    QLineEdit* GetRenameEdit() const { return m_pRename; }
+
+    // The context menus: the album menu over the combo (and over the
+    // strip while every album is shown), else the picture menu for the
+    // cell at the strip's point. The caller owns the menu.
+    QMenu* BuildComboMenu();
+    QMenu* BuildGridMenu(const QPoint& stripPoint);
+    // A command of the panel's menus.
+    void OnMenuCommand(UINT id);
+    int GetMenuCell() const { return m_nMenuCell; }
     void OnSort(UINT command);
     void RefillGrid();
     // Removes the current album from the collection after the user agrees;
@@ -158,6 +185,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnAlbumChosen();
@@ -183,4 +211,6 @@ private:
     std::unique_ptr<IMediaBarPageDrop> m_pPageDrop;
     std::unique_ptr<MediaBarOLEDropTarget> m_pFileDropTarget;
     bool m_bAutoFlowRunning = false;
+    QLineEdit* m_pRename;
+    int m_nMenuCell = -1;
 };

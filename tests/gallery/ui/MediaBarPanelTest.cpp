@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/ui/VUIBrowseForFolder.h"
+#include "platform/ui/services/DesktopService.h"
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/DragDropService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -585,6 +587,134 @@ TEST_F(MediaBarPanelTest, AddToMovesTheTemporaryPicturesIntoAnAlbum)
     EXPECT_EQ(coast->GetImageCount(), 1u);
     EXPECT_EQ(temporary->GetImageCount(), 0u);
     EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Coast");
+}
+
+// Closed while every album was shown, the panel comes back on the
+// temporary album.
+TEST_F(MediaBarPanelTest, AllAlbumsShownAtCloseComesBackAsTheTemporaryAlbum)
+{
+    {
+        CMediaBar bar;
+        bar.SelectAlbumByName(CString(u"All Albums"));
+    }
+    CMediaBar again;
+    EXPECT_EQ(again.GetAlbumCombo()->currentText(), u"Temporary Album");
+}
+
+// The rename edit over the combo refuses reserved, empty and taken names
+// and stays open; a free name renames the album; Escape leaves it as it
+// was.
+TEST_F(MediaBarPanelTest, RenamingInPlaceRefusesNamesThatCannotBe)
+{
+    CMediaBar bar;
+    bar.resize(800, 170);
+    bar.show();
+    IAlbum* coast = AlbumCollection::Instance().CreateAlbum();
+    coast->SetName(CString(u"Coast"));
+    AlbumCollection::Instance().Add(coast);
+    bar.FillAlbumCombo();
+    bar.SelectAlbumByName(CString(u"Trip"));
+    auto press = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar.GetRenameEdit(), &event);
+    };
+    for (const char16_t* refused : {u"All Albums", u"Temporary Album", u"", u"Coast"}) {
+        SCOPED_TRACE(QString::fromStdU16String(refused).toStdString());
+        bar.OnRenameAlbum();
+        ASSERT_TRUE(bar.GetRenameEdit()->isVisible());
+        EXPECT_EQ(bar.GetRenameEdit()->selectedText(), u"Trip");
+        EXPECT_FALSE(bar.GetAlbumCombo()->isVisible());
+        bar.GetRenameEdit()->setText(QString::fromStdU16String(refused));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(bar.GetRenameEdit()->isVisible()) << "stays open";
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(bar.GetRenameEdit()->isVisible());
+        EXPECT_TRUE(bar.GetAlbumCombo()->isVisible());
+        EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Trip");
+    }
+    bar.OnRenameAlbum();
+    bar.GetRenameEdit()->setText(QStringLiteral("Journey"));
+    press(Qt::Key_Enter);
+    EXPECT_FALSE(bar.GetRenameEdit()->isVisible());
+    EXPECT_EQ(bar.GetAlbumCombo()->currentText(), u"Journey");
+    EXPECT_EQ(Entries(*bar.GetAlbumCombo()), (QStringList{"All Albums", "Coast", "Journey", "Temporary Album"}));
+    EXPECT_NE(AlbumCollection::Instance().FindByName(CString(u"Journey")), nullptr);
+    EXPECT_EQ(AlbumCollection::Instance().FindByName(CString(u"Trip")), nullptr);
+}
+
+// The album menu greys what cannot change the temporary album or every
+// album; the picture menu follows the cell clicked and the selection, and
+// offers the tag editor for JPEG files only.
+TEST_F(MediaBarPanelTest, TheContextMenusFollowTheAlbumAndTheCell)
+{
+    CMediaBar bar;
+    bar.resize(800, 170);
+    bar.show();
+    bar.RepositionControls();
+    auto enabled = [](QMenu& menu) {
+        std::vector<UINT> ids;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator() && action->isEnabled())
+                ids.push_back(action->data().toUInt());
+        return ids;
+    };
+    struct ComboRow
+    {
+        const char16_t* album;
+        std::vector<UINT> enabled;
+    };
+    const ComboRow comboRows[] = {
+        {u"Temporary Album", {34034}},
+        {u"All Albums", {34034}},
+        {u"Trip", {34034, 34036, 34037, 34035}},
+    };
+    for (const ComboRow& row : comboRows) {
+        SCOPED_TRACE(QString::fromStdU16String(row.album).toStdString());
+        bar.SelectAlbumByName(CString(row.album));
+        std::unique_ptr<QMenu> menu(bar.BuildComboMenu());
+        EXPECT_EQ(enabled(*menu), row.enabled);
+    }
+    bar.SelectAlbumByName(CString(u"All Albums"));
+    std::unique_ptr<QMenu> overAll(bar.BuildGridMenu(QPoint(5, 5)));
+    EXPECT_EQ(enabled(*overAll), (std::vector<UINT>{34034}));
+
+    IAlbum* temporary = AlbumCollection::Instance().GetTemporaryAlbum();
+    temporary->AddImage(CString(Picture("first.jpg")), 1);
+    const QString png = m_dir.File(QStringLiteral("second.png"));
+    QImage(10, 10, QImage::Format_RGB32).save(png, "PNG");
+    temporary->AddImage(CString(png), 1);
+    bar.SelectAlbumByName(temporary->GetName());
+    ASSERT_EQ(bar.GetGrid()->GetItemCount(), 2);
+    const QPoint onFirst = bar.GetGrid()->GetItemRect(0).center();
+    const QPoint onSecond = bar.GetGrid()->GetItemRect(1).center();
+    const QPoint offCells(bar.GetGrid()->viewport()->width() - 2, bar.GetGrid()->viewport()->height() - 2);
+    ASSERT_EQ(bar.GetGrid()->HitTest(offCells), -1);
+
+    std::unique_ptr<QMenu> onJpeg(bar.BuildGridMenu(onFirst));
+    EXPECT_EQ(bar.GetMenuCell(), 0);
+    EXPECT_EQ(bar.GetGrid()->GetSelectedItems(), std::vector<int>{0}) << "the cell clicked is selected";
+    EXPECT_EQ(enabled(*onJpeg), (std::vector<UINT>{34029, 34030, 34031, 34033, 34032}));
+    std::unique_ptr<QMenu> onPng(bar.BuildGridMenu(onSecond));
+    EXPECT_EQ(enabled(*onPng), (std::vector<UINT>{34029, 34031, 34033, 34032})) << "no tags for PNG";
+    std::unique_ptr<QMenu> nowhere(bar.BuildGridMenu(offCells));
+    EXPECT_EQ(enabled(*nowhere), (std::vector<UINT>{34029, 34032}));
+
+    // Locate opens the picture's folder; Manage Tags the tag editor; both
+    // forget the cell.
+    bar.BuildGridMenu(onFirst)->deleteLater();
+    ScriptedDesktop desktop;
+    bar.OnMenuCommand(34031);
+    ASSERT_EQ(desktop.GetCalls().size(), 1u);
+    EXPECT_EQ(desktop.GetCalls()[0].url, QUrl::fromLocalFile(m_dir.Path()));
+    EXPECT_EQ(bar.GetMenuCell(), -1);
+    bar.OnMenuCommand(34031);
+    EXPECT_EQ(desktop.GetCalls().size(), 1u) << "no cell, nothing opened";
+    bar.BuildGridMenu(onFirst)->deleteLater();
+    ScriptedDialogs script;
+    script.AnswerCancel();
+    bar.OnMenuCommand(34030);
+    ASSERT_EQ(script.GetShown().size(), 1u);
+    EXPECT_EQ(script.GetShown()[0], u"MediaImageEditDlg");
 }
 
 } // namespace
