@@ -286,13 +286,14 @@ void CMediaBar::OnAddImages()
     IAlbum* album = GetCurrentAlbum();
     if (!album)
         return;
-    const std::vector<CString> chosen = PictureFileChooser::Choose();
-    if (chosen.empty())
+    const PictureFileChooser::Chosen chosen = PictureFileChooser::Choose();
+    if (chosen.paths.empty())
         return;
-    for (const CString& path : chosen)
-        album->AddImage(path, IAlbumImage::Embed);
+    for (const CString& path : chosen.paths)
+        album->AddImage(path, chosen.flags);
     m_pGrid->Refill();
     UpdatePanelState();
+    OnSort(m_nSortCommand);
 }
 
 void CMediaBar::OnRemoveImages()

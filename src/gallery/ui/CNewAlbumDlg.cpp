@@ -172,9 +172,16 @@ void CNewAlbumDlg::AddPictureRow(const CString& path, bool at96Dpi, bool embed)
 
 void CNewAlbumDlg::OnAddImages()
 {
-    const std::vector<CString> chosen = PictureFileChooser::Choose();
-    for (const CString& path : chosen)
-        AddPictureRow(path, false, true);
+    const CString key(u"MediaBar Add Folder");
+    CString start;
+    VCAttributesMgr* attributes = GetAppAttributes();
+    if (attributes)
+        attributes->Get(key, start);
+    const PictureFileChooser::Chosen chosen = PictureFileChooser::Choose(start);
+    for (const CString& path : chosen.paths)
+        AddPictureRow(path, (chosen.flags & IAlbumImage::PlaceAt96Dpi) != 0, (chosen.flags & IAlbumImage::Embed) != 0);
+    if (!chosen.paths.empty() && attributes)
+        attributes->Set(key, CString(QFileInfo(chosen.paths.back().ToQString()).absolutePath()));
     UpdateCommandStates();
 }
 

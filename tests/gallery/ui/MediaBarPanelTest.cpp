@@ -19,6 +19,7 @@
 
 #include "TaggedImage.h"
 #include "commands/CmdTransaction.h"
+#include "dialogs/PictureImportDlg.h"
 #include "document/DornelDoc.h"
 #include "gallery/albums/CAlbum.h"
 #include "gallery/ui/CNewAlbumDlg.h"
@@ -58,12 +59,18 @@ struct ChosenFiles : VCFileDialog::IRunner
     {
         ++asked;
         multiple = dialog.HasFlag(OFN_ALLOWMULTISELECT);
+        if (auto* picture = dynamic_cast<PictureImportDlg*>(&dialog)) {
+            picture->SetEmbed(embed);
+            picture->SetUseResolution(at96Dpi);
+        }
         dialog.SetResults(paths);
         return 1;
     }
     std::vector<CString> paths;
     int asked = 0;
     bool multiple = false;
+    bool embed = true;
+    bool at96Dpi = false;
 };
 
 class MediaBarPanelTest : public ::testing::Test
@@ -157,6 +164,14 @@ TEST_F(MediaBarPanelTest, AddedPicturesShowFilterAndGoAgain)
         IAlbum* temporary = AlbumCollection::Instance().GetTemporaryAlbum();
         ASSERT_EQ(temporary->GetImageCount(), 2u);
         EXPECT_EQ(temporary->GetImage(0)->GetFlags(), 1u) << "embedded when placed";
+        m_files.paths = {CString(Picture("sun.jpg"))};
+        m_files.embed = false;
+        m_files.at96Dpi = true;
+        bar.OnAddImages();
+        ASSERT_EQ(temporary->GetImageCount(), 3u);
+        EXPECT_EQ(temporary->GetImage(2)->GetFlags(), 2u) << "linked, at 96 dpi";
+        temporary->RemoveImage(temporary->GetImage(2)->GetPath());
+        bar.RefillGrid();
         EXPECT_EQ(bar.GetGrid()->GetItemCount(), 2);
 
         bar.GetSearchBox()->setText(QStringLiteral("SKY"));
