@@ -38,7 +38,6 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/mfc/StringFormat.h"
 #include "platform/ui/CView.h"
-#include "platform/ui/VUIBrowseForFolder.h"
 #include "platform/ui/VUISpotlightBox.h"
 #include "platform/ui/services/DesktopService.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -605,17 +604,9 @@ void CMediaBar::OnAddFolder()
     IAlbum* album = GetCurrentAlbum();
     if (!album)
         return;
-    const CString key(u"MediaBar Add Folder");
-    CString start;
-    VCAttributesMgr* attributes = GetAppAttributes();
-    if (attributes)
-        attributes->Get(key, start);
     CString folder;
-    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_ADD_FOLDER), VUIBrowseForFolder::BIF_NEWDIALOGSTYLE, start,
-                                    folder, this))
+    if (!FolderPictureFiles::BrowseAddFolder(this, folder))
         return;
-    if (attributes)
-        attributes->Set(key, folder);
     for (const QString& path : FolderPictureFiles::List(folder.ToQString()))
         album->AddImage(CString(path), FolderPictureFiles::SuggestedFlags(path));
     UpdatePanelState();

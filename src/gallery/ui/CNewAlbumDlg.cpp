@@ -20,9 +20,6 @@
 #include "gallery/ui/PictureFileChooser.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCAttributesMgr.h"
-#include "platform/ui/VUIBrowseForFolder.h"
-#include "settings/AppAttributesMgr.h"
 #include "platform/ui/services/DialogButtons.h"
 
 namespace {
@@ -172,32 +169,19 @@ void CNewAlbumDlg::AddPictureRow(const CString& path, bool at96Dpi, bool embed)
 
 void CNewAlbumDlg::OnAddImages()
 {
-    const CString key(u"MediaBar Add Folder");
-    CString start;
-    VCAttributesMgr* attributes = GetAppAttributes();
-    if (attributes)
-        attributes->Get(key, start);
-    const PictureFileChooser::Chosen chosen = PictureFileChooser::Choose(start);
+    const PictureFileChooser::Chosen chosen = PictureFileChooser::Choose(FolderPictureFiles::GetAddFolder());
     for (const CString& path : chosen.paths)
         AddPictureRow(path, (chosen.flags & IAlbumImage::PlaceAt96Dpi) != 0, (chosen.flags & IAlbumImage::Embed) != 0);
-    if (!chosen.paths.empty() && attributes)
-        attributes->Set(key, CString(QFileInfo(chosen.paths.back().ToQString()).absolutePath()));
+    if (!chosen.paths.empty())
+        FolderPictureFiles::SetAddFolder(CString(QFileInfo(chosen.paths.back().ToQString()).absolutePath()));
     UpdateCommandStates();
 }
 
 void CNewAlbumDlg::OnAddFolder()
 {
-    const CString key(u"MediaBar Add Folder");
-    CString start;
-    VCAttributesMgr* attributes = GetAppAttributes();
-    if (attributes)
-        attributes->Get(key, start);
     CString folder;
-    if (!VUIBrowseForFolder::Browse(LoadResString(IDS_ADD_FOLDER), VUIBrowseForFolder::BIF_NEWDIALOGSTYLE, start,
-                                    folder, this))
+    if (!FolderPictureFiles::BrowseAddFolder(this, folder))
         return;
-    if (attributes)
-        attributes->Set(key, folder);
     if (m_bDefaultName) {
         const QString base = QFileInfo(QDir::cleanPath(folder.ToQString())).fileName();
         CString name(base);

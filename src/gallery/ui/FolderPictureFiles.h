@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include "platform/mfc/CString.h"
+
+class QWidget;
+
 // The picture files of one folder (not its sub-folders) that the program's
 // filters read: taken extension by extension in the filters' order, each
 // file once.
@@ -12,4 +16,11 @@ public:
     // The album flags a file joins with: embedded when it is no larger than
     // "Picture Import Suggest Embed Size" kilobytes, else linked.
     static unsigned SuggestedFlags(const QString& path);
+
+    // The folder pictures were last added from ("MediaBar Add Folder").
+    static CString GetAddFolder();
+    static void SetAddFolder(const CString& folder);
+    // The folder browser, starting at that folder; the folder picked is
+    // kept as the next start. False when the user cancelled.
+    static bool BrowseAddFolder(QWidget* parent, CString& folder);
 };

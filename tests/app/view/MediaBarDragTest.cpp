@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "commands/shapes/WarpCmd.h"
 #include "gallery/albums/AlbumCollection.h"
 #include "gallery/albums/CAlbumImage.h"
+#include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "gallery/ui/CMediaBar.h"
 #include "gallery/ui/MediaBarGrid.h"
@@ -371,31 +374,64 @@ TEST_F(MediaBarDragTest, ATableCellIsFilledAsOneStep)
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, Dump());
 }
 
-// A photo gallery takes the picture as its next image, one undo step.
+// A gallery of either kind takes the picture as its next image, one undo
+// step; the edited copy is selected, never the gallery that went.
 TEST_F(MediaBarDragTest, AGalleryTakesThePictureAsOneStep)
 {
-    GalleryCacheRoot root;
-    auto* gallery = new PhotoGalleryObject;
-    gallery->FitToRect(CRect(100000, 100000, 300000, 250000), false);
-    gallery->SyncStyleToBounds();
-    PageLayer()->AddObject(gallery, false);
-    root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
-    m_view.View().RedrawAll(true);
-    m_view.Settle();
-    const QString photo = root.WritePhoto(QStringLiteral("dropped.jpg"), QSize(80, 60), 9);
-    VorelUiGdi::CGridCell* cell = Thumbnail(photo, IAlbumImage::Embed);
-    const int steps = Doc().GetCmdStack()->UndoSize();
-    m_pBar->OnGridDrop(cell, ScreenAt(CentreOf(gallery)), Qt::NoModifier);
-    EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
-    PhotoGalleryObject* placed = LastObjectOfKind<PhotoGalleryObject>(Doc());
-    ASSERT_NE(placed, nullptr);
-    ASSERT_NE(placed, gallery);
-    EXPECT_EQ(placed->GetImageSet()->GetImageCount(), 2);
-    ASSERT_NE(m_view.View().GetSelection(), nullptr);
-    EXPECT_TRUE(m_view.View().GetSelection()->IsSelected(placed));
-    EXPECT_FALSE(m_view.View().GetSelection()->IsSelected(gallery)) << "the gallery that went";
-    ASSERT_TRUE(Doc().GetCmdStack()->Undo());
-    EXPECT_EQ(gallery->GetImageSet()->GetImageCount(), 1);
+    struct Row
+    {
+        const char* kind;
+        std::function<DrawObject*(GalleryCacheRoot&)> make;
+        std::function<CGalleryObject*(DrawObject*)> set;
+    };
+    const Row rows[] = {
+        {"photo gallery",
+         [this](GalleryCacheRoot& root) {
+             auto* gallery = new PhotoGalleryObject;
+             gallery->FitToRect(CRect(100000, 100000, 300000, 250000), false);
+             gallery->SyncStyleToBounds();
+             PageLayer()->AddObject(gallery, false);
+             root.AddPhotos(*gallery, 1, {}, QSize(80, 60), &Doc());
+             return gallery;
+         },
+         [](DrawObject* object) { return static_cast<PhotoGalleryObject*>(object)->GetImageSet(); }},
+        {"Flash photo gallery",
+         [this](GalleryCacheRoot& root) {
+             auto* gallery = new FlashPhotoGalleryObject;
+             gallery->FitToRect(CRect(100000, 100000, 300000, 250000), false);
+             PageLayer()->AddObject(gallery, false);
+             root.AddPhotos(gallery->GetGalleryObject(), 1, {}, QSize(80, 60), &Doc());
+             return gallery;
+         },
+         [](DrawObject* object) { return static_cast<FlashPhotoGalleryObject*>(object)->GetGalleryObject(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        GalleryCacheRoot root;
+        DrawObject* gallery = row.make(root);
+        m_view.View().RedrawAll(true);
+        m_view.Settle();
+        const QString photo = root.WritePhoto(QStringLiteral("dropped.jpg"), QSize(80, 60), 9);
+        VorelUiGdi::CGridCell* cell = Thumbnail(photo, IAlbumImage::Embed);
+        const int steps = Doc().GetCmdStack()->UndoSize();
+        const std::vector<DrawObject*> objects = AllObjects(Doc());
+        m_pBar->OnGridDrop(cell, ScreenAt(CentreOf(gallery)), Qt::NoModifier);
+        EXPECT_EQ(Doc().GetCmdStack()->UndoSize(), steps + 1);
+        const std::vector<DrawObject*> added = AddedSince(objects);
+        ASSERT_EQ(added.size(), 1u);
+        DrawObject* placed = added[0];
+        EXPECT_EQ(placed->GetRuntimeClass(), gallery->GetRuntimeClass());
+        ASSERT_NE(row.set(placed), nullptr);
+        ASSERT_EQ(row.set(placed)->GetImageCount(), 2);
+        EXPECT_EQ(row.set(placed)->GetImage(1)->GetFileName().ToQString(), photo);
+        ASSERT_NE(m_view.View().GetSelection(), nullptr);
+        EXPECT_TRUE(m_view.View().GetSelection()->IsSelected(placed));
+        EXPECT_FALSE(m_view.View().GetSelection()->IsSelected(gallery)) << "the gallery that went";
+        ASSERT_TRUE(Doc().GetCmdStack()->Undo());
+        EXPECT_EQ(row.set(gallery)->GetImageCount(), 1);
+        const std::vector<DrawObject*> undone = AllObjects(Doc());
+        EXPECT_NE(std::find(undone.begin(), undone.end(), gallery), undone.end());
+    }
 }
 
 // Outside the view, without a view, or for a file no filter reads, nothing
