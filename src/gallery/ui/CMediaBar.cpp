@@ -97,7 +97,7 @@ CMediaBar::CMediaBar()
       m_pCombo(new QComboBox(this)), m_pGrid(new MediaBarGrid(this)), m_pSort(new QPushButton(this)),
       m_pAddImage(new QPushButton(this)), m_pRemoveImage(new QPushButton(this)), m_pNewAlbum(new QPushButton(this)),
       m_pManage(new QPushButton(this)), m_pAddFolder(new QPushButton(this)), m_pAddTo(new QPushButton(this)),
-      m_pSortMenu(new QMenu(this)), m_pRename(new QLineEdit(this))
+      m_pRename(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("CMediaBar"));
     m_pSort->setText(LoadResString(IDS_SORT_BY).ToQString());
@@ -124,14 +124,11 @@ CMediaBar::CMediaBar()
     m_pManage->setObjectName(QString::number(IDC_MANAGE));
     m_pNewAlbum->setText(LoadResString(IDS_NEW_ALBUM).ToQString());
     m_pManage->setText(LoadResString(IDS_MANAGE).ToQString());
-    for (const auto& [command, text] : {std::pair{ID_SORT_FILENAME, "Filename"}, std::pair{ID_SORT_RATING, "Rating"},
-                                        std::pair{ID_SORT_DATE, "Date Taken"}}) {
-        QAction* action = m_pSortMenu->addAction(QString::fromLatin1(text));
-        const UINT id = command;
-        connect(action, &QAction::triggered, this, [this, id] { OnSort(id); });
-    }
-    connect(m_pSort, &QPushButton::clicked, this,
-            [this] { m_pSortMenu->popup(m_pSort->mapToGlobal(m_pSort->rect().bottomLeft())); });
+    connect(m_pSort, &QPushButton::clicked, this, [this] {
+        std::unique_ptr<QMenu> menu(BuildSortMenu());
+        // Dismissed, the menu leaves album order.
+        OnSort(DockMenus::CommandOf(menu->exec(m_pSort->mapToGlobal(m_pSort->rect().bottomLeft()))));
+    });
     connect(m_pAddImage, &QPushButton::clicked, this, [this] { OnAddImages(); });
     connect(m_pRemoveImage, &QPushButton::clicked, this, [this] { OnRemoveImages(); });
     connect(m_pNewAlbum, &QPushButton::clicked, this, [this] { OnCreateAlbum(); });
@@ -313,9 +310,31 @@ void CMediaBar::OnRemoveImages()
 void CMediaBar::OnSort(UINT command)
 {
     m_nSortCommand = command;
-    m_pGrid->SortCells(command == ID_SORT_RATING ? MediaBarGrid::ByRating
-                       : command == ID_SORT_DATE ? MediaBarGrid::ByDateTaken
-                                                 : MediaBarGrid::ByFileName);
+    switch (command) {
+    case ID_SORT_FILENAME:
+        m_pGrid->SortCells(MediaBarGrid::ByFileName);
+        break;
+    case ID_SORT_DATE:
+        m_pGrid->SortCells(MediaBarGrid::ByDateTaken);
+        break;
+    case ID_SORT_RATING:
+        m_pGrid->SortCells(MediaBarGrid::ByRating);
+        break;
+    default:
+        break;
+    }
+}
+
+QMenu* CMediaBar::BuildSortMenu()
+{
+    auto* menu = new QMenu(this);
+    for (const auto& [command, text] : {std::pair{ID_SORT_FILENAME, "Filename"}, std::pair{ID_SORT_RATING, "Rating"},
+                                        std::pair{ID_SORT_DATE, "Date Taken"}}) {
+        QAction* item = DockMenus::AddCommand(*menu, command, QString::fromLatin1(text));
+        item->setCheckable(true);
+        item->setChecked(command == m_nSortCommand);
+    }
+    return menu;
 }
 
 void CMediaBar::OnHint(int hint, CObject*)
@@ -392,6 +411,10 @@ long CMediaBar::OnGridNotify(const VorelUiGdi::CGridCtrl::Notify& notify)
         return OnGridDragOver(notify.cell, notify.screenPoint, QGuiApplication::queryKeyboardModifiers());
     case VorelUiGdi::CGridCtrl::GN_DROP:
         OnGridDrop(notify.cell, notify.screenPoint, QGuiApplication::queryKeyboardModifiers());
+        return 0;
+    case VorelUiGdi::CGridCtrl::GN_LBUTTONUP:
+        OnGridClick();
+        UpdatePanelState();
         return 0;
     default:
         UpdatePanelState();

@@ -131,7 +131,10 @@ public:
     // A command of the panel's menus.
     void OnMenuCommand(UINT id);
     int GetMenuCell() const { return m_nMenuCell; }
+    // Sorts by the command's key; any other command keeps album order.
     void OnSort(UINT command);
+    // The Sort menu, the command in force checked. The caller owns it.
+    QMenu* BuildSortMenu();
     void RefillGrid();
     // Removes the current album from the collection after the user agrees;
     // the entry above it is shown, none for the first.
@@ -206,7 +209,6 @@ private:
     QPushButton* m_pManage;
     QPushButton* m_pAddFolder;
     QPushButton* m_pAddTo;
-    QMenu* m_pSortMenu;
     CView* m_pTargetView = nullptr;
     std::unique_ptr<IMediaBarPageDrop> m_pPageDrop;
     std::unique_ptr<MediaBarOLEDropTarget> m_pFileDropTarget;

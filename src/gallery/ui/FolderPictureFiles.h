@@ -6,9 +6,10 @@
 
 class QWidget;
 
-// The picture files of one folder (not its sub-folders) that the program's
-// filters read: taken extension by extension in the filters' order, each
-// file once.
+// Pictures added to albums by folder: the picture files of one folder (not
+// its sub-folders) that the program's filters read, taken extension by
+// extension in the filters' order, each file once; the flags a file joins
+// with; and the folder the user last added from.
 class FolderPictureFiles
 {
 public:

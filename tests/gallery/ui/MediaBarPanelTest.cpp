@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -730,6 +731,40 @@ TEST_F(MediaBarPanelTest, TheContextMenusFollowTheAlbumAndTheCell)
     bar.OnMenuCommand(34030);
     ASSERT_EQ(script.GetShown().size(), 1u);
     EXPECT_EQ(script.GetShown()[0], u"MediaImageEditDlg");
+}
+
+// The Sort menu checks the order in force; a dismissed menu, or any other
+// command, keeps album order.
+TEST_F(MediaBarPanelTest, TheSortMenuChecksTheOrderInForce)
+{
+    CMediaBar bar;
+    IAlbum* temporary = AlbumCollection::Instance().GetTemporaryAlbum();
+    for (const char* name : {"c.jpg", "a.jpg", "b.jpg"})
+        temporary->AddImage(CString(Picture(name)), 1);
+    bar.RefillGrid();
+    auto shown = [&bar] {
+        QStringList names;
+        for (int i = 0; i < bar.GetGrid()->GetItemCount(); ++i)
+            names.push_back(QFileInfo(bar.GetGrid()->GetCellImage(i)->GetPath().ToQString()).fileName());
+        return names;
+    };
+    auto checked = [&bar] {
+        std::unique_ptr<QMenu> menu(bar.BuildSortMenu());
+        std::vector<UINT> ids;
+        for (QAction* action : menu->actions())
+            if (action->isChecked())
+                ids.push_back(action->data().toUInt());
+        return ids;
+    };
+    EXPECT_TRUE(checked().empty());
+    bar.OnSort(35043);
+    EXPECT_EQ(shown(), (QStringList{"a.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(checked(), std::vector<UINT>{35043});
+    bar.OnSort(0);
+    EXPECT_EQ(bar.GetSortCommand(), 0u);
+    EXPECT_TRUE(checked().empty());
+    bar.RefillGrid();
+    EXPECT_EQ(shown(), (QStringList{"c.jpg", "a.jpg", "b.jpg"})) << "album order";
 }
 
 } // namespace
