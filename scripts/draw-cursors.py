@@ -550,6 +550,39 @@ CURSORS.update({
 })
 
 
+# ---- Media bar pictures dragged onto the page: embedded (a plus) or
+# linked (a chain), at the picture's own resolution or at 96 dpi (a grid of
+# dots in the picture's sky) ----
+
+
+def picture_badge(at96):
+    frame = [([[(17, 19), (31, 19), (31, 31), (17, 31)]], True),
+             ([[(18.4, 20.4), (29.6, 20.4), (29.6, 29.6), (18.4, 29.6)]], False),
+             ([[(18.4, 29.6), (22.5, 24), (25, 27), (27, 25), (29.6, 29.6)]], True)]
+    if at96:
+        frame.append(([disc(x, y, 0.7, 8) for x in (21, 24, 27) for y in (22.3,)], True))
+    return frame
+
+
+def plus_badge():
+    return [([bar(26, 9, 26, 17, 1.8), bar(22, 13, 30, 13, 1.8)], True)]
+
+
+def chain_badge():
+    return [(moved(scaled([capsule(18, 25, 23, 25, 5.2)], 0.8, (24, 25)), 2, -12), True),
+            (moved(scaled([capsule(18, 25, 23, 25, 2.4)], 0.8, (24, 25)), 2, -12), False),
+            (moved(scaled([capsule(24, 25, 29, 25, 5.2)], 0.8, (24, 25)), 2, -12), True),
+            (moved(scaled([capsule(24, 25, 29, 25, 2.4)], 0.8, (24, 25)), 2, -12), False)]
+
+
+CURSORS.update({
+    17037: (pointer_with(picture_badge(False) + plus_badge()), (1, 1), WHITE, BLACK),
+    17038: (pointer_with(picture_badge(True) + plus_badge()), (1, 1), WHITE, BLACK),
+    17039: (pointer_with(picture_badge(False) + chain_badge()), (1, 1), WHITE, BLACK),
+    17040: (pointer_with(picture_badge(True) + chain_badge()), (1, 1), WHITE, BLACK),
+})
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "resources", "cursors")

@@ -33,6 +33,8 @@
 #include "app/AppModelUIServices.h"
 #include "app/CMainFrame.h"
 #include "gallery/albums/AlbumCollection.h"
+#include "gallery/ui/CMediaBar.h"
+#include "app/view/MediaBarPageDrag.h"
 #include "app/SplashWnd.h"
 #include "app/cmdtargets/HelpCmdTarget.h"
 #include "platform/automation/AutomationService.h"
@@ -286,6 +288,9 @@ void DornelApp::InstallProgramServices()
     // the program's windows.
     if (!IManualDuplexUI::Get())
         AppManualDuplexUI::InstallForProgram();
+    // The media bar's pictures dragged onto the page views.
+    if (!CMediaBar::HasPageDropFactory())
+        CMediaBar::SetPageDropFactory([](CMediaBar& bar) { return std::make_unique<MediaBarPageDrag>(bar); });
     // Pictures picked on the table cell fill pages.
     if (!ICellPictureFills::Get())
         AppCellPictureFills::InstallForProgram();

@@ -38,6 +38,16 @@ struct GalleryCacheRoot
     }
     ~GalleryCacheRoot() { CacheFolder::SetRoot(CString()); }
 
+    // A photo of the folder, written; its path.
+    QString WritePhoto(const QString& name, const QSize& size, int seed)
+    {
+        const QString path = dir.File(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(GalleryPhotoJpeg(size, seed));
+        return path;
+    }
+
     // Adds photos at positions 1 to count (captions given in order, else
     // "Photo n") to the gallery's set and waits until their pictures are
     // cached and exported.
@@ -54,11 +64,7 @@ struct GalleryCacheRoot
         const int first = set->GetImageCount();
         for (int i = 1; i <= count; ++i) {
             const int position = first + i;
-            const QString path = dir.File(QStringLiteral("photo%1.jpg").arg(position));
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(GalleryPhotoJpeg(size, position));
-            file.close();
+            const QString path = WritePhoto(QStringLiteral("photo%1.jpg").arg(position), size, position);
             auto image = std::make_unique<CGalleryImage>(nullptr, CString(path), position, position);
             image->SetCaption(CString(i - 1 < captions.size() ? captions[i - 1] : QStringLiteral("Photo %1").arg(position)));
             image->SetRegenFlags(CGalleryImage::kBuildRecord);

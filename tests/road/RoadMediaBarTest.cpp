@@ -1,8 +1,9 @@
 // The Media Bar on the road: shown in the studio's bottom field, a new
 // album made with New Album, a photo added to it through Add Image and the
-// real file dialog, its thumbnail in the strip; after quitting and starting
-// again the album and its photo are still there, and the frame's menu
-// hides and shows the bar.
+// real file dialog, its thumbnail in the strip and dragged onto the page,
+// where the photo is placed; after quitting and starting again the album
+// and its photo are still there, and the frame's menu hides and shows the
+// bar.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -30,6 +31,25 @@ int RedPixels(const QImage& image)
                 ++red;
         }
     return red;
+}
+
+// The middle of the red pixels, in the image's coordinates; (-1, -1)
+// without any.
+QPoint RedCentre(const QImage& image)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 count = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) {
+            const QRgb pixel = image.pixel(column, row);
+            if (qRed(pixel) > 180 && qGreen(pixel) < 80 && qBlue(pixel) < 80) {
+                x += column;
+                y += row;
+                ++count;
+            }
+        }
+    return count ? QPoint(int(x / count), int(y / count)) : QPoint(-1, -1);
 }
 
 // The strip's red once the album cache has made the thumbnail on its thread.
@@ -81,8 +101,21 @@ TEST(RoadMediaBar, AnAlbumMadeWithNewAlbumKeepsItsPhotoAcrossARestart)
         program.GrabView();
         ASSERT_TRUE(program.ClickControl(31127, kBar)) << "Add Image";
         ChoosePictureFile(program, photo, "Add Image asks for pictures");
-        EXPECT_GE(RedInStrip(program), 200) << "the photo's thumbnail shows in the strip";
-    });
+        ASSERT_GE(RedInStrip(program), 200) << "the photo's thumbnail shows in the strip";
+
+        // The thumbnail dragged onto the page view places the photo there.
+        program.GrabView();
+        const QRect view = program.ViewRect();
+        ASSERT_FALSE(view.isEmpty());
+        const int redBefore = RedPixels(ScreenPart(program, view));
+        const QRect shown = program.ControlRect(31166, kBar);
+        const QPoint thumbnail = RedCentre(ScreenPart(program, shown));
+        ASSERT_NE(thumbnail, QPoint(-1, -1));
+        ASSERT_TRUE(program.Drag(shown.topLeft() + thumbnail, view.center()));
+        program.Settle(500);
+        program.GrabView();
+        EXPECT_GT(RedPixels(ScreenPart(program, view)), redBefore + 2000) << "the photo is placed on the page";
+    }, true);
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(QFileInfo::exists(home + QStringLiteral("/XDG_DATA_HOME/tessary/albums/Harbour Trip.alb")))

@@ -318,7 +318,7 @@ QImage ScreenPart(RoadProgram& program, const QRect& part)
 }
 
 void RunOnTheHomeAndExit(const RoadDisplay& display, const QString& home, const QString& fixture,
-                         const std::function<void(RoadProgram&)>& whileOpen)
+                         const std::function<void(RoadProgram&)>& whileOpen, bool discardChanges)
 {
     RoadProgram tessary(display, home);
     ASSERT_TRUE(tessary.Start({fixture}));
@@ -328,6 +328,10 @@ void RunOnTheHomeAndExit(const RoadDisplay& display, const QString& home, const 
     whileOpen(tessary);
     if (::testing::Test::HasFatalFailure())
         return;
+    if (discardChanges) {
+        road::ExitDiscardingChanges(tessary, window);
+        return;
+    }
     ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("alt+f")}));
     ASSERT_TRUE(tessary.Keys(window, {QStringLiteral("x")}));
     ASSERT_TRUE(tessary.WaitForExit(60000)) << tessary.VisibleWindows().toStdString();

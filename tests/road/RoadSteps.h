@@ -108,9 +108,10 @@ void PictureShownThenUndone(RoadProgram& program, const QString& window, QRgb co
 QImage ScreenPart(RoadProgram& program, const QRect& part);
 
 // The road site opened in a program on the home, the steps, then File >
-// Exit: the program ends by itself, as the user ends it.
+// Exit: the program ends by itself, as the user ends it. Steps that changed
+// the site answer No when asked to save it.
 void RunOnTheHomeAndExit(const RoadDisplay& display, const QString& home, const QString& fixture,
-                         const std::function<void(RoadProgram&)>& whileOpen);
+                         const std::function<void(RoadProgram&)>& whileOpen, bool discardChanges = false);
 
 // The rows of the File page's tree the chosen row's highlight covers, found
 // on a picture of the whole screen: a band of rows whose colour is far

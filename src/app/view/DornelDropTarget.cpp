@@ -9,6 +9,7 @@
 #include "app/tile/TileEngine.h"
 #include "app/view/DornelView.h"
 #include "app/view/FlashGalleryDropTarget.h"
+#include "app/view/MediaBarDropFinder.h"
 #include "app/view/PictureFrameDropTarget.h"
 #include "app/view/TableDropTarget.h"
 #include "app/view/ViewPasteTarget.h"
@@ -36,17 +37,6 @@ IMPLEMENT_DYNAMIC(DornelDropTarget, COleDropTarget)
 namespace {
 
 constexpr UINT IDS_UNABLE_TO_LOAD = 2082;
-constexpr UINT IDS_LABEL_IMAGE = 3990;
-constexpr UINT IDS_LABEL_PHOTO = 3991;
-
-// Pictures first, and of those the ones labelled as photos or images.
-int DropRank(const DrawObject* object)
-{
-    if (!DrawObject::IsKindOfNamed(object, "PictureObject"))
-        return 2;
-    const CString& name = object->GetLabel();
-    return name == LoadResString(IDS_LABEL_PHOTO) || name == LoadResString(IDS_LABEL_IMAGE) ? 0 : 1;
-}
 
 } // namespace
 
@@ -117,38 +107,10 @@ CPoint DornelDropTarget::ToScreen(const CPoint& client) const
 
 bool DornelDropTarget::FindObjectTarget(const CPoint& client, DrawObject*& object, MediaBarDropTarget*& handler)
 {
-    object = nullptr;
-    handler = nullptr;
-    TileEngine* engine = m_pView->GetTileEngine();
-    DornelDoc* document = m_pView->GetDornelDoc();
-    if (!engine || !document)
-        return false;
-    const CPoint paper = m_pView->ClientToPaper(client);
-    if (Spread* spread = engine->GetSpreadAtPoint(paper))
-        for (int i = 0; i < engine->GetSpreadCount(); ++i)
-            if (engine->GetSpread(i) == spread) {
-                engine->SetCurrentSpread(i);
-                break;
-            }
-    Selection hits(document);
-    engine->HitTest(hits, paper, true, -1, false);
-    std::vector<DrawObject*> order;
-    for (int i = 0; i < hits.GetCount(); ++i)
-        order.push_back(hits.GetAt(i));
-    std::stable_sort(order.begin(), order.end(),
-                     [](const DrawObject* a, const DrawObject* b) { return DropRank(a) < DropRank(b); });
-    const CPoint screen = ToScreen(client);
-    for (DrawObject* candidate : order)
-        for (const std::unique_ptr<MediaBarDropTarget>& target : m_targets) {
-            target->SetDocument(document);
-            target->SetView(m_pView);
-            if (target->CanDrop(candidate, screen.x, screen.y)) {
-                object = candidate;
-                handler = target.get();
-                return true;
-            }
-        }
-    return false;
+    const MediaBarDropFinder::Found found = MediaBarDropFinder::FindDropObject(*m_pView, *this, client);
+    object = found.object;
+    handler = found.target;
+    return object != nullptr;
 }
 
 void DornelDropTarget::ClearHover()

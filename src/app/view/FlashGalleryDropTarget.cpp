@@ -12,6 +12,8 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/EditGalleryCmd.h"
+#include "gallery/objects/FlashPhotoGalleryObject.h"
+#include "gallery/objects/FlashSlideGalleryObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
@@ -24,10 +26,25 @@ bool FlashGalleryDropTarget::CanDrop(DrawObject* object, int, int)
                       DrawObject::IsKindOfNamed(object, "FlashSlideGalleryObject"));
 }
 
+namespace {
+
+// The image set a gallery of any of the three kinds shows.
+CGalleryObject* ImageSetOf(DrawObject* gallery)
+{
+    if (auto* photo = dynamic_cast<PhotoGalleryObject*>(gallery))
+        return photo->GetImageSet();
+    if (auto* flash = dynamic_cast<FlashPhotoGalleryObject*>(gallery))
+        return flash->GetGalleryObject();
+    if (auto* slides = dynamic_cast<FlashSlideGalleryObject*>(gallery))
+        return slides->GetGalleryObject();
+    return nullptr;
+}
+
+} // namespace
+
 void FlashGalleryDropTarget::Drop(DrawObject* object, CAlbumImage& image, int, int)
 {
-    auto* gallery = dynamic_cast<PhotoGalleryObject*>(object);
-    if (!gallery || !GetDocument())
+    if (!CanDrop(object, 0, 0) || !GetDocument())
         return;
     object->SetDropHighlight(false);
     // A file the gallery could never cache would sit in the set as a
@@ -37,8 +54,8 @@ void FlashGalleryDropTarget::Drop(DrawObject* object, CAlbumImage& image, int, i
         return;
 
     WaitCursor wait;
-    std::unique_ptr<PhotoGalleryObject> copy(static_cast<PhotoGalleryObject*>(gallery->Clone()));
-    CGalleryObject* set = copy ? copy->GetImageSet() : nullptr;
+    std::unique_ptr<DrawObject> copy(object->Clone());
+    CGalleryObject* set = copy ? ImageSetOf(copy.get()) : nullptr;
     if (!set)
         return;
     if (!set->IsInitialised())
@@ -49,11 +66,12 @@ void FlashGalleryDropTarget::Drop(DrawObject* object, CAlbumImage& image, int, i
     set->InsertImage(std::move(added));
     set->EnqueueLoad(set->GetImage(set->GetImageCount() - 1), true);
     set->WaitForLoad();
-    copy->RefreshCachedBitmap({});
+    if (auto* photo = dynamic_cast<PhotoGalleryObject*>(copy.get()))
+        photo->RefreshCachedBitmap({});
 
-    PhotoGalleryObject* edited = copy.release();
-    Kernel::CPtr<EditGalleryCmd> command(new EditGalleryCmd(edited, gallery));
-    Selection selection(GetDocument(), gallery);
+    DrawObject* edited = copy.release();
+    Kernel::CPtr<EditGalleryCmd> command(new EditGalleryCmd(edited, object));
+    Selection selection(GetDocument(), object);
     command->Execute(&selection, true);
     // The gallery dropped on has left the document; its edited copy is the
     // one to show selected.

@@ -1,6 +1,7 @@
 #include "gallery/ui/CNewAlbumDlg.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 
 #include "gallery/albums/AlbumCollection.h"
 #include "gallery/albums/CAlbum.h"
+#include "gallery/ui/FolderPictureFiles.h"
 #include "gallery/ui/PictureFileChooser.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/common/ResourceStrings.h"
@@ -32,6 +34,7 @@ constexpr UINT IDS_PLACEMENT = 1108;
 constexpr UINT IDS_EMBED = 1102;
 constexpr UINT IDS_LINK = 1104;
 constexpr UINT IDS_ADD_IMAGE = 3729;
+constexpr UINT IDS_ADD_FOLDER = 3728;
 constexpr UINT IDS_REMOVE_IMAGE = 3744;
 
 QString Text(UINT id)
@@ -44,7 +47,7 @@ QString Text(UINT id)
 CNewAlbumDlg::CNewAlbumDlg(IAlbum* album, QWidget* parent)
     : VCResourceDialog(IDD, parent), m_pManaged(album), m_bDefaultName(album == nullptr), m_bManaging(album != nullptr),
       m_pName(new QLineEdit(this)), m_pList(new QTreeWidget(this)), m_pPlacement(new QComboBox(m_pList->viewport())),
-      m_pAdd(new QPushButton(this)), m_pRemove(new QPushButton(this))
+      m_pAdd(new QPushButton(this)), m_pAddFolder(new QPushButton(this)), m_pRemove(new QPushButton(this))
 {
     AlbumCollection& albums = AlbumCollection::Instance();
     if (album) {
@@ -60,6 +63,8 @@ CNewAlbumDlg::CNewAlbumDlg(IAlbum* album, QWidget* parent)
     m_pAdd->setObjectName(QString::number(IDC_ADD_IMAGES));
     m_pRemove->setObjectName(QString::number(IDC_REMOVE));
     m_pAdd->setText(Text(IDS_ADD_IMAGE));
+    m_pAddFolder->setObjectName(QString::number(IDC_ADD_FOLDER));
+    m_pAddFolder->setText(Text(IDS_ADD_FOLDER));
     m_pRemove->setText(Text(IDS_REMOVE_IMAGE));
     m_pPlacement->hide();
     m_pPlacement->addItems({Text(IDS_EMBED), Text(IDS_LINK)});
@@ -70,15 +75,17 @@ CNewAlbumDlg::CNewAlbumDlg(IAlbum* album, QWidget* parent)
     layout->addWidget(m_pList, 1, 0, 1, 2);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_pAdd);
+    buttons->addWidget(m_pAddFolder);
     buttons->addWidget(m_pRemove);
     buttons->addStretch();
     layout->addLayout(buttons, 1, 2);
     layout->addWidget(MakeOkCancelButtons(*this, &m_pOk), 2, 0, 1, 3);
 
-    connect(m_pName, &QLineEdit::textChanged, this, [this] {
-        m_bDefaultName = false;
-        UpdateCommandStates();
-    });
+    // Only the user's own edits end the default name: a new album filled
+    // from a folder still takes the folder's name.
+    connect(m_pName, &QLineEdit::textEdited, this, [this] { m_bDefaultName = false; });
+    connect(m_pName, &QLineEdit::textChanged, this, [this] { UpdateCommandStates(); });
+    connect(m_pAddFolder, &QPushButton::clicked, this, [this] { OnAddFolder(); });
     connect(m_pAdd, &QPushButton::clicked, this, [this] { OnAddImages(); });
     connect(m_pRemove, &QPushButton::clicked, this, [this] { OnRemove(); });
     connect(m_pList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row, int column) {
@@ -162,9 +169,29 @@ void CNewAlbumDlg::AddPictureRow(const CString& path, bool at96Dpi, bool embed)
 
 void CNewAlbumDlg::OnAddImages()
 {
-    const std::vector<CString> chosen = PictureFileChooser::Choose();
-    for (const CString& path : chosen)
-        AddPictureRow(path, false, true);
+    const PictureFileChooser::Chosen chosen = PictureFileChooser::Choose(FolderPictureFiles::GetAddFolder());
+    for (const CString& path : chosen.paths)
+        AddPictureRow(path, (chosen.flags & IAlbumImage::PlaceAt96Dpi) != 0, (chosen.flags & IAlbumImage::Embed) != 0);
+    if (!chosen.paths.empty())
+        FolderPictureFiles::SetAddFolder(CString(QFileInfo(chosen.paths.back().ToQString()).absolutePath()));
+    UpdateCommandStates();
+}
+
+void CNewAlbumDlg::OnAddFolder()
+{
+    CString folder;
+    if (!FolderPictureFiles::BrowseAddFolder(this, folder))
+        return;
+    if (m_bDefaultName) {
+        const QString base = QFileInfo(QDir::cleanPath(folder.ToQString())).fileName();
+        CString name(base);
+        for (int n = 1; AlbumCollection::Instance().FindByName(name); ++n)
+            name = CString(QStringLiteral("%1%2").arg(base).arg(n));
+        m_pName->setText(name.ToQString());
+        m_bDefaultName = false;
+    }
+    for (const QString& path : FolderPictureFiles::List(folder.ToQString()))
+        AddPictureRow(CString(path), false, (FolderPictureFiles::SuggestedFlags(path) & IAlbumImage::Embed) != 0);
     UpdateCommandStates();
 }
 

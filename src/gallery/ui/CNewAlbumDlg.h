@@ -26,6 +26,7 @@ public:
         IDC_NAME = 24049,
         IDC_LIST = 25196,
         IDC_ADD_IMAGES = 25573,
+        IDC_ADD_FOLDER = 25572,
         IDC_REMOVE = 25605,
         IDC_PLACEMENT = 24518,
     };
@@ -47,6 +48,9 @@ public:
     void AddImagesFrom(IAlbum& album);
     void AddPictureRow(const CString& path, bool at96Dpi, bool embed);
     void OnAddImages();
+    // Every picture file of a folder gets a row; a new album not yet named
+    // by the user takes the folder's name (made free with a number).
+    void OnAddFolder();
     void OnRemove();
     // A click on a cell: the Placement column opens the Embed/Link choice
     // over it.
@@ -62,6 +66,8 @@ public:
     QComboBox* GetPlacementCombo() const { return m_pPlacement; }
     QPushButton* GetOkButton() const { return m_pOk; }
     QPushButton* GetRemoveButton() const { return m_pRemove; }
+    QPushButton* GetAddFolderButton() const { return m_pAddFolder; }
+    bool HasDefaultName() const { return m_bDefaultName; }
     bool IsDescending() const { return m_bDescending; }
     int GetSortColumn() const { return m_nSortColumn; }
 
@@ -84,6 +90,7 @@ private:
     QTreeWidget* m_pList;
     QComboBox* m_pPlacement;
     QPushButton* m_pAdd;
+    QPushButton* m_pAddFolder;
     QPushButton* m_pRemove;
     QPushButton* m_pOk = nullptr;
     QTreeWidgetItem* m_pEditedRow = nullptr;

@@ -1,5 +1,7 @@
 #include "gallery/ui/MediaBarGrid.h"
 
+#include <QMouseEvent>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -215,4 +217,12 @@ bool MediaBarGrid::viewportEvent(QEvent* event)
         return true;
     }
     return CGridCtrl::viewportEvent(event);
+}
+
+void MediaBarGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && GetItemCount() == 0;
+    CGridCtrl::mouseReleaseEvent(event);
+    if (click && m_emptyClick)
+        m_emptyClick();
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSet>
 
+#include <functional>
+
 #include "gallery/ui/MediaBarFilter.h"
 #include "model/resources/IImageCallback.h"
 #include "platform/mfc/CString.h"
@@ -56,6 +58,9 @@ public:
     void OnThumbnailReady(const CString& path);
 
     IAlbumImage* GetCellImage(int index) const;
+    // A click on the strip while it holds no cells (the grid tells its
+    // owner nothing then).
+    void SetEmptyClickHandler(std::function<void()> handler) { m_emptyClick = std::move(handler); }
     const QImage& GetUsedMarker() const { return m_usedMarker; }
     IImageCallback* GetRequester() { return this; }
 
@@ -67,8 +72,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::function<void()> m_emptyClick;
     int m_nCellSize = 0;
     IAlbum* m_pAlbum = nullptr;
     QImage m_usedMarker;

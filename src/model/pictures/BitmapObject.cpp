@@ -477,7 +477,19 @@ CSize BitmapObject::GetDefaultSize() const
 
 CSize BitmapObject::GetNaturalSize() const
 {
-    return GetDefaultSize();
+    // "Picture Use Resolution" 0 places a picture at the resolution it
+    // was made at; anything above 0 at 96 dpi, as the default size is.
+    int useResolution = 96;
+    if (VCAttributesMgr* attributes = ModelServices::GetAppAttributes())
+        attributes->Get(CString(u"Picture Use Resolution"), useResolution);
+    const CSize dpi = m_pResource ? m_pResource->GetOriginalRes() : CSize();
+    const CSize pixels = m_pResource ? m_pResource->GetOriginalSize() : CSize();
+    if (useResolution > 0 || dpi.cx <= 0 || dpi.cy <= 0 || pixels.cx <= 0 || pixels.cy <= 0)
+        return GetDefaultSize();
+    auto toUnits = [](LONG value, LONG perInch) {
+        return LONG(double(value) * VCUnit(1, VCUnit::Inches).GetValue(VCUnit::DocumentUnits) / perInch + 0.5);
+    };
+    return CSize(toUnits(pixels.cx, dpi.cx), toUnits(pixels.cy, dpi.cy));
 }
 
 CString BitmapObject::GetDescription() const

@@ -107,15 +107,7 @@ protected:
     // Empty page, away from every object.
     QPoint OffFrame() { return m_view.ToClient(CentreOf(m_pFrame) + CPoint(0, 150000)); }
 
-    CPoint CentreOf(DrawObject* object)
-    {
-        CRect box(object->GetBBox(true));
-        POINT centre{box.left + box.Width() / 2, box.top + box.Height() / 2};
-        V2DLtGeneral toPaper = object->GetWorldTransform();
-        toPaper += m_view.View().GetTileEngine()->GetSpreadTransform(dynamic_cast<Spread*>(object->GetSpread()));
-        toPaper.ApplyTo(centre);
-        return CPoint(centre.x, centre.y);
-    }
+    CPoint CentreOf(DrawObject* object) { return PaperCentreOf(object, *m_view.View().GetTileEngine()); }
 
     std::vector<DROPEFFECT> Hover(const QMimeData& data, const std::vector<ScriptedDrag::Step>& steps)
     {
@@ -368,12 +360,7 @@ TEST_F(DropTargetTest, PictureDroppedOnAGalleryJoinsItInOneStep)
     PhotoGalleryObject* gallery = PlaceGallery(root);
     m_view.View().RedrawAll(true);
     m_view.Settle();
-    const QString photo = root.dir.File(QStringLiteral("dropped.jpg"));
-    {
-        QFile file(photo);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(GalleryPhotoJpeg(QSize(80, 60), 9));
-    }
+    const QString photo = root.WritePhoto(QStringLiteral("dropped.jpg"), QSize(80, 60), 9);
     const int steps = Doc().GetCmdStack()->UndoSize();
     std::unique_ptr<QMimeData> file = Files({photo});
     const QPoint onGallery = m_view.ToClient(CentreOf(gallery));
@@ -381,10 +368,7 @@ TEST_F(DropTargetTest, PictureDroppedOnAGalleryJoinsItInOneStep)
         ScriptedDrag::Deliver(m_view.View().viewport(), file.get(), kAll, {{OffFrame()}, {onGallery}}, true);
     EXPECT_NE(done, DROPEFFECT_NONE);
 
-    PhotoGalleryObject* placed = nullptr;
-    for (DrawObject* object : AllObjects(Doc()))
-        if (auto* found = dynamic_cast<PhotoGalleryObject*>(object))
-            placed = found;
+    PhotoGalleryObject* placed = LastObjectOfKind<PhotoGalleryObject>(Doc());
     ASSERT_NE(placed, nullptr);
     ASSERT_NE(placed, gallery);
     ASSERT_EQ(placed->GetImageSet()->GetImageCount(), 2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,6 +14,8 @@
 #include "gallery/albums/CAlbum.h"
 #include "gallery/ui/CMediaBar.h"
 #include "gallery/ui/CNewAlbumDlg.h"
+#include "import/DNFilterManager.h"
+#include "platform/ui/VUIBrowseForFolder.h"
 #include "model/resources/IAlbumImage.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
@@ -168,6 +173,53 @@ TEST_F(NewAlbumDlgTest, TheMediaBarsNewAlbumShowsTheAlbumMade)
     EXPECT_TRUE(bar.GetManageButton()->isEnabled());
     AlbumCollection::Instance().SaveAll();
     EXPECT_TRUE(QFile::exists(m_strFolder + QStringLiteral("/Coast.alb")));
+}
+
+// Add Folder lists the folder's pictures; a new album the user has not
+// named takes the folder's name, with a number when that is taken, once.
+TEST_F(NewAlbumDlgTest, AddFolderNamesANewAlbumAfterTheFolderUntilTheUserNamesIt)
+{
+    DNFilterManager filters;
+    Album(u"Coast", {});
+    const QString folder = m_dir.File(QStringLiteral("Coast"));
+    QDir().mkpath(folder);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    picture.save(folder + QStringLiteral("/shore.png"), "PNG");
+    struct Row
+    {
+        const char* typed;
+        const char16_t* named;
+    };
+    const Row rows[] = {{nullptr, u"Coast1"}, {"Mine", u"Mine"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed ? row.typed : "not typed");
+        CNewAlbumDlg dialog(nullptr);
+        ScriptedDialogs script;
+        script.AnswerOK([&](QWidget& window) {
+            auto& self = static_cast<CNewAlbumDlg&>(window);
+            if (row.typed) {
+                self.GetNameEdit()->selectAll();
+                for (const QChar letter : QString::fromLatin1(row.typed)) {
+                    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+                    QCoreApplication::sendEvent(self.GetNameEdit(), &key);
+                }
+            }
+            ScriptedDialogs browse;
+            browse.AnswerOK(
+                [&](QWidget& chooser) { static_cast<VUIBrowseForFolder&>(chooser).SetFolder(CString(folder)); });
+            self.OnAddFolder();
+            // A second folder renames nothing.
+            browse.AnswerOK(
+                [&](QWidget& chooser) { static_cast<VUIBrowseForFolder&>(chooser).SetFolder(CString(m_dir.Path())); });
+            self.OnAddFolder();
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        ASSERT_NE(dialog.GetAlbum(), nullptr);
+        EXPECT_EQ(dialog.GetAlbum()->GetName(), CString(row.named));
+        ASSERT_EQ(dialog.GetAlbum()->GetImageCount(), 1u);
+        EXPECT_EQ(dialog.GetAlbum()->GetImage(0)->GetPath().ToQString(), folder + QStringLiteral("/shore.png"));
+    }
 }
 
 } // namespace
