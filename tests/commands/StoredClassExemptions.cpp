@@ -114,7 +114,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WebPageProperties",
         "WebSiteDocPage",
         "WebSiteProperties",
-        "WebTreeHtmlPage",
     };
     return classes;
 }
