@@ -61,7 +61,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "CGDIMetafile",
         "CGlyphAttsDelta",
         "CGlyphAttsFlat",
-        "CGlyphNote",
         "CLayout",
         "CLtBitmap",
         "CMetafile",
