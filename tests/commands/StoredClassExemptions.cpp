@@ -95,7 +95,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PathTextLayout",
         "PathTextObject",
         "PictureFieldObject",
-        "RSSFeedObject",
         "SMetaFile",
         "ScriptNavBarObject",
         "Spread",
