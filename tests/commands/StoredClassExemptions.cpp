@@ -83,7 +83,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "GroupObject",
         "Hyperlink",
         "InnerSpread",
-        "KeyStory",
         "Layout",
         "LogoObject",
         "LogoSpread",
