@@ -77,18 +77,10 @@ struct SitemapPriority : Attr::Int
     }
 };
 
-// The link target: its own properties in a child, always written and read
-// into the target held.
-struct Target : Attr::PlainValue<HyperlinkTarget>
+// The link target, always written.
+struct TargetTraits
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, HyperlinkTarget& value, const HyperlinkTarget&) const
-    {
-        ExchangeEmbedded(ex, key, &value);
-        return true;
-    }
-    void Serialize(CArchive& ar, HyperlinkTarget& value) const { value.Serialize(ar); }
-    bool Equal(const HyperlinkTarget& a, const HyperlinkTarget& b) const { return a.IsEqual(b); }
-    HyperlinkTarget Other(const HyperlinkTarget&, int seed) const
+    static HyperlinkTarget Other(int seed)
     {
         return HyperlinkTarget(HyperlinkTarget::Named, Attr::OtherText(u"frame", seed).GetString());
     }
@@ -96,7 +88,7 @@ struct Target : Attr::PlainValue<HyperlinkTarget>
 
 } // namespace
 
-// The ID, the code items, then from the second schema the output file, the
+// The ID, the code items, then from later schemas the output file, the
 // search engines' flags and the sitemap's frequency and priority, and the
 // link target, each after the node's rows. The code items' property form is
 // the owner's, written between the node's keys and the rows.
@@ -116,7 +108,8 @@ const AttributeTable<WebTreeHtmlPage>& WebTreeHtmlPage::GetAttributeTable()
             .Stored(kFirstSitemapSchema),
         Field(&Self::m_nSitemapPriority, u"SitemapPriority", SitemapPriority{}, int(kNewSitemapPriority), Stored)
             .Stored(kFirstSitemapSchema),
-        Field(&Self::m_Target, u"Target", Target{}, HyperlinkTarget(), Stored).Stored(kFirstTargetSchema));
+        Field(&Self::m_Target, u"Target", EmbeddedHeld<HyperlinkTarget, TargetTraits>{}, HyperlinkTarget(), Stored)
+            .Stored(kFirstTargetSchema));
     return table;
 }
 
