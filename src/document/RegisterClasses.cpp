@@ -69,8 +69,11 @@ int ReportSiteResources(IDornelDoc* document, ResourceVisitor& visitor)
 void RegisterDocumentClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(GalleryItem));
+    GalleryItem::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LogoGalleryItem));
+    LogoGalleryItem::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(GalleryCategory));
+    GalleryCategory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(DornelDoc));
     CRuntimeClass::Register(RUNTIME_CLASS(OleObject));
     OleObject::GetAttributeTable();

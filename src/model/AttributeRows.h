@@ -342,6 +342,21 @@ template <typename T, typename Traits> struct Embedded : PlainValue<T>
     void Transform(T& value, const V2DLtGeneral& transform) const { Traits::Transform(value, transform); }
 };
 
+// An object always written as its own properties in a child of the key and
+// read into the object held, a missing child leaving it; inline in the
+// archive. The traits make another value.
+template <typename T, typename Traits> struct EmbeddedHeld : PlainValue<T>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, T& value, const T&) const
+    {
+        ExchangeEmbedded(ex, key, &value);
+        return true;
+    }
+    void Serialize(CArchive& ar, T& value) const { value.Serialize(ar); }
+    bool Equal(const T& a, const T& b) const { return a.IsEqual(b); }
+    T Other(const T&, int seed) const { return Traits::Other(seed); }
+};
+
 // An owned object held by a holder with deep copies (Kernel::ClonePtr) or
 // a unique holder the traits copy; null is the default.
 template <typename P, typename Traits> struct Owned

@@ -12,18 +12,10 @@ IMPLEMENT_SERIAL(Bookmark, Tree, VERSIONABLE_SCHEMA | 10)
 namespace {
 constexpr int kSchema = 0;
 
-// The link as its own properties in a child of the key, written even when
-// it leads nowhere; inline in the archive.
-struct EmbeddedLink : Attr::PlainValue<Hyperlink>
+// The link, written even when it leads nowhere.
+struct LinkTraits
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Hyperlink& value, const Hyperlink&) const
-    {
-        ExchangeEmbedded(ex, key, &value);
-        return true;
-    }
-    void Serialize(CArchive& ar, Hyperlink& value) const { value.Serialize(ar); }
-    bool Equal(const Hyperlink& a, const Hyperlink& b) const { return a.IsEqual(b); }
-    Hyperlink Other(const Hyperlink&, int seed) const
+    static Hyperlink Other(int seed)
     {
         Hyperlink link;
         link.SetURL(CString(QStringLiteral("https://example.org/%1").arg(seed)));
@@ -38,7 +30,7 @@ const AttributeTable<Bookmark>& Bookmark::GetAttributeTable()
     using namespace Attr;
     using Self = Bookmark;
     static const AttributeTable<Self> table(RUNTIME_CLASS(Bookmark), nullptr,
-        Field(&Self::m_Link, u"Link", EmbeddedLink{}, Hyperlink(), Stored),
+        Field(&Self::m_Link, u"Link", EmbeddedHeld<Hyperlink, LinkTraits>{}, Hyperlink(), Stored),
         Field(&Self::m_strName, u"name", String{}, CString(), Stored));
     return table;
 }

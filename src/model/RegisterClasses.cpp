@@ -197,6 +197,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
+    WebTreeHtmlPage::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeExternalLink));
     WebTreeExternalLink::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(LayerInfo));

@@ -1,10 +1,14 @@
 #include "settings/KeyStory.h"
 
+#include <type_traits>
+
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/CMemFile.h"
+#include "platform/story/atts/AttTypes.h"
 #include "settings/SettingsArchive.h"
 
 IMPLEMENT_SERIAL(KeyStory, VCObject, 1)
@@ -35,12 +39,59 @@ template <typename Delta> Kernel::CPtr<Delta> LoadDelta(const QByteArray& blob)
     }
 }
 
+// A delta the defaults hold as their own writable copy: an object in a
+// child, a missing one being no delta, whatever the pass; a blob in the
+// archive (empty for none).
+template <typename Delta> struct DeltaRow
+{
+    using Value = Kernel::CPtr<Delta>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        std::unique_ptr<Delta> read;
+        if (!Kernel::Props::ExchangeObject(ex, key, value.get(), read, [] { return static_cast<Delta*>(nullptr); }))
+            return false;
+        if (ex.IsLoading())
+            value = Value(read.release());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        if (ar.IsStoring())
+            SettingsArchive::WriteBlob(ar, KeyStory::SaveDelta(value.get()));
+        else
+            value = LoadDelta<Delta>(SettingsArchive::ReadBlob(ar));
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : !a && !b; }
+    Value Clone(const Value& value) const { return MutableCopy(value.get()); }
+    void Assign(Value& to, const Value& from) const { to = MutableCopy(from.get()); }
+    Value Other(const Value&, int seed) const
+    {
+        Value delta(new Delta);
+        if constexpr (std::is_same_v<Delta, Story::CGlyphAttsDelta>)
+            delta->Add(Story::GlyphInt::Size, 9000 + 1000 * seed);
+        else
+            delta->Add(Story::ParaInt::Alignment, 1 + seed % 3);
+        return delta;
+    }
+};
+
 } // namespace
 
-KeyStory::KeyStory(const KeyStory& other)
-    : VCObject(other), m_paraDelta(MutableCopy(other.m_paraDelta.get())),
-      m_glyphDelta(MutableCopy(other.m_glyphDelta.get()))
+// The paragraph delta, then the glyph delta.
+const AttributeTable<KeyStory>& KeyStory::GetAttributeTable()
 {
+    using namespace Attr;
+    using Self = KeyStory;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(KeyStory), nullptr,
+        Field(&Self::m_paraDelta, u"ParaDelta", DeltaRow<Story::CParaAttsDelta>{}, nullptr, Stored),
+        Field(&Self::m_glyphDelta, u"GlyphDelta", DeltaRow<Story::CGlyphAttsDelta>{}, nullptr, Stored));
+    return table;
+}
+
+KeyStory::KeyStory(const KeyStory& other) : VCObject(other)
+{
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void KeyStory::SetParaDelta(const Story::CParaAttsDelta* delta)
@@ -71,33 +122,14 @@ Kernel::CPtr<Story::CGlyphAttsDelta> KeyStory::LoadGlyphDelta(const QByteArray& 
     return LoadDelta<Story::CGlyphAttsDelta>(blob);
 }
 
+// A read cut short leaves both deltas as they were.
 void KeyStory::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        SettingsArchive::WriteBlob(ar, SaveDelta(m_paraDelta.get()));
-        SettingsArchive::WriteBlob(ar, SaveDelta(m_glyphDelta.get()));
-        return;
-    }
-    const QByteArray paraBlob = SettingsArchive::ReadBlob(ar);
-    const QByteArray glyphBlob = SettingsArchive::ReadBlob(ar);
-    m_paraDelta = LoadParaDelta(paraBlob);
-    m_glyphDelta = LoadGlyphDelta(glyphBlob);
+    Attributes::SerializeKeeping(GetAttributeTable(), ar, *this, 0);
 }
 
+// A refused read leaves both deltas as they were.
 bool KeyStory::ExchangeProperties(PropertyExchange& ex)
 {
-    std::unique_ptr<Story::CParaAttsDelta> para;
-    std::unique_ptr<Story::CGlyphAttsDelta> glyph;
-    // A missing delta is no delta, whatever the pass.
-    const bool paraRead = Kernel::Props::ExchangeObject(ex, u"ParaDelta", m_paraDelta.get(), para,
-                                                        [] { return static_cast<Story::CParaAttsDelta*>(nullptr); });
-    const bool glyphRead = Kernel::Props::ExchangeObject(
-        ex, u"GlyphDelta", m_glyphDelta.get(), glyph, [] { return static_cast<Story::CGlyphAttsDelta*>(nullptr); });
-    if (ex.IsStoring())
-        return true;
-    if (!paraRead || !glyphRead)
-        return false;
-    m_paraDelta = Kernel::CPtr<Story::CParaAttsDelta>(para.release());
-    m_glyphDelta = Kernel::CPtr<Story::CGlyphAttsDelta>(glyph.release());
-    return true;
+    return Attributes::ExchangeLevel(GetAttributeTable(), ex, *this, [] { return true; });
 }

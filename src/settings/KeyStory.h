@@ -9,6 +9,7 @@
 #include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 
+template <typename Owner> class AttributeTable;
 class PropertyExchange;
 
 // Default text attributes held by an attribute manager: a paragraph delta
@@ -27,6 +28,9 @@ public:
     // Each keeps a writable copy of the delta; null clears.
     void SetParaDelta(const Story::CParaAttsDelta* delta) override;
     void SetGlyphDelta(const Story::CGlyphAttsDelta* delta) override;
+
+    // The paragraph delta and the glyph delta.
+    static const AttributeTable<KeyStory>& GetAttributeTable();
 
     // Two blobs, each a 32-bit length then that many bytes (0: no delta).
     void Serialize(CArchive& ar) override;

@@ -27,6 +27,7 @@ void RegisterSettingsClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(SchemeColour));
     SchemeColour::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(KeyStory));
+    KeyStory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileItem));
     CRuntimeClass::Register(RUNTIME_CLASS(RecentFileList));
     // Tables keep their text defaults in this layer's story keys.

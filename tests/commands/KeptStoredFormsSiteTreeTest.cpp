@@ -1,11 +1,14 @@
 // The kept stored forms of the site tree's nodes: a page's place in the
-// navigation, with the nodes below it, and a link to outside the site.
+// navigation, with the nodes below it, a link to outside the site and a
+// page of its own HTML code.
 
 #include <gtest/gtest.h>
 
 #include "model/Hyperlink.h"
+#include "model/HyperlinkTarget.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
+#include "model/site/WebTreeHtmlPage.h"
 #include "support/KeptForms.h"
 
 TEST(KeptStoredForms, SiteTreeNodes)
@@ -38,4 +41,20 @@ TEST(KeptStoredForms, SiteTreeExternalLink)
     link.SetHyperlink(target);
     link.AssignNewId(nullptr);
     ExpectKeptForms("web-tree-external-link", link);
+}
+
+TEST(KeptStoredForms, SiteTreeHtmlPage)
+{
+    WebTreeHtmlPage plain;
+    ExpectKeptForms("web-tree-html-page-default", plain);
+    WebTreeHtmlPage page;
+    page.SetTitle(CString(u"Hand-made page"));
+    page.SetId(4);
+    *page.FindAnnotation(WebTreeHtmlPage::kPageSourcePlacement) = CString(u"<html><body>\"Hi\" & bye</body></html>");
+    ASSERT_TRUE(page.SetFileName(CString(u"handmade.html")));
+    page.SetSearchEngineFlags(0x30);
+    page.SetSitemapFrequency(2);
+    page.SetSitemapPriority(WebTreeHtmlPage::kStoredSitemapPriority);
+    page.GetTarget() = HyperlinkTarget(HyperlinkTarget::Named, u"side");
+    ExpectKeptForms("web-tree-html-page", page);
 }

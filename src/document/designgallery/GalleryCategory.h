@@ -7,6 +7,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
 class GalleryItem;
 class IClassProperty;
 
@@ -26,6 +27,9 @@ public:
     GalleryItem* GetItem(int index) const;
     void RemoveItem(int index);
     void RemoveAll() { m_Items.clear(); }
+
+    // The name and the designs.
+    static const AttributeTable<GalleryCategory>& GetAttributeTable();
 
     // "Name" and "Items": one "_item" element per design.
     bool GetProperties(IClassProperty* node) override;

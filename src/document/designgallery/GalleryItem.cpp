@@ -1,22 +1,21 @@
 #include "document/designgallery/GalleryItem.h"
 
+#include <QColor>
+#include <QImage>
 #include <QVector>
 
 #include "document/designgallery/RenderObjectsThumbnail.h"
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "platform/gdi/bitmaps/CLtBitmap.h"
+#include "platform/kernel/AttributeRowKinds.h"
 #include "platform/kernel/PropertyValues.h"
 
 IMPLEMENT_SERIAL(GalleryItem, VCObject, 1)
 
 namespace {
 
-const char16_t kName[] = u"Name";
-const char16_t kIsFlash[] = u"IsFlash";
-const char16_t kHasRefColour[] = u"HasRefColour";
 const char16_t kPreview[] = u"Preview";
-const char16_t kTags[] = u"Tags";
 const char16_t kObjects[] = u"Objects";
 const char16_t kItem[] = u"_item";
 const char16_t kValue[] = u"value";
@@ -27,7 +26,104 @@ bool IsFlashMovie(const DrawObject*)
     return false;
 }
 
+// A text left out when empty; one that does not read leaves the text and
+// the design reads on.
+struct Text : Attr::PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        Kernel::Props::Exchange(ex, key, value);
+        return true;
+    }
+    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+};
+
+// A flag left out at its default.
+struct DesignFlag : Attr::PlainValue<bool>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, bool& value, const bool& def) const
+    {
+        Kernel::Props::Exchange(ex, key, value, def);
+        return true;
+    }
+    bool Other(const bool& def, int) const { return !def; }
+};
+
+// The stored preview: a bitmap object in a child, left out when there is
+// none; a read takes the child's bitmap or none.
+struct Preview
+{
+    using Value = Kernel::CPtr<VorelGDI::CLtBitmap>;
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring()) {
+            if (value)
+                ex.GetNode()->AddChild(key)->PutObject(value->GetRuntimeClassName(), value.get());
+            return true;
+        }
+        value = GalleryItem::ReadPreview(ex.GetNode());
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const { return a && b ? *a == *b : !a && !b; }
+    // A preview is replaced, never drawn into: copies share it.
+    Value Clone(const Value& value) const { return value; }
+    Value Other(const Value&, int seed) const
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(QColor(10 + seed, 120, 200));
+        return Value(new VorelGDI::CLtBitmap(image));
+    }
+};
+
+// The tags: a child of one "_item" each, written when there are tags; a
+// read replaces them, and a tag that does not read is kept empty and
+// refuses the read.
+struct Tags : Attr::PlainValue<std::vector<CString>>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& tags, const Value&) const
+    {
+        using namespace Kernel::Props;
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (!tags.empty() || node->WritesAllValues()) {
+                IClassProperty* list = node->AddChild(key);
+                for (const CString& tag : tags)
+                    WriteString(list->AddChild(kItem), kValue, tag);
+            }
+            return true;
+        }
+        tags.clear();
+        QVector<IClassProperty*> children;
+        if (IClassProperty* list = node->FindChild(key))
+            list->GetChildren(kItem, children);
+        bool good = true;
+        for (IClassProperty* child : children) {
+            CString value;
+            if (!ReadString(child, kValue, value))
+                good = false;
+            tags.push_back(value);
+        }
+        return good;
+    }
+    Value Other(const Value&, int seed) const { return {Attr::OtherText(u"tag", seed), CString(u"second")}; }
+};
+
 } // namespace
+
+// The name, the flags, the preview and the tags; the objects are the
+// design's content, written after them by hand.
+const AttributeTable<GalleryItem>& GalleryItem::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = GalleryItem;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(GalleryItem), nullptr, Field(&Self::m_strName, u"Name", Text{}, CString(), Property | Copied),
+        Field(&Self::m_bIsFlash, u"IsFlash", DesignFlag{}, false, Property | Copied),
+        Field(&Self::m_bHasRefColour, u"HasRefColour", DesignFlag{}, false, Property | Copied),
+        Field(&Self::m_pPreview, kPreview, Preview{}, Preview::Value(), Property | Copied),
+        Field(&Self::m_Tags, u"Tags", Tags{}, std::vector<CString>(), Property | Copied));
+    return table;
+}
 
 GalleryItem::GalleryItem() = default;
 
@@ -123,17 +219,8 @@ void GalleryItem::SetPreviewFromObjects(DornelDoc* document, const std::vector<D
 
 bool GalleryItem::GetProperties(IClassProperty* node)
 {
-    using namespace Kernel::Props;
-    WriteString(node, kName, m_strName);
-    WriteBool(node, kIsFlash, m_bIsFlash, false);
-    WriteBool(node, kHasRefColour, m_bHasRefColour, false);
-    if (m_pPreview)
-        node->AddChild(kPreview)->PutObject(m_pPreview->GetRuntimeClassName(), m_pPreview.get());
-    if (!m_Tags.empty() || node->WritesAllValues()) {
-        IClassProperty* tags = node->AddChild(kTags);
-        for (const CString& tag : m_Tags)
-            WriteString(tags->AddChild(kItem), kValue, tag);
-    }
+    PropertyExchange ex(node, PropertyExchange::Store);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (!m_Objects.empty() || node->WritesAllValues()) {
         IClassProperty* objects = node->AddChild(kObjects);
         for (DrawObject* object : m_Objects)
@@ -176,22 +263,8 @@ std::vector<DrawObject*> GalleryItem::ReadObjects(IClassProperty* node)
 
 bool GalleryItem::SetProperties(IClassProperty* node)
 {
-    using namespace Kernel::Props;
-    bool good = true;
-    ReadString(node, kName, m_strName);
-    ReadBool(node, kIsFlash, m_bIsFlash, false);
-    ReadBool(node, kHasRefColour, m_bHasRefColour, false);
-    m_pPreview = ReadPreview(node);
-    m_Tags.clear();
-    QVector<IClassProperty*> tags;
-    if (IClassProperty* list = node->FindChild(kTags))
-        list->GetChildren(kItem, tags);
-    for (IClassProperty* tag : tags) {
-        CString value;
-        if (!ReadString(tag, kValue, value))
-            good = false;
-        m_Tags.push_back(value);
-    }
+    PropertyExchange ex(node, PropertyExchange::Load);
+    const bool good = Attributes::Exchange(GetAttributeTable(), ex, *this);
     DeleteObjects();
     m_Objects = ReadObjects(node);
     return good;

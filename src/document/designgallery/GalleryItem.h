@@ -7,6 +7,7 @@
 #include "platform/kernel/CRefCount.h"
 #include "platform/mfc/CString.h"
 
+template <typename Owner> class AttributeTable;
 class DornelDoc;
 class DrawObject;
 class IClassProperty;
@@ -61,6 +62,9 @@ public:
     void SetPreview(Kernel::CPtr<VorelGDI::CLtBitmap> preview);
     // Draws copies of the objects as the preview; none leaves it unset.
     void SetPreviewFromObjects(DornelDoc* document, const std::vector<DrawObject*>& objects);
+
+    // The name, the flags, the preview and the tags.
+    static const AttributeTable<GalleryItem>& GetAttributeTable();
 
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;

@@ -1,11 +1,17 @@
 #include "document/designgallery/LogoGalleryItem.h"
 
-#include "platform/kernel/PropertyValues.h"
+#include "platform/kernel/AttributeRowKinds.h"
 
 IMPLEMENT_SERIAL(LogoGalleryItem, GalleryItem, 1)
 
-namespace {
-const char16_t kGUID[] = u"GUID";
+// The logo's identifier after the design's rows; an empty one is left out.
+const AttributeTable<LogoGalleryItem>& LogoGalleryItem::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = LogoGalleryItem;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(LogoGalleryItem), &GalleryItem::GetAttributeTable(),
+                                            Field(&Self::m_strGUID, u"GUID", CheckedText{}, CString(), Property | Copied));
+    return table;
 }
 
 LogoGalleryItem::LogoGalleryItem() = default;
@@ -24,20 +30,14 @@ bool LogoGalleryItem::GetProperties(IClassProperty* node)
 {
     if (!GalleryItem::GetProperties(node))
         return false;
-    // An empty identifier is left out.
-    Kernel::Props::WriteString(node, kGUID, m_strGUID);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool LogoGalleryItem::SetProperties(IClassProperty* node)
 {
     if (!GalleryItem::SetProperties(node))
         return false;
-    CVariant stored;
-    if (!node->GetValue(kGUID, stored)) {
-        if (node->FillsDefaults())
-            m_strGUID.Empty();
-        return true;
-    }
-    return Kernel::Props::ReadString(node, kGUID, m_strGUID);
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -18,6 +18,9 @@ public:
     // logo itself is not kept.
     void SetLogo(DornelDoc* document, DrawObject* logo);
 
+    // The identifier, after the design's rows.
+    static const AttributeTable<LogoGalleryItem>& GetAttributeTable();
+
     bool GetProperties(IClassProperty* node) override;
     bool SetProperties(IClassProperty* node) override;
 

@@ -50,6 +50,11 @@ public:
     HyperlinkTarget& GetTarget() { return m_Target; }
     const HyperlinkTarget& GetTarget() const { return m_Target; }
 
+    // The ID, the code items, the output file, the search engines' flags,
+    // the sitemap's frequency and priority and the link target, after the
+    // node's rows.
+    static const AttributeTable<WebTreeHtmlPage>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
     // Writing and reading fail when the node's tree part or its HTML code
     // items do.
@@ -58,9 +63,6 @@ protected:
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // A stored file name that is not one plain name component is dropped,
-    // so that the published page stays inside its folder.
-    void DropUnsafeFileName();
     void ChooseFileName(IDornelDoc* document, int number);
 
     std::unique_ptr<WebOutputFile> m_pOutputFile;

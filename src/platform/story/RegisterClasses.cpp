@@ -77,6 +77,7 @@ void RegisterPlatformStoryClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphAnchor));
     Story::CGlyphAnchor::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphNote));
+    Story::CGlyphNote::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphIndex));
     Story::CGlyphIndex::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Story::CGlyphMerge));

@@ -1,5 +1,6 @@
 #include "web/objects/RSSFeedObject.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/kinds/KindCapabilities.h"
 #include "model/resources/ResourceHelpers.h"
@@ -9,6 +10,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/PropertyExchange.h"
 #include "platform/mfc/CArchive.h"
 #include "web/objects/BaseSquare.h"
@@ -16,9 +18,61 @@
 IMPLEMENT_SERIAL(RSSFeedObject, DrawObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
+
 constexpr UINT kDescription = 1976;
 constexpr UINT kExportPrefix = 5162;
+constexpr int kFirstFeedKindSchema = 2;
+
+// The feed's reference: a text property, always compared with the empty
+// one, and a string in the archive.
+struct FeedText : Attr::PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString& def) const
+    {
+        ::Exchange(ex, key, value, def);
+        return true;
+    }
+    void Serialize(CArchive& ar, CString& value) const { VCFF::Serialize(ar, value); }
+    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+};
+
+// An int property held in a double word of the archive.
+struct DWordInt : Attr::Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
+};
+
+// A plain feed or a podcast.
+struct FeedKind : DWordInt
+{
+    int Other(const int& def, int) const
+    {
+        return def == RSSFeedObject::PlainFeed ? RSSFeedObject::PodCast : RSSFeedObject::PlainFeed;
+    }
+};
+
+// A button of the first schema is a plain feed for no agent.
+void OlderFeedKind(CArchive& ar, RSSFeedObject& button, int)
+{
+    if (ar.IsLoading())
+        button.SetFeedData(button.GetFeedHash(), RSSFeedObject::PlainFeed, 0);
+}
+
 } // namespace
+
+// The subscribe data; the drawable's own state is not among them, as a
+// button copies only its subscribe data from another.
+const AttributeTable<RSSFeedObject>& RSSFeedObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = RSSFeedObject;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(RSSFeedObject), nullptr, Field(&Self::m_strFeedHash, u"FeedHash", FeedText{}, CString(), Stored),
+        Step<Self>(u"OlderFeedKind", 0, kFirstFeedKindSchema, &OlderFeedKind),
+        Field(&Self::m_nFeedType, u"FeedType", FeedKind{}, int(PlainFeed), Stored).Stored(kFirstFeedKindSchema),
+        Field(&Self::m_nPodcastAgent, u"PodcastAgent", DWordInt{}, 0, Stored).Stored(kFirstFeedKindSchema));
+    return table;
+}
 
 TESSARY_KIND_CAPABILITIES(RSSFeedObject, .CanHaveLayerEffects = No, .SuitsFixedGraphic = No,
                           .CapabilityC = No, .CanHaveFill = No, .CanHaveTransparency = No, .CanRotate = No,
@@ -46,7 +100,7 @@ void RSSFeedObject::SetFeedData(const CString& hash, int type, int agent)
 
 void RSSFeedObject::AssignFeedData(const RSSFeedObject& other)
 {
-    SetFeedData(other.m_strFeedHash, other.m_nFeedType, other.m_nPodcastAgent);
+    Attributes::Copy(GetAttributeTable(), *this, other);
 }
 
 void RSSFeedObject::FitToRect(const CRect& rect, bool)
@@ -133,24 +187,14 @@ void RSSFeedObject::Serialize(CArchive& ar)
     int schema = kSchema;
     VCFF::SerializeSchema(ar, schema);
     DrawObject::Serialize(ar);
-    VCFF::Serialize(ar, m_strFeedHash);
-    if (ar.IsLoading()) {
-        m_nFeedType = PlainFeed;
-        m_nPodcastAgent = 0;
-    }
-    if (schema >= 2) {
-        VCFF::SerializeAsDWord(ar, m_nFeedType);
-        VCFF::SerializeAsDWord(ar, m_nPodcastAgent);
-    }
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool RSSFeedObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!DrawObject::ExchangeProperties(ex))
         return false;
-    Exchange(ex, u"FeedHash", m_strFeedHash, CString());
-    Exchange(ex, u"FeedType", m_nFeedType, PlainFeed);
-    Exchange(ex, u"PodcastAgent", m_nPodcastAgent, 0);
+    Attributes::Exchange(GetAttributeTable(), ex, *this);
     if (ex.IsLoading())
         RebuildPorts();
     return true;

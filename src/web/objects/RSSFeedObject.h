@@ -36,6 +36,10 @@ public:
     // The subscribe data of another button, and nothing else.
     void AssignFeedData(const RSSFeedObject& other);
 
+    // The subscribe data: the feed's reference, its kind and the podcast
+    // agent.
+    static const AttributeTable<RSSFeedObject>& GetAttributeTable();
+
     // DrawObject operations.
     int Accept(VisitorObject* visitor) override;
     // Lands at the rectangle's top left without taking its size.

@@ -91,6 +91,7 @@ void RegisterWebObjectsClasses()
     JavaAppletObject::GetAttributeTable();
     AnimatedMarqueeObject::GetAttributeTable();
     VideoObject::GetAttributeTable();
+    RSSFeedObject::GetAttributeTable();
     for (const CRuntimeClass* cls : classes)
         if (cls)
             CRuntimeClass::Register(cls);

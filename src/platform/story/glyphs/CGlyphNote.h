@@ -2,6 +2,8 @@
 
 #include "platform/story/glyphs/CGlyphMutable.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Story {
 
 class CStory;
@@ -36,6 +38,9 @@ public:
     size_t GetHash() const override;
     Kernel::CPtr<CGlyph> BaseClone() const override { return Kernel::CPtr<CGlyph>(new CGlyphNote(*this)); }
 
+    // The kind, the custom mark and the body.
+    static const AttributeTable<CGlyphNote>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
 
 protected:
@@ -43,6 +48,7 @@ protected:
     bool IsEqual(const CGlyph& other) const override;
 
 private:
+    Kernel::CPtr<CStory> HeldBody() const;
     void SetBody(Kernel::CPtr<CStory> body);
 
     int m_nType = 0;
