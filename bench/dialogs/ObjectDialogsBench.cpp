@@ -48,6 +48,7 @@ void BM_LineBorderSheetOpen(benchmark::State& state)
         selection.AddObject(shape, true);
     }
     bench::OpenAgainstPlain totals;
+    int designs = 0;
     for (auto _ : state)
         totals.Run(state, [&](auto shown) {
             PropertyOutlineDlg sheet(&document, true, true, &selection);
@@ -56,11 +57,14 @@ void BM_LineBorderSheetOpen(benchmark::State& state)
             for (int i = sheet.GetPageCount() - 1; i >= 0; --i)
                 sheet.SetActivePage(i);
             sheet.GetBorderArtPage()->FillStyleList();
+            designs = sheet.GetBorderArtPage()->GetStyleList()->count() - 1;
             sheet.show();
             QCoreApplication::processEvents();
             shown(sheet);
         });
     totals.Report(state);
+    // The gallery's designs listed, "None" apart: none means it was not read.
+    state.counters["designs"] = designs;
 }
 
 QImage Photo()
