@@ -180,14 +180,33 @@ Kernel::CPtr<VorelGDI::CLtBitmap> PlayFitted(const VorelGDI::CGDIMetafile& metaf
 
 void AppendPreview(VorelGDI::MetafileResource& resource, FilterWMF::Previews& previews, const CSize& size)
 {
-    const VorelGDI::CGDIMetafile* metafile = resource.GetMetafile();
-    if (!metafile || !metafile->HasContent())
-        return;
-    if (Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = PlayFitted(*metafile, size))
-        previews.push_back(bitmap);
+    if (const VorelGDI::CGDIMetafile* metafile = resource.GetMetafile())
+        FilterWMF::AppendPlayed(*metafile, previews, size);
 }
 
 } // namespace
+
+void FilterWMF::AppendPlayed(const VorelGDI::CGDIMetafile& metafile, Previews& previews, const CSize& size)
+{
+    if (!metafile.HasContent())
+        return;
+    if (Kernel::CPtr<VorelGDI::CLtBitmap> bitmap = PlayFitted(metafile, size))
+        previews.push_back(bitmap);
+}
+
+bool FilterWMF::InfoFromPreviews(const Previews& previews, const CString& guid, FilterImageInfo& info)
+{
+    if (previews.empty())
+        return false;
+    const VorelGDI::CLtBitmap& first = *previews.front();
+    info.width = first.GetWidth();
+    info.height = first.GetHeight();
+    info.bitsPerPixel = first.GetBitsPerPixel();
+    info.xResolution = first.GetXResolution();
+    info.yResolution = first.GetYResolution();
+    info.filterGuid = guid;
+    return true;
+}
 
 void FilterWMF::MakeMetafilePreview(VorelGDI::MetafileResource& resource, Previews& previews, const CSize& size)
 {
@@ -219,16 +238,7 @@ bool FilterWMF::GetInfo(const CString& path, FilterImageInfo& info) const
 {
     Previews previews;
     GetPreview(path, previews, CSize(100, 100));
-    if (previews.empty())
-        return false;
-    const VorelGDI::CLtBitmap& first = *previews.front();
-    info.width = first.GetWidth();
-    info.height = first.GetHeight();
-    info.bitsPerPixel = first.GetBitsPerPixel();
-    info.xResolution = first.GetXResolution();
-    info.yResolution = first.GetYResolution();
-    info.filterGuid = GetGuid();
-    return true;
+    return InfoFromPreviews(previews, GetGuid(), info);
 }
 
 Kernel::CPtr<VorelGDI::CLtBitmap> FilterWMF::Load(const CString& path)

@@ -78,6 +78,12 @@ public:
     static void MakeMetafilePreview(VorelGDI::MetafileResource& resource, Previews& previews, const CSize& size);
     static void MakeEnhMetafilePreview(VorelGDI::EnhMetafileResource& resource, Previews& previews,
                                        const CSize& size);
+    // Any metafile so played and appended (EPS previews take this road
+    // too); nothing for one without content or frame.
+    static void AppendPlayed(const VorelGDI::CGDIMetafile& metafile, Previews& previews, const CSize& size);
+    // The description of the first preview, under the filter's GUID; false
+    // without one.
+    static bool InfoFromPreviews(const Previews& previews, const CString& guid, FilterImageInfo& info);
     // The picture's size and depth from a 100 by 100 preview; false when no
     // preview can be made.
     bool GetInfo(const CString& path, FilterImageInfo& info) const;

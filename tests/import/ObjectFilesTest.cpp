@@ -9,6 +9,8 @@
 #include "import/ObjectFiles.h"
 #include "model/ColourScheme.h"
 #include "model/DrawObject.h"
+#include "model/Layer.h"
+#include "model/Page.h"
 #include "model/pictures/CalendarObject.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -21,6 +23,9 @@
 #include "support/TempDir.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/DocumentFixture.h"
+#include "web/forms/WebFormButtonObject.h"
+#include "web/forms/WebFormEditObject.h"
+#include "web/forms/WebFormObject.h"
 
 using ObjectFiles::LoadObjectFile;
 using ObjectFiles::LoadObjectPropertiesFile;
@@ -66,9 +71,41 @@ protected:
         calendar->SetStartDay(1);
         return calendar;
     }
+    // A form with its controls on its own layer, as the form tool makes it.
+    WebFormObject* Form()
+    {
+        auto* form = Place(new WebFormObject);
+        form->SetFormName(CString(u"contact"));
+        form->FitToRect(CRect(0, 0, 300000, 200000), false);
+        form->SetSubmitType(WebFormSubmitType::Email);
+        form->SetAction(CString(u"me@example.com"));
+        form->SetPost(true);
+        form->GetHiddenValues().AppendValue(CString(u"subject"), CString(u"From the site"));
+        auto* layer = new Layer;
+        form->AppendChild(layer);
+        // A form read from a file always has its one page, with its slot in
+        // the layer.
+        form->InsertPage(new Page, nullptr, -1);
+        if (layer->GetMasterSpreadCount() == 0)
+            layer->InsertMasterSlot(-1);
+        auto* edit = new WebFormEditObject;
+        edit->SetName(CString(u"email"));
+        edit->SetInitialText(CString(u"you@example.com"));
+        edit->SetMaxLength(80);
+        edit->FitToRect(CRect(10000, 10000, 200000, 30000), false);
+        layer->AppendChild(edit);
+        auto* submit = new WebFormButtonObject;
+        submit->SetButtonType(WebFormButtonType::Submit);
+        submit->SetName(CString(u"send"));
+        submit->FitToRect(CRect(10000, 40000, 60000, 60000), false);
+        layer->AppendChild(submit);
+        return form;
+    }
     std::vector<std::pair<const char*, std::function<DrawObject*()>>> Kinds()
     {
-        return {{"table", [this] { return Table(); }}, {"calendar", [this] { return Calendar(); }}};
+        return {{"table", [this] { return Table(); }},
+                {"calendar", [this] { return Calendar(); }},
+                {"form", [this] { return Form(); }}};
     }
     CString File(const char16_t* name) const { return CString(m_dir.File(QString::fromUtf16(name))); }
 
@@ -99,8 +136,9 @@ TEST_F(ObjectFilesTest, ObjectsSavedWholeReadBackEqual)
         ASSERT_TRUE(SaveObjectFile(path, &Document(), *saved));
         EXPECT_TRUE(VCFileName::IsCompressionArchiveFile(path));
         std::unique_ptr<VCObject> read = LoadObjectFile(path, &Document());
-        auto* object = dynamic_cast<DrawObject*>(read.get());
-        ASSERT_NE(object, nullptr);
+        ASSERT_NE(dynamic_cast<DrawObject*>(read.get()), nullptr);
+        // Placed as the insert commands place it.
+        auto* object = Place(dynamic_cast<DrawObject*>(read.release()));
         EXPECT_EQ(object->GetRuntimeClass(), saved->GetRuntimeClass());
         EXPECT_PRED_FORMAT2(DocumentDump::SameDump, DocumentDump::DumpTree(*saved), DocumentDump::DumpTree(*object));
     }

@@ -8,6 +8,11 @@
 #include "dialogs/resources/ResourceManPageMain.h"
 #include "dialogs/resources/ResourceManSheet.h"
 #include "document/book/Book.h"
+#include "import/ObjectFiles.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/table/CCell.h"
+#include "support/TempDir.h"
 #include "platform/ui/services/VCPrintSetupDialog.h"
 
 namespace MenuWalk {
@@ -40,6 +45,35 @@ Row FormFieldRow(UINT id, const char* name, const char* kind, const char16_t* fi
                 return field && field->IsKindOf(CRuntimeClass::FromName(kind)) && placed == CString(fieldName) &&
                        w.Stack().UndoSize() == 0;
             })};
+}
+
+// A table preset as a template author saved it, chosen in the file dialog.
+void ChoosingTablePreset(Walk& w)
+{
+    static TempDir folder;
+    const CString path(folder.File(QStringLiteral("preset.taf")));
+    TableObject table;
+    table.SetSize(CSize(200000, 60000));
+    table.InitTable(&w.Doc(), 2, 2, false);
+    table.GetTable()->GetCell(0, 0)->SetText(CString(u"preset"));
+    ASSERT_TRUE(ObjectFiles::SaveObjectFile(path, &w.Doc(), table));
+    w.m_files.AnswerPath(path);
+}
+
+// The table being edited, to be saved where the file dialog is answered.
+CString& PresetSavedTo()
+{
+    static TempDir folder;
+    static CString path(folder.File(QStringLiteral("saved.taf")));
+    return path;
+}
+
+void SavingTablePreset(Walk& w)
+{
+    TableObject* table = w.AddTableBeingEdited();
+    table->GetTable()->GetCell(0, 0)->SetText(CString(u"kept"));
+    QFile::remove(PresetSavedTo().ToQString());
+    w.m_files.AnswerPath(PresetSavedTo());
 }
 
 } // namespace
@@ -288,6 +322,10 @@ const std::vector<Row>& Rows()
          })},
         {34289, "Edit Story needs a text caret", {}, StepOf(), false},
         {34679, "Remote link asks for the picture's address", {}, DialogOf("RemotePictureDlg")},
+        // No optical drive here: nothing to import, nothing asked.
+        {34675, "Photo CD finds no disc and inserts nothing", {}, Own("nothing inserted or shown", [](Walk& w) {
+             return w.Stack().UndoSize() == 0 && w.m_env.m_boxes.GetShown().empty() && w.m_dialogs.GetShown().empty();
+         })},
         // Scanning from the scanner library's test device.
         {34676, "Select Source lists the scanners to choose from", WithTestScanner(), DialogOf("CTwainSourceDlg")},
         {34673, "Acquire scans a page into the placing tool", WithTestScanner(), ScannedPagePlaced()},
@@ -672,6 +710,20 @@ const std::vector<Row>& Rows()
                     shown.back() == QStringLiteral("ScriptNavBarWizardDlg") && w.m_dialogs.GetRemaining() == 0;
          })},
         {31423, "Load Script NavBar Template asks for a file", {}, FileDialogAsked()},
+        {31421, "Save Table Preset writes the table being edited to the chosen file", SavingTablePreset,
+         Own("the file reads back as the table", [](Walk& w) {
+             std::unique_ptr<VCObject> read = ObjectFiles::LoadObjectFile(PresetSavedTo(), &w.Doc());
+             auto* table = dynamic_cast<TableObject*>(read.get());
+             return table && table->GetTable()->GetCell(0, 0)->GetText() == CString(u"kept") &&
+                    w.m_files.GetAsked().size() == 1 && w.Stack().UndoSize() == 0;
+         })},
+        {31420, "Load Table Preset hands the file's table to the placing tool", ChoosingTablePreset,
+         Own("the table waits in the placing tool", [](Walk& w) {
+             auto* placing = dynamic_cast<IPlacementTool*>(w.View().GetCurrentTool());
+             auto* table = placing ? dynamic_cast<TableObject*>(placing->GetPlacementObject()) : nullptr;
+             return table && table->GetTable()->GetCell(0, 0)->GetText() == CString(u"preset") &&
+                    w.m_files.GetAsked().size() == 1 && w.Stack().UndoSize() == 0;
+         })},
         {31424, "Save Script NavBar Template asks for a name", {}, FileDialogAsked()},
         {31403, "Convert Old Gallery Files asks for a folder", {}, DialogOf("VUIBrowseForFolder")},
         {31402, "Convert Logos To Gallery writes the logo categories into the gallery folder", {},

@@ -33,6 +33,7 @@
 #include "platform/story/selection/CSelection.h"
 #include "platform/story/text/CStory.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "document/clipboard/ClipboardFormatList.h"
 #include "platform/ui/services/VCUnicowsOlePasteSpecialDialog.h"
 #include "ui/panels/ObStyleAttsEditDlg.h"
 
@@ -411,10 +412,19 @@ void ClipboardCmdTarget::OnPasteSpecial()
         return;
     const DWORD flags = GetPasteFlags();
     VCUnicowsOlePasteSpecialDialog dialog(view->GetWidget());
+    dialog.SetOffered(&clipboard);
     // The text forms lead the list; each is chosen by its place among them.
     int textIndex = 0;
     bool inTextForms = true;
+    bool listAdded = false;
     for (const PasteSpecialEntry& entry : GetPasteSpecialFormats(document, flags | kPastePlaceWithTool)) {
+        if (entry.listed) {
+            inTextForms = false;
+            if (!listAdded)
+                GetClipboardFormatList().AddToPasteSpecial(dialog);
+            listAdded = true;
+            continue;
+        }
         inTextForms = inTextForms && entry.descriptionId == 0;
         const int index = inTextForms ? textIndex++ : -1;
         if (entry.format == 0 || !clipboard.IsDataAvailable(entry.format))

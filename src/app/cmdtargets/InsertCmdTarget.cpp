@@ -226,9 +226,7 @@ constexpr UINT IDS_INSERT_PHOTO_GALLERY = 6972;
 // not have yet: they show their text and stay disabled.
 constexpr UINT kMissingCallees[] = {
     34663, // VCUnicowsOleInsertDialog, OlePlaceTool
-    34675, // the Photo CD dialog
     34641, // HeadFootSheet
-    31420, // TableImportFormatNative
     // Web objects.
     35234, // CWebServiceDlg, IWebServiceObject
     // Editing and playback of web objects.
@@ -268,6 +266,7 @@ InsertCmdTarget::InsertCmdTarget()
     MapPictureImportCommands();
     MapRssCommands();
     MapSmartObjectCommands();
+    MapFileObjectCommands();
     MapMissingCommands();
 }
 

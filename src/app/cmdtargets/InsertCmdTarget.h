@@ -49,6 +49,12 @@ private:
     void MapSiteSearchCommands();
     void MapScriptNavBarCommands();
     void MapMissingCommands();
+    // Load Table Preset and Photo CD... (InsertFileCommands.cpp).
+    void MapFileObjectCommands();
+    // A table kept in an object file by a template author, to be placed.
+    void OnLoadTablePreset();
+    // The picture the Photo CD overview gives, embedded and placed.
+    void OnInsertPhotoCD();
     // From File..., the picture flyouts, Resource Image..., Animated GIF...
     // and Edit Animated GIF.
     void MapPictureImportCommands();

@@ -1,6 +1,7 @@
 #include "document/clipboard/ClipboardFormatList.h"
 
 #include "platform/common/clipboard/COleDataObject.h"
+#include "platform/common/clipboard/IPasteSpecialFormats.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CFile.h"
 
@@ -55,6 +56,22 @@ CFile* ClipboardFormatList::GetFileData(const COleDataObject& data, int& version
         }
     }
     return nullptr;
+}
+
+void ClipboardFormatList::AddToPasteSpecial(IPasteSpecialFormats& dialog) const
+{
+    for (const ClipboardFormatEntry& entry : m_entries) {
+        if (entry.description != 0) {
+            dialog.AddStandardFormat(entry.format, UINT(entry.description));
+            continue;
+        }
+        const QString text = entry.name.ToQString();
+        const qsizetype newline = text.indexOf(QLatin1Char('\n'));
+        if (newline < 0)
+            dialog.AddFormat(entry.format, CString(), CString());
+        else
+            dialog.AddFormat(entry.format, CString(text.left(newline)), CString(text.mid(newline + 1)));
+    }
 }
 
 const ClipboardFormatEntry* ClipboardFormatList::Find(CLIPFORMAT format) const

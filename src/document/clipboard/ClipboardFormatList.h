@@ -8,6 +8,7 @@
 
 class CFile;
 class COleDataObject;
+class IPasteSpecialFormats;
 
 // One format the program accepts: for our own and our siblings' selections
 // the Paste Special text is a string id and the version says how the data
@@ -45,6 +46,11 @@ public:
     // The data of the first entry the data object offers, as a file the
     // caller deletes, with that entry's version; null when none.
     CFile* GetFileData(const COleDataObject& data, int& version) const;
+
+    // Every entry in list order: one with a string id as a standard format,
+    // one with a text split at its first newline into name and result
+    // (without a newline both are empty).
+    void AddToPasteSpecial(IPasteSpecialFormats& dialog) const;
 
     const std::vector<ClipboardFormatEntry>& GetEntries() const { return m_entries; }
     // The entry of a format, or null.

@@ -464,8 +464,10 @@ std::vector<ClipboardManager::PasteSpecialEntry> ClipboardManager::GetPasteSpeci
         GetTextStoryFactory()->NewImporter(document ? document->GetStoryRoot() : nullptr);
     for (const Story::CImporter::Entry& text : importer->GetOleEntries())
         add(text.format, 0, text.description, false);
-    for (const ClipboardFormatEntry& entry : GetClipboardFormatList().GetEntries())
+    for (const ClipboardFormatEntry& entry : GetClipboardFormatList().GetEntries()) {
         add(entry.format, UINT(entry.description), entry.name, false);
+        entries.back().listed = true;
+    }
     if (flags & kPastePage) {
         add(ClipboardFormatIds::Metafile, 4683, CString(), false);
         add(ClipboardFormatIds::PageHint, 4687, CString(), false);

@@ -51,6 +51,9 @@ public:
         CString text;
         bool icon = false;
         bool link = false;
+        // One of the accepted format list's entries, which Paste Special
+        // takes from the list itself.
+        bool listed = false;
     };
 
     explicit ClipboardManager(DWORD flags = 0) : m_nFlags(flags) {}

@@ -127,6 +127,9 @@ public:
     // HTML compatibility on or off as one step; leaving it asks first when
     // the cells hold what only HTML text may hold.
     void ToggleHtmlCompatibility();
+    // Template authors keep a table as a preset: the whole object in an
+    // object file, ".haf" for an HTML table, ".taf" otherwise.
+    void SaveTablePreset();
 
     // The formula bar: toolbar 59406 with the current cell's content in
     // the edit box of command 38332. Every operation on it does nothing

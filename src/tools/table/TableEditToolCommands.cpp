@@ -28,7 +28,10 @@
 #include "commands/tables/TableResizeRangeCmd.h"
 #include "commands/SelectionHints.h"
 #include "commands/tables/TableSortCmd.h"
+#include "app/DornelApp.h"
 #include "document/DornelDoc.h"
+#include "import/ObjectFiles.h"
+#include "platform/common/VCFileDialog.h"
 #include "model/Selection.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
@@ -55,6 +58,10 @@ const Table::CRange kSelected(-1, -1, -1, -1);
 constexpr UINT IDS_REMOVE_TABLE_HTML = 1736;
 constexpr UINT IDS_SET_TABLE_HTML = 1737;
 constexpr UINT IDS_TABLE_HTML_ONLY_OBJECTS = 6233;
+constexpr UINT kSaveTablePreset = 31421;
+constexpr UINT kPresetExtension = 5647;
+constexpr UINT kHtmlPresetExtension = 5648;
+constexpr UINT kPresetFiles = 5649;
 
 } // namespace
 
@@ -242,6 +249,22 @@ void TableEditTool::AutoFormat()
     RunTableCmd(new ChangeTableFormatCmd(dialog->GetFormat(), dialog->IsApplyAll()));
 }
 
+void TableEditTool::SaveTablePreset()
+{
+    const DornelApp* app = DornelApp::Get();
+    DornelView* view = GetDornelView();
+    TableObject* object = GetTableObject();
+    if (!app || !app->IsWizardMode() || !view || !object)
+        return;
+    const CString extension = LoadResString(object->IsHtmlTable() ? kHtmlPresetExtension : kPresetExtension);
+    const CString bare = extension.Mid(1);
+    VCFileDialog save(false, bare, CString(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
+    save.AddFilter(LoadResString(kPresetFiles), CString(u"*") + extension);
+    if (save.DoModal() != IDOK)
+        return;
+    ObjectFiles::SaveObjectFile(save.GetPathName(), view->GetDornelDoc(), *object);
+}
+
 void TableEditTool::ToggleHtmlCompatibility()
 {
     DornelView* view = GetDornelView();
@@ -392,6 +415,9 @@ void TableEditTool::BuildMessageMap()
             ui->Enable(GetTable() != nullptr && CRuntimeClass::FromName("TableDimensionRequest") != nullptr);
         });
     }
+    // Enabled whenever the tool is: outside the wizard mode it does nothing.
+    map.OnCommand(kSaveTablePreset, [this] { SaveTablePreset(); });
+    map.OnUpdate(kSaveTablePreset, always);
     map.OnCommand(35096, [this] { ToggleHtmlCompatibility(); });
     map.OnUpdate(35096, [this](CCmdUI* ui) {
         TableObject* object = GetTableObject();

@@ -12,6 +12,9 @@
 #include "MessageBoxApp.h"
 #include "app/view/DornelView.h"
 #include "document/clipboard/ClipboardFormatIds.h"
+#include "document/clipboard/ClipboardFormatList.h"
+#include "platform/common/clipboard/ClipboardFormats.h"
+#include "platform/common/ResourceStrings.h"
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/LayerInfo.h"
@@ -27,6 +30,7 @@
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
+#include <QLabel>
 #include <QListWidget>
 
 namespace {
@@ -272,6 +276,63 @@ TEST_F(ClipboardCommandsTest, PasteSpecialPastesTheChosenFormat)
     ASSERT_EQ(m_view.View().GetSelection()->GetCount(), 1);
     EXPECT_FALSE(m_view.View().GetSelection()->GetAt(0)->IsKindOf(RUNTIME_CLASS(FixtureBox)));
     EXPECT_EQ(Steps(), steps + 1);
+}
+
+// The accepted formats reach the dialog in list order, each only when the
+// clipboard holds it: a described one by its string's name with its result
+// shown under the list, one with a text of its own split at the newline.
+TEST_F(ClipboardCommandsTest, PasteSpecialOffersTheAcceptedFormatsTheClipboardHolds)
+{
+    Select({u"A"});
+    ASSERT_TRUE(Run(kCopy));
+    ClipboardFormatList& list = GetClipboardFormatList();
+    const CLIPFORMAT cells = ClipboardFormats::Register(CString(u"Paste Special Test Cells"));
+    const CLIPFORMAT bare = ClipboardFormats::Register(CString(u"Paste Special Test Bare"));
+    const CLIPFORMAT absent = ClipboardFormats::Register(CString(u"Paste Special Test Absent"));
+    list.Add(cells, 1, CString(u"Test cells\nPastes the cells as they are."));
+    list.Add(bare, 1, CString(u"No newline"));
+    list.Add(absent, 1, CString(u"Absent\nNot on the clipboard."));
+    {
+        // The copy's data with the test's two formats beside it.
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(held, nullptr);
+        auto* data = new QMimeData;
+        for (const QString& type : held->formats())
+            data->setData(type, held->data(type));
+        data->setData(ClipboardFormats::MimeType(cells), "cells");
+        data->setData(ClipboardFormats::MimeType(bare), "bare");
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+    QString nativeName = LoadResString(UINT(list.Find(ClipboardFormatIds::Native)->description)).ToQString();
+    nativeName.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    const QString nativeResult = nativeName.section(QLatin1Char('\n'), 1);
+    nativeName = nativeName.section(QLatin1Char('\n'), 0, 0);
+
+    ScriptedDialogs dialogs;
+    QStringList offered;
+    QStringList results;
+    dialogs.AnswerCancel([&](QWidget& window) {
+        auto* shown = window.findChild<QListWidget*>();
+        auto* result = window.findChild<QLabel*>(QStringLiteral("result"));
+        ASSERT_TRUE(shown && result);
+        for (int i = 0; i < shown->count(); ++i) {
+            shown->setCurrentRow(i);
+            offered << shown->item(i)->text();
+            results << result->text();
+        }
+    });
+    ASSERT_TRUE(Run(kPasteSpecial));
+    const qsizetype native = offered.indexOf(nativeName);
+    ASSERT_GE(native, 0) << offered.join(u',').toStdString();
+    EXPECT_EQ(results[native], nativeResult);
+    const qsizetype at = offered.indexOf(QStringLiteral("Test cells"));
+    ASSERT_GT(at, native) << "in list order";
+    EXPECT_EQ(results[at], QStringLiteral("Pastes the cells as they are."));
+    // Without a newline the text gives neither name nor result.
+    ASSERT_LT(at + 1, offered.size());
+    EXPECT_EQ(offered[at + 1], QString());
+    EXPECT_EQ(results[at + 1], QString());
+    EXPECT_FALSE(offered.contains(QStringLiteral("Absent")));
 }
 
 // Shapes of a 3-D object are copied as their 3-D object, once however

@@ -429,7 +429,7 @@ TEST_F(InsertCmdTargetTest, TableOfContentsIndexAndBookmarkDoNothing)
 TEST_F(InsertCmdTargetTest, CommandsWithoutTheirCalleeAreDisabledAndChangeNothing)
 {
     PutCaret(m_pFrame, 0);
-    const UINT ids[] = {34663, 34696, 34675,
+    const UINT ids[] = {34663, 34696,
                         34970, 34641,
                         35234, 34935, 35046, 34981};
     const QByteArray before = Bytes();

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/common/ResourceStrings.h"
+#include "platform/common/clipboard/COleDataObject.h"
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 
@@ -19,13 +21,19 @@ VCUnicowsOlePasteSpecialDialog::VCUnicowsOlePasteSpecialDialog(QWidget* parent)
     layout->addWidget(new QLabel(QObject::tr("As:"), m_pDialog.get()));
     m_pList = new QListWidget(m_pDialog.get());
     layout->addWidget(m_pList);
+    m_pResult = new QLabel(m_pDialog.get());
+    m_pResult->setObjectName(QStringLiteral("result"));
+    m_pResult->setWordWrap(true);
+    layout->addWidget(m_pResult);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, m_pDialog.get());
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, m_pDialog.get(), &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, m_pDialog.get(), &QDialog::reject);
     QObject::connect(m_pList, &QListWidget::itemDoubleClicked, m_pDialog.get(), &QDialog::accept);
-    QObject::connect(m_pList, &QListWidget::currentRowChanged, buttons,
-                     [buttons](int row) { buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0); });
+    QObject::connect(m_pList, &QListWidget::currentRowChanged, buttons, [this, buttons](int row) {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(row >= 0);
+        m_pResult->setText(row >= 0 && row < int(m_entries.size()) ? m_entries[size_t(row)].result : QString());
+    });
     QObject::connect(m_pDialog.get(), &QDialog::finished, m_pDialog.get(), [this](int result) {
         m_bEnded = true;
         const int row = m_pList->currentRow();
@@ -39,6 +47,23 @@ VCUnicowsOlePasteSpecialDialog::~VCUnicowsOlePasteSpecialDialog() = default;
 void VCUnicowsOlePasteSpecialDialog::AddEntry(const Entry& entry)
 {
     m_entries.push_back(entry);
+}
+
+void VCUnicowsOlePasteSpecialDialog::AddStandardFormat(CLIPFORMAT format, UINT descriptionId)
+{
+    // Stored texts keep the newline as the two characters of its escape.
+    QString text = LoadResString(descriptionId).ToQString();
+    text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    const qsizetype newline = text.indexOf(QLatin1Char('\n'));
+    AddFormat(format, CString(newline < 0 ? text : text.left(newline)),
+              CString(newline < 0 ? QString() : text.mid(newline + 1)));
+}
+
+void VCUnicowsOlePasteSpecialDialog::AddFormat(CLIPFORMAT format, const CString& name, const CString& result)
+{
+    if (format == 0 || !m_pOffered || !m_pOffered->IsDataAvailable(format))
+        return;
+    AddEntry({format, name.ToQString(), -1, result.ToQString()});
 }
 
 int VCUnicowsOlePasteSpecialDialog::DoModal()
