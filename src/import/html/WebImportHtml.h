@@ -14,12 +14,14 @@
 #include "platform/kernel/CPtr.h"
 
 class AnimatedMarqueeObject;
+class BitmapObject;
 class CmdTransaction;
 class DornelDoc;
 class DrawObject;
 class FileResource;
 class Frame;
 class HTMLFragmentObject;
+class Hyperlink;
 class JavaAppletObject;
 class WebFormComboboxObject;
 class WebFormTextAreaObject;
@@ -27,6 +29,7 @@ class WebPageProperties;
 class IWebImportHtmlOwner;
 class Spread;
 class TableObject;
+class WebSiteDirectory;
 namespace Story {
 class CStory;
 }
@@ -183,6 +186,21 @@ private:
     // The script of our own published pictures with their published names;
     // the pictures it loads become the fragment's files.
     QString RewritePictureReferences(const QString& text, HTMLFragmentObject* fragment);
+
+    // Where our own pages' generated files go: the site's generated folder
+    // (made when missing) for our pages, else the default folder.
+    WebSiteDirectory* GeneratedFolder();
+    // "tz%.0f_" with the generator version.
+    QString PublishedNamePrefix() const;
+    static QString WithoutBracketedParts(QString name);
+    // The enclosing anchor as an object's link, or null outside links.
+    Hyperlink* NewAnchorHyperlink() const;
+    // A picture named "tz..." keeps its published name in the generated
+    // folder.
+    void KeepPublishedName(BitmapObject* picture, const CString& address);
+    // A picture our pages published as a pop-up rollover, with its mouse-over
+    // code: true when the rollover was made.
+    bool ImportPopupRollover(const CString& code, const CRect& box, const CString& address);
 
     DornelDoc* m_document;
     IWebImportHtmlOwner* m_owner;
