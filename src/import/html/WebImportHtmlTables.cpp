@@ -6,15 +6,90 @@
 #include "document/DornelDoc.h"
 #include "model/tables/CTableProxy.h"
 #include "model/tables/TableObject.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/gdi/lines/CLineStyleSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CStory.h"
+#include "platform/table/BorderApply.h"
 #include "platform/table/CCell.h"
 
 namespace
 {
 // A table of the walk is never larger than this many cells either way.
 constexpr int kMaxCells = 1000;
+// Inner lines are a pixel wide; outer ones the border width.
+constexpr int kLineUnits = 1000;
+
+// The outer sides a frame code draws (BorderApply bits).
+int FrameSides(int frameCode)
+{
+    using namespace Table::BorderApply;
+    switch (frameCode) {
+    case 0:
+        return None;
+    case 1:
+        return Top;
+    case 2:
+        return Bottom;
+    case 5:
+        return Top | Bottom;
+    case 6:
+        return Left;
+    case 7:
+        return Right;
+    case 8:
+        return Left | Right;
+    default:
+        return Top | Left | Right | Bottom;
+    }
+}
+
+// The inner lines a rules code draws (BorderApply bits).
+int RuleLines(int rulesCode)
+{
+    using namespace Table::BorderApply;
+    switch (rulesCode) {
+    case 1:
+        return InnerHorizontal;
+    case 2:
+    case 3:
+        return None;
+    case 4:
+        return InnerVertical;
+    default:
+        return InnerHorizontal | InnerVertical;
+    }
+}
+
+// A bordered table's outer sides and inner lines; the lines it does not
+// draw are cleared, as the page shows none there.
+void ApplyBorders(Table::CTable& cells, const TableInfo& info)
+{
+    if (info.borderWidth <= 0)
+        return;
+    const int drawn = FrameSides(info.frameCode) | RuleLines(info.rulesCode);
+    const VorelGDI::CFillSolid colour(info.borderColour);
+    const VorelGDI::CFillSolid light(info.lightColour);
+    const VorelGDI::CFillSolid dark(info.darkColour);
+    VorelGDI::CLineStyleSolid outer;
+    outer.SetWidth(info.borderWidth * kLineUnits);
+    VorelGDI::CLineStyleSolid inner;
+    inner.SetWidth(kLineUnits);
+    const VorelGDI::CFill* top = info.hasLightColour ? &light : &colour;
+    const VorelGDI::CFill* bottom = info.hasDarkColour ? &dark : &colour;
+    // Left, top, right, bottom, inner vertical, inner horizontal.
+    const VorelGDI::CFill* fills[6] = {top, top, bottom, bottom, &colour, &colour};
+    const VorelGDI::CLineStyle* styles[6] = {&outer, &outer, &outer, &outer, &inner, &inner};
+    using namespace Table::BorderApply;
+    const int bits[6] = {Left, Top, Right, Bottom, InnerVertical, InnerHorizontal};
+    for (int i = 0; i < 6; ++i)
+        if (!(drawn & bits[i])) {
+            fills[i] = nullptr;
+            styles[i] = nullptr;
+        }
+    cells.SetBorder(cells.GetCellRange(), All, fills, styles);
+}
 } // namespace
 
 HtmlTableHandle WebImportHtml::CreateTable(std::unique_ptr<TableInfo> info)
@@ -73,6 +148,8 @@ void WebImportHtml::CloseTable(HtmlTableHandle handle)
     if (it == m_tables.end())
         return;
     TableObject* table = it->second.table;
+    if (CTableProxy* cells = table->GetTable(); cells && it->second.info)
+        ApplyBorders(*cells, *it->second.info);
     m_tables.erase(it);
     table->Recompose();
     Insert(table);

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "HtmlImportFixture.h"
+#include "import/html/WebImportHtml.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "platform/common/VCCmdStack.h"
+#include "platform/gdi/colour/CColour.h"
+#include "platform/gdi/fills/CFillSolid.h"
+#include "platform/table/CCell.h"
+#include "platform/table/CCellBorder.h"
+#include "support/document/DocumentDump.h"
+
+namespace
+{
+using HtmlImportFixture::NewSite;
+using HtmlImportFixture::ObjectsOn;
+
+// Pastes the markup and answers its one table object.
+TableObject* PasteTable(DornelDoc& document, const QString& html)
+{
+    {
+        WebImportHtml engine(&document, nullptr, true, document.GetSpread(0));
+        engine.SetOptions(HtmlParser::OptionText);
+        engine.SetImportWithTables(true);
+        engine.SetBoxTable(HtmlBoxTable::FromText("e\t3\t10\t20\t200\t40\n"));
+        if (engine.RunFromString(CString(html)) != 0)
+            return nullptr;
+    }
+    std::vector<TableObject*> tables = ObjectsOn<TableObject>(document.GetSpread(0));
+    return tables.size() == 1 ? tables[0] : nullptr;
+}
+
+QString TwoByTwo(const char* attributes)
+{
+    return QStringLiteral("<table %1><tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr></table>")
+        .arg(QString::fromLatin1(attributes));
+}
+
+// Of a two-by-two grid: the widths of the outer top, left, right and
+// bottom lines, then of the inner horizontal and vertical ones.
+std::string LineWidths(CTableProxy& grid)
+{
+    const int widths[6] = {grid.GetCell(0, 0)->GetBorder(1).GetWidth(), grid.GetCell(0, 0)->GetBorder(0).GetWidth(),
+                           grid.GetCell(1, 0)->GetBorder(3).GetWidth(), grid.GetCell(0, 1)->GetBorder(2).GetWidth(),
+                           grid.GetCell(0, 1)->GetBorder(1).GetWidth(), grid.GetCell(1, 0)->GetBorder(0).GetWidth()};
+    std::string text;
+    for (int width : widths)
+        text += (text.empty() ? "" : " ") + std::to_string(width);
+    return text;
+}
+
+struct BorderCase
+{
+    const char* name;
+    const char* attributes;
+    const char* widths;  // top left right bottom, inner horizontal, inner vertical
+};
+
+const BorderCase kBorders[] = {
+    {"NoBorder", "", "0 0 0 0 0 0"},
+    {"BorderZero", "border=0 frame=box rules=all", "0 0 0 0 0 0"},
+    {"BorderTwo", "border=2", "2000 2000 2000 2000 1000 1000"},
+    {"EmptyBorderIsOnePixel", "border", "1000 1000 1000 1000 1000 1000"},
+    {"HorizontalSidesOnly", "border=1 frame=hsides", "1000 0 0 1000 1000 1000"},
+    {"VerticalSides", "border=1 frame=vsides rules=none", "0 1000 1000 0 0 0"},
+    {"Above", "border=3 frame=above rules=groups", "3000 0 0 0 0 0"},
+    {"Below", "border=1 frame=below rules=rows", "0 0 0 1000 1000 0"},
+    {"LeftHandSide", "border=1 frame=lhs rules=cols", "0 1000 0 0 0 1000"},
+    {"RightHandSide", "border=1 frame=rhs rules=all", "0 0 1000 0 1000 1000"},
+    {"VoidWithRows", "border=4 frame=void rules=rows", "0 0 0 0 1000 0"},
+    {"UnknownWordsDrawEverything", "border=1 frame=round rules=some", "1000 1000 1000 1000 1000 1000"},
+};
+
+class TableBorders : public ::testing::TestWithParam<BorderCase>
+{
+};
+
+TEST_P(TableBorders, FrameAndRulesGiveTheTablesLines)
+{
+    auto document = NewSite();
+    TableObject* table = PasteTable(*document, TwoByTwo(GetParam().attributes));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(LineWidths(*table->GetTable()), GetParam().widths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableBorders, ::testing::ValuesIn(kBorders),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+DWORD LineColour(const Table::CCellBorder& border)
+{
+    const auto* fill = dynamic_cast<const VorelGDI::CFillSolid*>(border.GetPenFill());
+    return fill ? fill->GetColour().GetRGB() : 0xFFFFFFFFu;
+}
+
+TEST(WebImportHtmlTables, LightAndDarkColoursShadeTheOuterSidesAndInnerLinesKeepTheBorderColour)
+{
+    // Colours as the table stores them, red in the low byte.
+    constexpr DWORD kRed = 0x0000ff, kGreen = 0x00ff00, kBlue = 0xff0000;
+    struct Case
+    {
+        const char* attributes;
+        DWORD top, left, right, bottom, inner;
+    } cases[] = {
+        {"border=2 bordercolor=#ff0000 bordercolorlight=#00ff00 bordercolordark=#0000ff", kGreen, kGreen, kBlue,
+         kBlue, kRed},
+        {"border=2 bordercolor=#ff0000", kRed, kRed, kRed, kRed, kRed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        auto document = NewSite();
+        TableObject* table = PasteTable(*document, TwoByTwo(c.attributes));
+        ASSERT_TRUE(table);
+        CTableProxy& grid = *table->GetTable();
+        EXPECT_EQ(LineColour(grid.GetCell(0, 0)->GetBorder(1)), c.top);
+        EXPECT_EQ(LineColour(grid.GetCell(0, 0)->GetBorder(0)), c.left);
+        EXPECT_EQ(LineColour(grid.GetCell(1, 0)->GetBorder(3)), c.right);
+        EXPECT_EQ(LineColour(grid.GetCell(0, 1)->GetBorder(2)), c.bottom);
+        EXPECT_EQ(LineColour(grid.GetCell(0, 1)->GetBorder(1)), c.inner);
+        EXPECT_EQ(LineColour(grid.GetCell(1, 0)->GetBorder(0)), c.inner);
+    }
+}
+
+TEST(WebImportHtmlTables, APastedBorderedTableIsUndoneWithThePaste)
+{
+    auto document = NewSite();
+    const std::string before = DocumentDump::DumpDocument(*document);
+    ASSERT_TRUE(PasteTable(*document, TwoByTwo("border=2 frame=hsides")));
+    ASSERT_TRUE(document->GetCmdStack()->Undo());
+    EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
+}
+
+} // namespace
