@@ -12,7 +12,9 @@
 #include "platform/geom/V2DLtTranslate.h"
 #include "platform/story/text/CStory.h"
 #include "platform/table/BorderApply.h"
+#include "platform/story/layout/VAlignTypes.h"
 #include "platform/table/CCell.h"
+#include "platform/table/CRange.h"
 
 namespace
 {
@@ -127,12 +129,51 @@ void WebImportHtml::CreateCell(HtmlTableHandle handle, const HtmlCellInfo& cell)
     if (it == m_tables.end())
         return;
     OpenTable& open = it->second;
-    Table::CCell* target = nullptr;
+    open.cell = nullptr;
     CTableProxy* grid = open.table->GetTable();
-    if (grid && open.row >= 0 && open.row < grid->GetRowCount() && open.column < grid->GetColumnCount())
-        target = grid->GetCell(open.column, open.row);
-    open.cell = target ? target->GetStory() : nullptr;
-    open.column += std::max(1, cell.columnSpan);
+    if (!grid || open.row < 0 || open.row >= kMaxCells)
+        return;
+    // Places an earlier row's span already covers are skipped.
+    while (open.column < grid->GetColumnCount() && open.row < grid->GetRowCount()) {
+        const Table::CCell* covered = grid->GetCell(open.column, open.row);
+        if (!covered || !covered->IsBrokenInto())
+            break;
+        ++open.column;
+    }
+    const int columnSpan = std::clamp(cell.columnSpan, 1, kMaxCells);
+    const int rowSpan = std::clamp(cell.rowSpan, 1, kMaxCells);
+    const int right = std::min(open.column + columnSpan, kMaxCells);
+    const int bottom = std::min(open.row + rowSpan, kMaxCells);
+    if (open.column >= right) {
+        open.column += columnSpan;
+        return;
+    }
+    // The grid grows to what the cells need.
+    if (right > grid->GetColumnCount())
+        grid->InsX(right - grid->GetColumnCount(), grid->GetColumnCount());
+    if (bottom > grid->GetRowCount())
+        grid->InsY(bottom - grid->GetRowCount(), grid->GetRowCount());
+    if (right - open.column > 1 || bottom - open.row > 1)
+        grid->SetRangeBreaks(Table::CRange(open.column, open.row, right, bottom), true);
+    Table::CCell* target = grid->GetCell(open.column, open.row);
+    if (target) {
+        if (cell.hasBackground) {
+            const VorelGDI::CFillSolid fill(cell.background);
+            target->SetBrushFill(&fill);
+        } else {
+            target->SetBrushFill(nullptr);
+        }
+        const int padding = std::clamp(open.info->padding, 0, kMaxCells) * kUnitsPerPixel;
+        const auto margin = [padding](int pixels) { return std::max(std::clamp(pixels, 0, kMaxCells) * kUnitsPerPixel, padding); };
+        target->SetMargin(CRect(margin(cell.marginLeft), margin(cell.marginTop), margin(cell.marginRight),
+                                margin(cell.marginBottom)));
+        // A cell without a vertical alignment is centred, as a page shows it.
+        target->SetVAlignType(cell.verticalAlignment == 1   ? Story::VAlign::Top
+                              : cell.verticalAlignment == 3 ? Story::VAlign::Bottom
+                                                            : Story::VAlign::Center);
+        open.cell = target->GetStory();
+    }
+    open.column += columnSpan;
 }
 
 void WebImportHtml::CloseCell(HtmlTableHandle handle)
@@ -148,6 +189,18 @@ void WebImportHtml::CloseTable(HtmlTableHandle handle)
     if (it == m_tables.end())
         return;
     TableObject* table = it->second.table;
+    // A table with nothing in its cells is dropped.
+    bool empty = true;
+    if (CTableProxy* cells = table->GetTable())
+        for (int y = 0; y < cells->GetRowCount() && empty; ++y)
+            for (int x = 0; x < cells->GetColumnCount() && empty; ++x)
+                if (const Table::CCell* cell = cells->GetCell(x, y); cell && !cell->GetText().IsEmpty())
+                    empty = false;
+    if (empty) {
+        m_tables.erase(it);
+        delete table;
+        return;
+    }
     if (CTableProxy* cells = table->GetTable(); cells && it->second.info)
         ApplyBorders(*cells, *it->second.info);
     m_tables.erase(it);

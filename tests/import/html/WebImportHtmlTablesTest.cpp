@@ -7,6 +7,7 @@
 #include "platform/common/VCCmdStack.h"
 #include "platform/gdi/colour/CColour.h"
 #include "platform/gdi/fills/CFillSolid.h"
+#include "platform/story/layout/VAlignTypes.h"
 #include "platform/table/CCell.h"
 #include "platform/table/CCellBorder.h"
 #include "support/document/DocumentDump.h"
@@ -128,6 +129,73 @@ TEST(WebImportHtmlTables, APastedBorderedTableIsUndoneWithThePaste)
     ASSERT_TRUE(PasteTable(*document, TwoByTwo("border=2 frame=hsides")));
     ASSERT_TRUE(document->GetCmdStack()->Undo());
     EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
+}
+
+TEST(WebImportHtmlTables, SpansJoinTheirCellsAndLaterCellsSkipWhatTheyCover)
+{
+    auto document = NewSite();
+    TableObject* table = PasteTable(*document, QStringLiteral("<table border=1>"
+                                                              "<tr><td colspan=2>wide</td><td>c</td></tr>"
+                                                              "<tr><td rowspan=2>tall</td><td>b</td><td>x</td></tr>"
+                                                              "<tr><td>y</td><td>z</td></tr></table>"));
+    ASSERT_TRUE(table);
+    CTableProxy& grid = *table->GetTable();
+    ASSERT_EQ(grid.GetColumnCount(), 3);
+    ASSERT_EQ(grid.GetRowCount(), 3);
+    const struct
+    {
+        int x, y;
+        const char16_t* text;  // null: covered by a span
+    } places[] = {{0, 0, u"wide"}, {1, 0, nullptr}, {2, 0, u"c"},   {0, 1, u"tall"}, {1, 1, u"b"},
+                  {2, 1, u"x"},    {0, 2, nullptr}, {1, 2, u"y"},   {2, 2, u"z"}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(testing::Message() << place.x << "," << place.y);
+        const Table::CCell* cell = grid.GetCell(place.x, place.y);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->IsBrokenInto(), place.text == nullptr);
+        if (place.text)
+            EXPECT_EQ(cell->GetText(), CString(place.text));
+    }
+}
+
+TEST(WebImportHtmlTables, ATableWithNothingInItsCellsDisappears)
+{
+    for (const char* html : {"<table border=1><tr><td></td><td></td></tr></table>", "<table><tr><td></td></tr></table>"}) {
+        SCOPED_TRACE(html);
+        auto document = NewSite();
+        const std::string before = DocumentDump::DumpDocument(*document);
+        {
+            WebImportHtml engine(document.get(), nullptr, true, document->GetSpread(0));
+            engine.SetOptions(HtmlParser::OptionText);
+            engine.SetImportWithTables(true);
+            ASSERT_EQ(engine.RunFromString(CString(QString::fromLatin1(html))), 0);
+        }
+        EXPECT_TRUE(ObjectsOn<TableObject>(document->GetSpread(0)).empty());
+        EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
+    }
+}
+
+TEST(WebImportHtmlTables, CellsTakeTheirBackgroundPaddingAndVerticalAlignment)
+{
+    auto document = NewSite();
+    TableObject* table = PasteTable(
+        *document, QStringLiteral("<table cellpadding=20><tr><td bgcolor=#ff0000 valign=bottom>a</td>"
+                                  "<td valign=top>b</td><td>c</td></tr></table>"));
+    ASSERT_TRUE(table);
+    CTableProxy& grid = *table->GetTable();
+    const auto* red = dynamic_cast<const VorelGDI::CFillSolid*>(grid.GetCell(0, 0)->GetBrushFill());
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->GetColour().GetRGB(), 0x0000ffu);
+    EXPECT_EQ(grid.GetCell(1, 0)->GetBrushFill(), nullptr);
+    const int expected[] = {Story::VAlign::Bottom, Story::VAlign::Top, Story::VAlign::Center};
+    for (int x = 0; x < 3; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(grid.GetCell(x, 0)->GetVAlignType(), expected[x]);
+        const CRect margins = grid.GetCell(x, 0)->GetMargin();
+        // Each margin is at least the padding, twenty pixels.
+        for (LONG margin : {margins.left, margins.top, margins.right, margins.bottom})
+            EXPECT_GE(margin, 20 * WebImportHtml::kUnitsPerPixel);
+    }
 }
 
 } // namespace
