@@ -258,6 +258,7 @@ private:
     AnimatedMarqueeObject* m_pendingMarquee = nullptr;
 
     QSet<quint32> m_checksums;
+    QSet<QString> m_pictureNames;
     QStringList* m_nextLevel = nullptr;
     HtmlSiteLinks m_siteLinks;
     bool m_sitemapUsed = false;

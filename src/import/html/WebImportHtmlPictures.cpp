@@ -9,6 +9,7 @@
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
 #include "model/Hyperlink.h"
+#include "model/links/LinkNameRules.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
@@ -115,7 +116,13 @@ void WebImportHtml::CreateImage(const CRect& box, const CString& address, const 
     }
     if (auto* bitmap = dynamic_cast<BitmapObject*>(picture))
         KeepPublishedName(bitmap, address);
-    picture->SetObjectID(name1.IsEmpty() ? name2 : name1);
+    // A page's name is kept only when it is a valid id no other picture of
+    // the run took, so the published page keeps unique ids.
+    const CString name = name1.IsEmpty() ? name2 : name1;
+    if (!name.IsEmpty() && IsValidHtmlId(name) && !m_pictureNames.contains(name.ToQString())) {
+        m_pictureNames.insert(name.ToQString());
+        picture->SetObjectID(name);
+    }
     if (Hyperlink* link = NewAnchorHyperlink())
         picture->SetHyperlink(link);
     Insert(picture);

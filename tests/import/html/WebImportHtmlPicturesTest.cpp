@@ -190,6 +190,22 @@ TEST_P(PublishedNames, OurPicturesKeepTheirNamesInTheGeneratedFolder)
     EXPECT_EQ(DocumentDump::Difference(before, DocumentDump::DumpDocument(*document)), "");
 }
 
+TEST(WebImportHtmlPictures, APictureKeepsItsPagesNameOnlyWhenItIsAValidUnusedId)
+{
+    DNFilterManager filters;
+    Pictures pictures;
+    auto document = NewSite();
+    Paste(*document, pictures,
+          QStringLiteral("<img src='plain.png' name='logo'><img src='plain.png' id='logo'>"
+                         "<img src='plain.png' id='side'><img src='plain.png' name='a b\"c'>"
+                         "<img src='plain.png' name='' id='last'>"));
+    const std::vector<BitmapObject*> plain = ObjectsOn<BitmapObject>(document->GetSpread(0));
+    ASSERT_EQ(plain.size(), 5u);
+    const char16_t* expected[] = {u"logo", u"", u"side", u"", u"last"};
+    for (size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(plain[i]->GetObjectID(), CString(expected[i])) << i;
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, PublishedNames, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return std::string(info.param.name); });
 
