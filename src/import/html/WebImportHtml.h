@@ -133,6 +133,7 @@ public:
     void CreateRow(HtmlTableHandle table, const HtmlRowInfo& row) override;
     void CreateCell(HtmlTableHandle table, const HtmlCellInfo& cell) override;
     void CloseCell(HtmlTableHandle table) override;
+    void CloseRow(HtmlTableHandle table) override;
     void CloseTable(HtmlTableHandle table) override;
 
     // Pixels to document units.

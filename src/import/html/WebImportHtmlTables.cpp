@@ -20,6 +20,33 @@ namespace
 {
 // A table of the walk is never larger than this many cells either way.
 constexpr int kMaxCells = 1000;
+// Sizes the page states are taken up to this many pixels.
+constexpr int kMaxPixels = 100000;
+// A column or row whose size the page leaves open, when the stated ones
+// already fill the table.
+constexpr int kFallbackColumnWidth = 72000;
+constexpr int kFallbackRowHeight = 15000;
+
+// Lines the page gives no size share what the given ones leave of the
+// total; every line is at least its minimum.
+template <typename Minimum, typename Set>
+void SizeLines(const std::vector<int>& given, int count, int total, int fallback, Minimum minimum, Set set)
+{
+    long long stated = 0;
+    int open = 0;
+    for (int i = 0; i < count; ++i) {
+        const int size = i < int(given.size()) ? given[i] : 0;
+        stated += size;
+        open += size <= 0 ? 1 : 0;
+    }
+    const long long rest = total - stated;
+    const int share = open > 0 && rest > 0 ? int(rest / open) : fallback;
+    for (int i = 0; i < count; ++i) {
+        const int size = i < int(given.size()) && given[i] > 0 ? given[i] : share;
+        set(i, std::max(size, minimum(i)));
+    }
+}
+
 // Inner lines are a pixel wide; outer ones the border width.
 constexpr int kLineUnits = 1000;
 
@@ -114,13 +141,33 @@ HtmlTableHandle WebImportHtml::CreateTable(std::unique_ptr<TableInfo> info)
     return table;
 }
 
-void WebImportHtml::CreateRow(HtmlTableHandle handle, const HtmlRowInfo&)
+void WebImportHtml::CreateRow(HtmlTableHandle handle, const HtmlRowInfo& row)
 {
     auto it = m_tables.find(handle);
     if (it == m_tables.end())
         return;
     ++it->second.row;
     it->second.column = 0;
+    it->second.info->rowHeights.push_back(std::clamp(row.height, 0, kMaxPixels) * kUnitsPerPixel);
+}
+
+void WebImportHtml::CloseRow(HtmlTableHandle handle)
+{
+    auto it = m_tables.find(handle);
+    if (it == m_tables.end())
+        return;
+    OpenTable& open = it->second;
+    if (open.column > 0 || open.row < 0)
+        return;
+    // A row without cells, that no span covers, is no row of the table
+    // (the walk does not count it): the next row takes its place.
+    CTableProxy* grid = open.table->GetTable();
+    for (int x = 0; grid && open.row < grid->GetRowCount() && x < grid->GetColumnCount(); ++x)
+        if (const Table::CCell* cell = grid->GetCell(x, open.row); cell && cell->IsBrokenInto())
+            return;
+    if (!open.info->rowHeights.empty())
+        open.info->rowHeights.pop_back();
+    --open.row;
 }
 
 void WebImportHtml::CreateCell(HtmlTableHandle handle, const HtmlCellInfo& cell)
@@ -173,6 +220,15 @@ void WebImportHtml::CreateCell(HtmlTableHandle handle, const HtmlCellInfo& cell)
                                                             : Story::VAlign::Center);
         open.cell = target->GetStory();
     }
+    // The widths cells state, by the column they state it for.
+    std::vector<int>& widths = open.info->columnWidths;
+    if (int(widths.size()) < grid->GetColumnCount())
+        widths.resize(grid->GetColumnCount(), 0);
+    // The walk states each width for the cell's own column.
+    const int column = std::min(open.column, int(widths.size()) - 1);
+    const int width = std::max(std::clamp(cell.width, 0, kMaxPixels) * kUnitsPerPixel, widths[column]);
+    if (columnSpan == 1)
+        widths[column] = width;
     open.column += columnSpan;
 }
 
@@ -201,9 +257,27 @@ void WebImportHtml::CloseTable(HtmlTableHandle handle)
         delete table;
         return;
     }
-    if (CTableProxy* cells = table->GetTable(); cells && it->second.info)
-        ApplyBorders(*cells, *it->second.info);
+    std::unique_ptr<TableInfo> info = std::move(it->second.info);
     m_tables.erase(it);
+    CTableProxy* cells = table->GetTable();
+    if (cells && info)
+        ApplyBorders(*cells, *info);
     table->Recompose();
     Insert(table);
+    if (!cells || !info)
+        return;
+    // The cells' text is laid out only once the table is on its page.
+    table->Recompose();
+    const CRect& box = info->box;
+    SizeLines(
+        info->columnWidths, cells->GetColumnCount(), std::clamp<LONG>(box.Width(), 0, kMaxPixels) * kUnitsPerPixel,
+        kFallbackColumnWidth, [cells](int x) { return cells->GetMinColWidth(x); },
+        [cells](int x, int width) { cells->SetColWidth(x, width); });
+    table->Recompose();
+    SizeLines(
+        info->rowHeights, cells->GetRowCount(), std::clamp<LONG>(box.Height(), 0, kMaxPixels) * kUnitsPerPixel,
+        kFallbackRowHeight, [cells](int y) { return cells->GetMinRowHeight(y); },
+        [cells](int y, int height) { cells->SetRowHeight(y, height); });
+    table->OnTableGrown();
+    table->Recompose();
 }

@@ -135,12 +135,17 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
     // The grid's size, spans included, as the parser counts it.
     std::vector<int> pending;  // rows still covered, per column
     int columnCount = 0;
+    // A row with no cells of its own, and none an earlier span covers, is
+    // no row of the grid.
+    int rowCount = 0;
     for (const GumboNode* row : rows) {
         int column = 0;
+        bool counted = std::any_of(pending.begin(), pending.end(), [](int rowsLeft) { return rowsLeft > 0; });
         for (unsigned k = 0; k < ChildCount(row); ++k) {
             const GumboNode* cell = Child(row, k);
             if (!IsElement(cell, GUMBO_TAG_TD) && !IsElement(cell, GUMBO_TAG_TH))
                 continue;
+            counted = true;
             while (column < int(pending.size()) && pending[column] > 0)
                 ++column;
             int columnSpan = std::clamp(Number(Tree::Attribute(cell, "colspan"), 1), 1, 1000);
@@ -154,8 +159,9 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
         columnCount = std::max<int>(columnCount, int(pending.size()));
         for (int& rowsLeft : pending)
             rowsLeft = std::max(0, rowsLeft - 1);
+        rowCount += counted ? 1 : 0;
     }
-    info->rowCount = int(rows.size());
+    info->rowCount = rowCount;
     info->columnCount = columnCount;
 
     HtmlTableHandle handle = CreateTable(std::move(info));

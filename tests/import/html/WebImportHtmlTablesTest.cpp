@@ -198,4 +198,37 @@ TEST(WebImportHtmlTables, CellsTakeTheirBackgroundPaddingAndVerticalAlignment)
     }
 }
 
+TEST(WebImportHtmlTables, AColumnWithoutAWidthTakesWhatTheOthersLeaveOfTheTable)
+{
+    constexpr int k = WebImportHtml::kUnitsPerPixel;
+    struct Case
+    {
+        const char* widths[3];
+        int expected[3];
+    } cases[] = {
+        {{"60", "40", ""}, {60 * k, 40 * k, 100 * k}},
+        {{"150", "100", ""}, {150 * k, 100 * k, 72000}},
+        {{"", "", ""}, {200 * k / 3, 200 * k / 3, 200 * k / 3}},
+    };
+    for (const Case& c : cases) {
+        QString row;
+        for (const char* width : c.widths)
+            row += *width ? QStringLiteral("<td width=%1>x</td>").arg(QString::fromLatin1(width))
+                          : QStringLiteral("<td>x</td>");
+        SCOPED_TRACE(row.toStdString());
+        auto document = NewSite();
+        // The table's box is 200 by 40 pixels.
+        TableObject* table = PasteTable(*document, QStringLiteral("<table><tr>%1</tr><tr></tr></table>").arg(row));
+        ASSERT_TRUE(table);
+        CTableProxy& grid = *table->GetTable();
+        ASSERT_EQ(grid.GetColumnCount(), 3);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(grid.GetColWidth(x), c.expected[x]) << x;
+        // The row without cells is no row; the one row fills the height.
+        ASSERT_EQ(grid.GetRowCount(), 1);
+        EXPECT_EQ(grid.GetRowHeight(0), 40 * k);
+        EXPECT_EQ(table->GetSize().cx, c.expected[0] + c.expected[1] + c.expected[2]);
+    }
+}
+
 } // namespace
