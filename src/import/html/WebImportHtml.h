@@ -14,12 +14,14 @@
 #include "platform/kernel/CPtr.h"
 
 class AnimatedMarqueeObject;
+class BitmapObject;
 class CmdTransaction;
 class DornelDoc;
 class DrawObject;
 class FileResource;
 class Frame;
 class HTMLFragmentObject;
+class Hyperlink;
 class JavaAppletObject;
 class WebFormComboboxObject;
 class WebFormTextAreaObject;
@@ -27,6 +29,7 @@ class WebPageProperties;
 class IWebImportHtmlOwner;
 class Spread;
 class TableObject;
+class WebSiteDirectory;
 namespace Story {
 class CStory;
 }
@@ -130,6 +133,7 @@ public:
     void CreateRow(HtmlTableHandle table, const HtmlRowInfo& row) override;
     void CreateCell(HtmlTableHandle table, const HtmlCellInfo& cell) override;
     void CloseCell(HtmlTableHandle table) override;
+    void CloseRow(HtmlTableHandle table) override;
     void CloseTable(HtmlTableHandle table) override;
 
     // Pixels to document units.
@@ -183,6 +187,21 @@ private:
     // The script of our own published pictures with their published names;
     // the pictures it loads become the fragment's files.
     QString RewritePictureReferences(const QString& text, HTMLFragmentObject* fragment);
+
+    // Where our own pages' generated files go: the site's generated folder
+    // (made when missing) for our pages, else the default folder.
+    WebSiteDirectory* GeneratedFolder();
+    // "tz%.0f_" with the generator version.
+    QString PublishedNamePrefix() const;
+    static QString WithoutBracketedParts(QString name);
+    // The enclosing anchor as an object's link, or null outside links.
+    Hyperlink* NewAnchorHyperlink() const;
+    // A picture named "tz..." keeps its published name in the generated
+    // folder.
+    void KeepPublishedName(BitmapObject* picture, const CString& address);
+    // A picture our pages published as a pop-up rollover, with its mouse-over
+    // code: true when the rollover was made.
+    bool ImportPopupRollover(const CString& code, const CRect& box, const CString& address);
 
     DornelDoc* m_document;
     IWebImportHtmlOwner* m_owner;
@@ -240,6 +259,7 @@ private:
     AnimatedMarqueeObject* m_pendingMarquee = nullptr;
 
     QSet<quint32> m_checksums;
+    QSet<QString> m_pictureNames;
     QStringList* m_nextLevel = nullptr;
     HtmlSiteLinks m_siteLinks;
     bool m_sitemapUsed = false;

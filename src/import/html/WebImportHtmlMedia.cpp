@@ -447,7 +447,7 @@ void WebImportHtml::InsertFragment(HTMLFragmentObject* fragment, const CString& 
 
 QString WebImportHtml::RewritePictureReferences(const QString& text, HTMLFragmentObject* fragment)
 {
-    const QString prefix = QString::asprintf("tz%.0f_", m_generatorVersion);
+    const QString prefix = PublishedNamePrefix();
     ResourceManager* resources = m_document->GetResourceManager();
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
@@ -475,9 +475,7 @@ QString WebImportHtml::RewritePictureReferences(const QString& text, HTMLFragmen
         const CString address = ResolveAddress(CString(arguments[2]));
         if (address.IsEmpty() || (resources && resources->FindResourceW(address)))
             continue;
-        QString title = FileTitle(address.ToQString());
-        static const QRegularExpression kBrackets(QStringLiteral("\\[[^\\]]*\\]"));
-        title.remove(kBrackets);
+        QString title = WithoutBracketedParts(FileTitle(address.ToQString()));
         const CString fileName(address.ToQString().section(u'?', 0, 0));
         Kernel::CPtr<FileResource> picture = ImportFileResource(address, fileName, kMissingImage, kMissingImageText);
         if (!picture)
@@ -490,7 +488,7 @@ QString WebImportHtml::RewritePictureReferences(const QString& text, HTMLFragmen
                 line.replace(at, quoted.size(), u'\'' + arguments[2].left(cut) + prefix + arguments[2].mid(cut) + u'\'');
             title = prefix + title;
         }
-        WebOutputFile output(CString(title), nullptr);
+        WebOutputFile output(CString(title), GeneratedFolder());
         fragment->GetAnnotationPart().AddResource(Kernel::CPtr<VorelGDI::DocResource>(picture.get()), &output);
         AddDocumentResource(Kernel::CPtr<VorelGDI::DocResource>(picture.get()));
     }

@@ -8,8 +8,11 @@
 #include "commands/pages/RegisterResourcesCmd.h"
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
+#include "model/Hyperlink.h"
+#include "model/links/LinkNameRules.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/geom/V2DLtGeneral.h"
@@ -23,6 +26,8 @@ namespace
 constexpr UINT kDownloadingImage = 3126;
 constexpr UINT kMissingImage = 3127;
 constexpr UINT kMissingImageText = 3128;
+// Code written inside the picture's link tag.
+constexpr int kInLinkTagPlacement = 6834;
 } // namespace
 
 Kernel::CPtr<VorelGDI::DocResource> WebImportHtml::ImportPictureResource(const CString& address)
@@ -79,16 +84,23 @@ DrawObject* WebImportHtml::CreatePictureObject(const CString& address)
 
 void WebImportHtml::CreateImage(const CRect& box, const CString& address, const CString& alternative,
                                 const CString& title, const CString& name1, const CString& name2, int, int,
-                                bool positioned, const CString&)
+                                bool, const CString& mouseOver)
 {
-    (void)positioned;
-    (void)name1;
-    (void)name2;
     if (!HasOption(OptionImages))
+        return;
+    if (ImportPopupRollover(mouseOver, box, address) || ImportPopupRollover(m_mouseOver, box, address))
         return;
     DrawObject* picture = CreatePictureObject(address);
     if (!picture)
         return;
+    const CString& code = mouseOver.IsEmpty() ? m_mouseOver : mouseOver;
+    if (!code.IsEmpty()) {
+        DrawObjectAnnotations& annotations = picture->GetAnnotationPart();
+        if (!annotations.FindAnnotation(kInLinkTagPlacement))
+            annotations.AddAnnotation(kInLinkTagPlacement);
+        if (CString* item = annotations.FindAnnotation(kInLinkTagPlacement))
+            *item = code;
+    }
     // The picture's own size in pixels, unless the page gives it a box.
     const CSize natural = picture->GetSize();
     if (box.Width() > 0 && box.Height() > 0 && natural.cx > 0 && natural.cy > 0)
@@ -102,6 +114,17 @@ void WebImportHtml::CreateImage(const CRect& box, const CString& address, const 
         info->SetAltText(alternative);
         info->SetTitleText(title);
     }
+    if (auto* bitmap = dynamic_cast<BitmapObject*>(picture))
+        KeepPublishedName(bitmap, address);
+    // A page's name is kept only when it is a valid id no other picture of
+    // the run took, so the published page keeps unique ids.
+    const CString name = name1.IsEmpty() ? name2 : name1;
+    if (!name.IsEmpty() && IsValidHtmlId(name) && !m_pictureNames.contains(name.ToQString())) {
+        m_pictureNames.insert(name.ToQString());
+        picture->SetObjectID(name);
+    }
+    if (Hyperlink* link = NewAnchorHyperlink())
+        picture->SetHyperlink(link);
     Insert(picture);
 }
 

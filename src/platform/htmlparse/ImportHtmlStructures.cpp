@@ -4,6 +4,7 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/htmlparse/HtmlElementTree.h"
 #include "platform/htmlparse/HtmlNodes.h"
@@ -34,26 +35,28 @@ bool Colour(const QString& text, COLORREF& colour)
     return true;
 }
 
+// Frame codes: 0 void, 1 above, 2 below, 3 border, 4 box, 5 hsides, 6 lhs,
+// 7 rhs, 8 vsides; a bordered table without the attribute has a border.
 int FrameCode(const QString& frame, bool bordered)
 {
-    static const char* kCodes[] = {"void", "above", "below", "hsides", "vsides", "lhs", "rhs", "box"};
+    static const char* kCodes[] = {"void", "above", "below", "border", "box", "hsides", "lhs", "rhs", "vsides"};
     QString value = frame.trimmed().toLower();
-    if (value == u"border")
-        return 7;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < int(std::size(kCodes)); ++i)
         if (value == QLatin1String(kCodes[i]))
             return i;
-    return bordered ? 7 : 0;
+    return bordered ? 3 : 0;
 }
 
-int RulesCode(const QString& rules, bool bordered)
+// Rules codes: 0 not given (every line), 1 rows, 2 none, 3 groups, 4 cols,
+// 5 all.
+int RulesCode(const QString& rules)
 {
-    static const char* kCodes[] = {"none", "groups", "rows", "cols", "all"};
+    static const char* kCodes[] = {"", "rows", "none", "groups", "cols", "all"};
     QString value = rules.trimmed().toLower();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 1; i < int(std::size(kCodes)); ++i)
         if (value == QLatin1String(kCodes[i]))
             return i;
-    return bordered ? 4 : 0;
+    return 0;
 }
 
 int CellHorizontal(const QString& align)
@@ -98,7 +101,7 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
     info->borderWidth = hasBorder ? (border.trimmed().isEmpty() ? 1 : std::min(Number(border), 1000)) : 0;
     bool bordered = info->borderWidth > 0;
     info->frameCode = FrameCode(Tree::Attribute(table, "frame"), bordered);
-    info->rulesCode = RulesCode(Tree::Attribute(table, "rules"), bordered);
+    info->rulesCode = RulesCode(Tree::Attribute(table, "rules"));
     info->padding = Tree::HasAttribute(table, "cellpadding") ? std::min(Number(Tree::Attribute(table, "cellpadding")), 1000) : 1;
     Colour(Tree::Attribute(table, "bordercolor"), info->borderColour);
     info->hasLightColour = Colour(Tree::Attribute(table, "bordercolorlight"), info->lightColour);
@@ -132,12 +135,17 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
     // The grid's size, spans included, as the parser counts it.
     std::vector<int> pending;  // rows still covered, per column
     int columnCount = 0;
+    // A row with no cells of its own, and none an earlier span covers, is
+    // no row of the grid.
+    int rowCount = 0;
     for (const GumboNode* row : rows) {
         int column = 0;
+        bool counted = std::any_of(pending.begin(), pending.end(), [](int rowsLeft) { return rowsLeft > 0; });
         for (unsigned k = 0; k < ChildCount(row); ++k) {
             const GumboNode* cell = Child(row, k);
             if (!IsElement(cell, GUMBO_TAG_TD) && !IsElement(cell, GUMBO_TAG_TH))
                 continue;
+            counted = true;
             while (column < int(pending.size()) && pending[column] > 0)
                 ++column;
             int columnSpan = std::clamp(Number(Tree::Attribute(cell, "colspan"), 1), 1, 1000);
@@ -151,8 +159,9 @@ void ImportHtml::WalkTable(const GumboNode* table, int depth)
         columnCount = std::max<int>(columnCount, int(pending.size()));
         for (int& rowsLeft : pending)
             rowsLeft = std::max(0, rowsLeft - 1);
+        rowCount += counted ? 1 : 0;
     }
-    info->rowCount = int(rows.size());
+    info->rowCount = rowCount;
     info->columnCount = columnCount;
 
     HtmlTableHandle handle = CreateTable(std::move(info));

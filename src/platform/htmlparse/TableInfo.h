@@ -23,10 +23,11 @@ struct TableInfo
     std::vector<int> columnWidths;
     std::vector<ColInfo> columns;
     int borderWidth = 0;  // pixels
-    // Frame code: 0 void, 1 above, 2 below, 3 hsides, 4 vsides, 5 lhs,
-    // 6 rhs, 7 box. Rules code: 0 none, 1 groups, 2 rows, 3 cols, 4 all.
-    int frameCode = 7;
-    int rulesCode = 4;
+    // Frame code: 0 void, 1 above, 2 below, 3 border, 4 box, 5 hsides,
+    // 6 lhs, 7 rhs, 8 vsides. Rules code: 0 not given, 1 rows, 2 none,
+    // 3 groups, 4 cols, 5 all.
+    int frameCode = 3;
+    int rulesCode = 0;
     COLORREF borderColour = 0x808080;
     bool hasLightColour = false;
     COLORREF lightColour = 0xC0C0C0;

@@ -18,6 +18,7 @@
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "model/webinfo/WebSiteDirectory.h"
 #include "platform/htmlparse/IHtmlPageSource.h"
 #include "platform/gdi/colour/CColour.h"
 #include "support/TempDir.h"
@@ -492,6 +493,10 @@ TEST(WebImportHtmlMedia, OurPictureScriptsBringTheirPictures)
         ASSERT_EQ(fragment->GetAnnotationPart().GetResourceCount(), 1);
         ResourceOutputPair* pair = fragment->GetAnnotationPart().GetResource(0);
         EXPECT_EQ(pair->GetOutputFile().GetName().ToQString().toStdString(), c.output);
+        // Our pages' generated files go to the site's generated folder.
+        WebSiteDirectory* generated = document->GetWebRootDir()->FindChild(CString(u"_tz_generated"));
+        ASSERT_TRUE(generated);
+        EXPECT_EQ(pair->GetOutputFile().GetDirectory(document->GetWebRootDir()), generated);
         ASSERT_TRUE(pair->GetResource());
         EXPECT_TRUE(document->GetResourceManager()->Contains(pair->GetResource().get()));
         ASSERT_EQ(problems.rows.size(), 1);
