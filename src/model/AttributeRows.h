@@ -15,6 +15,7 @@
 #include "platform/common/VCAttributesMgr.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/CPtr.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
@@ -355,6 +356,38 @@ template <typename T, typename Traits> struct EmbeddedHeld : PlainValue<T>
     void Serialize(CArchive& ar, T& value) const { value.Serialize(ar); }
     bool Equal(const T& a, const T& b) const { return a.IsEqual(b); }
     T Other(const T&, int seed) const { return Traits::Other(seed); }
+};
+
+// An object others share, held by a counted pointer: an object reference in
+// the archive, compared by the objects' own equality.
+template <typename T> struct SharedObject : PlainValue<Kernel::CPtr<T>>
+{
+    void Serialize(CArchive& ar, Kernel::CPtr<T>& value) const
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(value.get());
+        else
+            ar >> value;
+    }
+    bool Equal(const Kernel::CPtr<T>& a, const Kernel::CPtr<T>& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        return *a == *b;
+    }
+};
+
+// A character archived as a long of which only the low word is the
+// character.
+struct ArchivedCharacter : PlainValue<char16_t>
+{
+    void Serialize(CArchive& ar, char16_t& value) const
+    {
+        LONG number = LONG(DWORD(value));
+        VCFF::Serialize(ar, number);
+        value = char16_t(DWORD(number) & 0xFFFF);
+    }
+    char16_t Other(const char16_t& def, int seed) const { return char16_t(def + u'A' + seed); }
 };
 
 // An owned object held by a holder with deep copies (Kernel::ClonePtr) or

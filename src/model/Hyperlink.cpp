@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "model/ArchivedObjectRows.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/OwnedRecords.h"
 #include "model/forms/NameValueList.h"
@@ -17,6 +19,7 @@
 #include "platform/common/files/VCFF.h"
 #include "platform/common/strings/VCTranslate.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CException.h"
 #include "platform/mfc/StringFormat.h"
@@ -66,17 +69,6 @@ CString Formatted(UINT format, const CString& value)
     return text;
 }
 
-// An optional record: whether it follows, then the record's own form.
-template <typename T> void SerializeOptional(CArchive& ar, std::unique_ptr<T>& record)
-{
-    bool present = record != nullptr;
-    VCFF::Serialize(ar, present);
-    if (ar.IsLoading())
-        record.reset(present ? new T : nullptr);
-    if (record)
-        record->Serialize(ar);
-}
-
 // The resource as a nested object; reading never shares with what the link
 // held before.
 void ExchangeResource(PropertyExchange& ex, const char16_t* key, Kernel::CPtr<VorelGDI::DocResource>& resource)
@@ -107,7 +99,244 @@ void ReadOldTarget(CArchive& ar, int schema, HyperlinkTarget& target)
     }
 }
 
+
+// Optional records the link owns alone: in the archive whether the record
+// follows, then the record's own form.
+template <typename T, T* (*MakeOther)(int)> struct OptionalRecordTraits
+{
+    static bool Equal(const T& a, const T& b) { return a.IsEqual(b); }
+    static T* Clone(const T& record) { return new T(record); }
+    static T* Other(int seed) { return MakeOther(seed); }
+};
+
+template <typename T, T* (*MakeOther)(int)>
+struct OptionalRecord : Attr::Owned<std::unique_ptr<T>, OptionalRecordTraits<T, MakeOther>>
+{
+    void Serialize(CArchive& ar, std::unique_ptr<T>& record) const
+    {
+        bool present = record != nullptr;
+        VCFF::Serialize(ar, present);
+        if (ar.IsLoading())
+            record.reset(present ? new T : nullptr);
+        if (record)
+            record->Serialize(ar);
+    }
+};
+
+WebPopupInfo* OtherPopup(int seed)
+{
+    auto* info = new WebPopupInfo;
+    info->m_nValidFlags = WebPopupInfo::HeightValid;
+    info->m_nHeight = 240 + seed;
+    return info;
+}
+
+ECommActionInfo* OtherAction(int seed)
+{
+    auto* action = new ECommActionInfo;
+    action->m_nProvider = ECommActionInfo::PayPal;
+    action->m_strDescription = Attr::OtherText(u"action", seed);
+    return action;
+}
+
+NameValueList* OtherValues(int seed)
+{
+    auto* values = new NameValueList;
+    values->AppendValue(CString(u"item_name"), Attr::OtherText(u"item", seed));
+    return values;
+}
+
+using PopupRecord = OptionalRecord<WebPopupInfo, &OtherPopup>;
+using ActionRecord = OptionalRecord<ECommActionInfo, &OtherAction>;
+using ValuesRecord = OptionalRecord<NameValueList, &OtherValues>;
+
+// The linked file: a nested object in the property form (a read never
+// shares with what the link held before), an object reference in the
+// archive; files compare by their own equality.
+struct LinkFile : Attr::SharedObject<VorelGDI::DocResource>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeResource(ex, key, value);
+        return true;
+    }
+    Value Other(const Value&, int seed) const
+    {
+        Value file(new VorelGDI::DocResource);
+        file->SetFileName(Attr::OtherText(u"file.pdf", seed));
+        return file;
+    }
+};
+
+struct TargetTraits
+{
+    static HyperlinkTarget Other(int seed)
+    {
+        return HyperlinkTarget(HyperlinkTarget::Named, Attr::OtherText(u"window", seed).GetString());
+    }
+};
+
+// The output file the link always holds: its own properties in a child,
+// always written; inline in the archive.
+struct OutputFile : Attr::AlwaysHeld<WebOutputFile>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        ExchangeEmbedded(ex, key, value.get());
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const { value->Serialize(ar); }
+    Value Other(const Value&, int seed) const
+    {
+        return std::make_unique<WebOutputFile>(CString(QStringLiteral("link%1.html").arg(seed + 3)), nullptr);
+    }
+};
+
+// The access key: a one-character text in the property form (none for no
+// key), a long in the archive of which only the low word is the character.
+struct AccessKey : Attr::ArchivedCharacter
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, char16_t& value, const char16_t&) const
+    {
+        CString text = value ? CString(value) : CString();
+        if (::Exchange(ex, key, text) && ex.IsLoading())
+            value = text.IsEmpty() ? 0 : text[0];
+        return true;
+    }
+};
+
+// Schema 9 held a pop-up size no later schema reads.
+void ReadOldPopupSize(CArchive& ar, Hyperlink&, int)
+{
+    LONG ignored = 0;
+    if (ar.IsLoading())
+        ar >> ignored >> ignored;
+}
+
+constexpr int kFirstObjectFileSchema = 1;
+constexpr int kFirstTargetWindowSchema = 3;
+constexpr int kFirstPopupFlagSchema = 4;
+constexpr int kFirstOutputFileSchema = 5;
+constexpr int kFirstECommSchema = 8;
+constexpr int kFirstTitleSchema = 9;
+constexpr int kFirstNavSchema = 11;
+constexpr int kFirstAccessKeySchema = 12;
+constexpr int kFirstUserDataSchema = 13;
+constexpr int kFirstRecordSchema = 15;
+constexpr int kFirstEmbedSchema = 16;
+constexpr int kFirstTargetSchema = 17;
+constexpr int kFirstOptionalECommSchema = 18;
+constexpr int kFirstForceAbsoluteSchema = 19;
+constexpr int kFirstViewerSchema = 20;
+
+// The rows the property form holds for every kind, those only an
+// e-commerce, a navigation and a database link write, then the viewer's
+// rows again for every kind.
+constexpr std::size_t kECommRows = 18;
+constexpr std::size_t kNavRow = 21;
+constexpr std::size_t kDbRow = 22;
+constexpr std::size_t kViewerRows = 23;
+
 } // namespace
+
+// The property form's order; the archive's order is each row's place. A
+// kind's records are not copied as rows: only an e-commerce link keeps
+// them. The viewer type is held by the property form alone.
+const AttributeTable<Hyperlink>& Hyperlink::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = Hyperlink;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(Hyperlink), nullptr, ArchiveByPlace{},
+        Field(&Self::m_nType, u"Type", Enum{{}, kTypeNames, true}, int(NoLink), Stored).ArchivedAt(0),
+        Field(&Self::m_strLinkText, u"LinkText", String{}, CString(), Stored).ArchivedAt(1),
+        Field(&Self::m_nLinkPage, u"LinkPage", Int{}, 0, Stored).ArchivedAt(2),
+        // Before schema 1 the file followed inline after whether there was one.
+        Step<Self>(u"InlineFile", 0, kFirstObjectFileSchema,
+                   [](CArchive& ar, Self& link, int) {
+                       bool hasFile = false;
+                       if (ar.IsLoading())
+                           ar >> hasFile;
+                       if (!hasFile)
+                           return;
+                       Kernel::CPtr<VorelGDI::DocResource> file(new VorelGDI::DocResource);
+                       file->Serialize(ar);
+                       link.m_pLinkFile = file;
+                   })
+            .ArchivedAt(3),
+        Field(&Self::m_pLinkFile, u"LinkFile", LinkFile{}, nullptr, Stored)
+            .Stored(kFirstObjectFileSchema)
+            .ArchivedAt(3),
+        Step<Self>(u"OldTarget", kFirstTargetWindowSchema, kFirstTargetSchema,
+                   [](CArchive& ar, Self& link, int schema) {
+                       if (ar.IsLoading())
+                           ReadOldTarget(ar, schema, link.m_Target);
+                   })
+            .ArchivedAt(4),
+        Field(&Self::m_Target, u"Target", EmbeddedHeld<HyperlinkTarget, TargetTraits>{}, HyperlinkTarget(), Stored)
+            .Stored(kFirstTargetSchema)
+            .ArchivedAt(5),
+        // Schemas 4 to 8 held only whether the link opened a picture's pop-up.
+        Step<Self>(u"PopupFlag", kFirstPopupFlagSchema, kFirstTitleSchema,
+                   [](CArchive& ar, Self& link, int) {
+                       bool popup = false;
+                       if (ar.IsLoading())
+                           ar >> popup;
+                       if (popup)
+                           link.m_nPopupType = PopupImage;
+                   })
+            .ArchivedAt(6),
+        Field(&Self::m_pOutputFile, u"WebOutputFile", OutputFile{}, std::make_unique<WebOutputFile>(), Stored)
+            .Stored(kFirstOutputFileSchema)
+            .ArchivedAt(7),
+        Field(&Self::m_strTitle, u"Title", String{}, CString(), Stored).Stored(kFirstTitleSchema).ArchivedAt(11),
+        Field(&Self::m_nPopupType, u"PopupType", Enum{{}, kPopupNames}, int(PopupNoSize), Stored)
+            .Stored(kFirstTitleSchema)
+            .ArchivedAt(12),
+        Step<Self>(u"OldPopupSize", kFirstTitleSchema, kFirstTitleSchema + 1, &ReadOldPopupSize).ArchivedAt(13),
+        // Schema 10 held the pop-up's settings where schema 12 holds them again.
+        Step<Self>(u"FirstPopupInfo", kFirstTitleSchema + 1, kFirstNavSchema,
+                   [](CArchive& ar, Self& link, int) { PopupRecord{}.Serialize(ar, link.m_pPopupInfo); })
+            .ArchivedAt(14),
+        Field(&Self::m_pPopupInfo, u"PopupInfo", PopupRecord{}, nullptr, Stored)
+            .Stored(kFirstAccessKeySchema)
+            .ArchivedAt(14),
+        Field(&Self::m_cAccessKey, u"AccessKey", AccessKey{}, char16_t(0), Stored)
+            .Stored(kFirstAccessKeySchema)
+            .ArchivedAt(16),
+        Field(&Self::m_nUserDataIndex, u"UserDataIndex", Int{}, 21, Stored).Stored(kFirstUserDataSchema).ArchivedAt(17),
+        Field(&Self::m_nRecordNum, u"RecordNum", Int{}, -1, Stored).Stored(kFirstRecordSchema).ArchivedAt(18),
+        Field(&Self::m_bForceAbsolute, u"ForceAbsolute", Bool{}, false, Stored)
+            .Stored(kFirstForceAbsoluteSchema)
+            .ArchivedAt(20),
+        // Before schema 18 both records followed whatever the kind.
+        Step<Self>(u"ECommRecords", kFirstECommSchema, kFirstOptionalECommSchema,
+                   [](CArchive& ar, Self& link, int) {
+                       if (ar.IsStoring())
+                           return;
+                       link.m_pECommActionInfo = std::make_unique<ECommActionInfo>();
+                       link.m_pNameValueList = std::make_unique<NameValueList>();
+                       link.m_pECommActionInfo->Serialize(ar);
+                       link.m_pNameValueList->Serialize(ar);
+                   })
+            .ArchivedAt(8),
+        Field(&Self::m_pECommActionInfo, u"ECommActionInfo", ActionRecord{}, nullptr, Property | Archive)
+            .Stored(kFirstOptionalECommSchema)
+            .ArchivedAt(9),
+        Field(&Self::m_pNameValueList, u"NameValueList", ValuesRecord{}, nullptr, Property | Archive)
+            .Stored(kFirstOptionalECommSchema)
+            .ArchivedAt(10),
+        Field(&Self::m_nNavAction, u"NavAction", Enum{{}, kNavNames}, int(NavUp), Stored)
+            .Stored(kFirstNavSchema)
+            .ArchivedAt(15),
+        Field(&Self::m_bDbFileEmbed, u"DbFileEmbed", Always<bool>{}, true, Stored)
+            .Stored(kFirstEmbedSchema)
+            .ArchivedAt(19),
+        Field(&Self::m_strVWRName, u"VWRName", String{}, CString(), Stored).Stored(kFirstViewerSchema).ArchivedAt(22),
+        Field(&Self::m_strVWRHash, u"VWRHash", String{}, CString(), Stored).Stored(kFirstViewerSchema).ArchivedAt(21),
+        Field(&Self::m_iVwrType, u"iVwrType", Enum{{}, kVwrNames}, int(VwrNormal), Property | Copied));
+    return table;
+}
 
 Hyperlink::Hyperlink() : m_pOutputFile(std::make_unique<WebOutputFile>()) {}
 
@@ -122,30 +351,13 @@ Hyperlink& Hyperlink::operator=(const Hyperlink& other)
 {
     if (this == &other)
         return *this;
-    m_nType = other.m_nType;
-    m_strLinkText = other.m_strLinkText;
-    m_nLinkPage = other.m_nLinkPage;
-    m_Target = other.m_Target;
-    m_strTitle = other.m_strTitle;
-    m_nPopupType = other.m_nPopupType;
-    m_pPopupInfo = CopyOf(other.m_pPopupInfo);
-    m_pLinkFile = other.m_pLinkFile;
-    *m_pOutputFile = *other.m_pOutputFile;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     m_pECommActionInfo.reset();
     m_pNameValueList.reset();
     if (m_nType == ECommerce) {
         m_pECommActionInfo = CopyOf(other.m_pECommActionInfo);
         m_pNameValueList = CopyOf(other.m_pNameValueList);
     }
-    m_nNavAction = other.m_nNavAction;
-    m_nUserDataIndex = other.m_nUserDataIndex;
-    m_cAccessKey = other.m_cAccessKey;
-    m_nRecordNum = other.m_nRecordNum;
-    m_bDbFileEmbed = other.m_bDbFileEmbed;
-    m_bForceAbsolute = other.m_bForceAbsolute;
-    m_strVWRHash = other.m_strVWRHash;
-    m_strVWRName = other.m_strVWRName;
-    m_iVwrType = other.m_iVwrType;
     return *this;
 }
 
@@ -474,140 +686,32 @@ void Hyperlink::KeepKindRecords()
 void Hyperlink::Serialize(CArchive& ar)
 {
     const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    const auto& table = GetAttributeTable();
     if (ar.IsStoring()) {
-        SerializeStore(ar);
+        Attributes::Serialize(table, ar, *this, schema);
     } else {
         // Read into a fresh link so that a refused archive leaves this one
         // as it was.
         Hyperlink read;
-        read.SerializeLoad(ar, schema);
+        Attributes::Serialize(table, ar, read, schema);
+        read.KeepKindRecords();
         *this = read;
     }
     VCTranslate::Translate(m_strLinkText, VCTranslate::LinkText);
 }
 
-void Hyperlink::SerializeStore(CArchive& ar)
-{
-    ar << static_cast<LONG>(m_nType) << m_strLinkText << static_cast<LONG>(m_nLinkPage);
-    ar.WriteObject(m_pLinkFile.get());
-    m_Target.Serialize(ar);
-    m_pOutputFile->Serialize(ar);
-    SerializeOptional(ar, m_pECommActionInfo);
-    SerializeOptional(ar, m_pNameValueList);
-    ar << m_strTitle << static_cast<LONG>(m_nPopupType);
-    SerializeOptional(ar, m_pPopupInfo);
-    ar << static_cast<LONG>(m_nNavAction) << static_cast<LONG>(static_cast<DWORD>(m_cAccessKey));
-    ar << static_cast<LONG>(m_nUserDataIndex) << static_cast<LONG>(m_nRecordNum);
-    ar << m_bDbFileEmbed << m_bForceAbsolute << m_strVWRHash << m_strVWRName;
-}
-
-void Hyperlink::SerializeLoad(CArchive& ar, int schema)
-{
-    LONG type = 0;
-    LONG page = 0;
-    ar >> type >> m_strLinkText >> page;
-    m_nType = type;
-    m_nLinkPage = page;
-    if (schema == 0) {
-        bool hasFile = false;
-        ar >> hasFile;
-        if (hasFile) {
-            Kernel::CPtr<VorelGDI::DocResource> file(new VorelGDI::DocResource);
-            file->Serialize(ar);
-            m_pLinkFile = file;
-        }
-    } else {
-        ar >> m_pLinkFile;
-    }
-    ReadOldTarget(ar, schema, m_Target);
-    if (schema >= 17)
-        m_Target.Serialize(ar);
-    if (schema >= 4 && schema <= 8) {
-        bool popup = false;
-        ar >> popup;
-        if (popup)
-            m_nPopupType = PopupImage;
-    }
-    if (schema >= 5)
-        m_pOutputFile->Serialize(ar);
-    if (schema >= 8 && schema <= 17) {
-        m_pECommActionInfo = std::make_unique<ECommActionInfo>();
-        m_pNameValueList = std::make_unique<NameValueList>();
-        m_pECommActionInfo->Serialize(ar);
-        m_pNameValueList->Serialize(ar);
-    } else if (schema >= 18) {
-        SerializeOptional(ar, m_pECommActionInfo);
-        SerializeOptional(ar, m_pNameValueList);
-    }
-    if (schema >= 9) {
-        LONG popupType = 0;
-        ar >> m_strTitle >> popupType;
-        m_nPopupType = popupType;
-    }
-    if (schema == 9) {
-        LONG ignored = 0;
-        ar >> ignored >> ignored;
-    }
-    if (schema == 10 || schema >= 12)
-        SerializeOptional(ar, m_pPopupInfo);
-    LONG value = 0;
-    if (schema >= 11) {
-        ar >> value;
-        m_nNavAction = value;
-    }
-    if (schema >= 12) {
-        ar >> value;
-        m_cAccessKey = static_cast<char16_t>(static_cast<DWORD>(value) & 0xFFFF);
-    }
-    if (schema >= 13) {
-        ar >> value;
-        m_nUserDataIndex = value;
-    }
-    if (schema >= 15) {
-        ar >> value;
-        m_nRecordNum = value;
-    }
-    if (schema >= 16)
-        ar >> m_bDbFileEmbed;
-    if (schema >= 19)
-        ar >> m_bForceAbsolute;
-    if (schema >= 20)
-        ar >> m_strVWRHash >> m_strVWRName;
-    KeepKindRecords();
-}
-
 bool Hyperlink::ExchangeProperties(PropertyExchange& ex)
 {
+    const auto& table = GetAttributeTable();
     const bool storing = ex.IsStoring();
-    // A missing or unknown name is no link.
-    ExchangeEnumOrDefault(ex, u"Type", m_nType, NoLink, kTypeNames);
-    Exchange(ex, u"LinkText", m_strLinkText);
-    Exchange(ex, u"LinkPage", m_nLinkPage, 0);
-    ExchangeResource(ex, u"LinkFile", m_pLinkFile);
-    ExchangeEmbedded(ex, u"Target", &m_Target);
-    ExchangeEmbedded(ex, u"WebOutputFile", m_pOutputFile.get());
-    Exchange(ex, u"Title", m_strTitle);
-    ExchangeEnum(ex, u"PopupType", m_nPopupType, PopupNoSize, kPopupNames);
-    ExchangeObject(ex, u"PopupInfo", m_pPopupInfo);
-    CString accessKey = m_cAccessKey ? CString(m_cAccessKey) : CString();
-    if (Exchange(ex, u"AccessKey", accessKey) && !storing)
-        m_cAccessKey = accessKey.IsEmpty() ? 0 : accessKey[0];
-    Exchange(ex, u"UserDataIndex", m_nUserDataIndex, 21);
-    Exchange(ex, u"RecordNum", m_nRecordNum, -1);
-    Exchange(ex, u"ForceAbsolute", m_bForceAbsolute, false);
-    if (!storing || m_nType == ECommerce) {
-        ExchangeObject(ex, u"ECommActionInfo", m_pECommActionInfo);
-        ExchangeObject(ex, u"NameValueList", m_pNameValueList);
-    }
+    Attributes::Exchange(table, ex, *this, 0, kECommRows);
+    if (!storing || m_nType == ECommerce)
+        Attributes::Exchange(table, ex, *this, kECommRows, kNavRow);
     if (!storing || m_nType == NavElement)
-        ExchangeEnum(ex, u"NavAction", m_nNavAction, NavUp, kNavNames);
-    if (storing && m_nType == DatabaseField)
-        ExchangeAlways(ex, u"DbFileEmbed", m_bDbFileEmbed, true);
-    else if (!storing)
-        Exchange(ex, u"DbFileEmbed", m_bDbFileEmbed, true);
-    Exchange(ex, u"VWRName", m_strVWRName);
-    Exchange(ex, u"VWRHash", m_strVWRHash);
-    ExchangeEnum(ex, u"iVwrType", m_iVwrType, VwrNormal, kVwrNames);
+        Attributes::Exchange(table, ex, *this, kNavRow, kDbRow);
+    if (!storing || m_nType == DatabaseField)
+        Attributes::Exchange(table, ex, *this, kDbRow, kViewerRows);
+    Attributes::Exchange(table, ex, *this, kViewerRows, table.Rows().size());
     if (!storing)
         KeepKindRecords();
     return true;

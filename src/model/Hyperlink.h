@@ -19,6 +19,8 @@ namespace VorelGDI {
 class DocResource;
 }
 
+template <typename Owner> class AttributeTable;
+
 // The link of a drawable, a bookmark or a site-tree item: what it points at
 // (its kind and that kind's data), where it opens and how it behaves.
 // Only the setters change the kind, and SetType drops the data that other
@@ -170,14 +172,16 @@ public:
     CString m_strVWRName;
     int m_iVwrType = VwrNormal;
 
+    // Every stored value of the link; the property form writes a kind's
+    // own records, navigation action and embedding only for that kind.
+    static const AttributeTable<Hyperlink>& GetAttributeTable();
+
     void Serialize(CArchive& ar) override;
     // A read drops the records the kind does not keep.
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
     void SetKindText(int type, const CString& text);
-    void SerializeStore(CArchive& ar);
-    void SerializeLoad(CArchive& ar, int schema);
     // Only kind 8 keeps e-commerce records, only kind 4 a file.
     void KeepKindRecords();
 

@@ -150,6 +150,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(Border));
     Border::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Hyperlink));
+    Hyperlink::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(HyperlinkTarget));
     HyperlinkTarget::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPopupInfo));

@@ -129,9 +129,16 @@ std::string KeyOf(const Row& row)
     return CString(row.table->GetKey(row.index)).ToQString().toStdString();
 }
 
-// The rows the class's row is valid only together with, itself included;
-// the row alone when it stands by itself.
-std::vector<Row> SetTogether(const AttributeTableBase& table, const Row& row)
+// The rows the class's row is valid only together with, itself included,
+// and the seed of their other values; the row alone when it stands by
+// itself.
+struct Together
+{
+    std::vector<Row> rows;
+    int seed = 0;
+};
+
+Together SetTogether(const AttributeTableBase& table, const Row& row)
 {
     const std::vector<Row> rows = RowsOf(table);
     for (const RowsSetTogether& together : RowsValidOnlyTogether()) {
@@ -141,11 +148,11 @@ std::vector<Row> SetTogether(const AttributeTableBase& table, const Row& row)
         };
         if (std::string(together.className) != table.GetClass()->m_lpszClassName || !has(row))
             continue;
-        std::vector<Row> group;
-        std::copy_if(rows.begin(), rows.end(), std::back_inserter(group), has);
+        Together group{{}, together.seed};
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(group.rows), has);
         return group;
     }
-    return {row};
+    return {{row}};
 }
 
 class EveryRegisteredClass : public testing::TestWithParam<const AttributeTableBase*>
@@ -168,8 +175,9 @@ void ExpectRowsSurvive(const AttributeTableBase& table, unsigned flag,
         // A value other than the new object's: the handler's other value, or
         // the row's default where the kind starts from another value.
         std::unique_ptr<CObject> object = NewObject(table);
-        for (const Row& partner : SetTogether(table, row))
-            partner.table->SetOther(*object, partner.index, 0);
+        const Together together = SetTogether(table, row);
+        for (const Row& partner : together.rows)
+            partner.table->SetOther(*object, partner.index, together.seed);
         if (table.Equal(*object, *fresh, flag))
             row.table->Reset(*object, row.index);
         std::unique_ptr<CObject> once = roundTrip(*object);

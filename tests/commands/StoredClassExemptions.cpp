@@ -39,6 +39,15 @@ const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
         {"HyperLinkAttProxy",
          {"ActiveFramePage", "ActiveFrame"},
          "a text link's property form holds its active frame only when it names the frame's page"},
+        // The seeds make the link's kind a file (4), an e-commerce action (8),
+        // a navigation element (9) and a database field (12).
+        {"Hyperlink", {"Type", "LinkFile"}, "only a link to a file keeps its file", 4},
+        {"Hyperlink",
+         {"Type", "ECommActionInfo", "NameValueList"},
+         "only an e-commerce link keeps its action and its values",
+         8},
+        {"Hyperlink", {"Type", "NavAction"}, "only a navigation link's property form holds its action", 9},
+        {"Hyperlink", {"Type", "DbFileEmbed"}, "only a database field link's property form holds its embedding", 12},
     };
     return rows;
 }
@@ -81,7 +90,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "FrameLayout",
         "GlyphFieldTableExpression",
         "GroupObject",
-        "Hyperlink",
         "InnerSpread",
         "Layout",
         "LogoObject",

@@ -29,12 +29,14 @@ const std::vector<FixedRow>& RowsAKindFixes();
 
 // Rows of a class whose values are valid only together, and why: the walk
 // gives every one of them its other value whenever it gives one (the other
-// values a seed makes fit one another).
+// values a seed makes fit one another, or only those of the seed given:
+// a kind and what only that kind keeps).
 struct RowsSetTogether
 {
     const char* className;
     std::vector<const char*> keys;
     const char* reason;
+    int seed = 0;
 };
 
 const std::vector<RowsSetTogether>& RowsValidOnlyTogether();

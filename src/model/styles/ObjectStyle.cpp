@@ -34,9 +34,8 @@ struct Word : Attr::Int
 };
 
 // The style's picture, shared with whoever else holds it.
-struct SharedBitmap
+struct SharedBitmap : Attr::SharedObject<VorelGDI::CLtBitmap>
 {
-    using Value = Kernel::CPtr<VorelGDI::CLtBitmap>;
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
         IClassProperty* node = ex.GetNode();
@@ -52,20 +51,6 @@ struct SharedBitmap
             value = bitmap;
         return true;
     }
-    void Serialize(CArchive& ar, Value& value) const
-    {
-        if (ar.IsStoring())
-            ar.WriteObject(value.get());
-        else
-            ar >> value;
-    }
-    bool Equal(const Value& a, const Value& b) const
-    {
-        if (!a || !b)
-            return !a && !b;
-        return *a == *b;
-    }
-    Value Clone(const Value& value) const { return value; }
     Value Other(const Value&, int seed) const
     {
         QImage image(2 + seed, 3, QImage::Format_ARGB32);

@@ -82,7 +82,7 @@ struct PlaceholderText : Attr::PlainValue<CString>
 
 // A character stored as a number: the property form's int, the archive's
 // long, of which only the low word is the character.
-struct AccessKey : Attr::PlainValue<char16_t>
+struct AccessKey : Attr::ArchivedCharacter
 {
     bool Exchange(PropertyExchange& ex, const char16_t* key, char16_t& value, const char16_t& def) const
     {
@@ -91,13 +91,6 @@ struct AccessKey : Attr::PlainValue<char16_t>
         value = char16_t(unsigned(number) & 0xFFFF);
         return true;
     }
-    void Serialize(CArchive& ar, char16_t& value) const
-    {
-        LONG number = LONG(DWORD(value));
-        VCFF::Serialize(ar, number);
-        value = char16_t(DWORD(number) & 0xFFFF);
-    }
-    char16_t Other(const char16_t& def, int seed) const { return char16_t(def + u'A' + seed); }
 };
 
 struct PopupTraits
