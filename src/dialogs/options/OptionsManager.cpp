@@ -19,7 +19,9 @@
 #include "dialogs/options/OptionsManagerSnap.h"
 #include "dialogs/options/OptionsManagerTextImport.h"
 #include "dialogs/options/OptionsManagerView.h"
+#include "dialogs/options/OptionsStudioPage.h"
 #include "dialogs/options/OptionsUIPage.h"
+#include "dialogs/options/IOptionsAppHost.h"
 #include "dialogs/text/TextStyleTitleBand.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
@@ -135,6 +137,7 @@ void OptionsManager::BuildPageTree()
     AddPage(new OptionsManagerTextImport(m_pDocument, this), text);
     QTreeWidgetItem* ui = AddHeading(IDS_USER_INTERFACE);
     AddPage(new OptionsUIPage(m_pDocument, this), ui);
+    AddPage(new OptionsStudioPage(m_pDocument, GetStudioTabs(), this), ui);
     if (VUICommandBars* bars = GetCommandBars())
         AddPage(new OptionsManagerCustomizeToolBars(m_pDocument, *bars, this), ui);
     AddPage(new OptionsManagerFlashSecurity(m_pDocument, this), nullptr);
@@ -175,6 +178,14 @@ OptionsManagerPage* OptionsManager::PageOfItem(QTreeWidgetItem* item) const
 VUICommandBars* OptionsManager::GetCommandBars() const
 {
     return m_pCommandBars ? m_pCommandBars : VUICommandBars::GetMain();
+}
+
+IStudioTabs* OptionsManager::GetStudioTabs() const
+{
+    if (m_pStudioTabs)
+        return m_pStudioTabs;
+    const IOptionsAppHost* host = IOptionsAppHost::Get();
+    return host ? host->GetStudioTabs() : nullptr;
 }
 
 OptionsManagerPage* OptionsManager::GetPage(UINT id) const

@@ -5,6 +5,7 @@
 #include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
+class IStudioTabs;
 class OptionsManagerPage;
 class QCheckBox;
 class QTreeWidgetItem;
@@ -67,6 +68,10 @@ public:
     // window's; null when there are none (no Toolbars page then).
     VUICommandBars* GetCommandBars() const;
     void SetCommandBars(VUICommandBars* bars) { m_pCommandBars = bars; }
+    // The studio tabs the Studio page sets up: those given, else the main
+    // window's; null when there are none.
+    IStudioTabs* GetStudioTabs() const;
+    void SetStudioTabs(IStudioTabs* tabs) { m_pStudioTabs = tabs; }
 
     // Read by the caller after IDOK.
     bool GetApplyToNew() const { return m_bApplyToNew; }
@@ -105,6 +110,7 @@ private:
     QWidget* m_pOwner;
     bool m_bApplyToNew = false;
     VUICommandBars* m_pCommandBars = nullptr;
+    IStudioTabs* m_pStudioTabs = nullptr;
     std::vector<OptionsManagerPage*> m_pages;
 
     VUIPageTree* m_pTree;

@@ -6,10 +6,12 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 class VUICommandBars;
 
-// The main window's toolbars: each shown or hidden by its tick, and the
-// tooltip options of their buttons. Changes act on the bars at once.
+// The main window's toolbars: each shown or hidden by its tick, bars of the
+// user's own made, renamed and deleted, and the tooltip options of their
+// buttons. Changes act on the bars at once; Cancel keeps them.
 class OptionsManagerCustomizeToolBars : public OptionsManagerPage
 {
     Q_OBJECT
@@ -22,6 +24,13 @@ public:
         IDC_NAME = 27083,
         IDC_SHOW_TOOLTIPS = 27093,
         IDC_SHOW_KEYS = 27094,
+        IDC_NEW = 25789,
+        IDC_DELETE = 24628,
+        // The new bar's name, and the question before one is deleted ("%s"
+        // its title).
+        IDD_NEW_TOOLBAR = 9150,
+        IDS_CONFIRM_DELETE = 9168,
+        IDS_NEW_TOOLBAR_NAME = 9151,
     };
 
     OptionsManagerCustomizeToolBars(DornelDoc* document, VUICommandBars& bars, OptionsManager* dialog);
@@ -31,12 +40,20 @@ protected:
 
 private:
     void FillList();
+    // The name edit and Delete only for a bar of the user's.
+    void ApplySelectionRules();
+    UINT SelectedBar() const;
     void OnTicked(QListWidgetItem* item);
+    void OnRename();
+    void OnNew();
+    void OnDelete();
     void OnTooltipOptions();
 
     VUICommandBars& m_bars;
     QListWidget* m_pToolbars;
     QLineEdit* m_pName;
+    QPushButton* m_pNew;
+    QPushButton* m_pDelete;
     QCheckBox* m_pTooltips;
     QCheckBox* m_pKeys;
 };

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QToolBar>
 
+#include <functional>
+
 #include "platform/common/files/VCAppUserFile.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/ui/commandbars/CommandBarsLayout.h"
@@ -22,6 +24,8 @@ CommandBarsLayout SampleLayout()
     layout.bars.push_back({100, true, false, int(Qt::TopToolBarArea), QPoint()});
     layout.bars.push_back({31528, false, false, int(Qt::LeftToolBarArea), QPoint()});
     layout.bars.push_back({59406, true, true, 0, QPoint(-20, 140)});
+    layout.bars.push_back({CommandBarsLayout::kFirstUserBar, true, false, int(Qt::TopToolBarArea), QPoint()});
+    layout.userBars.push_back({CommandBarsLayout::kFirstUserBar, QStringLiteral("Mine"), {57600, 57601}});
     layout.windowState = QByteArray("not a state", 11);
     return layout;
 }
@@ -63,6 +67,18 @@ struct ConfigFolder
 
 TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
 {
+    // The first form, without user bars, is still read.
+    {
+        CommandBarsLayout older = SampleLayout();
+        older.windowState.clear();
+        older.userBars.clear();
+        QByteArray bytes = older.ToBytes();
+        bytes[3] = '1';
+        bytes.chop(4);
+        CommandBarsLayout read;
+        ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
+        EXPECT_EQ(read, older);
+    }
     CommandBarsLayout layout = SampleLayout();
     layout.windowState.clear();
     CommandBarsLayout read;
@@ -158,6 +174,41 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     QByteArray flag = good;
     flag[12] = 2; // the first bar's visibility byte
     rows.emplace_back("a flag that is no flag", flag);
+    // The user's bars: each in its range, among the bars, once, named, with
+    // buttons that are commands, within bounds.
+    const auto user = [](const std::function<void(CommandBarsLayout&)>& change) {
+        CommandBarsLayout layout = SampleLayout();
+        change(layout);
+        return layout.ToBytes();
+    };
+    rows.emplace_back("a user bar outside the user range",
+                      user([](CommandBarsLayout& l) { l.userBars[0].id = l.bars[0].id; }));
+    rows.emplace_back("a user bar not among the bars", user([](CommandBarsLayout& l) { l.bars.pop_back(); }));
+    rows.emplace_back("a user bar twice",
+                      user([](CommandBarsLayout& l) { l.userBars.push_back(l.userBars[0]); }));
+    rows.emplace_back("a user bar without a name",
+                      user([](CommandBarsLayout& l) { l.userBars[0].title = QStringLiteral(" "); }));
+    rows.emplace_back("a title too long", user([](CommandBarsLayout& l) {
+                          l.userBars[0].title = QString(qsizetype(CommandBarsLayout::kLongestTitle) + 1, u'x');
+                      }));
+    rows.emplace_back("a button 0", user([](CommandBarsLayout& l) { l.userBars[0].buttons[1] = 0; }));
+    rows.emplace_back("too many buttons", user([](CommandBarsLayout& l) {
+                          l.userBars[0].buttons.assign(CommandBarsLayout::kMostButtons + 1, 57600);
+                      }));
+    rows.emplace_back("too many user bars", user([](CommandBarsLayout& l) {
+                          for (UINT id = 1; id <= CommandBarsLayout::kMostUserBars; ++id) {
+                              l.bars.push_back({CommandBarsLayout::kFirstUserBar + id, true, false, 4, QPoint()});
+                              l.userBars.push_back({CommandBarsLayout::kFirstUserBar + id, QStringLiteral("B"), {}});
+                          }
+                      }));
+    QByteArray hugeTitle = good;
+    // The user bar's title length, after its id: a length Qt would try to
+    // allocate.
+    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 40) + 4;
+    ASSERT_GT(titleAt, 4);
+    for (int i = 0; i < 4; ++i)
+        hugeTitle[titleAt + i] = char(0x7f);
+    rows.emplace_back("a title length of two billion", hugeTitle);
     for (const auto& [why, bytes] : rows) {
         CommandBarsLayout read = SampleLayout();
         EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes, read)) << why << " " << bytes.size();
@@ -220,6 +271,28 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
         EXPECT_FALSE(fourth.view->isHidden());
     }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString(u"../elsewhere")).isEmpty());
+    // A bar the user made comes back with its name, buttons and place.
+    {
+        Frame fifth;
+        QToolBar* mine = fifth.bars.AddUserBar(QStringLiteral("Mine"));
+        ASSERT_NE(mine, nullptr);
+        const UINT ids[] = {57600, 57601};
+        ASSERT_TRUE(fifth.bars.SetButtons(*mine, ids, 2));
+        fifth.window.addToolBar(Qt::BottomToolBarArea, mine);
+        ASSERT_TRUE(fifth.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame sixth;
+        ASSERT_TRUE(sixth.bars.LoadCommandBars(profile));
+        QToolBar* mine = sixth.bars.GetToolBar(CommandBarsLayout::kFirstUserBar);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
+        EXPECT_EQ(sixth.window.toolBarArea(mine), Qt::BottomToolBarArea);
+        EXPECT_FALSE(mine->isHidden());
+        ASSERT_EQ(mine->actions().size(), 2);
+        EXPECT_EQ(mine->actions()[0], sixth.bars.GetAction(57600));
+        EXPECT_EQ(mine->actions()[1], sixth.bars.GetAction(57601));
+    }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString()).isEmpty());
 }
 

@@ -10,6 +10,8 @@
 
 #include "platform/mfc/Types.h"
 
+class QDataStream;
+
 // What the user left of the toolbars at exit: per bar id its visibility,
 // dock area and floating position, and the window's own dock state.
 // Stored per profile in the user's config folder.
@@ -28,7 +30,19 @@ struct CommandBarsLayout
         bool operator==(const Bar&) const = default;
     };
 
+    // A bar the user made: its id, title and buttons (command ids) in
+    // order. Each is also one of the bars above.
+    struct UserBar
+    {
+        UINT id = 0;
+        QString title;
+        std::vector<UINT> buttons;
+
+        bool operator==(const UserBar&) const = default;
+    };
+
     std::vector<Bar> bars;
+    std::vector<UserBar> userBars;
     // QMainWindow::saveState of the bars, for the version below.
     QByteArray windowState;
 
@@ -38,7 +52,16 @@ struct CommandBarsLayout
     // more is not ours.
     static constexpr std::size_t kMostBars = 1024;
     static constexpr std::size_t kMostStateBytes = std::size_t(1) << 20;
-    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16;
+    // User bars: ids in their range, titles and button lists this long.
+    static constexpr std::size_t kMostUserBars = 64;
+    static constexpr UINT kFirstUserBar = 1000;
+    // As many ids as a store holds bars, so that every bar made is stored.
+    static constexpr UINT kLastUserBar = kFirstUserBar + UINT(kMostUserBars) - 1;
+    static constexpr std::size_t kLongestTitle = 256;
+    static constexpr std::size_t kMostButtons = 256;
+    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16 +
+                                                   kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons);
+    static bool IsUserBarId(UINT id) { return id >= kFirstUserBar && id <= kLastUserBar; }
 
     // The object name of a bar, by which Qt's dock state knows it.
     static QString BarObjectName(UINT id);
@@ -60,4 +83,8 @@ struct CommandBarsLayout
     static QByteArray WithoutDockWidgets(const QByteArray& state);
 
     bool operator==(const CommandBarsLayout&) const = default;
+
+private:
+    // The user bars' part; false for anything our writer would not write.
+    static bool ReadUserBars(QDataStream& in, CommandBarsLayout& layout);
 };

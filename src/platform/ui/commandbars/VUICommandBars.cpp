@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/common/ResourceStrings.h"
@@ -290,7 +291,49 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (position == Floating)
         bar->hide();
     m_bars.emplace(barId, bar);
+    m_barOrder.push_back(barId);
     return bar;
+}
+
+QToolBar* VUICommandBars::AddUserBar(const QString& title)
+{
+    for (UINT id = CommandBarsLayout::kFirstUserBar; id <= CommandBarsLayout::kLastUserBar; ++id)
+        if (!m_bars.count(id))
+            return AddUserBar(id, title);
+    return nullptr;
+}
+
+QToolBar* VUICommandBars::AddUserBar(UINT barId, const QString& title)
+{
+    if (!IsUserBar(barId))
+        return nullptr;
+    QToolBar* bar = Add(CString(title), Top, barId);
+    if (bar)
+        bar->show();
+    return bar;
+}
+
+bool VUICommandBars::RemoveUserBar(UINT barId)
+{
+    QToolBar* bar = IsUserBar(barId) ? GetToolBar(barId) : nullptr;
+    if (!bar)
+        return false;
+    m_frame.removeToolBar(bar);
+    m_sites.erase(bar);
+    m_commandBars.erase(bar);
+    m_bars.erase(barId);
+    m_barOrder.erase(std::remove(m_barOrder.begin(), m_barOrder.end(), barId), m_barOrder.end());
+    delete bar;
+    return true;
+}
+
+bool VUICommandBars::SetUserBarTitle(UINT barId, const QString& title)
+{
+    QToolBar* bar = IsUserBar(barId) ? GetToolBar(barId) : nullptr;
+    if (!bar || title.trimmed().isEmpty())
+        return false;
+    bar->setWindowTitle(title);
+    return true;
 }
 
 void VUICommandBars::Float(QToolBar& bar, const QPoint& at)
@@ -687,6 +730,13 @@ CommandBarsLayout VUICommandBars::GetLayout() const
         if (record.floating)
             record.position = bar->pos();
         layout.bars.push_back(record);
+        if (IsUserBar(id)) {
+            CommandBarsLayout::UserBar user{id, bar->windowTitle(), {}};
+            if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+                for (int i = 0; i < commandBar->GetCount(); ++i)
+                    user.buttons.push_back(commandBar->GetAt(i)->GetID());
+            layout.userBars.push_back(std::move(user));
+        }
     }
     layout.windowState =
         CommandBarsLayout::WithoutDockWidgets(m_frame.saveState(CommandBarsLayout::kWindowStateVersion));
@@ -697,7 +747,19 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
 {
     // The window's dock state puts bars where they were, floating ones too;
     // when Qt cannot read it our own record still gives each bar its side
-    // and visibility.
+    // and visibility. The user's bars are made first, so that it finds them.
+    for (const CommandBarsLayout::UserBar& user : layout.userBars) {
+        QToolBar* bar = GetToolBar(user.id);
+        if (bar && GetCommandBar(*bar) && GetCommandBar(*bar)->GetCount() > 0)
+            continue;
+        if (!bar)
+            bar = AddUserBar(user.id, user.title);
+        if (!bar)
+            continue;
+        bar->setWindowTitle(user.title);
+        const std::vector<UINT> known = KnownCommands(user.buttons);
+        SetButtons(*bar, known.data(), int(known.size()));
+    }
     const bool restored = !layout.windowState.isEmpty() &&
                           m_frame.restoreState(layout.windowState, CommandBarsLayout::kWindowStateVersion);
     for (const CommandBarsLayout::Bar& record : layout.bars) {

@@ -95,9 +95,20 @@ public:
     void SetControlCreated(ControlCreated created) { m_onControlCreated = std::move(created); }
     using ControlHidden = std::function<bool(const CXTPControl& control)>;
     void SetControlHidden(ControlHidden hidden) { m_isControlHidden = std::move(hidden); }
+    // Bars the user makes (ids of CommandBarsLayout's user range): empty
+    // at first, at the top and shown; renamed and removed as the user
+    // likes, where the program's own bars keep their names and stay.
+    // Null when every user id is taken.
+    QToolBar* AddUserBar(const QString& title);
+    static bool IsUserBar(UINT barId) { return CommandBarsLayout::IsUserBarId(barId); }
+    // False, changing nothing, for a bar that is not the user's.
+    bool RemoveUserBar(UINT barId);
+    bool SetUserBarTitle(UINT barId, const QString& title);
     QToolBar* GetToolBar(UINT barId) const;
     // Every toolbar by its id.
     const std::map<UINT, QToolBar*>& GetToolBars() const { return m_bars; }
+    // The toolbars' ids in the order they were made.
+    const std::vector<UINT>& GetToolBarOrder() const { return m_barOrder; }
     // The controls of a toolbar made here; null for another bar.
     CXTPCommandBar* GetCommandBar(const QToolBar& bar) const;
     // The window that hears of the bar's controls being made (not owned;
@@ -174,6 +185,7 @@ protected:
 
 private:
     void WatchMenu(QMenu& menu);
+    QToolBar* AddUserBar(UINT barId, const QString& title);
     // A toolbar button shows its control's style.
     static void KeepIconButtonHeight(QToolBar& bar, QAction& action);
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
@@ -200,6 +212,7 @@ private:
     CCmdTarget& m_target;
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, QToolBar*> m_bars;
+    std::vector<UINT> m_barOrder;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
     // The sub-menus of the menu bar made by SetMenuDropDown.
