@@ -5,11 +5,13 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/options/OptionsManager3DEffects.h"
 #include "dialogs/options/OptionsManagerAutoCorrect.h"
+#include "dialogs/options/OptionsManagerCustomizeCommands.h"
 #include "dialogs/options/OptionsManagerCustomizeToolBars.h"
 #include "dialogs/options/OptionsManagerDictionary.h"
 #include "dialogs/options/OptionsManagerEffects.h"
@@ -26,6 +28,7 @@
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICustomizeMode.h"
 #include "platform/ui/grids/VUIPageTree.h"
 
 namespace {
@@ -98,6 +101,7 @@ OptionsManager::OptionsManager(DornelDoc* document, RulerMan* rulers, UINT initi
 
 OptionsManager::~OptionsManager()
 {
+    m_pCustomize.reset();
     m_pTree->SetSelChanging({});
     disconnect(m_pTree, nullptr, this, nullptr);
     for (OptionsManagerPage* page : m_pages)
@@ -138,8 +142,15 @@ void OptionsManager::BuildPageTree()
     QTreeWidgetItem* ui = AddHeading(IDS_USER_INTERFACE);
     AddPage(new OptionsUIPage(m_pDocument, this), ui);
     AddPage(new OptionsStudioPage(m_pDocument, GetStudioTabs(), this), ui);
-    if (VUICommandBars* bars = GetCommandBars())
+    if (VUICommandBars* bars = GetCommandBars()) {
         AddPage(new OptionsManagerCustomizeToolBars(m_pDocument, *bars, this), ui);
+        if (bars->GetMenuId() != 0) {
+            auto* commands = new OptionsManagerCustomizeCommands(m_pDocument, *bars, this);
+            commands->AddMenuCategories(bars->GetMenuId());
+            commands->AddAllCommandsCategory(OptionsManagerCustomizeCommands::IDS_ALL_COMMANDS);
+            AddPage(commands, ui);
+        }
+    }
     AddPage(new OptionsManagerFlashSecurity(m_pDocument, this), nullptr);
     m_pTree->expandAll();
     m_pTree->SelectItem(m_pages.front()->GetTreeItem());
@@ -178,6 +189,21 @@ OptionsManagerPage* OptionsManager::PageOfItem(QTreeWidgetItem* item) const
 VUICommandBars* OptionsManager::GetCommandBars() const
 {
     return m_pCommandBars ? m_pCommandBars : VUICommandBars::GetMain();
+}
+
+void OptionsManager::EnterCustomizeMode(QListWidget* commands)
+{
+    VUICommandBars* bars = GetCommandBars();
+    if (!bars || m_pCustomize)
+        return;
+    QWidget* owner = m_pOwner ? m_pOwner : static_cast<QWidget*>(bars->GetFrame());
+    m_pCustomize = std::make_unique<VUICustomizeMode>(*bars, owner, this);
+    m_pCustomize->AddCommandList(commands);
+}
+
+void OptionsManager::LeaveCustomizeMode()
+{
+    m_pCustomize.reset();
 }
 
 IStudioTabs* OptionsManager::GetStudioTabs() const

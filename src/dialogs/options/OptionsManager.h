@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/ui/services/VCResourceDialog.h"
@@ -8,10 +9,12 @@ class DornelDoc;
 class IStudioTabs;
 class OptionsManagerPage;
 class QCheckBox;
+class QListWidget;
 class QTreeWidgetItem;
 class RulerMan;
 class TextStyleTitleBand;
 class VUICommandBars;
+class VUICustomizeMode;
 class VUIPageTree;
 
 // The program's preferences: a tree of option pages under headings, the
@@ -94,6 +97,12 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
+    // The bars in customise mode while the Customize page is shown,
+    // commands dragged in from the list; nothing without bars.
+    void EnterCustomizeMode(QListWidget* commands);
+    void LeaveCustomizeMode();
+    bool IsInCustomizeMode() const { return m_pCustomize != nullptr; }
+
 protected:
     BOOL OnInitDialog() override;
 
@@ -112,6 +121,7 @@ private:
     VUICommandBars* m_pCommandBars = nullptr;
     IStudioTabs* m_pStudioTabs = nullptr;
     std::vector<OptionsManagerPage*> m_pages;
+    std::unique_ptr<VUICustomizeMode> m_pCustomize;
 
     VUIPageTree* m_pTree;
     TextStyleTitleBand* m_pBand;

@@ -32,6 +32,16 @@ CXTPControl& CXTPCommandBar::Add(std::unique_ptr<CXTPControl> control, QAction* 
     return added;
 }
 
+CXTPControl& CXTPCommandBar::Insert(int index, std::unique_ptr<CXTPControl> control, QAction* entry)
+{
+    CXTPControl& added = *control;
+    if (entry)
+        m_entries[entry] = control.get();
+    const int at = index < 0 || index > GetCount() ? GetCount() : index;
+    m_controls.insert(m_controls.begin() + at, std::move(control));
+    return added;
+}
+
 void CXTPCommandBar::Replace(std::unique_ptr<CXTPControl> control, QAction* entry)
 {
     const UINT id = control->GetID();

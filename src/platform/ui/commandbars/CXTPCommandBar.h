@@ -48,6 +48,8 @@ public:
     }
     // Appends a control made for this bar.
     CXTPControl& Add(std::unique_ptr<CXTPControl> control, QAction* entry = nullptr);
+    // The same at the index (appended past the end).
+    CXTPControl& Insert(int index, std::unique_ptr<CXTPControl> control, QAction* entry = nullptr);
     // Puts the control in place of the one with its id (appended when there
     // is none); the old control is deleted.
     void Replace(std::unique_ptr<CXTPControl> control, QAction* entry);

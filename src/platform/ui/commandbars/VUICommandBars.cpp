@@ -210,6 +210,7 @@ bool VUICommandBars::SetMenu(const CString& name, UINT menuId)
     const VUIMenuResource* resource = VUIMenuResource::Find(menuId);
     if (!resource)
         return false;
+    m_nMenuId = menuId;
     QMenuBar* bar = m_frame.menuBar();
     bar->clear();
     bar->setAccessibleName(name.ToQString());
@@ -325,6 +326,74 @@ bool VUICommandBars::RemoveUserBar(UINT barId)
     m_barOrder.erase(std::remove(m_barOrder.begin(), m_barOrder.end(), barId), m_barOrder.end());
     delete bar;
     return true;
+}
+
+QToolBar* VUICommandBars::ToolBarOf(const QWidget* widget) const
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const auto* bar = qobject_cast<const QToolBar*>(widget))
+            for (const auto& [id, own] : m_bars)
+                if (own == bar)
+                    return own;
+    return nullptr;
+}
+
+bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    if (!commandBar || id == 0 || CommandTip(id).isEmpty())
+        return false;
+    QAction* action = GetAction(id);
+    // One button of a command to a bar: the one there moves.
+    if (CXTPControl* there = commandBar->FindControl(*action)) {
+        const int from = commandBar->IndexOf(*there);
+        RemoveButton(bar, from);
+        if (from < index)
+            --index;
+    }
+    const int count = commandBar->GetCount();
+    const int at = index < 0 || index > count ? count : index;
+    QAction* before = nullptr;
+    for (int i = at; i < count && !before; ++i)
+        before = commandBar->GetAt(i)->GetAction();
+    bar.insertAction(before, action);
+    action->setIconText(action->toolTip());
+    CXTPControl& control = commandBar->Insert(at, std::make_unique<CXTPControl>(id, commandBar), action);
+    control.SetAction(action);
+    ApplyButtonStyle(control, bar);
+    KeepIconButtonHeight(bar, *action);
+    return true;
+}
+
+bool VUICommandBars::RemoveButton(QToolBar& bar, int index)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    if (!control)
+        return false;
+    if (QAction* action = control->GetAction())
+        bar.removeAction(action);
+    commandBar->Remove(index);
+    return true;
+}
+
+int VUICommandBars::DropIndexAt(const QToolBar& bar, const QPoint& at) const
+{
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    if (!commandBar)
+        return 0;
+    const bool vertical = bar.orientation() == Qt::Vertical;
+    for (int i = 0; i < commandBar->GetCount(); ++i) {
+        const QAction* action = commandBar->GetAt(i)->GetAction();
+        const QWidget* button = action ? bar.widgetForAction(const_cast<QAction*>(action)) : nullptr;
+        if (!button || button->isHidden())
+            continue;
+        const QRect place = button->geometry();
+        // Before a button when the point is in its first half.
+        if (vertical ? at.y() < place.center().y() : at.x() < place.center().x())
+            return i;
+    }
+    return commandBar->GetCount();
 }
 
 bool VUICommandBars::SetUserBarTitle(UINT barId, const QString& title)

@@ -46,6 +46,7 @@ public:
     static void SetMain(VUICommandBars* bars);
     static VUICommandBars* GetMain();
     CCmdTarget& GetTarget() const { return m_target; }
+    QMainWindow* GetFrame() const { return &m_frame; }
 
     // The command's action, made on first use with the texts of the
     // command's string ("prompt\ntip") and its icon.
@@ -54,6 +55,8 @@ public:
 
     // The menu bar from the menu resource; false when the table lacks it.
     bool SetMenu(const CString& name, UINT menuId);
+    // The menu resource of the menu bar; 0 before SetMenu.
+    UINT GetMenuId() const { return m_nMenuId; }
     // A toolbar under its bar id, titled with the name (its version
     // placeholders expanded); null when the id is taken.
     QToolBar* Add(const CString& name, int position, UINT barId);
@@ -105,6 +108,24 @@ public:
     bool RemoveUserBar(UINT barId);
     bool SetUserBarTitle(UINT barId, const QString& title);
     QToolBar* GetToolBar(UINT barId) const;
+    // The bar of these bars that holds the widget (itself or a button of
+    // it); null for any other.
+    QToolBar* ToolBarOf(const QWidget* widget) const;
+    // A plain button of the command put on the bar at the index among its
+    // controls (appended past the end); one already there moves. False
+    // when the bar has no controls of ours or the command no text.
+    bool InsertButton(QToolBar& bar, int index, UINT id);
+    // Takes the control at the index off the bar.
+    bool RemoveButton(QToolBar& bar, int index);
+    // The index among the bar's controls of the one at the point (bar
+    // coordinates): where a button dropped there goes. Past the last, the
+    // count.
+    int DropIndexAt(const QToolBar& bar, const QPoint& at) const;
+
+    // While on, a press on a button moves it rather than running its
+    // command (the window's customise mode sees to that).
+    void SetCustomizeMode(bool on) { m_bCustomizeMode = on; }
+    bool IsCustomizeMode() const { return m_bCustomizeMode; }
     // Every toolbar by its id.
     const std::map<UINT, QToolBar*>& GetToolBars() const { return m_bars; }
     // The toolbars' ids in the order they were made.
@@ -221,6 +242,8 @@ private:
     BarControlFactory m_makeBarControl;
     ControlCreated m_onControlCreated;
     ControlHidden m_isControlHidden;
+    UINT m_nMenuId = 0;
+    bool m_bCustomizeMode = false;
     bool m_bToolbarTooltips = true;
     bool m_bTooltipAccelerators = true;
     QPointer<QMenu> m_pTrackedMenu;
