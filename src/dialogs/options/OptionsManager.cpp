@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -107,6 +109,30 @@ OptionsManager::~OptionsManager()
     for (OptionsManagerPage* page : m_pages)
         delete page;
     m_pages.clear();
+}
+
+int OptionsManager::RunModalLoop()
+{
+    if (IsEnded())
+        return GetEndResult();
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && window->isEnabled() && !window->isAncestorOf(this)) {
+            window->setEnabled(false);
+            disabled.emplace_back(window);
+        }
+    setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    const QMetaObject::Connection ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (!IsEnded() && isVisible())
+        loop.exec();
+    disconnect(ended);
+    LeaveCustomizeMode();
+    for (const QPointer<QWidget>& window : disabled)
+        if (window)
+            window->setEnabled(true);
+    return GetEndResult();
 }
 
 BOOL OptionsManager::OnInitDialog()

@@ -105,6 +105,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Modal by disabling the program's other windows rather than by Qt's
+    // modality, which would keep the owner's bars from the drops of
+    // customise mode.
+    int RunModalLoop() override;
 
 private:
     void BuildPageTree();

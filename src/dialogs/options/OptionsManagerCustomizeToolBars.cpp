@@ -27,8 +27,12 @@ OptionsManagerCustomizeToolBars::OptionsManagerCustomizeToolBars(DornelDoc* docu
       m_pTooltips(NewCheck(IDC_SHOW_TOOLTIPS, QStringLiteral("&Show Tooltips"))),
       m_pKeys(NewCheck(IDC_SHOW_KEYS, QStringLiteral("Show shortcut &keys in Tooltips"))),
       m_pNew(new QPushButton(QStringLiteral("&New..."), this)),
-      m_pDelete(new QPushButton(QStringLiteral("&Delete"), this))
+      m_pDelete(new QPushButton(QStringLiteral("&Delete"), this)),
+      m_pReset(new QPushButton(QStringLiteral("R&eset"), this)),
+      m_pResetAll(new QPushButton(QStringLiteral("Reset &All Toolbars"), this))
 {
+    m_pReset->setObjectName(QString::number(IDC_RESET));
+    m_pResetAll->setObjectName(QString::number(IDC_RESET_ALL));
     m_pToolbars->setObjectName(QString::number(IDC_TOOLBARS));
     m_pName->setObjectName(QString::number(IDC_NAME));
     m_pNew->setObjectName(QString::number(IDC_NEW));
@@ -41,6 +45,8 @@ OptionsManagerCustomizeToolBars::OptionsManagerCustomizeToolBars(DornelDoc* docu
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_pNew);
     buttons->addWidget(m_pDelete);
+    buttons->addWidget(m_pReset);
+    buttons->addWidget(m_pResetAll);
     buttons->addStretch(1);
     layout->addLayout(buttons, 1, 1);
     auto* nameLabel = new QLabel(QStringLiteral("Toolbar &name:"), this);
@@ -55,6 +61,8 @@ OptionsManagerCustomizeToolBars::OptionsManagerCustomizeToolBars(DornelDoc* docu
     connect(m_pName, &QLineEdit::editingFinished, this, [this] { OnRename(); });
     connect(m_pNew, &QPushButton::clicked, this, [this] { OnNew(); });
     connect(m_pDelete, &QPushButton::clicked, this, [this] { OnDelete(); });
+    connect(m_pReset, &QPushButton::clicked, this, [this] { OnReset(); });
+    connect(m_pResetAll, &QPushButton::clicked, this, [this] { OnResetAll(); });
     connect(m_pTooltips, &QCheckBox::toggled, this, [this] { OnTooltipOptions(); });
     connect(m_pKeys, &QCheckBox::toggled, this, [this] { OnTooltipOptions(); });
 }
@@ -111,6 +119,8 @@ void OptionsManagerCustomizeToolBars::ApplySelectionRules()
     }
     m_pName->setEnabled(own);
     m_pDelete->setEnabled(own);
+    m_pReset->setEnabled(item && !own);
+    m_pResetAll->setEnabled(item != nullptr);
 }
 
 void OptionsManagerCustomizeToolBars::OnTicked(QListWidgetItem* item)
@@ -159,6 +169,28 @@ void OptionsManagerCustomizeToolBars::OnDelete()
     if (MessageBoxService::ShowText(IDS_CONFIRM_DELETE, question, MB_OKCANCEL | MB_ICONWARNING, this) != IDOK)
         return;
     m_bars.RemoveUserBar(id);
+    FillList();
+}
+
+void OptionsManagerCustomizeToolBars::OnReset()
+{
+    const UINT id = SelectedBar();
+    QToolBar* bar = VUICommandBars::IsUserBar(id) ? nullptr : m_bars.GetToolBar(id);
+    if (!bar)
+        return;
+    CString question = LoadResString(IDS_CONFIRM_RESET);
+    question.Replace(CString(u"%s"), CString(bar->windowTitle()));
+    if (MessageBoxService::ShowText(IDS_CONFIRM_RESET, question, MB_OKCANCEL | MB_ICONWARNING, this) != IDOK)
+        return;
+    m_bars.ResetBar(id);
+    FillList();
+}
+
+void OptionsManagerCustomizeToolBars::OnResetAll()
+{
+    for (const UINT id : m_bars.GetToolBarOrder())
+        if (!VUICommandBars::IsUserBar(id))
+            m_bars.ResetBar(id);
     FillList();
 }
 

@@ -26,11 +26,14 @@ public:
         IDC_SHOW_KEYS = 27094,
         IDC_NEW = 25789,
         IDC_DELETE = 24628,
+        IDC_RESET = 26392,
+        IDC_RESET_ALL = 26393,
         // The new bar's name, and the question before one is deleted ("%s"
         // its title).
         IDD_NEW_TOOLBAR = 9150,
         IDS_CONFIRM_DELETE = 9168,
         IDS_NEW_TOOLBAR_NAME = 9151,
+        IDS_CONFIRM_RESET = 9167,
     };
 
     OptionsManagerCustomizeToolBars(DornelDoc* document, VUICommandBars& bars, OptionsManager* dialog);
@@ -40,13 +43,16 @@ protected:
 
 private:
     void FillList();
-    // The name edit and Delete only for a bar of the user's.
+    // The name edit and Delete only for a bar of the user's, Reset only for
+    // the program's.
     void ApplySelectionRules();
     UINT SelectedBar() const;
     void OnTicked(QListWidgetItem* item);
     void OnRename();
     void OnNew();
     void OnDelete();
+    void OnReset();
+    void OnResetAll();
     void OnTooltipOptions();
 
     VUICommandBars& m_bars;
@@ -54,6 +60,8 @@ private:
     QLineEdit* m_pName;
     QPushButton* m_pNew;
     QPushButton* m_pDelete;
+    QPushButton* m_pReset;
+    QPushButton* m_pResetAll;
     QCheckBox* m_pTooltips;
     QCheckBox* m_pKeys;
 };

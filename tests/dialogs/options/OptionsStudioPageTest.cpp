@@ -52,14 +52,6 @@ protected:
         return dialog.DoModal();
     }
 
-    static QStringList Items(QListWidget* list)
-    {
-        QStringList items;
-        for (int row = 0; row < list->count(); ++row)
-            items << list->item(row)->text();
-        return items;
-    }
-
     std::vector<int> Priorities() const
     {
         std::vector<int> priorities;
@@ -87,7 +79,7 @@ TEST_F(StudioPageTest, MovingTheLastTabToTheTopGivesItPriorityZeroOnOk)
                             auto* list = Find<QListWidget>(dialog, OptionsStudioPage::IDC_TABS);
                             auto* up = Find<QPushButton>(dialog, OptionsStudioPage::IDC_MOVE_UP);
                             auto* down = Find<QPushButton>(dialog, OptionsStudioPage::IDC_MOVE_DOWN);
-                            EXPECT_EQ(Items(list), (QStringList{"Tab 1", "Tab 3", "Tab 0", "Tab 2"}));
+                            EXPECT_EQ(ListTexts(list), (QStringList{"Tab 1", "Tab 3", "Tab 0", "Tab 2"}));
                             EXPECT_EQ(list->currentRow(), 0);
                             EXPECT_FALSE(up->isEnabled());
                             EXPECT_TRUE(down->isEnabled());
@@ -96,12 +88,12 @@ TEST_F(StudioPageTest, MovingTheLastTabToTheTopGivesItPriorityZeroOnOk)
                             EXPECT_FALSE(down->isEnabled());
                             for (int i = 0; i < 3; ++i)
                                 up->click();
-                            EXPECT_EQ(Items(list), (QStringList{"Tab 2", "Tab 1", "Tab 3", "Tab 0"}));
+                            EXPECT_EQ(ListTexts(list), (QStringList{"Tab 2", "Tab 1", "Tab 3", "Tab 0"}));
                             EXPECT_EQ(list->currentRow(), 0);
                             EXPECT_FALSE(up->isEnabled());
                             down->click();
                             up->click();
-                            EXPECT_EQ(Items(list), (QStringList{"Tab 2", "Tab 1", "Tab 3", "Tab 0"}));
+                            EXPECT_EQ(ListTexts(list), (QStringList{"Tab 2", "Tab 1", "Tab 3", "Tab 0"}));
                             EXPECT_EQ(Priorities(), (std::vector<int>{2, 0, 3, 1})) << "nothing before OK";
                         }),
               IDOK);

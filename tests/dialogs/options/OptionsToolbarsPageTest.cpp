@@ -29,6 +29,9 @@ protected:
         m_pStandard = m_bars.Add(CString(u"Standard"), VUICommandBars::Top, 59392);
         const UINT save = 57603;
         m_bars.SetButtons(*m_pStandard, &save, 1);
+        m_pView = m_bars.Add(CString(u"View"), VUICommandBars::Top, 59393);
+        const UINT view[] = {57600, 0, 57601, 57602};
+        m_bars.SetButtons(*m_pView, view, 4);
         m_frame.show();
     }
 
@@ -47,17 +50,10 @@ protected:
         EXPECT_EQ(script.GetRemaining(), 0);
     }
 
-    static QStringList Items(QListWidget* list)
-    {
-        QStringList items;
-        for (int row = 0; row < list->count(); ++row)
-            items << list->item(row)->text();
-        return items;
-    }
-
     CMDIFrameWnd m_frame;
     VUICommandBars m_bars{m_frame, m_frame};
     QToolBar* m_pStandard = nullptr;
+    QToolBar* m_pView = nullptr;
 };
 
 } // namespace
@@ -75,14 +71,14 @@ TEST_F(ToolbarsPageTest, NewBarsAreTheUsersToRenameAndDeleteAndTheProgramsAreNot
             auto* list = Find<QListWidget>(dialog, Page::IDC_TOOLBARS);
             auto* name = Find<QLineEdit>(dialog, Page::IDC_NAME);
             auto* remove = Find<QPushButton>(dialog, Page::IDC_DELETE);
-            ASSERT_EQ(Items(list), QStringList{"Standard"});
+            ASSERT_EQ(ListTexts(list), (QStringList{"Standard", "View"}));
             EXPECT_FALSE(name->isEnabled());
             EXPECT_FALSE(remove->isEnabled());
 
             Find<QPushButton>(dialog, Page::IDC_NEW)->click();
-            ASSERT_EQ(Items(list), (QStringList{"Standard", "My Bar"}));
-            EXPECT_EQ(list->currentRow(), 1);
-            EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
+            ASSERT_EQ(ListTexts(list), (QStringList{"Standard", "View", "My Bar"}));
+            EXPECT_EQ(list->currentRow(), 2);
+            EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
             made = m_bars.GetToolBar(CommandBarsLayout::kFirstUserBar);
             ASSERT_NE(made, nullptr);
             EXPECT_EQ(made->windowTitle(), QStringLiteral("My Bar"));
@@ -96,9 +92,9 @@ TEST_F(ToolbarsPageTest, NewBarsAreTheUsersToRenameAndDeleteAndTheProgramsAreNot
                 name->setText(QString::fromUtf8(typed));
                 emit name->editingFinished();
                 EXPECT_EQ(made->windowTitle(), QString::fromUtf8(kept)) << typed;
-                EXPECT_EQ(list->item(1)->text(), QString::fromUtf8(kept)) << typed;
-                EXPECT_EQ(list->item(1)->checkState(), Qt::Checked);
-                EXPECT_EQ(list->currentRow(), 1);
+                EXPECT_EQ(list->item(2)->text(), QString::fromUtf8(kept)) << typed;
+                EXPECT_EQ(list->item(2)->checkState(), Qt::Checked);
+                EXPECT_EQ(list->currentRow(), 2);
             }
 
             // Delete asks first: Cancel keeps the bar, OK takes it away.
@@ -106,7 +102,7 @@ TEST_F(ToolbarsPageTest, NewBarsAreTheUsersToRenameAndDeleteAndTheProgramsAreNot
             EXPECT_EQ(m_bars.GetToolBar(CommandBarsLayout::kFirstUserBar), made);
             remove->click();
             EXPECT_EQ(m_bars.GetToolBar(CommandBarsLayout::kFirstUserBar), nullptr);
-            EXPECT_EQ(Items(list), QStringList{"Standard"});
+            EXPECT_EQ(ListTexts(list), (QStringList{"Standard", "View"}));
             EXPECT_FALSE(remove->isEnabled());
             EXPECT_FALSE(name->isEnabled());
             EXPECT_FALSE(m_bars.RemoveUserBar(59392));
@@ -135,7 +131,7 @@ TEST_F(ToolbarsPageTest, ACancelledNewBarMakesNothingAndUserIdsRunOut)
     RunToolbars(
         [&](OptionsManager& dialog) {
             Find<QPushButton>(dialog, Page::IDC_NEW)->click();
-            EXPECT_EQ(Items(Find<QListWidget>(dialog, Page::IDC_TOOLBARS)), QStringList{"Standard"});
+            EXPECT_EQ(ListTexts(Find<QListWidget>(dialog, Page::IDC_TOOLBARS)), (QStringList{"Standard", "View"}));
         },
         [](ScriptedDialogs& script) { script.AnswerCancel(); });
     // Laid out only once shown: quicker.
@@ -146,4 +142,49 @@ TEST_F(ToolbarsPageTest, ACancelledNewBarMakesNothingAndUserIdsRunOut)
     EXPECT_TRUE(m_bars.RemoveUserBar(CommandBarsLayout::kFirstUserBar + 7));
     QToolBar* again = m_bars.AddUserBar(QStringLiteral("Again"));
     EXPECT_EQ(again, m_bars.GetToolBar(CommandBarsLayout::kFirstUserBar + 7));
+}
+
+// Reset is for the program's bars: it asks, then puts back the buttons
+// they were given, in order, the added gone; Reset All does every one of
+// them without asking. A user's bar is not reset.
+TEST_F(ToolbarsPageTest, ResetPutsTheProgramsBarsBackAsTheyWereGiven)
+{
+    const auto change = [&] {
+        m_bars.InsertButton(*m_pView, 0, 57602);
+        m_bars.RemoveButton(*m_pView, 2);
+        m_bars.InsertButton(*m_pView, 1, 57604);
+        m_bars.InsertButton(*m_pStandard, 0, 57601);
+    };
+    change();
+    ASSERT_EQ(m_bars.GetButtons(*m_pView), (std::vector<UINT>{57602, 57604, 57600}));
+    QToolBar* mine = m_bars.AddUserBar(QStringLiteral("Mine"));
+    m_bars.InsertButton(*mine, 0, 57600);
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDCANCEL);
+    boxes.Answer(IDOK);
+    RunToolbars([&](OptionsManager& dialog) {
+        auto* list = Find<QListWidget>(dialog, Page::IDC_TOOLBARS);
+        auto* reset = Find<QPushButton>(dialog, Page::IDC_RESET);
+        auto* resetAll = Find<QPushButton>(dialog, Page::IDC_RESET_ALL);
+        list->setCurrentRow(2);
+        EXPECT_FALSE(reset->isEnabled()) << "not for a user's bar";
+        EXPECT_TRUE(resetAll->isEnabled());
+        list->setCurrentRow(1);
+        ASSERT_TRUE(reset->isEnabled());
+        reset->click();
+        EXPECT_EQ(m_bars.GetButtons(*m_pView), (std::vector<UINT>{57602, 57604, 57600})) << "Cancel keeps it";
+        reset->click();
+        EXPECT_EQ(m_bars.GetButtons(*m_pView), (std::vector<UINT>{57600, 57601, 57602}));
+        EXPECT_EQ(m_pView->actions()[0], m_bars.GetAction(57600));
+        EXPECT_EQ(m_bars.GetButtons(*m_pStandard), (std::vector<UINT>{57601, 57603})) << "only the one chosen";
+        EXPECT_EQ(list->currentRow(), 1);
+        change();
+        resetAll->click();
+        EXPECT_EQ(m_bars.GetButtons(*m_pView), (std::vector<UINT>{57600, 57601, 57602}));
+        EXPECT_EQ(m_bars.GetButtons(*m_pStandard), std::vector<UINT>{57603});
+        EXPECT_EQ(m_bars.GetButtons(*mine), std::vector<UINT>{57600});
+    });
+    ASSERT_EQ(boxes.GetShown().size(), 2u);
+    EXPECT_EQ(boxes.GetShown()[0].text, CString(u"Are you sure you want to reset the changes made to the 'View' toolbar?"));
+    EXPECT_FALSE(m_bars.ResetBar(CommandBarsLayout::kFirstUserBar));
 }

@@ -26,6 +26,7 @@ CommandBarsLayout SampleLayout()
     layout.bars.push_back({59406, true, true, 0, QPoint(-20, 140)});
     layout.bars.push_back({CommandBarsLayout::kFirstUserBar, true, false, int(Qt::TopToolBarArea), QPoint()});
     layout.userBars.push_back({CommandBarsLayout::kFirstUserBar, QStringLiteral("Mine"), {57600, 57601}});
+    layout.changedBars.push_back({31528, {34048, 57600}});
     layout.windowState = QByteArray("not a state", 11);
     return layout;
 }
@@ -72,9 +73,10 @@ TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
         CommandBarsLayout older = SampleLayout();
         older.windowState.clear();
         older.userBars.clear();
+        older.changedBars.clear();
         QByteArray bytes = older.ToBytes();
         bytes[3] = '1';
-        bytes.chop(4);
+        bytes.chop(8);
         CommandBarsLayout read;
         ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
         EXPECT_EQ(read, older);
@@ -201,10 +203,17 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
                               l.userBars.push_back({CommandBarsLayout::kFirstUserBar + id, QStringLiteral("B"), {}});
                           }
                       }));
+    rows.emplace_back("a changed bar not among the bars",
+                      user([](CommandBarsLayout& l) { l.changedBars[0].id = 31529; }));
+    rows.emplace_back("a changed bar that is the user's",
+                      user([](CommandBarsLayout& l) { l.changedBars[0].id = CommandBarsLayout::kFirstUserBar; }));
+    rows.emplace_back("a changed bar twice",
+                      user([](CommandBarsLayout& l) { l.changedBars.push_back(l.changedBars[0]); }));
+    rows.emplace_back("a changed bar's button 0", user([](CommandBarsLayout& l) { l.changedBars[0].buttons[0] = 0; }));
     QByteArray hugeTitle = good;
     // The user bar's title length, after its id: a length Qt would try to
     // allocate.
-    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 40) + 4;
+    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 60) + 4;
     ASSERT_GT(titleAt, 4);
     for (int i = 0; i < 4; ++i)
         hugeTitle[titleAt + i] = char(0x7f);
@@ -292,6 +301,24 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
         ASSERT_EQ(mine->actions().size(), 2);
         EXPECT_EQ(mine->actions()[0], sixth.bars.GetAction(57600));
         EXPECT_EQ(mine->actions()[1], sixth.bars.GetAction(57601));
+        // A program's bar changed comes back changed; one left as given
+        // is not stored.
+        sixth.bars.InsertButton(*sixth.arrange, 0, 57603);
+        sixth.bars.RemoveButton(*sixth.arrange, 2);
+        ASSERT_EQ(sixth.bars.GetButtons(*sixth.arrange), (std::vector<UINT>{57603, 34053}));
+        const CommandBarsLayout stored = sixth.bars.GetLayout();
+        ASSERT_EQ(stored.changedBars.size(), 1u);
+        EXPECT_EQ(stored.changedBars[0].id, 31528u);
+        ASSERT_TRUE(sixth.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame seventh;
+        ASSERT_TRUE(seventh.bars.LoadCommandBars(profile));
+        EXPECT_EQ(seventh.bars.GetButtons(*seventh.arrange), (std::vector<UINT>{57603, 34053}));
+        EXPECT_EQ(seventh.arrange->actions().size(), 2);
+        EXPECT_EQ(seventh.bars.GetButtons(*seventh.view), (std::vector<UINT>{35444, 35443}));
+        EXPECT_TRUE(seventh.bars.ResetBar(31528));
+        EXPECT_EQ(seventh.bars.GetButtons(*seventh.arrange), (std::vector<UINT>{34053, 34048}));
     }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString()).isEmpty());
 }

@@ -147,6 +147,17 @@ void CXTPCommandBar::Remove(int index)
     m_controls.erase(at);
 }
 
+void CXTPCommandBar::Move(int from, int to)
+{
+    if (from < 0 || from >= GetCount() || to < 0 || to >= GetCount() || from == to)
+        return;
+    const auto first = m_controls.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+}
+
 void CXTPCommandBar::CalcDynamicSize()
 {
     // By index: a control may add or remove the controls after it.

@@ -61,6 +61,8 @@ public:
     CXTPControl& InsertButton(int index, UINT id, const QString& caption, bool beginGroup);
     // Deletes the control at the index, with the actions made for it.
     void Remove(int index);
+    // Takes the control at from to stand at to (both indexes of now).
+    void Move(int from, int to);
     // What executing a button made by InsertButton does.
     void SetExecuteHandler(std::function<void(CXTPControl&)> handler) { m_onExecute = std::move(handler); }
     // Executes the control through that handler; nothing without one.

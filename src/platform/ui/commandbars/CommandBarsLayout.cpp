@@ -134,6 +134,12 @@ QByteArray CommandBarsLayout::ToBytes() const
         for (const UINT button : bar.buttons)
             out << quint32(button);
     }
+    out << quint32(changedBars.size());
+    for (const ChangedBar& bar : changedBars) {
+        out << quint32(bar.id) << quint32(bar.buttons.size());
+        for (const UINT button : bar.buttons)
+            out << quint32(button);
+    }
     return bytes;
 }
 
@@ -171,7 +177,7 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
     read.windowState.resize(qsizetype(size));
     if (size > 0 && in.readRawData(read.windowState.data(), int(size)) != int(size))
         return false;
-    if (magic == kMagic && !ReadUserBars(in, read))
+    if (magic == kMagic && (!ReadUserBars(in, read) || !ReadChangedBars(in, read)))
         return false;
     // Nothing may follow: a longer store is not one we wrote.
     if (!in.atEnd())
@@ -191,7 +197,6 @@ bool CommandBarsLayout::ReadUserBars(QDataStream& in, CommandBarsLayout& layout)
     for (quint32 i = 0; i < count; ++i) {
         UserBar bar;
         quint32 id = 0;
-        quint32 buttons = 0;
         in >> id;
         // The title's length is checked before Qt reads it.
         quint32 titleBytes = 0;
@@ -205,16 +210,8 @@ bool CommandBarsLayout::ReadUserBars(QDataStream& in, CommandBarsLayout& layout)
         bar.title = QString(qsizetype(titleBytes / 2), QChar());
         for (qsizetype c = 0; c < bar.title.size(); ++c)
             bar.title[c] = QChar(char16_t((quint8(raw[2 * c]) << 8) | quint8(raw[2 * c + 1])));
-        in >> buttons;
-        if (in.status() != QDataStream::Ok || buttons > kMostButtons)
+        if (!ReadButtons(in, bar.buttons))
             return false;
-        for (quint32 b = 0; b < buttons; ++b) {
-            quint32 button = 0;
-            in >> button;
-            if (in.status() != QDataStream::Ok || button == 0 || button > 0xffff)
-                return false;
-            bar.buttons.push_back(button);
-        }
         bar.id = id;
         // Each user bar once, and among the bars.
         const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
@@ -224,6 +221,46 @@ bool CommandBarsLayout::ReadUserBars(QDataStream& in, CommandBarsLayout& layout)
         if (!listed || twice || bar.title.trimmed().isEmpty())
             return false;
         layout.userBars.push_back(std::move(bar));
+    }
+    return true;
+}
+
+bool CommandBarsLayout::ReadButtons(QDataStream& in, std::vector<UINT>& buttons)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > kMostButtons)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 button = 0;
+        in >> button;
+        if (in.status() != QDataStream::Ok || button == 0 || button > 0xffff)
+            return false;
+        buttons.push_back(button);
+    }
+    return true;
+}
+
+bool CommandBarsLayout::ReadChangedBars(QDataStream& in, CommandBarsLayout& layout)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > layout.bars.size())
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        ChangedBar bar;
+        quint32 id = 0;
+        in >> id;
+        if (in.status() != QDataStream::Ok || IsUserBarId(id) || !ReadButtons(in, bar.buttons))
+            return false;
+        bar.id = id;
+        const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
+                                        [&](const Bar& other) { return other.id == id; });
+        const bool twice = std::any_of(layout.changedBars.begin(), layout.changedBars.end(),
+                                       [&](const ChangedBar& other) { return other.id == id; });
+        if (!listed || twice)
+            return false;
+        layout.changedBars.push_back(std::move(bar));
     }
     return true;
 }

@@ -41,8 +41,19 @@ struct CommandBarsLayout
         bool operator==(const UserBar&) const = default;
     };
 
+    // One of the program's bars whose buttons the user changed: its
+    // buttons now, in order. Also one of the bars above.
+    struct ChangedBar
+    {
+        UINT id = 0;
+        std::vector<UINT> buttons;
+
+        bool operator==(const ChangedBar&) const = default;
+    };
+
     std::vector<Bar> bars;
     std::vector<UserBar> userBars;
+    std::vector<ChangedBar> changedBars;
     // QMainWindow::saveState of the bars, for the version below.
     QByteArray windowState;
 
@@ -60,7 +71,8 @@ struct CommandBarsLayout
     static constexpr std::size_t kLongestTitle = 256;
     static constexpr std::size_t kMostButtons = 256;
     static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16 +
-                                                   kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons);
+                                                   kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons) +
+                                                   4 + kMostBars * (8 + 4 * kMostButtons);
     static bool IsUserBarId(UINT id) { return id >= kFirstUserBar && id <= kLastUserBar; }
 
     // The object name of a bar, by which Qt's dock state knows it.
@@ -87,4 +99,7 @@ struct CommandBarsLayout
 private:
     // The user bars' part; false for anything our writer would not write.
     static bool ReadUserBars(QDataStream& in, CommandBarsLayout& layout);
+    static bool ReadChangedBars(QDataStream& in, CommandBarsLayout& layout);
+    // A list of buttons as written; false past the bounds.
+    static bool ReadButtons(QDataStream& in, std::vector<UINT>& buttons);
 };

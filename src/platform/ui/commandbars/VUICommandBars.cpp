@@ -343,15 +343,24 @@ bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
     CXTPCommandBar* commandBar = GetCommandBar(bar);
     if (!commandBar || id == 0 || CommandTip(id).isEmpty())
         return false;
-    QAction* action = GetAction(id);
-    // One button of a command to a bar: the one there moves.
-    if (CXTPControl* there = commandBar->FindControl(*action)) {
-        const int from = commandBar->IndexOf(*there);
-        RemoveButton(bar, from);
-        if (from < index)
-            --index;
-    }
     const int count = commandBar->GetCount();
+    // One button of a command to a bar: the one there moves, whatever
+    // control it is (a drop-down stays one).
+    for (int from = 0; from < count; ++from) {
+        CXTPControl* there = commandBar->GetAt(from);
+        if (there->GetID() != id)
+            continue;
+        const int to = std::clamp(index < 0 || index > count ? count - 1 : (from < index ? index - 1 : index), 0,
+                                  count - 1);
+        commandBar->Move(from, to);
+        QAction* before = nullptr;
+        for (int i = to + 1; i < count && !before; ++i)
+            before = commandBar->GetAt(i)->GetAction();
+        if (QAction* entry = there->GetAction())
+            bar.insertAction(before, entry);
+        return true;
+    }
+    QAction* action = GetAction(id);
     const int at = index < 0 || index > count ? count : index;
     QAction* before = nullptr;
     for (int i = at; i < count && !before; ++i)
@@ -363,6 +372,45 @@ bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
     ApplyButtonStyle(control, bar);
     KeepIconButtonHeight(bar, *action);
     return true;
+}
+
+std::vector<UINT> VUICommandBars::GetButtons(const QToolBar& bar) const
+{
+    std::vector<UINT> ids;
+    if (const CXTPCommandBar* commandBar = GetCommandBar(bar))
+        for (int i = 0; i < commandBar->GetCount(); ++i)
+            ids.push_back(commandBar->GetAt(i)->GetID());
+    return ids;
+}
+
+bool VUICommandBars::SetButtonOrder(QToolBar& bar, const std::vector<UINT>& ids)
+{
+    if (!GetCommandBar(bar))
+        return false;
+    std::vector<UINT> wanted;
+    for (const UINT id : ids)
+        if (id != 0 && std::find(wanted.begin(), wanted.end(), id) == wanted.end())
+            wanted.push_back(id);
+    // Those not wanted go; the others stand in the order asked, the missing
+    // ones made where they belong.
+    std::vector<UINT> now = GetButtons(bar);
+    for (int i = int(now.size()) - 1; i >= 0; --i)
+        if (std::find(wanted.begin(), wanted.end(), now[std::size_t(i)]) == wanted.end())
+            RemoveButton(bar, i);
+    int at = 0;
+    for (const UINT id : wanted)
+        if (InsertButton(bar, at, id))
+            ++at;
+    return true;
+}
+
+bool VUICommandBars::ResetBar(UINT barId)
+{
+    QToolBar* bar = IsUserBar(barId) ? nullptr : GetToolBar(barId);
+    const auto defaults = m_defaultButtons.find(barId);
+    if (!bar || defaults == m_defaultButtons.end())
+        return false;
+    return SetButtonOrder(*bar, defaults->second);
 }
 
 bool VUICommandBars::RemoveButton(QToolBar& bar, int index)
@@ -426,6 +474,10 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
 {
     if (!ids || count <= 0)
         return false;
+    // What the program first gives a bar is what Reset puts back.
+    for (const auto& [id, own] : m_bars)
+        if (own == &bar && !IsUserBar(id))
+            m_defaultButtons.emplace(id, std::vector<UINT>(ids, ids + count));
     CXTPCommandBar* commandBar = GetCommandBar(bar);
     for (int i = 0; i < count; ++i) {
         if (ids[i] == 0) {
@@ -800,11 +852,14 @@ CommandBarsLayout VUICommandBars::GetLayout() const
             record.position = bar->pos();
         layout.bars.push_back(record);
         if (IsUserBar(id)) {
-            CommandBarsLayout::UserBar user{id, bar->windowTitle(), {}};
-            if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
-                for (int i = 0; i < commandBar->GetCount(); ++i)
-                    user.buttons.push_back(commandBar->GetAt(i)->GetID());
-            layout.userBars.push_back(std::move(user));
+            layout.userBars.push_back({id, bar->windowTitle(), GetButtons(*bar)});
+        } else if (const auto defaults = m_defaultButtons.find(id); defaults != m_defaultButtons.end()) {
+            std::vector<UINT> given;
+            for (const UINT button : defaults->second)
+                if (button != 0)
+                    given.push_back(button);
+            if (std::vector<UINT> now = GetButtons(*bar); now != given)
+                layout.changedBars.push_back({id, std::move(now)});
         }
     }
     layout.windowState =
@@ -829,6 +884,9 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
         const std::vector<UINT> known = KnownCommands(user.buttons);
         SetButtons(*bar, known.data(), int(known.size()));
     }
+    for (const CommandBarsLayout::ChangedBar& changed : layout.changedBars)
+        if (QToolBar* bar = IsUserBar(changed.id) ? nullptr : GetToolBar(changed.id))
+            SetButtonOrder(*bar, changed.buttons);
     const bool restored = !layout.windowState.isEmpty() &&
                           m_frame.restoreState(layout.windowState, CommandBarsLayout::kWindowStateVersion);
     for (const CommandBarsLayout::Bar& record : layout.bars) {

@@ -117,6 +117,14 @@ public:
     bool InsertButton(QToolBar& bar, int index, UINT id);
     // Takes the control at the index off the bar.
     bool RemoveButton(QToolBar& bar, int index);
+    // The bar's controls in order, by command id.
+    std::vector<UINT> GetButtons(const QToolBar& bar) const;
+    // The bar's controls made those of the ids, in their order: the others
+    // go, the missing are made (0 and repeats passed over).
+    bool SetButtonOrder(QToolBar& bar, const std::vector<UINT>& ids);
+    // The program's own bar with the buttons it was first given again;
+    // false for a user's bar or one never filled.
+    bool ResetBar(UINT barId);
     // The index among the bar's controls of the one at the point (bar
     // coordinates): where a button dropped there goes. Past the last, the
     // count.
@@ -234,6 +242,8 @@ private:
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, QToolBar*> m_bars;
     std::vector<UINT> m_barOrder;
+    // What SetButtons first gave each of the program's bars.
+    std::map<UINT, std::vector<UINT>> m_defaultButtons;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
     // The sub-menus of the menu bar made by SetMenuDropDown.
