@@ -216,3 +216,47 @@ TEST(RoadOptions, AToolbarMadeOnTheToolbarsPageIsThereAgainAfterARestart)
         EXPECT_FALSE(program.ControlRect(kFirstUserBar, bar).isEmpty()) << "the bar is back";
     });
 }
+
+// The Customize page puts the bars in customise mode while the dialog is
+// open: the Standard bar's Open button dragged onto the page leaves the
+// bar, Save stays; after OK and a restart the bar is as it was left.
+TEST(RoadOptions, AButtonDraggedOffItsBarWhileCustomisingStaysOffAfterARestart)
+{
+    constexpr unsigned kOpen = 57601;
+    constexpr unsigned kSave = 57603;
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = WriteRoadSiteIn(dir);
+    ASSERT_FALSE(site.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        SettledView(program);
+        const QRect view = program.ViewRect();
+        ASSERT_FALSE(view.isEmpty());
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        const QRect open = program.ButtonRect(kOpen);
+        ASSERT_FALSE(open.isEmpty()) << "customising, the bars take the mouse";
+        ASSERT_TRUE(program.Drag(open.center(), view.center()));
+        SettledView(program);
+        EXPECT_TRUE(program.ButtonRect(kOpen).isEmpty()) << "Open is off its bar";
+        EXPECT_FALSE(program.ButtonRect(kSave).isEmpty()) << "Save stays";
+        ASSERT_TRUE(program.ClickControl(kOk, kDialog));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+    if (HasFatalFailure())
+        return;
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        SettledView(program);
+        EXPECT_TRUE(program.ButtonRect(kOpen).isEmpty()) << "Open stays off";
+        EXPECT_FALSE(program.ButtonRect(kSave).isEmpty());
+    });
+}

@@ -298,6 +298,8 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
 
 QToolBar* VUICommandBars::AddUserBar(const QString& title)
 {
+    if (title.trimmed().isEmpty())
+        return nullptr;
     for (UINT id = CommandBarsLayout::kFirstUserBar; id <= CommandBarsLayout::kLastUserBar; ++id)
         if (!m_bars.count(id))
             return AddUserBar(id, title);
@@ -852,14 +854,20 @@ CommandBarsLayout VUICommandBars::GetLayout() const
             record.position = bar->pos();
         layout.bars.push_back(record);
         if (IsUserBar(id)) {
-            layout.userBars.push_back({id, bar->windowTitle(), GetButtons(*bar)});
+            // Only what the store takes back is written.
+            std::vector<UINT> buttons = GetButtons(*bar);
+            buttons.resize(std::min(buttons.size(), CommandBarsLayout::kMostButtons));
+            layout.userBars.push_back({id, bar->windowTitle().left(qsizetype(CommandBarsLayout::kLongestTitle)),
+                                       std::move(buttons)});
         } else if (const auto defaults = m_defaultButtons.find(id); defaults != m_defaultButtons.end()) {
             std::vector<UINT> given;
             for (const UINT button : defaults->second)
                 if (button != 0)
                     given.push_back(button);
-            if (std::vector<UINT> now = GetButtons(*bar); now != given)
+            if (std::vector<UINT> now = GetButtons(*bar); now != given) {
+                now.resize(std::min(now.size(), CommandBarsLayout::kMostButtons));
                 layout.changedBars.push_back({id, std::move(now)});
+            }
         }
     }
     layout.windowState =
