@@ -8,11 +8,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/options/OptionsManager3DEffects.h"
 #include "dialogs/options/OptionsManagerAutoCorrect.h"
+#include "dialogs/options/OptionsCustomizeMenu.h"
 #include "dialogs/options/OptionsManagerCustomizeCommands.h"
 #include "dialogs/options/OptionsManagerCustomizeToolBars.h"
 #include "dialogs/options/OptionsManagerDictionary.h"
@@ -104,6 +106,7 @@ OptionsManager::OptionsManager(DornelDoc* document, RulerMan* rulers, UINT initi
 OptionsManager::~OptionsManager()
 {
     m_pCustomize.reset();
+    m_pCustomizeMenu.reset();
     m_pTree->SetSelChanging({});
     disconnect(m_pTree, nullptr, this, nullptr);
     for (OptionsManagerPage* page : m_pages)
@@ -225,10 +228,17 @@ void OptionsManager::EnterCustomizeMode(QListWidget* commands)
     QWidget* owner = m_pOwner ? m_pOwner : static_cast<QWidget*>(bars->GetFrame());
     m_pCustomize = std::make_unique<VUICustomizeMode>(*bars, owner, this);
     m_pCustomize->AddCommandList(commands);
+    if (!m_pCustomizeMenu)
+        m_pCustomizeMenu = std::make_unique<OptionsCustomizeMenu>(*bars, this);
+    m_pCustomize->SetContextMenuHandler([this](QToolBar& bar, int index, const QPoint& global) {
+        m_pCustomizeMenu->Show(bar, index, global);
+    });
 }
 
 void OptionsManager::LeaveCustomizeMode()
 {
+    if (m_pCustomizeMenu)
+        m_pCustomizeMenu->GetMenu()->close();
     m_pCustomize.reset();
 }
 

@@ -7,6 +7,7 @@
 
 class DornelDoc;
 class IStudioTabs;
+class OptionsCustomizeMenu;
 class OptionsManagerPage;
 class QCheckBox;
 class QListWidget;
@@ -102,6 +103,9 @@ public:
     void EnterCustomizeMode(QListWidget* commands);
     void LeaveCustomizeMode();
     bool IsInCustomizeMode() const { return m_pCustomize != nullptr; }
+    // The menu of a right click on a control while customising; null
+    // before the first customising.
+    OptionsCustomizeMenu* GetCustomizeMenu() const { return m_pCustomizeMenu.get(); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -126,6 +130,7 @@ private:
     IStudioTabs* m_pStudioTabs = nullptr;
     std::vector<OptionsManagerPage*> m_pages;
     std::unique_ptr<VUICustomizeMode> m_pCustomize;
+    std::unique_ptr<OptionsCustomizeMenu> m_pCustomizeMenu;
 
     VUIPageTree* m_pTree;
     TextStyleTitleBand* m_pBand;

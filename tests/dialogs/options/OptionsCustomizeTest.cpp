@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <map>
 #include <vector>
 
+#include "dialogs/options/OptionsCustomizeMenu.h"
 #include "dialogs/options/OptionsManager.h"
 #include "dialogs/options/OptionsManagerCustomizeCommands.h"
 #include "dialogs/options/OptionsManagerPage.h"
@@ -208,4 +211,78 @@ TEST_F(CustomizeTest, CommandsAreDraggedOntoAlongAndOffTheBar)
     });
     QTest::mouseClick(Button(57603), Qt::LeftButton);
     EXPECT_EQ(m_target.ran, std::vector<UINT>{57603});
+}
+
+namespace {
+
+// The state of the menu's entries: enabled and ticked, by id.
+std::map<UINT, std::pair<bool, bool>> Entries(const QMenu& menu)
+{
+    std::map<UINT, std::pair<bool, bool>> entries;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator())
+            entries[action->data().toUInt()] = {action->isEnabled(), action->isChecked()};
+    return entries;
+}
+
+QAction* Entry(const QMenu& menu, UINT id)
+{
+    for (QAction* action : menu.actions())
+        if (action->data().toUInt() == id)
+            return action;
+    ADD_FAILURE() << id;
+    return nullptr;
+}
+
+} // namespace
+
+// A right click on a control while customising opens the menu for it: the
+// entries offered and ticked as the control is, each acting on it.
+TEST_F(CustomizeTest, TheControlsMenuOffersAndTicksAsTheControlIs)
+{
+    using Menu = OptionsCustomizeMenu;
+    Run(OptionsManager::IDD_CUSTOMIZE, [&](OptionsManager& dialog) {
+        QTest::mouseClick(Button(57600), Qt::RightButton);
+        ASSERT_NE(dialog.GetCustomizeMenu(), nullptr);
+        QMenu& menu = *dialog.GetCustomizeMenu()->GetMenu();
+        EXPECT_TRUE(menu.isVisible());
+        EXPECT_TRUE(m_target.ran.empty());
+        using Row = std::map<UINT, std::pair<bool, bool>>;
+        // The first control: no group can start before it.
+        EXPECT_EQ(Entries(menu), (Row{{Menu::ID_RESET, {false, false}},
+                                      {Menu::ID_DELETE, {true, false}},
+                                      {Menu::ID_STYLE_DEFAULT, {true, true}},
+                                      {Menu::ID_STYLE_TEXT, {true, false}},
+                                      {Menu::ID_STYLE_IMAGE_AND_TEXT, {true, false}},
+                                      {Menu::ID_BEGIN_GROUP, {false, false}}}));
+        Entry(menu, Menu::ID_STYLE_TEXT)->trigger();
+        EXPECT_EQ(Button(57600)->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        EXPECT_EQ(Entries(menu)[Menu::ID_STYLE_TEXT], (std::pair{true, true}));
+        EXPECT_EQ(Entries(menu)[Menu::ID_STYLE_DEFAULT], (std::pair{true, false}));
+        EXPECT_EQ(Entries(menu)[Menu::ID_RESET], (std::pair{true, false}));
+        Entry(menu, Menu::ID_RESET)->trigger();
+        EXPECT_EQ(Button(57600)->toolButtonStyle(), m_pBar->toolButtonStyle());
+        EXPECT_EQ(Entries(menu)[Menu::ID_RESET], (std::pair{false, false}));
+        menu.close();
+
+        // The second: a group starts before it and goes again.
+        QTest::mouseClick(Button(57601), Qt::RightButton);
+        EXPECT_EQ(Entries(menu)[Menu::ID_BEGIN_GROUP], (std::pair{true, false}));
+        Entry(menu, Menu::ID_BEGIN_GROUP)->trigger();
+        ASSERT_EQ(m_pBar->actions().size(), 4);
+        EXPECT_TRUE(m_pBar->actions()[1]->isSeparator());
+        EXPECT_EQ(Entries(menu)[Menu::ID_BEGIN_GROUP], (std::pair{true, true}));
+        Entry(menu, Menu::ID_BEGIN_GROUP)->trigger();
+        EXPECT_EQ(m_pBar->actions().size(), 3);
+        Entry(menu, Menu::ID_STYLE_IMAGE_AND_TEXT)->trigger();
+        EXPECT_EQ(Button(57601)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        Entry(menu, Menu::ID_DELETE)->trigger();
+        EXPECT_EQ(m_bars.GetButtons(*m_pBar), (std::vector<UINT>{57600, 57603}));
+        EXPECT_EQ(Entries(menu)[Menu::ID_DELETE], (std::pair{false, false})) << "no control left to act on";
+        menu.close();
+    });
+    EXPECT_TRUE(m_target.ran.empty());
+    // Out of customise mode a right click opens nothing.
+    QTest::mouseClick(Button(57600), Qt::RightButton);
+    EXPECT_TRUE(m_target.ran.empty());
 }

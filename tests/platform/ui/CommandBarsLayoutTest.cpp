@@ -11,6 +11,9 @@
 
 #include "platform/common/files/VCAppUserFile.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
 #include "platform/ui/commandbars/CommandBarsLayout.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
 #include "support/ScopedEnvironment.h"
@@ -210,6 +213,8 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     rows.emplace_back("a changed bar twice",
                       user([](CommandBarsLayout& l) { l.changedBars.push_back(l.changedBars[0]); }));
     rows.emplace_back("a changed bar's button 0", user([](CommandBarsLayout& l) { l.changedBars[0].buttons[0] = 0; }));
+    rows.emplace_back("a button with bits no button has",
+                      user([](CommandBarsLayout& l) { l.changedBars[0].buttons[0] |= 1u << 19; }));
     QByteArray hugeTitle = good;
     // The user bar's title length, after its id: a length Qt would try to
     // allocate.
@@ -306,6 +311,9 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
         sixth.bars.InsertButton(*sixth.arrange, 0, 57603);
         sixth.bars.RemoveButton(*sixth.arrange, 2);
         ASSERT_EQ(sixth.bars.GetButtons(*sixth.arrange), (std::vector<UINT>{57603, 34053}));
+        // With a style of its own and a group before the second.
+        ASSERT_TRUE(sixth.bars.SetControlStyle(*sixth.arrange, 0, CXTPControl::kStyleIconAndCaption));
+        ASSERT_TRUE(sixth.bars.SetBeginGroup(*sixth.arrange, 1, true));
         const CommandBarsLayout stored = sixth.bars.GetLayout();
         ASSERT_EQ(stored.changedBars.size(), 1u);
         EXPECT_EQ(stored.changedBars[0].id, 31528u);
@@ -315,10 +323,16 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
         Frame seventh;
         ASSERT_TRUE(seventh.bars.LoadCommandBars(profile));
         EXPECT_EQ(seventh.bars.GetButtons(*seventh.arrange), (std::vector<UINT>{57603, 34053}));
-        EXPECT_EQ(seventh.arrange->actions().size(), 2);
+        EXPECT_EQ(seventh.arrange->actions().size(), 3);
+        EXPECT_TRUE(seventh.bars.BeginsGroup(*seventh.arrange, 1));
+        EXPECT_EQ(seventh.bars.GetCommandBar(*seventh.arrange)->GetAt(0)->GetStyle(),
+                  int(CXTPControl::kStyleIconAndCaption));
         EXPECT_EQ(seventh.bars.GetButtons(*seventh.view), (std::vector<UINT>{35444, 35443}));
         EXPECT_TRUE(seventh.bars.ResetBar(31528));
         EXPECT_EQ(seventh.bars.GetButtons(*seventh.arrange), (std::vector<UINT>{34053, 34048}));
+        EXPECT_EQ(seventh.arrange->actions().size(), 2) << "no group the bar was not given";
+        EXPECT_EQ(seventh.bars.GetCommandBar(*seventh.arrange)->GetAt(0)->GetStyle(), 0);
+        EXPECT_TRUE(seventh.bars.GetLayout().changedBars.empty());
     }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString()).isEmpty());
 }
@@ -361,4 +375,26 @@ TEST(CommandBarsLayoutTest, DockedPanesLeaveTheBarsTheirState)
     QApplication::processEvents();
     EXPECT_TRUE(again.window.toolBarBreak(again.view)) << "the View bar keeps its own row";
     EXPECT_GT(again.view->y(), again.standard->y());
+}
+
+// A drop-down the program made of a button is kept as it is: a bar left
+// alone is not stored as changed, a drop-down moved along its bar stays
+// one, and one taken off leaves no button behind.
+TEST(CommandBarsLayoutTest, ADropDownMovesAndGoesWhole)
+{
+    Frame frame;
+    const UINT items[] = {57600, 57601};
+    CXTPControlPopup* dropDown = frame.bars.SetDropDown(*frame.standard, 57601, items, 2, 0);
+    ASSERT_NE(dropDown, nullptr);
+    const int shown = int(frame.standard->actions().size());
+    EXPECT_TRUE(frame.bars.GetLayout().changedBars.empty());
+    ASSERT_TRUE(frame.bars.InsertButton(*frame.standard, 0, 57601));
+    CXTPCommandBar* commandBar = frame.bars.GetCommandBar(*frame.standard);
+    EXPECT_EQ(commandBar->GetAt(0), dropDown) << "the same control, moved";
+    EXPECT_EQ(frame.standard->actions().size(), shown);
+    EXPECT_EQ(frame.standard->actions()[0], commandBar->EntryOf(*dropDown));
+    EXPECT_EQ(frame.bars.GetButtons(*frame.standard), (std::vector<UINT>{57601, 57600}));
+    ASSERT_TRUE(frame.bars.RemoveButton(*frame.standard, 0));
+    EXPECT_EQ(frame.standard->actions().size(), shown - 1);
+    EXPECT_EQ(frame.bars.GetButtons(*frame.standard), std::vector<UINT>{57600});
 }

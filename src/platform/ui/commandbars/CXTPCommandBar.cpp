@@ -91,7 +91,7 @@ QAction* CXTPCommandBar::EntryOf(const CXTPControl& control) const
     for (const auto& [entry, placed] : m_entries)
         if (placed == &control)
             return const_cast<QAction*>(entry);
-    return nullptr;
+    return control.GetAction();
 }
 
 CXTPControl& CXTPCommandBar::InsertButton(int index, UINT id, const QString& caption, bool beginGroup)

@@ -91,11 +91,12 @@ public:
     CXTPControl* FindControl(UINT id) const;
     // The control the bar widget's action places; null for none.
     CXTPControl* FindControl(const QAction& entry) const;
+    // The widget's action that places the control: the one it was added
+    // with, else its own action; null for none.
+    QAction* EntryOf(const CXTPControl& control) const;
 
 private:
     void Append(std::unique_ptr<CXTPControl> control, QAction* entry);
-    // The widget's action that places the control; null for none.
-    QAction* EntryOf(const CXTPControl& control) const;
 
     Type m_type;
     QPointer<QWidget> m_pWidget;

@@ -234,7 +234,7 @@ bool CommandBarsLayout::ReadButtons(QDataStream& in, std::vector<UINT>& buttons)
     for (quint32 i = 0; i < count; ++i) {
         quint32 button = 0;
         in >> button;
-        if (in.status() != QDataStream::Ok || button == 0 || button > 0xffff)
+        if (in.status() != QDataStream::Ok || !IsPackedButton(button))
             return false;
         buttons.push_back(button);
     }

@@ -30,8 +30,20 @@ struct CommandBarsLayout
         bool operator==(const Bar&) const = default;
     };
 
-    // A bar the user made: its id, title and buttons (command ids) in
-    // order. Each is also one of the bars above.
+    // A button as stored: its command id in the low 16 bits, its own style
+    // (a CXTPControl style) in the next two, whether a group starts before
+    // it in the next; nothing above.
+    static constexpr UINT PackButton(UINT id, int style, bool beginGroup)
+    {
+        return (id & 0xffffu) | (UINT(style & 3) << 16) | (beginGroup ? 1u << 18 : 0u);
+    }
+    static constexpr UINT ButtonId(UINT packed) { return packed & 0xffffu; }
+    static constexpr int ButtonStyle(UINT packed) { return int((packed >> 16) & 3u); }
+    static constexpr bool ButtonBeginsGroup(UINT packed) { return (packed >> 18) & 1u; }
+    static constexpr bool IsPackedButton(UINT packed) { return ButtonId(packed) != 0 && packed < (1u << 19); }
+
+    // A bar the user made: its id, title and buttons (packed) in order.
+    // Each is also one of the bars above.
     struct UserBar
     {
         UINT id = 0;
@@ -42,7 +54,7 @@ struct CommandBarsLayout
     };
 
     // One of the program's bars whose buttons the user changed: its
-    // buttons now, in order. Also one of the bars above.
+    // buttons now (packed), in order. Also one of the bars above.
     struct ChangedBar
     {
         UINT id = 0;

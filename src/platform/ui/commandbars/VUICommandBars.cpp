@@ -357,8 +357,8 @@ bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
         commandBar->Move(from, to);
         QAction* before = nullptr;
         for (int i = to + 1; i < count && !before; ++i)
-            before = commandBar->GetAt(i)->GetAction();
-        if (QAction* entry = there->GetAction())
+            before = commandBar->EntryOf(*commandBar->GetAt(i));
+        if (QAction* entry = commandBar->EntryOf(*there))
             bar.insertAction(before, entry);
         return true;
     }
@@ -366,13 +366,64 @@ bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
     const int at = index < 0 || index > count ? count : index;
     QAction* before = nullptr;
     for (int i = at; i < count && !before; ++i)
-        before = commandBar->GetAt(i)->GetAction();
+        before = commandBar->EntryOf(*commandBar->GetAt(i));
     bar.insertAction(before, action);
     action->setIconText(action->toolTip());
     CXTPControl& control = commandBar->Insert(at, std::make_unique<CXTPControl>(id, commandBar), action);
     control.SetAction(action);
     ApplyButtonStyle(control, bar);
     KeepIconButtonHeight(bar, *action);
+    return true;
+}
+
+bool VUICommandBars::BeginsGroup(const QToolBar& bar, int index) const
+{
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    const CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    QAction* entry = control ? commandBar->EntryOf(*control) : nullptr;
+    const QList<QAction*> shown = bar.actions();
+    const qsizetype at = entry ? shown.indexOf(entry) : -1;
+    return at > 0 && shown[at - 1]->isSeparator();
+}
+
+bool VUICommandBars::SetBeginGroup(QToolBar& bar, int index, bool begin)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    QAction* entry = control ? commandBar->EntryOf(*control) : nullptr;
+    if (!entry || index == 0 || !bar.actions().contains(entry))
+        return false;
+    if (begin == BeginsGroup(bar, index))
+        return true;
+    const QList<QAction*> shown = bar.actions();
+    const qsizetype at = shown.indexOf(entry);
+    if (begin) {
+        bar.insertSeparator(entry);
+    } else {
+        QAction* separator = shown[at - 1];
+        bar.removeAction(separator);
+        if (separator->parent() == &bar)
+            delete separator;
+    }
+    return true;
+}
+
+bool VUICommandBars::SetControlStyle(QToolBar& bar, int index, int style)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    if (!control || style < CXTPControl::kStyleDefault || style > CXTPControl::kStyleIconAndCaption)
+        return false;
+    control->SetStyle(style);
+    QAction* entry = commandBar->EntryOf(*control);
+    auto* button = entry ? qobject_cast<QToolButton*>(bar.widgetForAction(entry)) : nullptr;
+    if (!button)
+        return true;
+    // Back to the bar's own when the control has none.
+    if (style == CXTPControl::kStyleDefault)
+        button->setToolButtonStyle(bar.toolButtonStyle());
+    else
+        SetButtonStyle(*button, style);
     return true;
 }
 
@@ -412,7 +463,51 @@ bool VUICommandBars::ResetBar(UINT barId)
     const auto defaults = m_defaultButtons.find(barId);
     if (!bar || defaults == m_defaultButtons.end())
         return false;
-    return SetButtonOrder(*bar, defaults->second);
+    return SetPackedButtons(*bar, defaults->second);
+}
+
+std::vector<UINT> VUICommandBars::GetPackedButtons(const QToolBar& bar) const
+{
+    std::vector<UINT> packed;
+    if (const CXTPCommandBar* commandBar = GetCommandBar(bar))
+        for (int i = 0; i < commandBar->GetCount(); ++i) {
+            const CXTPControl* control = commandBar->GetAt(i);
+            packed.push_back(CommandBarsLayout::PackButton(control->GetID(), control->GetStyle(),
+                                                           i > 0 && BeginsGroup(bar, i)));
+        }
+    return packed;
+}
+
+bool VUICommandBars::SetPackedButtons(QToolBar& bar, const std::vector<UINT>& packed)
+{
+    std::vector<UINT> ids;
+    for (const UINT button : packed)
+        ids.push_back(CommandBarsLayout::ButtonId(button));
+    if (!SetButtonOrder(bar, ids))
+        return false;
+    // Separators only where a group starts.
+    const QList<QAction*> shown = bar.actions();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const bool beforeSeparatorOrEnd = i + 1 == shown.size() || shown[i + 1]->isSeparator();
+        if (shown[i]->isSeparator() && (i == 0 || beforeSeparatorOrEnd)) {
+            bar.removeAction(shown[i]);
+            if (shown[i]->parent() == &bar)
+                delete shown[i];
+        }
+    }
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    for (int i = 0; i < commandBar->GetCount(); ++i) {
+        const UINT id = commandBar->GetAt(i)->GetID();
+        const auto found = std::find_if(packed.begin(), packed.end(),
+                                         [id](UINT button) { return CommandBarsLayout::ButtonId(button) == id; });
+        if (found == packed.end())
+            continue;
+        if (commandBar->GetAt(i)->GetStyle() != CommandBarsLayout::ButtonStyle(*found))
+            SetControlStyle(bar, i, CommandBarsLayout::ButtonStyle(*found));
+        if (i > 0)
+            SetBeginGroup(bar, i, CommandBarsLayout::ButtonBeginsGroup(*found));
+    }
+    return true;
 }
 
 bool VUICommandBars::RemoveButton(QToolBar& bar, int index)
@@ -421,8 +516,12 @@ bool VUICommandBars::RemoveButton(QToolBar& bar, int index)
     CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
     if (!control)
         return false;
-    if (QAction* action = control->GetAction())
-        bar.removeAction(action);
+    if (QAction* entry = commandBar->EntryOf(*control)) {
+        bar.removeAction(entry);
+        // A window placed on the bar (a drop-down's button) goes with it.
+        if (entry->parent() == &bar)
+            entry->deleteLater();
+    }
     commandBar->Remove(index);
     return true;
 }
@@ -434,8 +533,8 @@ int VUICommandBars::DropIndexAt(const QToolBar& bar, const QPoint& at) const
         return 0;
     const bool vertical = bar.orientation() == Qt::Vertical;
     for (int i = 0; i < commandBar->GetCount(); ++i) {
-        const QAction* action = commandBar->GetAt(i)->GetAction();
-        const QWidget* button = action ? bar.widgetForAction(const_cast<QAction*>(action)) : nullptr;
+        QAction* entry = commandBar->EntryOf(*commandBar->GetAt(i));
+        const QWidget* button = entry ? bar.widgetForAction(entry) : nullptr;
         if (!button || button->isHidden())
             continue;
         const QRect place = button->geometry();
@@ -478,8 +577,14 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
         return false;
     // What the program first gives a bar is what Reset puts back.
     for (const auto& [id, own] : m_bars)
-        if (own == &bar && !IsUserBar(id))
-            m_defaultButtons.emplace(id, std::vector<UINT>(ids, ids + count));
+        if (own == &bar && !IsUserBar(id) && !m_defaultButtons.count(id)) {
+            std::vector<UINT> packed;
+            for (int i = 0; i < count; ++i)
+                if (ids[i] != 0)
+                    packed.push_back(
+                        CommandBarsLayout::PackButton(ids[i], 0, !packed.empty() && i > 0 && ids[i - 1] == 0));
+            m_defaultButtons.emplace(id, std::move(packed));
+        }
     CXTPCommandBar* commandBar = GetCommandBar(bar);
     for (int i = 0; i < count; ++i) {
         if (ids[i] == 0) {
@@ -855,16 +960,12 @@ CommandBarsLayout VUICommandBars::GetLayout() const
         layout.bars.push_back(record);
         if (IsUserBar(id)) {
             // Only what the store takes back is written.
-            std::vector<UINT> buttons = GetButtons(*bar);
+            std::vector<UINT> buttons = GetPackedButtons(*bar);
             buttons.resize(std::min(buttons.size(), CommandBarsLayout::kMostButtons));
             layout.userBars.push_back({id, bar->windowTitle().left(qsizetype(CommandBarsLayout::kLongestTitle)),
                                        std::move(buttons)});
         } else if (const auto defaults = m_defaultButtons.find(id); defaults != m_defaultButtons.end()) {
-            std::vector<UINT> given;
-            for (const UINT button : defaults->second)
-                if (button != 0)
-                    given.push_back(button);
-            if (std::vector<UINT> now = GetButtons(*bar); now != given) {
+            if (std::vector<UINT> now = GetPackedButtons(*bar); now != defaults->second) {
                 now.resize(std::min(now.size(), CommandBarsLayout::kMostButtons));
                 layout.changedBars.push_back({id, std::move(now)});
             }
@@ -882,19 +983,16 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
     // and visibility. The user's bars are made first, so that it finds them.
     for (const CommandBarsLayout::UserBar& user : layout.userBars) {
         QToolBar* bar = GetToolBar(user.id);
-        if (bar && GetCommandBar(*bar) && GetCommandBar(*bar)->GetCount() > 0)
-            continue;
         if (!bar)
             bar = AddUserBar(user.id, user.title);
         if (!bar)
             continue;
         bar->setWindowTitle(user.title);
-        const std::vector<UINT> known = KnownCommands(user.buttons);
-        SetButtons(*bar, known.data(), int(known.size()));
+        SetPackedButtons(*bar, user.buttons);
     }
     for (const CommandBarsLayout::ChangedBar& changed : layout.changedBars)
         if (QToolBar* bar = IsUserBar(changed.id) ? nullptr : GetToolBar(changed.id))
-            SetButtonOrder(*bar, changed.buttons);
+            SetPackedButtons(*bar, changed.buttons);
     const bool restored = !layout.windowState.isEmpty() &&
                           m_frame.restoreState(layout.windowState, CommandBarsLayout::kWindowStateVersion);
     for (const CommandBarsLayout::Bar& record : layout.bars) {

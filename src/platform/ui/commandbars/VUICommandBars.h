@@ -117,11 +117,22 @@ public:
     bool InsertButton(QToolBar& bar, int index, UINT id);
     // Takes the control at the index off the bar.
     bool RemoveButton(QToolBar& bar, int index);
+    // Whether a group starts before the control at the index (a separator
+    // stands before it), and its making or taking away.
+    bool BeginsGroup(const QToolBar& bar, int index) const;
+    bool SetBeginGroup(QToolBar& bar, int index, bool begin);
+    // The control's own style (a CXTPControl style; 0 the bar's).
+    bool SetControlStyle(QToolBar& bar, int index, int style);
     // The bar's controls in order, by command id.
     std::vector<UINT> GetButtons(const QToolBar& bar) const;
     // The bar's controls made those of the ids, in their order: the others
     // go, the missing are made (0 and repeats passed over).
     bool SetButtonOrder(QToolBar& bar, const std::vector<UINT>& ids);
+    // The bar's controls as the layout stores them (CommandBarsLayout's
+    // packed buttons), and their putting back: the controls, their styles
+    // and the groups they start.
+    std::vector<UINT> GetPackedButtons(const QToolBar& bar) const;
+    bool SetPackedButtons(QToolBar& bar, const std::vector<UINT>& packed);
     // The program's own bar with the buttons it was first given again;
     // false for a user's bar or one never filled.
     bool ResetBar(UINT barId);
@@ -242,7 +253,7 @@ private:
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, QToolBar*> m_bars;
     std::vector<UINT> m_barOrder;
-    // What SetButtons first gave each of the program's bars.
+    // What SetButtons first gave each of the program's bars, packed.
     std::map<UINT, std::vector<UINT>> m_defaultButtons;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;

@@ -60,18 +60,24 @@ bool VUICustomizeMode::OnPress(QWidget* widget, const QPoint& global)
         return false;
     }
     QToolBar* bar = m_bars.ToolBarOf(widget);
-    const CXTPCommandBar* commandBar = bar ? m_bars.GetCommandBar(*bar) : nullptr;
-    if (!commandBar)
+    if (!bar)
         return false;
-    for (int i = 0; i < commandBar->GetCount(); ++i) {
-        QAction* action = commandBar->GetAt(i)->GetAction();
-        if (action && bar->widgetForAction(action) == widget) {
-            m_pGesture = std::make_unique<CommandDragGesture>(m_bars, *bar, i, global);
-            break;
-        }
-    }
+    if (const int index = ControlIndexOf(*bar, widget); index >= 0)
+        m_pGesture = std::make_unique<CommandDragGesture>(m_bars, *bar, index, global);
     // No command runs from a bar while it is being customised.
     return true;
+}
+
+int VUICustomizeMode::ControlIndexOf(const QToolBar& bar, const QWidget* widget) const
+{
+    const CXTPCommandBar* commandBar = m_bars.GetCommandBar(bar);
+    for (int i = 0; commandBar && i < commandBar->GetCount(); ++i) {
+        QAction* entry = commandBar->EntryOf(*commandBar->GetAt(i));
+        if (entry && (bar.widgetForAction(entry) == widget ||
+                      (bar.widgetForAction(entry) && bar.widgetForAction(entry)->isAncestorOf(widget))))
+            return i;
+    }
+    return -1;
 }
 
 bool VUICustomizeMode::eventFilter(QObject* watched, QEvent* event)
@@ -85,7 +91,12 @@ bool VUICustomizeMode::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (mouse->button() == Qt::LeftButton)
             return OnPress(widget, mouse->globalPosition().toPoint());
-        return m_bars.ToolBarOf(widget) != nullptr;
+        QToolBar* bar = m_bars.ToolBarOf(widget);
+        if (bar && mouse->button() == Qt::RightButton && event->type() == QEvent::MouseButtonPress &&
+            m_onContextMenu)
+            if (const int index = ControlIndexOf(*bar, widget); index >= 0)
+                m_onContextMenu(*bar, index, mouse->globalPosition().toPoint());
+        return bar != nullptr;
     }
     case QEvent::MouseMove:
         if (m_pGesture) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class CommandDragGesture;
@@ -29,6 +30,10 @@ public:
 
     // A list of the sheet whose items are dragged onto the bars.
     void AddCommandList(QListWidget* list);
+    // Hears of a right click on a bar's control: the bar, the control's
+    // index, the screen point.
+    using ContextMenuHandler = std::function<void(QToolBar& bar, int index, const QPoint& global)>;
+    void SetContextMenuHandler(ContextMenuHandler handler) { m_onContextMenu = std::move(handler); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +43,8 @@ private:
     // that is not for one of its bars.
     bool IsRefused(const QWidget* widget) const;
     bool OnPress(QWidget* widget, const QPoint& global);
+    // The index of the bar's control that the widget shows; -1 for none.
+    int ControlIndexOf(const QToolBar& bar, const QWidget* widget) const;
 
     VUICommandBars& m_bars;
     QPointer<QWidget> m_pOwner;
@@ -45,4 +52,5 @@ private:
     bool m_bOwnerWasEnabled = true;
     QPointer<QListWidget> m_pList;
     std::unique_ptr<CommandDragGesture> m_pGesture;
+    ContextMenuHandler m_onContextMenu;
 };
