@@ -158,15 +158,20 @@ void OptionsManagerCustomizeToolBars::OnNew()
             m_pToolbars->setCurrentRow(row);
 }
 
+bool OptionsManagerCustomizeToolBars::Confirm(UINT question, const QToolBar& bar)
+{
+    CString text = LoadResString(question);
+    text.Replace(CString(u"%s"), CString(bar.windowTitle()));
+    return MessageBoxService::ShowText(question, text, MB_OKCANCEL | MB_ICONWARNING, this) == IDOK;
+}
+
 void OptionsManagerCustomizeToolBars::OnDelete()
 {
     const UINT id = SelectedBar();
     QToolBar* bar = VUICommandBars::IsUserBar(id) ? m_bars.GetToolBar(id) : nullptr;
     if (!bar)
         return;
-    CString question = LoadResString(IDS_CONFIRM_DELETE);
-    question.Replace(CString(u"%s"), CString(bar->windowTitle()));
-    if (MessageBoxService::ShowText(IDS_CONFIRM_DELETE, question, MB_OKCANCEL | MB_ICONWARNING, this) != IDOK)
+    if (!Confirm(IDS_CONFIRM_DELETE, *bar))
         return;
     m_bars.RemoveUserBar(id);
     FillList();
@@ -178,9 +183,7 @@ void OptionsManagerCustomizeToolBars::OnReset()
     QToolBar* bar = VUICommandBars::IsUserBar(id) ? nullptr : m_bars.GetToolBar(id);
     if (!bar)
         return;
-    CString question = LoadResString(IDS_CONFIRM_RESET);
-    question.Replace(CString(u"%s"), CString(bar->windowTitle()));
-    if (MessageBoxService::ShowText(IDS_CONFIRM_RESET, question, MB_OKCANCEL | MB_ICONWARNING, this) != IDOK)
+    if (!Confirm(IDS_CONFIRM_RESET, *bar))
         return;
     m_bars.ResetBar(id);
     FillList();

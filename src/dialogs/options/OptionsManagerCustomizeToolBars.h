@@ -7,6 +7,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QToolBar;
 class VUICommandBars;
 
 // The main window's toolbars: each shown or hidden by its tick, bars of the
@@ -50,6 +51,8 @@ private:
     void OnTicked(QListWidgetItem* item);
     void OnRename();
     void OnNew();
+    // The question ("%s" the bar's title) answered with OK.
+    bool Confirm(UINT question, const QToolBar& bar);
     void OnDelete();
     void OnReset();
     void OnResetAll();
