@@ -388,6 +388,9 @@ TEST(CommandBarsLayoutTest, ADropDownMovesAndGoesWhole)
     ASSERT_NE(dropDown, nullptr);
     const int shown = int(frame.standard->actions().size());
     EXPECT_TRUE(frame.bars.GetLayout().changedBars.empty());
+    // A bar the program fills as it goes is not the user's change.
+    frame.bars.GetCommandBar(*frame.view)->Add<CXTPControl>(57603);
+    EXPECT_TRUE(frame.bars.GetLayout().changedBars.empty());
     ASSERT_TRUE(frame.bars.InsertButton(*frame.standard, 0, 57601));
     CXTPCommandBar* commandBar = frame.bars.GetCommandBar(*frame.standard);
     EXPECT_EQ(commandBar->GetAt(0), dropDown) << "the same control, moved";

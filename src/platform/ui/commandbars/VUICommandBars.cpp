@@ -325,6 +325,7 @@ bool VUICommandBars::RemoveUserBar(UINT barId)
     m_sites.erase(bar);
     m_commandBars.erase(bar);
     m_bars.erase(barId);
+    m_customisedBars.erase(barId);
     m_barOrder.erase(std::remove(m_barOrder.begin(), m_barOrder.end(), barId), m_barOrder.end());
     delete bar;
     return true;
@@ -340,11 +341,19 @@ QToolBar* VUICommandBars::ToolBarOf(const QWidget* widget) const
     return nullptr;
 }
 
+void VUICommandBars::MarkCustomised(const QToolBar& bar)
+{
+    for (const auto& [id, own] : m_bars)
+        if (own == &bar)
+            m_customisedBars.insert(id);
+}
+
 bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
 {
     CXTPCommandBar* commandBar = GetCommandBar(bar);
     if (!commandBar || id == 0 || CommandTip(id).isEmpty())
         return false;
+    MarkCustomised(bar);
     const int count = commandBar->GetCount();
     // One button of a command to a bar: the one there moves, whatever
     // control it is (a drop-down stays one).
@@ -395,6 +404,7 @@ bool VUICommandBars::SetBeginGroup(QToolBar& bar, int index, bool begin)
         return false;
     if (begin == BeginsGroup(bar, index))
         return true;
+    MarkCustomised(bar);
     const QList<QAction*> shown = bar.actions();
     const qsizetype at = shown.indexOf(entry);
     if (begin) {
@@ -414,6 +424,7 @@ bool VUICommandBars::SetControlStyle(QToolBar& bar, int index, int style)
     CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
     if (!control || style < CXTPControl::kStyleDefault || style > CXTPControl::kStyleIconAndCaption)
         return false;
+    MarkCustomised(bar);
     control->SetStyle(style);
     QAction* entry = commandBar->EntryOf(*control);
     auto* button = entry ? qobject_cast<QToolButton*>(bar.widgetForAction(entry)) : nullptr;
@@ -463,7 +474,9 @@ bool VUICommandBars::ResetBar(UINT barId)
     const auto defaults = m_defaultButtons.find(barId);
     if (!bar || defaults == m_defaultButtons.end())
         return false;
-    return SetPackedButtons(*bar, defaults->second);
+    const bool reset = SetPackedButtons(*bar, defaults->second);
+    m_customisedBars.erase(barId);
+    return reset;
 }
 
 std::vector<UINT> VUICommandBars::GetPackedButtons(const QToolBar& bar) const
@@ -516,6 +529,7 @@ bool VUICommandBars::RemoveButton(QToolBar& bar, int index)
     CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
     if (!control)
         return false;
+    MarkCustomised(bar);
     if (QAction* entry = commandBar->EntryOf(*control)) {
         bar.removeAction(entry);
         // A window placed on the bar (a drop-down's button) goes with it.
@@ -964,7 +978,8 @@ CommandBarsLayout VUICommandBars::GetLayout() const
             buttons.resize(std::min(buttons.size(), CommandBarsLayout::kMostButtons));
             layout.userBars.push_back({id, bar->windowTitle().left(qsizetype(CommandBarsLayout::kLongestTitle)),
                                        std::move(buttons)});
-        } else if (const auto defaults = m_defaultButtons.find(id); defaults != m_defaultButtons.end()) {
+        } else if (const auto defaults = m_defaultButtons.find(id);
+                   defaults != m_defaultButtons.end() && m_customisedBars.count(id)) {
             if (std::vector<UINT> now = GetPackedButtons(*bar); now != defaults->second) {
                 now.resize(std::min(now.size(), CommandBarsLayout::kMostButtons));
                 layout.changedBars.push_back({id, std::move(now)});

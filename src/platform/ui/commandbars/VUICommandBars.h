@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <span>
 #include <utility>
@@ -226,6 +227,7 @@ protected:
 private:
     void WatchMenu(QMenu& menu);
     QToolBar* AddUserBar(UINT barId, const QString& title);
+    void MarkCustomised(const QToolBar& bar);
     // A toolbar button shows its control's style.
     static void KeepIconButtonHeight(QToolBar& bar, QAction& action);
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
@@ -255,6 +257,10 @@ private:
     std::vector<UINT> m_barOrder;
     // What SetButtons first gave each of the program's bars, packed.
     std::map<UINT, std::vector<UINT>> m_defaultButtons;
+    // The program's bars changed through the customising calls since they
+    // were given or reset: only those are stored as changed, not a bar the
+    // program fills as it goes (the context bar).
+    std::set<UINT> m_customisedBars;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
     // The sub-menus of the menu bar made by SetMenuDropDown.
