@@ -324,6 +324,14 @@ void CommandBarsLayoutSeeds()
     CommandBarsLayout noState = bars.GetLayout();
     noState.windowState.clear();
     Seed("command_bars_layout", "record-only.bin", noState.ToBytes());
+    // A bar of the user's with buttons, and one of the program's changed.
+    if (QToolBar* mine = bars.AddUserBar(QStringLiteral("My Bar"))) {
+        bars.InsertButton(*mine, 0, 57603);
+        bars.InsertButton(*mine, 1, 57600);
+    }
+    bars.InsertButton(*view, 0, 57603);
+    bars.RemoveButton(*view, 2);
+    Seed("command_bars_layout", "customised.bin", bars.GetLayout().ToBytes());
 }
 
 // Studio layouts as the tab manager writes them: the panes in one group,

@@ -15,3 +15,9 @@ void AppOptionsHost::ApplyTabSettings()
         if (TZDockTabManager* tabs = frame->GetDockTabManager())
             tabs->ApplySettings();
 }
+
+IStudioTabs* AppOptionsHost::GetStudioTabs() const
+{
+    CMainFrame* frame = m_app.GetMainFrame();
+    return frame ? frame->GetDockTabManager() : nullptr;
+}

@@ -14,6 +14,7 @@ public:
 
     void SetRecentFileCount(int count) override;
     void ApplyTabSettings() override;
+    IStudioTabs* GetStudioTabs() const override;
 
 private:
     DornelApp& m_app;

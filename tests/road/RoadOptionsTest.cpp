@@ -123,7 +123,7 @@ TEST(RoadOptions, SettingsOnTwoPagesAreThereAgainAfterARestart)
     });
 }
 
-// The Toolbars page, the last but one row of the tree: the Standard bar,
+// The Toolbars page, two rows above the last of the tree: the Standard bar,
 // first in its list, unticked with the Space key and OK; it is gone at
 // once and still gone when the program has started again, while the View
 // bar stays.
@@ -148,6 +148,7 @@ TEST(RoadOptions, AToolbarHiddenOnTheToolbarsPageStaysHiddenAfterARestart)
         ASSERT_TRUE(program.ClickControl(kTree, kDialog));
         ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
         ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
         SettledView(program);
         const QRect list = program.ControlRect(kToolbarList, kDialog);
         ASSERT_FALSE(list.isEmpty()) << "the Toolbars page shows its list";
@@ -167,5 +168,95 @@ TEST(RoadOptions, AToolbarHiddenOnTheToolbarsPageStaysHiddenAfterARestart)
         SettledView(program);
         EXPECT_TRUE(program.ControlRect(kStandardBar, bar).isEmpty()) << "the bar stays hidden";
         EXPECT_FALSE(program.ControlRect(kViewBar, bar).isEmpty()) << "the other bars stay";
+    });
+}
+
+// The Toolbars page's New: a bar named "Road Bar" is made and shows at
+// once; the program ended and started again shows it still.
+TEST(RoadOptions, AToolbarMadeOnTheToolbarsPageIsThereAgainAfterARestart)
+{
+    constexpr unsigned kFirstUserBar = 1000;
+    constexpr unsigned kNew = 25789;
+    const QString bar = QStringLiteral("QToolBar");
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = WriteRoadSiteIn(dir);
+    ASSERT_FALSE(site.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        EXPECT_TRUE(program.ControlRect(kFirstUserBar, bar).isEmpty()) << "no bar of the user's at first";
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        ASSERT_TRUE(program.ClickControl(kNew, kDialog));
+        const QString ask = program.WaitForWindow(QStringLiteral("^New Toolbar$"));
+        ASSERT_FALSE(ask.isEmpty()) << program.VisibleWindows().toStdString();
+        SettledView(program);
+        ASSERT_TRUE(program.Keys(ask, {QStringLiteral("ctrl+a")}));
+        ASSERT_TRUE(program.Type(ask, QStringLiteral("Road Bar")));
+        ASSERT_TRUE(program.Keys(ask, {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^New Toolbar$")));
+        SettledView(program);
+        EXPECT_FALSE(program.ControlRect(kFirstUserBar, bar).isEmpty()) << "the new bar shows at once";
+        ASSERT_TRUE(program.ClickControl(kOk, kDialog));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+    if (HasFatalFailure())
+        return;
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        SettledView(program);
+        EXPECT_FALSE(program.ControlRect(kFirstUserBar, bar).isEmpty()) << "the bar is back";
+    });
+}
+
+// The Customize page puts the bars in customise mode while the dialog is
+// open: the Standard bar's Open button dragged onto the page leaves the
+// bar, Save stays; after OK and a restart the bar is as it was left.
+TEST(RoadOptions, AButtonDraggedOffItsBarWhileCustomisingStaysOffAfterARestart)
+{
+    constexpr unsigned kOpen = 57601;
+    constexpr unsigned kSave = 57603;
+    RoadDisplay display;
+    ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
+    TempDir dir;
+    const QString site = WriteRoadSiteIn(dir);
+    ASSERT_FALSE(site.isEmpty());
+    const QString home = dir.File(QStringLiteral("home"));
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        const QString window = program.WaitForWindow(QStringLiteral("road"));
+        SettledView(program);
+        const QRect view = program.ViewRect();
+        ASSERT_FALSE(view.isEmpty());
+        const QString dialog = OpenOptions(program, window);
+        ASSERT_FALSE(dialog.isEmpty()) << program.VisibleWindows().toStdString();
+        ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        const QRect open = program.ButtonRect(kOpen);
+        ASSERT_FALSE(open.isEmpty()) << "customising, the bars take the mouse";
+        ASSERT_TRUE(program.Drag(open.center(), view.center()));
+        SettledView(program);
+        EXPECT_TRUE(program.ButtonRect(kOpen).isEmpty()) << "Open is off its bar";
+        EXPECT_FALSE(program.ButtonRect(kSave).isEmpty()) << "Save stays";
+        ASSERT_TRUE(program.ClickControl(kOk, kDialog));
+        ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+    });
+    if (HasFatalFailure())
+        return;
+
+    RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
+        SettledView(program);
+        EXPECT_TRUE(program.ButtonRect(kOpen).isEmpty()) << "Open stays off";
+        EXPECT_FALSE(program.ButtonRect(kSave).isEmpty());
     });
 }

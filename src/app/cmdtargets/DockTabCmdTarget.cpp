@@ -5,8 +5,10 @@
 #include "app/studio/CFontPropertiesDlg.h"
 #include "app/studio/CGalleryPropertiesDlg.h"
 #include "app/studio/CSwatchPropertiesDlg.h"
+#include "dialogs/options/OptionsManager.h"
 #include "document/DornelDoc.h"
 #include "platform/ui/CView.h"
+#include "app/view/DornelView.h"
 
 #include "platform/mfc/CCmdUI.h"
 #include "web/sitemanager/ui/CSitePropertiesDlg.h"
@@ -46,8 +48,6 @@ constexpr NumberToggle kBoolToggles[] = {
 // What the panels' own menus do: the panels that have such menus are not
 // built, so these stay disabled.
 constexpr UINT kPanelCommands[] = {
-    // studio options
-    34167,
     // the pages panel's own
     34859, 34861, 34862,
     // the Styles tab's sub-categories, which it neither removes nor renames
@@ -162,6 +162,7 @@ DockTabCmdTarget::DockTabCmdTarget()
     }
     // The object styles manager, then every view reloads the styles.
     map.OnCommand(ID_OBJECT_STYLES_MANAGER, [this] { OnObjectStylesManager(); });
+    map.OnCommand(ID_STUDIO_OPTIONS, [this] { OnStudioOptions(); });
     map.OnUpdate(ID_OBJECT_STYLES_MANAGER,
                  [this](CCmdUI* ui) { ui->Enable(dynamic_cast<DornelDoc*>(GetDocument()) != nullptr); });
     // The Styles tab's own sub-category command (the Gallery's has another
@@ -320,6 +321,17 @@ CString DockTabCmdTarget::FontListSetting(UINT id)
     default:
         return CString();
     }
+}
+
+void DockTabCmdTarget::OnStudioOptions()
+{
+    auto* document = dynamic_cast<DornelDoc*>(GetDocument());
+    if (!document)
+        return;
+    auto* view = dynamic_cast<DornelView*>(GetView());
+    // The box for new documents is not this command's to act on.
+    OptionsManager dialog(document, view ? view->GetRulerManager() : nullptr, OptionsManager::IDD_STUDIO);
+    dialog.DoModal();
 }
 
 void DockTabCmdTarget::OnObjectStylesManager()

@@ -33,6 +33,7 @@ public:
         ID_EXPAND_SHED = 31359,
         ID_TAB_HELP = 2053,
         ID_OBJECT_STYLES_MANAGER = 34189,
+        ID_STUDIO_OPTIONS = 34167,
     };
 
     DockTabCmdTarget();
@@ -57,6 +58,7 @@ private:
     // category commands are its own then.
     CStylesPropertiesDlg* GetStylesPanel() const;
     void OnObjectStylesManager();
+    void OnStudioOptions();
     bool OnFontList(UINT id);
     void OnUpdateFontList(CCmdUI* ui);
 };

@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEventLoop>
+#include <QPointer>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "dialogs/options/OptionsManager3DEffects.h"
 #include "dialogs/options/OptionsManagerAutoCorrect.h"
+#include "dialogs/options/OptionsCustomizeMenu.h"
+#include "dialogs/options/OptionsManagerCustomizeCommands.h"
 #include "dialogs/options/OptionsManagerCustomizeToolBars.h"
 #include "dialogs/options/OptionsManagerDictionary.h"
 #include "dialogs/options/OptionsManagerEffects.h"
@@ -19,11 +25,14 @@
 #include "dialogs/options/OptionsManagerSnap.h"
 #include "dialogs/options/OptionsManagerTextImport.h"
 #include "dialogs/options/OptionsManagerView.h"
+#include "dialogs/options/OptionsStudioPage.h"
 #include "dialogs/options/OptionsUIPage.h"
+#include "dialogs/options/IOptionsAppHost.h"
 #include "dialogs/text/TextStyleTitleBand.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
+#include "platform/ui/commandbars/VUICustomizeMode.h"
 #include "platform/ui/grids/VUIPageTree.h"
 
 namespace {
@@ -96,11 +105,37 @@ OptionsManager::OptionsManager(DornelDoc* document, RulerMan* rulers, UINT initi
 
 OptionsManager::~OptionsManager()
 {
+    m_pCustomize.reset();
+    m_pCustomizeMenu.reset();
     m_pTree->SetSelChanging({});
     disconnect(m_pTree, nullptr, this, nullptr);
     for (OptionsManagerPage* page : m_pages)
         delete page;
     m_pages.clear();
+}
+
+int OptionsManager::RunModalLoop()
+{
+    if (IsEnded())
+        return GetEndResult();
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && window->isEnabled() && !window->isAncestorOf(this)) {
+            window->setEnabled(false);
+            disabled.emplace_back(window);
+        }
+    setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    const QMetaObject::Connection ended = connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    if (!IsEnded() && isVisible())
+        loop.exec();
+    disconnect(ended);
+    LeaveCustomizeMode();
+    for (const QPointer<QWidget>& window : disabled)
+        if (window)
+            window->setEnabled(true);
+    return GetEndResult();
 }
 
 BOOL OptionsManager::OnInitDialog()
@@ -135,8 +170,16 @@ void OptionsManager::BuildPageTree()
     AddPage(new OptionsManagerTextImport(m_pDocument, this), text);
     QTreeWidgetItem* ui = AddHeading(IDS_USER_INTERFACE);
     AddPage(new OptionsUIPage(m_pDocument, this), ui);
-    if (VUICommandBars* bars = GetCommandBars())
+    AddPage(new OptionsStudioPage(m_pDocument, GetStudioTabs(), this), ui);
+    if (VUICommandBars* bars = GetCommandBars()) {
         AddPage(new OptionsManagerCustomizeToolBars(m_pDocument, *bars, this), ui);
+        if (bars->GetMenuId() != 0) {
+            auto* commands = new OptionsManagerCustomizeCommands(m_pDocument, *bars, this);
+            commands->AddMenuCategories(bars->GetMenuId());
+            commands->AddAllCommandsCategory(OptionsManagerCustomizeCommands::IDS_ALL_COMMANDS);
+            AddPage(commands, ui);
+        }
+    }
     AddPage(new OptionsManagerFlashSecurity(m_pDocument, this), nullptr);
     m_pTree->expandAll();
     m_pTree->SelectItem(m_pages.front()->GetTreeItem());
@@ -175,6 +218,36 @@ OptionsManagerPage* OptionsManager::PageOfItem(QTreeWidgetItem* item) const
 VUICommandBars* OptionsManager::GetCommandBars() const
 {
     return m_pCommandBars ? m_pCommandBars : VUICommandBars::GetMain();
+}
+
+void OptionsManager::EnterCustomizeMode(QListWidget* commands)
+{
+    VUICommandBars* bars = GetCommandBars();
+    if (!bars || m_pCustomize)
+        return;
+    QWidget* owner = m_pOwner ? m_pOwner : static_cast<QWidget*>(bars->GetFrame());
+    m_pCustomize = std::make_unique<VUICustomizeMode>(*bars, owner, this);
+    m_pCustomize->AddCommandList(commands);
+    if (!m_pCustomizeMenu)
+        m_pCustomizeMenu = std::make_unique<OptionsCustomizeMenu>(*bars, this);
+    m_pCustomize->SetContextMenuHandler([this](QToolBar& bar, int index, const QPoint& global) {
+        m_pCustomizeMenu->Show(bar, index, global);
+    });
+}
+
+void OptionsManager::LeaveCustomizeMode()
+{
+    if (m_pCustomizeMenu)
+        m_pCustomizeMenu->GetMenu()->close();
+    m_pCustomize.reset();
+}
+
+IStudioTabs* OptionsManager::GetStudioTabs() const
+{
+    if (m_pStudioTabs)
+        return m_pStudioTabs;
+    const IOptionsAppHost* host = IOptionsAppHost::Get();
+    return host ? host->GetStudioTabs() : nullptr;
 }
 
 OptionsManagerPage* OptionsManager::GetPage(UINT id) const

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/ui/services/VCResourceDialog.h"
 
 class DornelDoc;
+class IStudioTabs;
+class OptionsCustomizeMenu;
 class OptionsManagerPage;
 class QCheckBox;
+class QListWidget;
 class QTreeWidgetItem;
 class RulerMan;
 class TextStyleTitleBand;
 class VUICommandBars;
+class VUICustomizeMode;
 class VUIPageTree;
 
 // The program's preferences: a tree of option pages under headings, the
@@ -67,6 +72,10 @@ public:
     // window's; null when there are none (no Toolbars page then).
     VUICommandBars* GetCommandBars() const;
     void SetCommandBars(VUICommandBars* bars) { m_pCommandBars = bars; }
+    // The studio tabs the Studio page sets up: those given, else the main
+    // window's; null when there are none.
+    IStudioTabs* GetStudioTabs() const;
+    void SetStudioTabs(IStudioTabs* tabs) { m_pStudioTabs = tabs; }
 
     // Read by the caller after IDOK.
     bool GetApplyToNew() const { return m_bApplyToNew; }
@@ -89,8 +98,21 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
+    // The bars in customise mode while the Customize page is shown,
+    // commands dragged in from the list; nothing without bars.
+    void EnterCustomizeMode(QListWidget* commands);
+    void LeaveCustomizeMode();
+    bool IsInCustomizeMode() const { return m_pCustomize != nullptr; }
+    // The menu of a right click on a control while customising; null
+    // before the first customising.
+    OptionsCustomizeMenu* GetCustomizeMenu() const { return m_pCustomizeMenu.get(); }
+
 protected:
     BOOL OnInitDialog() override;
+    // Modal by disabling the program's other windows rather than by Qt's
+    // modality, which would keep the owner's bars from the drops of
+    // customise mode.
+    int RunModalLoop() override;
 
 private:
     void BuildPageTree();
@@ -105,7 +127,10 @@ private:
     QWidget* m_pOwner;
     bool m_bApplyToNew = false;
     VUICommandBars* m_pCommandBars = nullptr;
+    IStudioTabs* m_pStudioTabs = nullptr;
     std::vector<OptionsManagerPage*> m_pages;
+    std::unique_ptr<VUICustomizeMode> m_pCustomize;
+    std::unique_ptr<OptionsCustomizeMenu> m_pCustomizeMenu;
 
     VUIPageTree* m_pTree;
     TextStyleTitleBand* m_pBand;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QTabBar>
@@ -232,6 +233,9 @@ void DNDockFarm::RegisterPane(DNDockPane* pane)
 {
     if (!pane || m_panes.count(pane->GetId()))
         return;
+    if (pane->GetCollapsePriority() < 0)
+        pane->SetCollapsePriority(static_cast<int>(m_panes.size()));
+    pane->SetFixedSizeIgnored(m_bIgnoreFixedSize);
     m_panes.emplace(pane->GetId(), pane);
     pane->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pane, &QWidget::customContextMenuRequested, this,
@@ -519,6 +523,30 @@ void DNDockFarm::HideAllPanes(bool hide)
     UpdateLayout();
 }
 
+std::vector<IStudioTabs::Tab> DNDockFarm::GetStudioTabs() const
+{
+    std::vector<Tab> tabs;
+    for (const auto& [id, pane] : m_panes)
+        tabs.push_back(Tab{id, pane->GetTitle(), pane->GetCollapsePriority()});
+    return tabs;
+}
+
+void DNDockFarm::SetCollapsePriority(int id, int priority)
+{
+    if (DNDockPane* pane = PaneFromId(id))
+        pane->SetCollapsePriority(priority);
+}
+
+void DNDockFarm::SetIgnoreFixedSize(bool ignore)
+{
+    m_bIgnoreFixedSize = ignore;
+    for (const auto& [id, pane] : m_panes)
+        pane->SetFixedSizeIgnored(ignore);
+    UpdateLayout();
+    if (m_pFrame && m_pFrame->layout())
+        m_pFrame->layout()->invalidate();
+}
+
 void DNDockFarm::SetFlyoutStyle(unsigned style)
 {
     m_nFlyoutStyle = style;
@@ -588,6 +616,7 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
 {
     properties.SetValue(CString(u"Format"), CVariant(CString(kFormat)));
     properties.SetValue(CString(u"Version"), CVariant(kFormatVersion));
+    properties.SetValue(CString(u"IgnoreFixedSize"), CVariant(m_bIgnoreFixedSize));
     for (const FieldState& field : m_fields) {
         IClassProperty* node = properties.AddChild(CString(u"Field"));
         const bool side = IsSideField(field.id);
@@ -625,6 +654,7 @@ void DNDockFarm::GetProperties(IClassProperty& properties) const
                 paneNode->SetValue(CString(u"Number"), CVariant(pane->GetNumber()));
                 paneNode->SetValue(CString(u"Visible"), CVariant(pane->IsPaneVisible()));
                 paneNode->SetValue(CString(u"Collapsed"), CVariant(pane->IsCollapsed()));
+                paneNode->SetValue(CString(u"CollapsePriority"), CVariant(pane->GetCollapsePriority()));
             }
         }
     }
@@ -638,6 +668,10 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
     if (!properties.GetValue(CString(u"Format"), value) || !value.ToString(format) || format != CString(kFormat))
         return false;
     if (!ReadInt(properties, u"Version", version) || version != kFormatVersion)
+        return false;
+    // Absent from older layouts: the farm's own flag holds.
+    bool ignoreFixedSize = m_bIgnoreFixedSize;
+    if (CVariant flag; properties.GetValue(CString(u"IgnoreFixedSize"), flag) && !flag.ToBool(ignoreFixedSize))
         return false;
 
     // Everything is read and checked before anything changes.
@@ -668,6 +702,7 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
         int number = 0;
         bool visible = true;
         bool collapsed = false;
+        int priority = -1;
     };
     std::vector<PaneState> panes;
     nodes.clear();
@@ -685,6 +720,10 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
         const bool known = std::any_of(fields.begin(), fields.end(),
                                        [&](const FieldState& field) { return field.id == state.field; });
         if (!known || state.shed < 0 || state.tab < 0 || state.size < 0)
+            return false;
+        // Older layouts carry no priority: the pane keeps its own.
+        if (CVariant priority; node->GetValue(CString(u"CollapsePriority"), priority) &&
+                               (!ReadInt(*node, u"CollapsePriority", state.priority) || state.priority < 0))
             return false;
         // A pane this program no longer has is passed over.
         state.pane = PaneFromId(id);
@@ -729,8 +768,14 @@ bool DNDockFarm::SetProperties(const IClassProperty& properties)
         }
         first = end;
     }
-    for (const PaneState& state : panes)
+    for (const PaneState& state : panes) {
         state.pane->SetCollapsed(state.collapsed);
+        if (state.priority >= 0)
+            state.pane->SetCollapsePriority(state.priority);
+    }
+    m_bIgnoreFixedSize = ignoreFixedSize;
+    for (const auto& [id, pane] : m_panes)
+        pane->SetFixedSizeIgnored(ignoreFixedSize);
     UpdateLayout();
     for (const PaneState& state : panes)
         if (state.front)

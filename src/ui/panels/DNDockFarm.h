@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/options/IStudioTabs.h"
 #include "platform/mfc/CRect.h"
 #include "platform/mfc/Types.h"
 
@@ -27,7 +28,7 @@ class QTabBar;
 // pane in front. A field can be minimised (its panes hidden for a while)
 // and a shed collapsed to its tab strip. The whole arrangement is written
 // to and read from named properties.
-class DNDockFarm : public QObject
+class DNDockFarm : public QObject, public IStudioTabs
 {
     Q_OBJECT
 
@@ -137,6 +138,13 @@ public:
     void SetExpandOnFullBar(bool expand) { m_bExpandOnFullBar = expand; }
     bool GetExpandOnFullBar() const { return m_bExpandOnFullBar; }
 
+    // The tabs as the Studio options set them up. A pane registered
+    // without a collapse priority gets the next one.
+    std::vector<Tab> GetStudioTabs() const override;
+    void SetCollapsePriority(int id, int priority) override;
+    bool GetIgnoreFixedSize() const override { return m_bIgnoreFixedSize; }
+    void SetIgnoreFixedSize(bool ignore) override;
+
     // The whole arrangement as named properties, and its reading back:
     // false (nothing changed) for properties that are not a layout of
     // this farm.
@@ -194,6 +202,7 @@ private:
     int m_nFieldSize = 250;
     unsigned m_nFlyoutStyle = kFlyoutSlide;
     bool m_bExpandOnFullBar = false;
+    bool m_bIgnoreFixedSize = false;
     bool m_bAllHidden = false;
     DNDockPane* m_pCurrentPane = nullptr;
     // The pane last in front of each shed, by id.

@@ -74,6 +74,14 @@ void DNDockPane::SetAsFixedSize(bool fixed)
     ResetSize();
 }
 
+void DNDockPane::SetFixedSizeIgnored(bool ignored)
+{
+    if (m_bFixedIgnored == ignored)
+        return;
+    m_bFixedIgnored = ignored;
+    ResetSize();
+}
+
 void DNDockPane::ResetSize()
 {
     if (m_bCollapsed) {
@@ -83,7 +91,7 @@ void DNDockPane::ResetSize()
     m_pClient->setMinimumSize(m_minimum.cx, m_minimum.cy);
     // A fixed pane keeps its best size; the others grow as the user drags
     // them, the dream size being only what they would like.
-    if (m_bFixed)
+    if (m_bFixed && !m_bFixedIgnored)
         m_pClient->setMaximumSize(m_best.cx, m_best.cy);
     else
         m_pClient->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

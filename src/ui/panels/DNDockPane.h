@@ -51,6 +51,12 @@ public:
 
     void SetAsFixedSize(bool fixed);
     bool IsFixedSize() const { return m_bFixed; }
+    // While ignored, a fixed pane grows as the others do.
+    void SetFixedSizeIgnored(bool ignored);
+    // Lower collapses first when space runs short; -1 until the farm
+    // gives it one.
+    int GetCollapsePriority() const { return m_nCollapsePriority; }
+    void SetCollapsePriority(int priority) { m_nCollapsePriority = priority; }
     // Back to its best size.
     void ResetSize();
 
@@ -92,5 +98,7 @@ private:
     // not shown until its farm places it).
     bool m_bShown = false;
     bool m_bFixed = false;
+    bool m_bFixedIgnored = false;
     bool m_bCollapsed = false;
+    int m_nCollapsePriority = -1;
 };

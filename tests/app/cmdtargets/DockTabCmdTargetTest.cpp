@@ -3,6 +3,9 @@
 #include "CommandTargetDriver.h"
 #include "KeptSetting.h"
 #include "app/cmdtargets/DockTabCmdTarget.h"
+#include "dialogs/options/OptionsManager.h"
+#include "dialogs/options/OptionsManagerPage.h"
+#include "platform/ui/services/DialogService.h"
 #include "settings/AppAttributesMgr.h"
 #include "support/view/ViewHarness.h"
 
@@ -86,9 +89,27 @@ TEST_F(DockTabCmdTargetTest, FontListCategoriesShowChosenUntilTakenOff)
 // The tab groups and panels are not built: what acts on them is disabled.
 TEST_F(DockTabCmdTargetTest, PanelCommandsAreDisabledWithoutPanels)
 {
-    for (UINT id : {34164u, 31359u, 34165u, 34167u, 2053u, 34859u, 34182u, 34180u, 34154u, 34156u, 34176u,
+    for (UINT id : {34164u, 31359u, 34165u, 2053u, 34859u, 34182u, 34180u, 34154u, 34156u, 34176u,
                     34162u, 34168u, 34185u})
         EXPECT_FALSE(m_commands.Enabled(id)) << id;
+}
+
+// Studio Options opens the Options dialog at its Studio page, whatever was
+// shown last; its box for new documents is not acted on.
+TEST_F(DockTabCmdTargetTest, StudioOptionsOpensTheStudioPage)
+{
+    OptionsManager::SetLastPage(OptionsManager::IDD_SNAPPING);
+    EXPECT_TRUE(m_commands.Enabled(Ids::ID_STUDIO_OPTIONS));
+    UINT shown = 0;
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget& window) {
+        auto& dialog = static_cast<OptionsManager&>(window);
+        shown = dialog.GetShownPage() ? dialog.GetShownPage()->GetID() : 0;
+    });
+    ASSERT_TRUE(m_commands.Run(Ids::ID_STUDIO_OPTIONS));
+    EXPECT_EQ(script.GetRemaining(), 0);
+    EXPECT_EQ(shown, UINT(OptionsManager::IDD_STUDIO));
+    OptionsManager::SetLastPage(OptionsManager::IDD_GENERAL);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QWidget>
 
 #include <functional>
@@ -67,6 +68,15 @@ template <typename T> T Stored(const char16_t* key, T value = T())
 {
     GetAppAttributes()->Get(CString(key), value);
     return value;
+}
+
+// The texts of a list's items, in order.
+inline QStringList ListTexts(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
 }
 
 template <typename Control> Control* Find(QWidget& window, UINT id)

@@ -59,7 +59,7 @@ TEST_F(OptionsManagerTest, TheTreeListsThePagesUnderTheirHeadingsAndShowsGeneral
         EXPECT_EQ(text,
                   (QStringList{"Options", "  General", "Layout", "  Layout", "  Snapping", "Drawing Quality",
                                "  Raster Effects", "  3D Effects", "Text", "  Auto-Correct", "  Proofreading",
-                               "  Text Import", "User Interface", "  UI Settings", "Flash Player"}));
+                               "  Text Import", "User Interface", "  UI Settings", "  Studio", "Flash Player"}));
         ASSERT_NE(dialog.GetShownPage(), nullptr);
         EXPECT_EQ(dialog.GetShownPage()->GetID(), OptionsManager::IDD_GENERAL);
         EXPECT_TRUE(dialog.GetShownPage()->isVisibleTo(&dialog));
@@ -172,7 +172,7 @@ TEST_F(OptionsManagerTest, TheToolbarsPageShowsTheBarsAndTheShortcutKeysOfTheirT
         auto& dialog = static_cast<OptionsManager&>(window);
         QTreeWidgetItem* ui = dialog.GetTree()->topLevelItem(4);
         ASSERT_EQ(ui->text(0), QStringLiteral("User Interface"));
-        EXPECT_EQ(TreeText(ui), (QStringList{"User Interface", "  UI Settings", "  Toolbars"}));
+        EXPECT_EQ(TreeText(ui), (QStringList{"User Interface", "  UI Settings", "  Studio", "  Toolbars"}));
         EXPECT_EQ(dialog.GetShownPage()->GetID(), OptionsManager::IDD_TOOLBARS);
         auto* list = Find<QListWidget>(window, OptionsManagerCustomizeToolBars::IDC_TOOLBARS);
         ASSERT_EQ(list->count(), 1);

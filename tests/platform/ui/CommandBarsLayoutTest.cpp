@@ -7,8 +7,13 @@
 #include <QMainWindow>
 #include <QToolBar>
 
+#include <functional>
+
 #include "platform/common/files/VCAppUserFile.h"
 #include "platform/mfc/CCmdTarget.h"
+#include "platform/ui/commandbars/CXTPCommandBar.h"
+#include "platform/ui/commandbars/CXTPControl.h"
+#include "platform/ui/commandbars/CXTPControlPopup.h"
 #include "platform/ui/commandbars/CommandBarsLayout.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
 #include "support/ScopedEnvironment.h"
@@ -22,6 +27,9 @@ CommandBarsLayout SampleLayout()
     layout.bars.push_back({100, true, false, int(Qt::TopToolBarArea), QPoint()});
     layout.bars.push_back({31528, false, false, int(Qt::LeftToolBarArea), QPoint()});
     layout.bars.push_back({59406, true, true, 0, QPoint(-20, 140)});
+    layout.bars.push_back({CommandBarsLayout::kFirstUserBar, true, false, int(Qt::TopToolBarArea), QPoint()});
+    layout.userBars.push_back({CommandBarsLayout::kFirstUserBar, QStringLiteral("Mine"), {57600, 57601}});
+    layout.changedBars.push_back({31528, {34048, 57600}});
     layout.windowState = QByteArray("not a state", 11);
     return layout;
 }
@@ -63,6 +71,19 @@ struct ConfigFolder
 
 TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
 {
+    // The first form, without user bars, is still read.
+    {
+        CommandBarsLayout older = SampleLayout();
+        older.windowState.clear();
+        older.userBars.clear();
+        older.changedBars.clear();
+        QByteArray bytes = older.ToBytes();
+        bytes[3] = '1';
+        bytes.chop(8);
+        CommandBarsLayout read;
+        ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
+        EXPECT_EQ(read, older);
+    }
     CommandBarsLayout layout = SampleLayout();
     layout.windowState.clear();
     CommandBarsLayout read;
@@ -158,6 +179,50 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     QByteArray flag = good;
     flag[12] = 2; // the first bar's visibility byte
     rows.emplace_back("a flag that is no flag", flag);
+    // The user's bars: each in its range, among the bars, once, named, with
+    // buttons that are commands, within bounds.
+    const auto user = [](const std::function<void(CommandBarsLayout&)>& change) {
+        CommandBarsLayout layout = SampleLayout();
+        change(layout);
+        return layout.ToBytes();
+    };
+    rows.emplace_back("a user bar outside the user range",
+                      user([](CommandBarsLayout& l) { l.userBars[0].id = l.bars[0].id; }));
+    rows.emplace_back("a user bar not among the bars", user([](CommandBarsLayout& l) { l.bars.pop_back(); }));
+    rows.emplace_back("a user bar twice",
+                      user([](CommandBarsLayout& l) { l.userBars.push_back(l.userBars[0]); }));
+    rows.emplace_back("a user bar without a name",
+                      user([](CommandBarsLayout& l) { l.userBars[0].title = QStringLiteral(" "); }));
+    rows.emplace_back("a title too long", user([](CommandBarsLayout& l) {
+                          l.userBars[0].title = QString(qsizetype(CommandBarsLayout::kLongestTitle) + 1, u'x');
+                      }));
+    rows.emplace_back("a button 0", user([](CommandBarsLayout& l) { l.userBars[0].buttons[1] = 0; }));
+    rows.emplace_back("too many buttons", user([](CommandBarsLayout& l) {
+                          l.userBars[0].buttons.assign(CommandBarsLayout::kMostButtons + 1, 57600);
+                      }));
+    rows.emplace_back("too many user bars", user([](CommandBarsLayout& l) {
+                          for (UINT id = 1; id <= CommandBarsLayout::kMostUserBars; ++id) {
+                              l.bars.push_back({CommandBarsLayout::kFirstUserBar + id, true, false, 4, QPoint()});
+                              l.userBars.push_back({CommandBarsLayout::kFirstUserBar + id, QStringLiteral("B"), {}});
+                          }
+                      }));
+    rows.emplace_back("a changed bar not among the bars",
+                      user([](CommandBarsLayout& l) { l.changedBars[0].id = 31529; }));
+    rows.emplace_back("a changed bar that is the user's",
+                      user([](CommandBarsLayout& l) { l.changedBars[0].id = CommandBarsLayout::kFirstUserBar; }));
+    rows.emplace_back("a changed bar twice",
+                      user([](CommandBarsLayout& l) { l.changedBars.push_back(l.changedBars[0]); }));
+    rows.emplace_back("a changed bar's button 0", user([](CommandBarsLayout& l) { l.changedBars[0].buttons[0] = 0; }));
+    rows.emplace_back("a button with bits no button has",
+                      user([](CommandBarsLayout& l) { l.changedBars[0].buttons[0] |= 1u << 19; }));
+    QByteArray hugeTitle = good;
+    // The user bar's title length, after its id: a length Qt would try to
+    // allocate.
+    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 60) + 4;
+    ASSERT_GT(titleAt, 4);
+    for (int i = 0; i < 4; ++i)
+        hugeTitle[titleAt + i] = char(0x7f);
+    rows.emplace_back("a title length of two billion", hugeTitle);
     for (const auto& [why, bytes] : rows) {
         CommandBarsLayout read = SampleLayout();
         EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes, read)) << why << " " << bytes.size();
@@ -220,6 +285,55 @@ TEST(CommandBarsLayoutTest, TheBarsComeBackAsTheUserLeftThem)
         EXPECT_FALSE(fourth.view->isHidden());
     }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString(u"../elsewhere")).isEmpty());
+    // A bar the user made comes back with its name, buttons and place.
+    {
+        Frame fifth;
+        QToolBar* mine = fifth.bars.AddUserBar(QStringLiteral("Mine"));
+        ASSERT_NE(mine, nullptr);
+        const UINT ids[] = {57600, 57601};
+        ASSERT_TRUE(fifth.bars.SetButtons(*mine, ids, 2));
+        fifth.window.addToolBar(Qt::BottomToolBarArea, mine);
+        ASSERT_TRUE(fifth.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame sixth;
+        ASSERT_TRUE(sixth.bars.LoadCommandBars(profile));
+        QToolBar* mine = sixth.bars.GetToolBar(CommandBarsLayout::kFirstUserBar);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->windowTitle(), QStringLiteral("Mine"));
+        EXPECT_EQ(sixth.window.toolBarArea(mine), Qt::BottomToolBarArea);
+        EXPECT_FALSE(mine->isHidden());
+        ASSERT_EQ(mine->actions().size(), 2);
+        EXPECT_EQ(mine->actions()[0], sixth.bars.GetAction(57600));
+        EXPECT_EQ(mine->actions()[1], sixth.bars.GetAction(57601));
+        // A program's bar changed comes back changed; one left as given
+        // is not stored.
+        sixth.bars.InsertButton(*sixth.arrange, 0, 57603);
+        sixth.bars.RemoveButton(*sixth.arrange, 2);
+        ASSERT_EQ(sixth.bars.GetButtons(*sixth.arrange), (std::vector<UINT>{57603, 34053}));
+        // With a style of its own and a group before the second.
+        ASSERT_TRUE(sixth.bars.SetControlStyle(*sixth.arrange, 0, CXTPControl::kStyleIconAndCaption));
+        ASSERT_TRUE(sixth.bars.SetBeginGroup(*sixth.arrange, 1, true));
+        const CommandBarsLayout stored = sixth.bars.GetLayout();
+        ASSERT_EQ(stored.changedBars.size(), 1u);
+        EXPECT_EQ(stored.changedBars[0].id, 31528u);
+        ASSERT_TRUE(sixth.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame seventh;
+        ASSERT_TRUE(seventh.bars.LoadCommandBars(profile));
+        EXPECT_EQ(seventh.bars.GetButtons(*seventh.arrange), (std::vector<UINT>{57603, 34053}));
+        EXPECT_EQ(seventh.arrange->actions().size(), 3);
+        EXPECT_TRUE(seventh.bars.BeginsGroup(*seventh.arrange, 1));
+        EXPECT_EQ(seventh.bars.GetCommandBar(*seventh.arrange)->GetAt(0)->GetStyle(),
+                  int(CXTPControl::kStyleIconAndCaption));
+        EXPECT_EQ(seventh.bars.GetButtons(*seventh.view), (std::vector<UINT>{35444, 35443}));
+        EXPECT_TRUE(seventh.bars.ResetBar(31528));
+        EXPECT_EQ(seventh.bars.GetButtons(*seventh.arrange), (std::vector<UINT>{34053, 34048}));
+        EXPECT_EQ(seventh.arrange->actions().size(), 2) << "no group the bar was not given";
+        EXPECT_EQ(seventh.bars.GetCommandBar(*seventh.arrange)->GetAt(0)->GetStyle(), 0);
+        EXPECT_TRUE(seventh.bars.GetLayout().changedBars.empty());
+    }
     EXPECT_TRUE(VUICommandBars::LayoutFile(CString()).isEmpty());
 }
 
@@ -261,4 +375,29 @@ TEST(CommandBarsLayoutTest, DockedPanesLeaveTheBarsTheirState)
     QApplication::processEvents();
     EXPECT_TRUE(again.window.toolBarBreak(again.view)) << "the View bar keeps its own row";
     EXPECT_GT(again.view->y(), again.standard->y());
+}
+
+// A drop-down the program made of a button is kept as it is: a bar left
+// alone is not stored as changed, a drop-down moved along its bar stays
+// one, and one taken off leaves no button behind.
+TEST(CommandBarsLayoutTest, ADropDownMovesAndGoesWhole)
+{
+    Frame frame;
+    const UINT items[] = {57600, 57601};
+    CXTPControlPopup* dropDown = frame.bars.SetDropDown(*frame.standard, 57601, items, 2, 0);
+    ASSERT_NE(dropDown, nullptr);
+    const int shown = int(frame.standard->actions().size());
+    EXPECT_TRUE(frame.bars.GetLayout().changedBars.empty());
+    // A bar the program fills as it goes is not the user's change.
+    frame.bars.GetCommandBar(*frame.view)->Add<CXTPControl>(57603);
+    EXPECT_TRUE(frame.bars.GetLayout().changedBars.empty());
+    ASSERT_TRUE(frame.bars.InsertButton(*frame.standard, 0, 57601));
+    CXTPCommandBar* commandBar = frame.bars.GetCommandBar(*frame.standard);
+    EXPECT_EQ(commandBar->GetAt(0), dropDown) << "the same control, moved";
+    EXPECT_EQ(frame.standard->actions().size(), shown);
+    EXPECT_EQ(frame.standard->actions()[0], commandBar->EntryOf(*dropDown));
+    EXPECT_EQ(frame.bars.GetButtons(*frame.standard), (std::vector<UINT>{57601, 57600}));
+    ASSERT_TRUE(frame.bars.RemoveButton(*frame.standard, 0));
+    EXPECT_EQ(frame.standard->actions().size(), shown - 1);
+    EXPECT_EQ(frame.bars.GetButtons(*frame.standard), std::vector<UINT>{57600});
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -193,6 +194,30 @@ TEST(DockFarm, ShedsKnowTheirPanesAndTheirFront)
 // A layout written and read back on another window with the same panes
 // gives the same arrangement: fields, visibility, collapsed sheds, fronts
 // and minimised fields.
+// The properties without the values of the names given.
+void CopyWithout(const IClassProperty& from, IClassProperty& to, const std::vector<CString>& left)
+{
+    QVector<CString> names;
+    from.GetValueNames(names);
+    for (const CString& name : names) {
+        CVariant value;
+        if (std::find(left.begin(), left.end(), name) == left.end() && from.GetValue(name, value))
+            to.SetValue(name, value);
+    }
+    QVector<CString> childNames;
+    from.GetChildNames(childNames);
+    std::vector<CString> done;
+    for (const CString& name : childNames) {
+        if (std::find(done.begin(), done.end(), name) != done.end())
+            continue;
+        done.push_back(name);
+        QVector<IClassProperty*> children;
+        from.GetChildren(name, children);
+        for (const IClassProperty* child : children)
+            CopyWithout(*child, *to.AddChild(name), left);
+    }
+}
+
 TEST(DockFarm, LayoutReadsBackWhatItWrote)
 {
     QByteArray xml;
@@ -206,6 +231,9 @@ TEST(DockFarm, LayoutReadsBackWhatItWrote)
         window.Pane(3)->SetVisible(false, true);
         farm.Minimize(DNDockFarm::kLeftField, true);
         farm.UpdateLayout();
+        for (int id = 0; id < 4; ++id)
+            farm.SetCollapsePriority(id, 3 - id);
+        farm.SetIgnoreFixedSize(true);
         arranged = window.States();
         xml = LayoutXml(farm);
     }
@@ -215,6 +243,33 @@ TEST(DockFarm, LayoutReadsBackWhatItWrote)
     ASSERT_TRUE(ReadLayout(other.Farm(), xml));
     EXPECT_EQ(other.States(), arranged);
     EXPECT_TRUE(other.Farm().IsMinimize(DNDockFarm::kLeftField));
+    EXPECT_TRUE(other.Farm().GetIgnoreFixedSize());
+    for (int id = 0; id < 4; ++id)
+        EXPECT_EQ(other.Pane(id)->GetCollapsePriority(), 3 - id);
+}
+
+// Panes collapse in the order they were registered until told otherwise;
+// a layout written before the priorities and the size flag existed leaves
+// the farm's own.
+TEST(DockFarm, CollapsePrioritiesStartInRegistrationOrderAndOlderLayoutsKeepThem)
+{
+    FarmWindow window;
+    window.Arrange();
+    std::vector<IStudioTabs::Tab> tabs = window.Farm().GetStudioTabs();
+    ASSERT_EQ(tabs.size(), 4u);
+    for (const IStudioTabs::Tab& tab : tabs) {
+        EXPECT_EQ(tab.collapsePriority, tab.id);
+        EXPECT_EQ(tab.title, QStringLiteral("Tab %1").arg(tab.id));
+    }
+    VCClassPropertySession written;
+    window.Farm().GetProperties(*written.GetRoot());
+    VCClassPropertySession session;
+    CopyWithout(*written.GetRoot(), *session.GetRoot(), {CString(u"IgnoreFixedSize"), CString(u"CollapsePriority")});
+    window.Farm().SetCollapsePriority(2, 9);
+    window.Farm().SetIgnoreFixedSize(true);
+    ASSERT_TRUE(window.Farm().SetProperties(*session.GetRoot()));
+    EXPECT_EQ(window.Pane(2)->GetCollapsePriority(), 9);
+    EXPECT_TRUE(window.Farm().GetIgnoreFixedSize());
 }
 
 // Properties that are not this farm's layout, or hold a value no layout
@@ -238,7 +293,9 @@ TEST(DockFarm, AnotherFilesPropertiesChangeNothing)
                           Case{"a negative extent", u"Field", u"Extent", CVariant(-5)},
                           Case{"a pane in a field not listed", u"Pane", u"Field", CVariant(4096)},
                           Case{"a negative group", u"Pane", u"Shed", CVariant(-1)},
-                          Case{"a flag that is text", u"Pane", u"Visible", CVariant(u"maybe")}}) {
+                          Case{"a flag that is text", u"Pane", u"Visible", CVariant(u"maybe")},
+                          Case{"a negative priority", u"Pane", u"CollapsePriority", CVariant(-2)},
+                          Case{"a size flag that is text", nullptr, u"IgnoreFixedSize", CVariant(u"perhaps")}}) {
         VCClassPropertySession session;
         VCPropertyXml::Read(good, *session.GetRoot());
         IClassProperty* node = session.GetRoot();

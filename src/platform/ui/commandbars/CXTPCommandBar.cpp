@@ -32,6 +32,16 @@ CXTPControl& CXTPCommandBar::Add(std::unique_ptr<CXTPControl> control, QAction* 
     return added;
 }
 
+CXTPControl& CXTPCommandBar::Insert(int index, std::unique_ptr<CXTPControl> control, QAction* entry)
+{
+    CXTPControl& added = *control;
+    if (entry)
+        m_entries[entry] = control.get();
+    const int at = index < 0 || index > GetCount() ? GetCount() : index;
+    m_controls.insert(m_controls.begin() + at, std::move(control));
+    return added;
+}
+
 void CXTPCommandBar::Replace(std::unique_ptr<CXTPControl> control, QAction* entry)
 {
     const UINT id = control->GetID();
@@ -81,7 +91,7 @@ QAction* CXTPCommandBar::EntryOf(const CXTPControl& control) const
     for (const auto& [entry, placed] : m_entries)
         if (placed == &control)
             return const_cast<QAction*>(entry);
-    return nullptr;
+    return control.GetAction();
 }
 
 CXTPControl& CXTPCommandBar::InsertButton(int index, UINT id, const QString& caption, bool beginGroup)
@@ -135,6 +145,17 @@ void CXTPCommandBar::Remove(int index)
         m_madeActions.erase(made);
     }
     m_controls.erase(at);
+}
+
+void CXTPCommandBar::Move(int from, int to)
+{
+    if (from < 0 || from >= GetCount() || to < 0 || to >= GetCount() || from == to)
+        return;
+    const auto first = m_controls.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
 }
 
 void CXTPCommandBar::CalcDynamicSize()

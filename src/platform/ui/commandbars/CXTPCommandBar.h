@@ -48,6 +48,8 @@ public:
     }
     // Appends a control made for this bar.
     CXTPControl& Add(std::unique_ptr<CXTPControl> control, QAction* entry = nullptr);
+    // The same at the index (appended past the end).
+    CXTPControl& Insert(int index, std::unique_ptr<CXTPControl> control, QAction* entry = nullptr);
     // Puts the control in place of the one with its id (appended when there
     // is none); the old control is deleted.
     void Replace(std::unique_ptr<CXTPControl> control, QAction* entry);
@@ -59,6 +61,8 @@ public:
     CXTPControl& InsertButton(int index, UINT id, const QString& caption, bool beginGroup);
     // Deletes the control at the index, with the actions made for it.
     void Remove(int index);
+    // Takes the control at from to stand at to (both indexes of now).
+    void Move(int from, int to);
     // What executing a button made by InsertButton does.
     void SetExecuteHandler(std::function<void(CXTPControl&)> handler) { m_onExecute = std::move(handler); }
     // Executes the control through that handler; nothing without one.
@@ -87,11 +91,12 @@ public:
     CXTPControl* FindControl(UINT id) const;
     // The control the bar widget's action places; null for none.
     CXTPControl* FindControl(const QAction& entry) const;
+    // The widget's action that places the control: the one it was added
+    // with, else its own action; null for none.
+    QAction* EntryOf(const CXTPControl& control) const;
 
 private:
     void Append(std::unique_ptr<CXTPControl> control, QAction* entry);
-    // The widget's action that places the control; null for none.
-    QAction* EntryOf(const CXTPControl& control) const;
 
     Type m_type;
     QPointer<QWidget> m_pWidget;

@@ -4,9 +4,13 @@
 #include <QIODevice>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
-constexpr quint32 kMagic = 0x54424C31; // "TBL1"
+// The first form had no user bars; it is still read.
+constexpr quint32 kMagicWithoutUserBars = 0x54424C31; // "TBL1"
+constexpr quint32 kMagic = 0x54424C32;                // "TBL2"
 constexpr int kLargestArea = 0xf;
 
 // The markers and limits of Qt's dock state of a main window.
@@ -124,6 +128,18 @@ QByteArray CommandBarsLayout::ToBytes() const
             << qint32(bar.position.x()) << qint32(bar.position.y());
     out << quint32(windowState.size());
     out.writeRawData(windowState.constData(), int(windowState.size()));
+    out << quint32(userBars.size());
+    for (const UserBar& bar : userBars) {
+        out << quint32(bar.id) << bar.title << quint32(bar.buttons.size());
+        for (const UINT button : bar.buttons)
+            out << quint32(button);
+    }
+    out << quint32(changedBars.size());
+    for (const ChangedBar& bar : changedBars) {
+        out << quint32(bar.id) << quint32(bar.buttons.size());
+        for (const UINT button : bar.buttons)
+            out << quint32(button);
+    }
     return bytes;
 }
 
@@ -135,7 +151,7 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
     quint32 magic = 0;
     quint32 count = 0;
     in >> magic >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || count > kMostBars)
+    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMagicWithoutUserBars) || count > kMostBars)
         return false;
     CommandBarsLayout read;
     for (quint32 i = 0; i < count; ++i) {
@@ -161,12 +177,91 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
     read.windowState.resize(qsizetype(size));
     if (size > 0 && in.readRawData(read.windowState.data(), int(size)) != int(size))
         return false;
+    if (magic == kMagic && (!ReadUserBars(in, read) || !ReadChangedBars(in, read)))
+        return false;
     // Nothing may follow: a longer store is not one we wrote.
     if (!in.atEnd())
         return false;
     if (!IsWindowStateOfBars(read.windowState, read.bars))
         read.windowState.clear();
     layout = std::move(read);
+    return true;
+}
+
+bool CommandBarsLayout::ReadUserBars(QDataStream& in, CommandBarsLayout& layout)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > kMostUserBars)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        UserBar bar;
+        quint32 id = 0;
+        in >> id;
+        // The title's length is checked before Qt reads it.
+        quint32 titleBytes = 0;
+        in >> titleBytes;
+        if (in.status() != QDataStream::Ok || !IsUserBarId(id) || titleBytes == 0xffffffffu || titleBytes % 2 != 0 ||
+            titleBytes > 2 * kLongestTitle)
+            return false;
+        QByteArray raw(qsizetype(titleBytes), '\0');
+        if (in.readRawData(raw.data(), int(titleBytes)) != int(titleBytes))
+            return false;
+        bar.title = QString(qsizetype(titleBytes / 2), QChar());
+        for (qsizetype c = 0; c < bar.title.size(); ++c)
+            bar.title[c] = QChar(char16_t((quint8(raw[2 * c]) << 8) | quint8(raw[2 * c + 1])));
+        if (!ReadButtons(in, bar.buttons))
+            return false;
+        bar.id = id;
+        // Each user bar once, and among the bars.
+        const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
+                                        [&](const Bar& other) { return other.id == id; });
+        const bool twice = std::any_of(layout.userBars.begin(), layout.userBars.end(),
+                                       [&](const UserBar& other) { return other.id == id; });
+        if (!listed || twice || bar.title.trimmed().isEmpty())
+            return false;
+        layout.userBars.push_back(std::move(bar));
+    }
+    return true;
+}
+
+bool CommandBarsLayout::ReadButtons(QDataStream& in, std::vector<UINT>& buttons)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > kMostButtons)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        quint32 button = 0;
+        in >> button;
+        if (in.status() != QDataStream::Ok || !IsPackedButton(button))
+            return false;
+        buttons.push_back(button);
+    }
+    return true;
+}
+
+bool CommandBarsLayout::ReadChangedBars(QDataStream& in, CommandBarsLayout& layout)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > layout.bars.size())
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        ChangedBar bar;
+        quint32 id = 0;
+        in >> id;
+        if (in.status() != QDataStream::Ok || IsUserBarId(id) || !ReadButtons(in, bar.buttons))
+            return false;
+        bar.id = id;
+        const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
+                                        [&](const Bar& other) { return other.id == id; });
+        const bool twice = std::any_of(layout.changedBars.begin(), layout.changedBars.end(),
+                                       [&](const ChangedBar& other) { return other.id == id; });
+        if (!listed || twice)
+            return false;
+        layout.changedBars.push_back(std::move(bar));
+    }
     return true;
 }
 

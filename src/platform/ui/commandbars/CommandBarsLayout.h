@@ -10,6 +10,8 @@
 
 #include "platform/mfc/Types.h"
 
+class QDataStream;
+
 // What the user left of the toolbars at exit: per bar id its visibility,
 // dock area and floating position, and the window's own dock state.
 // Stored per profile in the user's config folder.
@@ -28,7 +30,42 @@ struct CommandBarsLayout
         bool operator==(const Bar&) const = default;
     };
 
+    // A button as stored: its command id in the low 16 bits, its own style
+    // (a CXTPControl style) in the next two, whether a group starts before
+    // it in the next; nothing above.
+    static constexpr UINT PackButton(UINT id, int style, bool beginGroup)
+    {
+        return (id & 0xffffu) | (UINT(style & 3) << 16) | (beginGroup ? 1u << 18 : 0u);
+    }
+    static constexpr UINT ButtonId(UINT packed) { return packed & 0xffffu; }
+    static constexpr int ButtonStyle(UINT packed) { return int((packed >> 16) & 3u); }
+    static constexpr bool ButtonBeginsGroup(UINT packed) { return (packed >> 18) & 1u; }
+    static constexpr bool IsPackedButton(UINT packed) { return ButtonId(packed) != 0 && packed < (1u << 19); }
+
+    // A bar the user made: its id, title and buttons (packed) in order.
+    // Each is also one of the bars above.
+    struct UserBar
+    {
+        UINT id = 0;
+        QString title;
+        std::vector<UINT> buttons;
+
+        bool operator==(const UserBar&) const = default;
+    };
+
+    // One of the program's bars whose buttons the user changed: its
+    // buttons now (packed), in order. Also one of the bars above.
+    struct ChangedBar
+    {
+        UINT id = 0;
+        std::vector<UINT> buttons;
+
+        bool operator==(const ChangedBar&) const = default;
+    };
+
     std::vector<Bar> bars;
+    std::vector<UserBar> userBars;
+    std::vector<ChangedBar> changedBars;
     // QMainWindow::saveState of the bars, for the version below.
     QByteArray windowState;
 
@@ -38,7 +75,17 @@ struct CommandBarsLayout
     // more is not ours.
     static constexpr std::size_t kMostBars = 1024;
     static constexpr std::size_t kMostStateBytes = std::size_t(1) << 20;
-    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16;
+    // User bars: ids in their range, titles and button lists this long.
+    static constexpr std::size_t kMostUserBars = 64;
+    static constexpr UINT kFirstUserBar = 1000;
+    // As many ids as a store holds bars, so that every bar made is stored.
+    static constexpr UINT kLastUserBar = kFirstUserBar + UINT(kMostUserBars) - 1;
+    static constexpr std::size_t kLongestTitle = 256;
+    static constexpr std::size_t kMostButtons = 256;
+    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16 +
+                                                   kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons) +
+                                                   4 + kMostBars * (8 + 4 * kMostButtons);
+    static bool IsUserBarId(UINT id) { return id >= kFirstUserBar && id <= kLastUserBar; }
 
     // The object name of a bar, by which Qt's dock state knows it.
     static QString BarObjectName(UINT id);
@@ -60,4 +107,11 @@ struct CommandBarsLayout
     static QByteArray WithoutDockWidgets(const QByteArray& state);
 
     bool operator==(const CommandBarsLayout&) const = default;
+
+private:
+    // The user bars' part; false for anything our writer would not write.
+    static bool ReadUserBars(QDataStream& in, CommandBarsLayout& layout);
+    static bool ReadChangedBars(QDataStream& in, CommandBarsLayout& layout);
+    // A list of buttons as written; false past the bounds.
+    static bool ReadButtons(QDataStream& in, std::vector<UINT>& buttons);
 };

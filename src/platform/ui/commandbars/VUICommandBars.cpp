@@ -18,6 +18,7 @@
 #include <QToolTip>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/common/ResourceStrings.h"
@@ -209,6 +210,7 @@ bool VUICommandBars::SetMenu(const CString& name, UINT menuId)
     const VUIMenuResource* resource = VUIMenuResource::Find(menuId);
     if (!resource)
         return false;
+    m_nMenuId = menuId;
     QMenuBar* bar = m_frame.menuBar();
     bar->clear();
     bar->setAccessibleName(name.ToQString());
@@ -290,7 +292,280 @@ QToolBar* VUICommandBars::Add(const CString& name, int position, UINT barId)
     if (position == Floating)
         bar->hide();
     m_bars.emplace(barId, bar);
+    m_barOrder.push_back(barId);
     return bar;
+}
+
+QToolBar* VUICommandBars::AddUserBar(const QString& title)
+{
+    if (title.trimmed().isEmpty())
+        return nullptr;
+    for (UINT id = CommandBarsLayout::kFirstUserBar; id <= CommandBarsLayout::kLastUserBar; ++id)
+        if (!m_bars.count(id))
+            return AddUserBar(id, title);
+    return nullptr;
+}
+
+QToolBar* VUICommandBars::AddUserBar(UINT barId, const QString& title)
+{
+    if (!IsUserBar(barId))
+        return nullptr;
+    QToolBar* bar = Add(CString(title), Top, barId);
+    if (bar)
+        bar->show();
+    return bar;
+}
+
+bool VUICommandBars::RemoveUserBar(UINT barId)
+{
+    QToolBar* bar = IsUserBar(barId) ? GetToolBar(barId) : nullptr;
+    if (!bar)
+        return false;
+    m_frame.removeToolBar(bar);
+    m_sites.erase(bar);
+    m_commandBars.erase(bar);
+    m_bars.erase(barId);
+    m_customisedBars.erase(barId);
+    m_barOrder.erase(std::remove(m_barOrder.begin(), m_barOrder.end(), barId), m_barOrder.end());
+    delete bar;
+    return true;
+}
+
+QToolBar* VUICommandBars::ToolBarOf(const QWidget* widget) const
+{
+    for (; widget; widget = widget->parentWidget())
+        if (const auto* bar = qobject_cast<const QToolBar*>(widget))
+            for (const auto& [id, own] : m_bars)
+                if (own == bar)
+                    return own;
+    return nullptr;
+}
+
+void VUICommandBars::MarkCustomised(const QToolBar& bar)
+{
+    for (const auto& [id, own] : m_bars)
+        if (own == &bar)
+            m_customisedBars.insert(id);
+}
+
+bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    if (!commandBar || id == 0 || CommandTip(id).isEmpty())
+        return false;
+    MarkCustomised(bar);
+    const int count = commandBar->GetCount();
+    // One button of a command to a bar: the one there moves, whatever
+    // control it is (a drop-down stays one).
+    for (int from = 0; from < count; ++from) {
+        CXTPControl* there = commandBar->GetAt(from);
+        if (there->GetID() != id)
+            continue;
+        const int to = std::clamp(index < 0 || index > count ? count - 1 : (from < index ? index - 1 : index), 0,
+                                  count - 1);
+        commandBar->Move(from, to);
+        QAction* before = nullptr;
+        for (int i = to + 1; i < count && !before; ++i)
+            before = commandBar->EntryOf(*commandBar->GetAt(i));
+        if (QAction* entry = commandBar->EntryOf(*there))
+            bar.insertAction(before, entry);
+        return true;
+    }
+    QAction* action = GetAction(id);
+    const int at = index < 0 || index > count ? count : index;
+    QAction* before = nullptr;
+    for (int i = at; i < count && !before; ++i)
+        before = commandBar->EntryOf(*commandBar->GetAt(i));
+    bar.insertAction(before, action);
+    action->setIconText(action->toolTip());
+    CXTPControl& control = commandBar->Insert(at, std::make_unique<CXTPControl>(id, commandBar), action);
+    control.SetAction(action);
+    ApplyButtonStyle(control, bar);
+    KeepIconButtonHeight(bar, *action);
+    return true;
+}
+
+bool VUICommandBars::BeginsGroup(const QToolBar& bar, int index) const
+{
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    const CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    QAction* entry = control ? commandBar->EntryOf(*control) : nullptr;
+    const QList<QAction*> shown = bar.actions();
+    const qsizetype at = entry ? shown.indexOf(entry) : -1;
+    return at > 0 && shown[at - 1]->isSeparator();
+}
+
+bool VUICommandBars::SetBeginGroup(QToolBar& bar, int index, bool begin)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    QAction* entry = control ? commandBar->EntryOf(*control) : nullptr;
+    if (!entry || index == 0 || !bar.actions().contains(entry))
+        return false;
+    if (begin == BeginsGroup(bar, index))
+        return true;
+    MarkCustomised(bar);
+    const QList<QAction*> shown = bar.actions();
+    const qsizetype at = shown.indexOf(entry);
+    if (begin) {
+        bar.insertSeparator(entry);
+    } else {
+        QAction* separator = shown[at - 1];
+        bar.removeAction(separator);
+        if (separator->parent() == &bar)
+            delete separator;
+    }
+    return true;
+}
+
+bool VUICommandBars::SetControlStyle(QToolBar& bar, int index, int style)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    if (!control || style < CXTPControl::kStyleDefault || style > CXTPControl::kStyleIconAndCaption)
+        return false;
+    MarkCustomised(bar);
+    control->SetStyle(style);
+    QAction* entry = commandBar->EntryOf(*control);
+    auto* button = entry ? qobject_cast<QToolButton*>(bar.widgetForAction(entry)) : nullptr;
+    if (!button)
+        return true;
+    // Back to the bar's own when the control has none.
+    if (style == CXTPControl::kStyleDefault)
+        button->setToolButtonStyle(bar.toolButtonStyle());
+    else
+        SetButtonStyle(*button, style);
+    return true;
+}
+
+std::vector<UINT> VUICommandBars::GetButtons(const QToolBar& bar) const
+{
+    std::vector<UINT> ids;
+    if (const CXTPCommandBar* commandBar = GetCommandBar(bar))
+        for (int i = 0; i < commandBar->GetCount(); ++i)
+            ids.push_back(commandBar->GetAt(i)->GetID());
+    return ids;
+}
+
+bool VUICommandBars::SetButtonOrder(QToolBar& bar, const std::vector<UINT>& ids)
+{
+    if (!GetCommandBar(bar))
+        return false;
+    std::vector<UINT> wanted;
+    for (const UINT id : ids)
+        if (id != 0 && std::find(wanted.begin(), wanted.end(), id) == wanted.end())
+            wanted.push_back(id);
+    // Those not wanted go; the others stand in the order asked, the missing
+    // ones made where they belong.
+    std::vector<UINT> now = GetButtons(bar);
+    for (int i = int(now.size()) - 1; i >= 0; --i)
+        if (std::find(wanted.begin(), wanted.end(), now[std::size_t(i)]) == wanted.end())
+            RemoveButton(bar, i);
+    int at = 0;
+    for (const UINT id : wanted)
+        if (InsertButton(bar, at, id))
+            ++at;
+    return true;
+}
+
+bool VUICommandBars::ResetBar(UINT barId)
+{
+    QToolBar* bar = IsUserBar(barId) ? nullptr : GetToolBar(barId);
+    const auto defaults = m_defaultButtons.find(barId);
+    if (!bar || defaults == m_defaultButtons.end())
+        return false;
+    const bool reset = SetPackedButtons(*bar, defaults->second);
+    m_customisedBars.erase(barId);
+    return reset;
+}
+
+std::vector<UINT> VUICommandBars::GetPackedButtons(const QToolBar& bar) const
+{
+    std::vector<UINT> packed;
+    if (const CXTPCommandBar* commandBar = GetCommandBar(bar))
+        for (int i = 0; i < commandBar->GetCount(); ++i) {
+            const CXTPControl* control = commandBar->GetAt(i);
+            packed.push_back(CommandBarsLayout::PackButton(control->GetID(), control->GetStyle(),
+                                                           i > 0 && BeginsGroup(bar, i)));
+        }
+    return packed;
+}
+
+bool VUICommandBars::SetPackedButtons(QToolBar& bar, const std::vector<UINT>& packed)
+{
+    std::vector<UINT> ids;
+    for (const UINT button : packed)
+        ids.push_back(CommandBarsLayout::ButtonId(button));
+    if (!SetButtonOrder(bar, ids))
+        return false;
+    // Separators only where a group starts.
+    const QList<QAction*> shown = bar.actions();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const bool beforeSeparatorOrEnd = i + 1 == shown.size() || shown[i + 1]->isSeparator();
+        if (shown[i]->isSeparator() && (i == 0 || beforeSeparatorOrEnd)) {
+            bar.removeAction(shown[i]);
+            if (shown[i]->parent() == &bar)
+                delete shown[i];
+        }
+    }
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    for (int i = 0; i < commandBar->GetCount(); ++i) {
+        const UINT id = commandBar->GetAt(i)->GetID();
+        const auto found = std::find_if(packed.begin(), packed.end(),
+                                         [id](UINT button) { return CommandBarsLayout::ButtonId(button) == id; });
+        if (found == packed.end())
+            continue;
+        if (commandBar->GetAt(i)->GetStyle() != CommandBarsLayout::ButtonStyle(*found))
+            SetControlStyle(bar, i, CommandBarsLayout::ButtonStyle(*found));
+        if (i > 0)
+            SetBeginGroup(bar, i, CommandBarsLayout::ButtonBeginsGroup(*found));
+    }
+    return true;
+}
+
+bool VUICommandBars::RemoveButton(QToolBar& bar, int index)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    if (!control)
+        return false;
+    MarkCustomised(bar);
+    if (QAction* entry = commandBar->EntryOf(*control)) {
+        bar.removeAction(entry);
+        // A window placed on the bar (a drop-down's button) goes with it.
+        if (entry->parent() == &bar)
+            entry->deleteLater();
+    }
+    commandBar->Remove(index);
+    return true;
+}
+
+int VUICommandBars::DropIndexAt(const QToolBar& bar, const QPoint& at) const
+{
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    if (!commandBar)
+        return 0;
+    const bool vertical = bar.orientation() == Qt::Vertical;
+    for (int i = 0; i < commandBar->GetCount(); ++i) {
+        QAction* entry = commandBar->EntryOf(*commandBar->GetAt(i));
+        const QWidget* button = entry ? bar.widgetForAction(entry) : nullptr;
+        if (!button || button->isHidden())
+            continue;
+        const QRect place = button->geometry();
+        // Before a button when the point is in its first half.
+        if (vertical ? at.y() < place.center().y() : at.x() < place.center().x())
+            return i;
+    }
+    return commandBar->GetCount();
+}
+
+bool VUICommandBars::SetUserBarTitle(UINT barId, const QString& title)
+{
+    QToolBar* bar = IsUserBar(barId) ? GetToolBar(barId) : nullptr;
+    if (!bar || title.trimmed().isEmpty())
+        return false;
+    bar->setWindowTitle(title);
+    return true;
 }
 
 void VUICommandBars::Float(QToolBar& bar, const QPoint& at)
@@ -314,6 +589,16 @@ bool VUICommandBars::SetButtons(QToolBar& bar, const UINT* ids, int count)
 {
     if (!ids || count <= 0)
         return false;
+    // What the program first gives a bar is what Reset puts back.
+    for (const auto& [id, own] : m_bars)
+        if (own == &bar && !IsUserBar(id) && !m_defaultButtons.count(id)) {
+            std::vector<UINT> packed;
+            for (int i = 0; i < count; ++i)
+                if (ids[i] != 0)
+                    packed.push_back(
+                        CommandBarsLayout::PackButton(ids[i], 0, !packed.empty() && i > 0 && ids[i - 1] == 0));
+            m_defaultButtons.emplace(id, std::move(packed));
+        }
     CXTPCommandBar* commandBar = GetCommandBar(bar);
     for (int i = 0; i < count; ++i) {
         if (ids[i] == 0) {
@@ -687,6 +972,19 @@ CommandBarsLayout VUICommandBars::GetLayout() const
         if (record.floating)
             record.position = bar->pos();
         layout.bars.push_back(record);
+        if (IsUserBar(id)) {
+            // Only what the store takes back is written.
+            std::vector<UINT> buttons = GetPackedButtons(*bar);
+            buttons.resize(std::min(buttons.size(), CommandBarsLayout::kMostButtons));
+            layout.userBars.push_back({id, bar->windowTitle().left(qsizetype(CommandBarsLayout::kLongestTitle)),
+                                       std::move(buttons)});
+        } else if (const auto defaults = m_defaultButtons.find(id);
+                   defaults != m_defaultButtons.end() && m_customisedBars.count(id)) {
+            if (std::vector<UINT> now = GetPackedButtons(*bar); now != defaults->second) {
+                now.resize(std::min(now.size(), CommandBarsLayout::kMostButtons));
+                layout.changedBars.push_back({id, std::move(now)});
+            }
+        }
     }
     layout.windowState =
         CommandBarsLayout::WithoutDockWidgets(m_frame.saveState(CommandBarsLayout::kWindowStateVersion));
@@ -697,7 +995,19 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
 {
     // The window's dock state puts bars where they were, floating ones too;
     // when Qt cannot read it our own record still gives each bar its side
-    // and visibility.
+    // and visibility. The user's bars are made first, so that it finds them.
+    for (const CommandBarsLayout::UserBar& user : layout.userBars) {
+        QToolBar* bar = GetToolBar(user.id);
+        if (!bar)
+            bar = AddUserBar(user.id, user.title);
+        if (!bar)
+            continue;
+        bar->setWindowTitle(user.title);
+        SetPackedButtons(*bar, user.buttons);
+    }
+    for (const CommandBarsLayout::ChangedBar& changed : layout.changedBars)
+        if (QToolBar* bar = IsUserBar(changed.id) ? nullptr : GetToolBar(changed.id))
+            SetPackedButtons(*bar, changed.buttons);
     const bool restored = !layout.windowState.isEmpty() &&
                           m_frame.restoreState(layout.windowState, CommandBarsLayout::kWindowStateVersion);
     for (const CommandBarsLayout::Bar& record : layout.bars) {

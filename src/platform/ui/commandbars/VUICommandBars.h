@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <span>
 #include <utility>
@@ -46,6 +47,7 @@ public:
     static void SetMain(VUICommandBars* bars);
     static VUICommandBars* GetMain();
     CCmdTarget& GetTarget() const { return m_target; }
+    QMainWindow* GetFrame() const { return &m_frame; }
 
     // The command's action, made on first use with the texts of the
     // command's string ("prompt\ntip") and its icon.
@@ -54,6 +56,8 @@ public:
 
     // The menu bar from the menu resource; false when the table lacks it.
     bool SetMenu(const CString& name, UINT menuId);
+    // The menu resource of the menu bar; 0 before SetMenu.
+    UINT GetMenuId() const { return m_nMenuId; }
     // A toolbar under its bar id, titled with the name (its version
     // placeholders expanded); null when the id is taken.
     QToolBar* Add(const CString& name, int position, UINT barId);
@@ -95,9 +99,57 @@ public:
     void SetControlCreated(ControlCreated created) { m_onControlCreated = std::move(created); }
     using ControlHidden = std::function<bool(const CXTPControl& control)>;
     void SetControlHidden(ControlHidden hidden) { m_isControlHidden = std::move(hidden); }
+    // Bars the user makes (ids of CommandBarsLayout's user range): empty
+    // at first, at the top and shown; renamed and removed as the user
+    // likes, where the program's own bars keep their names and stay.
+    // Null when every user id is taken.
+    QToolBar* AddUserBar(const QString& title);
+    static bool IsUserBar(UINT barId) { return CommandBarsLayout::IsUserBarId(barId); }
+    // False, changing nothing, for a bar that is not the user's.
+    bool RemoveUserBar(UINT barId);
+    bool SetUserBarTitle(UINT barId, const QString& title);
     QToolBar* GetToolBar(UINT barId) const;
+    // The bar of these bars that holds the widget (itself or a button of
+    // it); null for any other.
+    QToolBar* ToolBarOf(const QWidget* widget) const;
+    // A plain button of the command put on the bar at the index among its
+    // controls (appended past the end); one already there moves. False
+    // when the bar has no controls of ours or the command no text.
+    bool InsertButton(QToolBar& bar, int index, UINT id);
+    // Takes the control at the index off the bar.
+    bool RemoveButton(QToolBar& bar, int index);
+    // Whether a group starts before the control at the index (a separator
+    // stands before it), and its making or taking away.
+    bool BeginsGroup(const QToolBar& bar, int index) const;
+    bool SetBeginGroup(QToolBar& bar, int index, bool begin);
+    // The control's own style (a CXTPControl style; 0 the bar's).
+    bool SetControlStyle(QToolBar& bar, int index, int style);
+    // The bar's controls in order, by command id.
+    std::vector<UINT> GetButtons(const QToolBar& bar) const;
+    // The bar's controls made those of the ids, in their order: the others
+    // go, the missing are made (0 and repeats passed over).
+    bool SetButtonOrder(QToolBar& bar, const std::vector<UINT>& ids);
+    // The bar's controls as the layout stores them (CommandBarsLayout's
+    // packed buttons), and their putting back: the controls, their styles
+    // and the groups they start.
+    std::vector<UINT> GetPackedButtons(const QToolBar& bar) const;
+    bool SetPackedButtons(QToolBar& bar, const std::vector<UINT>& packed);
+    // The program's own bar with the buttons it was first given again;
+    // false for a user's bar or one never filled.
+    bool ResetBar(UINT barId);
+    // The index among the bar's controls of the one at the point (bar
+    // coordinates): where a button dropped there goes. Past the last, the
+    // count.
+    int DropIndexAt(const QToolBar& bar, const QPoint& at) const;
+
+    // While on, a press on a button moves it rather than running its
+    // command (the window's customise mode sees to that).
+    void SetCustomizeMode(bool on) { m_bCustomizeMode = on; }
+    bool IsCustomizeMode() const { return m_bCustomizeMode; }
     // Every toolbar by its id.
     const std::map<UINT, QToolBar*>& GetToolBars() const { return m_bars; }
+    // The toolbars' ids in the order they were made.
+    const std::vector<UINT>& GetToolBarOrder() const { return m_barOrder; }
     // The controls of a toolbar made here; null for another bar.
     CXTPCommandBar* GetCommandBar(const QToolBar& bar) const;
     // The window that hears of the bar's controls being made (not owned;
@@ -174,6 +226,8 @@ protected:
 
 private:
     void WatchMenu(QMenu& menu);
+    QToolBar* AddUserBar(UINT barId, const QString& title);
+    void MarkCustomised(const QToolBar& bar);
     // A toolbar button shows its control's style.
     static void KeepIconButtonHeight(QToolBar& bar, QAction& action);
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
@@ -200,6 +254,13 @@ private:
     CCmdTarget& m_target;
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, QToolBar*> m_bars;
+    std::vector<UINT> m_barOrder;
+    // What SetButtons first gave each of the program's bars, packed.
+    std::map<UINT, std::vector<UINT>> m_defaultButtons;
+    // The program's bars changed through the customising calls since they
+    // were given or reset: only those are stored as changed, not a bar the
+    // program fills as it goes (the context bar).
+    std::set<UINT> m_customisedBars;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
     // The sub-menus of the menu bar made by SetMenuDropDown.
@@ -208,6 +269,8 @@ private:
     BarControlFactory m_makeBarControl;
     ControlCreated m_onControlCreated;
     ControlHidden m_isControlHidden;
+    UINT m_nMenuId = 0;
+    bool m_bCustomizeMode = false;
     bool m_bToolbarTooltips = true;
     bool m_bTooltipAccelerators = true;
     QPointer<QMenu> m_pTrackedMenu;
