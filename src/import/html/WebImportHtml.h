@@ -168,6 +168,8 @@ private:
     // or deleted when it holds nothing.
     void CloseLabelFrameFromFlow();
     void AddControl(DrawObject* control, const CRect& box, bool label);
+    // The items of the list being read, in a form or alone; null outside one.
+    WebFormComboItemArray* OpenListItems();
     void DiscardForm();
 
     // A file the page names, downloaded when it is on the web, as an

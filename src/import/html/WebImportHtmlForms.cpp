@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 #include <climits>
 
 #include "document/DornelDoc.h"
@@ -109,6 +110,23 @@ struct WebImportHtml::FormRecord
         CRect box;  // pixels on the page
         bool label = false;
     };
+
+    // A list or text area opened in the form: its place among the controls
+    // is kept until it closes and takes it.
+    void OpenControl(DrawObject* control, const CRect& box)
+    {
+        SetRole(control, kControlRole, nextControl++, false);
+        Unite(bounds, box);
+        controls.push_back({nullptr, box, false});
+    }
+    void CloseControl(DrawObject* control)
+    {
+        auto slot = std::find_if(controls.rbegin(), controls.rend(), [](const Control& c) { return !c.object; });
+        if (slot != controls.rend())
+            slot->object = control;
+        else
+            controls.push_back({control, CRect(), false});
+    }
 
     ~FormRecord()
     {
@@ -370,9 +388,7 @@ void WebImportHtml::CreateTextArea(const CRect& box, const CString&, const CStri
     if (m_form) {
         delete m_form->textArea;
         m_form->textArea = area;
-        SetRole(area, kControlRole, m_form->nextControl++, false);
-        Unite(m_form->bounds, box);
-        m_form->controls.push_back({nullptr, box, false});
+        m_form->OpenControl(area, box);
         return;
     }
     delete m_standaloneTextArea;
@@ -386,13 +402,7 @@ void WebImportHtml::CloseTextArea()
         return;
     if (m_form && m_form->textArea) {
         // The area keeps its place among the controls it was opened between.
-        auto slot = std::find_if(m_form->controls.rbegin(), m_form->controls.rend(),
-                                 [](const FormRecord::Control& control) { return !control.object; });
-        if (slot != m_form->controls.rend())
-            slot->object = m_form->textArea;
-        else
-            m_form->controls.push_back({m_form->textArea, CRect(), false});
-        m_form->textArea = nullptr;
+        m_form->CloseControl(std::exchange(m_form->textArea, nullptr));
         return;
     }
     if (WebFormTextAreaObject* area = std::exchange(m_standaloneTextArea, nullptr))
@@ -426,9 +436,7 @@ void WebImportHtml::CreateSelect(const CRect& box, const CString&, const CString
         delete m_form->select;
         m_form->select = select;
         m_form->items.clear();
-        SetRole(select, kControlRole, m_form->nextControl++, false);
-        Unite(m_form->bounds, box);
-        m_form->controls.push_back({nullptr, box, false});
+        m_form->OpenControl(select, box);
         return;
     }
     delete m_standaloneSelect;
@@ -436,13 +444,18 @@ void WebImportHtml::CreateSelect(const CRect& box, const CString&, const CString
     m_standaloneItems.clear();
 }
 
+WebFormComboItemArray* WebImportHtml::OpenListItems()
+{
+    if (m_form && m_form->select)
+        return &m_form->items;
+    return m_standaloneSelect ? &m_standaloneItems : nullptr;
+}
+
 void WebImportHtml::CreateOption(const CString& text, const CString& value, bool selected)
 {
     if (!HasOption(OptionForms))
         return;
-    WebFormComboItemArray* items = m_form && m_form->select ? &m_form->items
-                                   : m_standaloneSelect   ? &m_standaloneItems
-                                                          : nullptr;
+    WebFormComboItemArray* items = OpenListItems();
     if (!items)
         return;
     WebFormComboItem item;
@@ -458,9 +471,7 @@ void WebImportHtml::CreateOptionGroup(const CString& label)
 {
     if (!HasOption(OptionForms))
         return;
-    WebFormComboItemArray* items = m_form && m_form->select ? &m_form->items
-                                   : m_standaloneSelect   ? &m_standaloneItems
-                                                          : nullptr;
+    WebFormComboItemArray* items = OpenListItems();
     if (!items)
         return;
     WebFormComboItem item;
@@ -476,13 +487,7 @@ void WebImportHtml::CloseSelect()
     if (m_form && m_form->select) {
         m_form->select->SetItems(m_form->items);
         m_form->items.clear();
-        auto slot = std::find_if(m_form->controls.rbegin(), m_form->controls.rend(),
-                                 [](const FormRecord::Control& control) { return !control.object; });
-        if (slot != m_form->controls.rend())
-            slot->object = m_form->select;
-        else
-            m_form->controls.push_back({m_form->select, CRect(), false});
-        m_form->select = nullptr;
+        m_form->CloseControl(std::exchange(m_form->select, nullptr));
         return;
     }
     if (WebFormComboboxObject* select = std::exchange(m_standaloneSelect, nullptr)) {
