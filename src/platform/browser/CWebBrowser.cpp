@@ -37,6 +37,9 @@ QString ChannelScript()
     // calls made before then wait in a stand-in and reach the program, in
     // order, once it is there. On a slow page it can connect first, so the
     // ready event waits for the page's own scripts to have listened.
+    // Methods the object lists in "resultOnlyMethods" act only for a call
+    // that asks for their result, which on the channel means passing the
+    // callback that takes it; other calls do nothing.
     return QString::fromUtf8(client.readAll()) + QStringLiteral(
         "\n(function () {\n"
         "  if (typeof qt === 'undefined' || !qt.webChannelTransport) return;\n"
@@ -47,6 +50,15 @@ QString ChannelScript()
         "  } });\n"
         "  new QWebChannel(qt.webChannelTransport, function (channel) {\n"
         "    var external = channel.objects.external;\n"
+        "    (external.resultOnlyMethods || []).forEach(function (name) {\n"
+        "      var call = external[name];\n"
+        "      if (typeof call !== 'function') return;\n"
+        "      external[name] = function () {\n"
+        "        var last = arguments[arguments.length - 1];\n"
+        "        if (typeof last !== 'function') return undefined;\n"
+        "        return call.apply(external, arguments);\n"
+        "      };\n"
+        "    });\n"
         "    window.external = external;\n"
         "    waiting.forEach(function (call) {\n"
         "      if (typeof external[call[0]] === 'function') external[call[0]].apply(external, call[1]);\n"

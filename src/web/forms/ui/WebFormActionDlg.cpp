@@ -32,6 +32,7 @@
 #include "web/export/HtmlEntityMap.h"
 #include "web/export/text/HtmlTextHelpers.h"
 #include "web/forms/EditWebFormCmd.h"
+#include "web/objects/ui/CWebServiceDlg.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
 
 namespace {
@@ -252,9 +253,7 @@ BOOL WebFormActionDlg::OnInitDialog()
     grid->addWidget(m_pCharset, row++, 1, 1, 2);
     layout->addLayout(grid);
     layout->addStretch(1);
-    // The service's form browser is a hosted service the program does not reach.
-    m_pSelectService->setEnabled(false);
-    m_pSelectService->setToolTip(QStringLiteral("The form service's form browser is not available"));
+    QObject::connect(m_pSelectService, &QPushButton::clicked, this, [this] { OnSelectService(); });
     QObject::connect(m_pBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     QObject::connect(m_pExportOptions, &QPushButton::clicked, this, [this] { OnExportOptions(); });
     QObject::connect(m_pSelectRedirect, &QPushButton::clicked, this, [this] { OnSelectRedirect(); });
@@ -382,6 +381,19 @@ void WebFormActionDlg::OnSelectRedirect()
     if (m_pRedirectLink)
         m_pRedirectLink->GetDescription(description, nullptr, false);
     m_pRedirect->setText(description.ToQString());
+}
+
+void WebFormActionDlg::OnSelectService()
+{
+    // Whatever the service's page handed back when it closed, nothing when
+    // it handed nothing.
+    CString plain;
+    QByteArray captcha;
+    CWebServiceDlg browser(WebServiceKind::FormMailTarget, m_pDocument, nullptr, &plain, nullptr, &captcha, this);
+    browser.DoModal();
+    m_strServicePlain = plain;
+    m_strServiceCaptcha = CString(QString::fromUtf8(captcha));
+    ShowServiceIdentifier();
 }
 
 void WebFormActionDlg::ShowServiceIdentifier()

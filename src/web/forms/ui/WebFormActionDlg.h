@@ -111,6 +111,8 @@ public:
     void OnExportOptions();
     // "Se&lect...": the page the form service sends the visitor to.
     void OnSelectRedirect();
+    // The form service's page picks the form's mail target.
+    void OnSelectService();
     bool GetPost() const { return m_bPost; }
     const CString& GetEncoding() const { return m_strEncoding; }
     // Whether the form-service choice is offered at all.

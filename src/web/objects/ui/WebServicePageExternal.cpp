@@ -1,7 +1,15 @@
 #include "web/objects/ui/WebServicePageExternal.h"
 
+#include <cctype>
 #include <cmath>
+#include <memory>
 
+#include "commands/DialogByName.h"
+#include "platform/gdi/colour/CRGBColour.h"
+#include "platform/mfc/CWinApp.h"
+#include "platform/mfc/DialogResults.h"
+#include "ui/IColourSelectorDlg.h"
+#include "ui/panels/ObjectStyleFontDlg.h"
 #include "web/objects/ui/CWebServiceDlg.h"
 #include "web/objects/ui/WebServiceCredentials.h"
 
@@ -21,6 +29,31 @@ bool Side(const QVariant& value, int& side)
     side = static_cast<int>(number);
     return true;
 }
+
+// "#rrggbb" as a colour; anything else is none.
+bool ParseColour(const QString& text, DWORD& colour)
+{
+    if (text.size() != 7 || text[0] != QLatin1Char('#'))
+        return false;
+    for (int i = 1; i < 7; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i].toLatin1())) || text[i].unicode() > 0x7F)
+            return false;
+    bool ok = false;
+    const uint rgb = text.mid(1).toUInt(&ok, 16);
+    if (!ok)
+        return false;
+    colour = VorelGDI::MakeColourWord(BYTE(rgb >> 16), BYTE(rgb >> 8), BYTE(rgb));
+    return true;
+}
+
+QString FormatColour(DWORD colour)
+{
+    return QString::asprintf("#%.2x%.2x%.2x", VorelGDI::GetRedOf(colour), VorelGDI::GetGreenOf(colour),
+                             VorelGDI::GetBlueOf(colour));
+}
+
+// The help's display-topic command; the program's help is one file.
+constexpr UINT kHelpDisplayTopic = 0;
 
 } // namespace
 
@@ -95,4 +128,47 @@ void WebServicePageExternal::LogoutClient()
     SaveWebServiceCredentials(CString(), CString());
     if (m_pDialog)
         m_pDialog->LogoutClient();
+}
+
+void WebServicePageExternal::OnHelp(const QVariant& /*topic*/)
+{
+    if (CWinApp* app = CWinApp::Get())
+        app->WinHelpInternal(0, kHelpDisplayTopic);
+}
+
+QVariant WebServicePageExternal::EditColour(const QVariant& colour)
+{
+    if (!m_pDialog)
+        return {};
+    const QString given = Text(colour);
+    DWORD start = VorelGDI::MakeColourWord(0, 0, 0);
+    ParseColour(given, start);
+    std::unique_ptr<IColourSelectorDlg> selector(
+        CreateDialogByName<IColourSelectorDlg>(IColourSelectorDlg::kClassName));
+    if (!selector)
+        return given;
+    const VorelGDI::CRGBColour startColour(start);
+    selector->SetUp(m_pDialog->GetDocument(), &startColour);
+    if (selector->Run(m_pDialog) != IDOK || !selector->GetNewColour())
+        return given;
+    return FormatColour(selector->GetNewColour()->GetTintedRGB());
+}
+
+QVariant WebServicePageExternal::EditFont(const QVariant& face)
+{
+    const QString given = Text(face);
+    ObjectStyleFontDlg dialog{CString(given), m_pDialog.data()};
+    if (dialog.DoModal() != IDOK)
+        return given;
+    return dialog.GetFace().ToQString();
+}
+
+QVariant WebServicePageExternal::EditFont(const QVariant& face, const QVariant& /*unused*/)
+{
+    return EditFont(face);
+}
+
+QStringList WebServicePageExternal::GetResultOnlyMethods()
+{
+    return {QStringLiteral("EditColour"), QStringLiteral("EditFont")};
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class CWebServiceDlg;
@@ -13,6 +14,9 @@ class CWebServiceDlg;
 class WebServicePageExternal : public QObject
 {
     Q_OBJECT
+    // Called only for their result: the page's other calls of them open
+    // nothing.
+    Q_PROPERTY(QStringList resultOnlyMethods READ GetResultOnlyMethods CONSTANT)
 
 public:
     // Sizes beyond this are no window's.
@@ -32,6 +36,18 @@ public:
     Q_INVOKABLE void OnNoOwnership();
     Q_INVOKABLE void SetDirty();
     Q_INVOKABLE void LogoutClient();
+    // Opens the program's help; the page's topic has no place in it.
+    Q_INVOKABLE void OnHelp(const QVariant& topic);
+    // The colour selector over the dialog's document, on "#rrggbb" (black
+    // for "transparent" or anything else): the chosen colour as "#rrggbb",
+    // or the colour given when cancelled. Nothing without the dialog.
+    Q_INVOKABLE QVariant EditColour(const QVariant& colour);
+    // The typeface dialog on the face: the chosen face, or the face given
+    // when cancelled. The second text is taken and has no effect.
+    Q_INVOKABLE QVariant EditFont(const QVariant& face);
+    Q_INVOKABLE QVariant EditFont(const QVariant& face, const QVariant& unused);
+
+    static QStringList GetResultOnlyMethods();
 
 private:
     QPointer<CWebServiceDlg> m_pDialog;

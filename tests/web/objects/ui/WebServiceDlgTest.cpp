@@ -9,6 +9,8 @@
 #include <httplib.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -21,80 +23,21 @@
 #include "platform/common/VCPasswordKeyring.h"
 #include "platform/common/VCRegistry.h"
 #include "platform/mfc/DialogResults.h"
+#include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/ColourSelectorScript.h"
+#include "platform/ui/story/CFontPreviewCombo.h"
+#include "ui/panels/ObjectStyleFontDlg.h"
 #include "support/PrivateKeyring.h"
 #include "support/ScopedRegistryFiles.h"
 #include "support/WebEngineTestSetup.h"
+#include "support/document/DocumentFixture.h"
+#include "support/WebServiceStandIn.h"
 #include "web/objects/IWebServiceObject.h"
 #include "web/objects/ui/CWebServiceDlg.h"
 #include "web/objects/ui/WebServiceCredentials.h"
 
 namespace {
-
-struct Request
-{
-    std::string method;
-    std::string target;  // path and query
-    std::string body;
-    std::string contentType;
-    std::string userName;  // the form's fields, decoded
-    std::string password;
-};
-
-// The service: every page of crossbar.php is the script the test set,
-// run once the program's object is there.
-class StandInService
-{
-public:
-    StandInService()
-    {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-            Request seen{request.method, request.target, request.body, request.get_header_value("Content-Type"),
-                         request.get_param_value("username"), request.get_param_value("password")};
-            std::string script;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_requests.push_back(seen);
-                script = m_script;
-            }
-            response.set_content("<html><body><input id=\"field\"><script>"
-                                 "window.addEventListener('externalready', function () {" +
-                                     script + "});</script></body></html>",
-                                 "text/html");
-        };
-        // One request a connection: a browser's kept connection would hold
-        // the server's end for seconds.
-        m_server.set_keep_alive_max_count(1);
-        m_server.Get("/crossbar.php", answer);
-        m_server.Post("/crossbar.php", answer);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-    }
-    ~StandInService()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-    QString Host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    void SetScript(const std::string& script)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_script = script;
-    }
-    std::vector<Request> Requests()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_requests;
-    }
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::vector<Request> m_requests;
-    std::string m_script;
-    int m_port = 0;
-};
 
 class WebServiceDlgTest : public ::testing::Test
 {
@@ -129,6 +72,15 @@ protected:
     std::unique_ptr<ScopedRegistryFiles> m_registry;
     ScriptedMessageBoxes m_messages;
 };
+
+// Runs a dialog that a scripted answer let through until its page ends it.
+void RunUntilEnded(CWebServiceDlg& dialog)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog.IsEnded() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
 
 std::string Tail()
 {
@@ -167,7 +119,7 @@ TEST_F(WebServiceDlgTest, WithoutCredentialsEachKindOpensItsPageWithoutAForm)
         CString group(u"Staff #1");
         CWebServiceDlg dialog(c.kind, nullptr, c.objectAddress ? &object : nullptr, &group, nullptr, nullptr);
         EXPECT_EQ(Run(dialog), IDCANCEL);
-        const std::vector<Request> requests = m_service.Requests();
+        const std::vector<ServiceRequest> requests = m_service.Requests();
         ASSERT_EQ(requests.size(), seen + 1) << static_cast<int>(c.kind);
         EXPECT_EQ(requests.back().method, "GET");
         EXPECT_EQ(requests.back().target, "/crossbar.php?" + c.query);
@@ -212,9 +164,9 @@ TEST_F(WebServiceDlgTest, WithCredentialsEachKindPostsTheLoginFormOnce)
         object.SetNeedsReplacement(c.templated);
         CWebServiceDlg dialog(c.kind, nullptr, c.objectAddress ? &object : nullptr, nullptr, nullptr, nullptr);
         EXPECT_EQ(Run(dialog), IDCANCEL);
-        const std::vector<Request> requests = m_service.Requests();
+        const std::vector<ServiceRequest> requests = m_service.Requests();
         ASSERT_EQ(requests.size(), seen + 1) << static_cast<int>(c.kind);
-        const Request& request = requests.back();
+        const ServiceRequest& request = requests.back();
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.target, "/crossbar.php?" + c.query);
         EXPECT_EQ(request.contentType, "application/x-www-form-urlencoded");
@@ -237,7 +189,7 @@ TEST_F(WebServiceDlgTest, OldSettingsCredentialsAreMovedAndUsed)
     m_service.SetScript("external.OnCancel();");
     CWebServiceDlg dialog(WebServiceKind::AnalyticsProfile, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(Run(dialog), IDCANCEL);
-    const std::vector<Request> requests = m_service.Requests();
+    const std::vector<ServiceRequest> requests = m_service.Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].userName, "olduser");
@@ -367,4 +319,74 @@ TEST_F(WebServiceDlgTest, EnterInThePageDoesNotCloseTheDialog)
     dialog.PageOK();
     EXPECT_TRUE(dialog.IsEnded());
     EXPECT_EQ(dialog.GetEndResult(), IDOK);
+}
+
+// The page's colour and typeface questions go through the program's own
+// dialogs and come back to it: the chosen values after OK, what the page
+// gave after Cancel, and nothing opened for a call that asks for no result.
+TEST_F(WebServiceDlgTest, ThePageAsksTheProgramsColourAndTypefaceDialogs)
+{
+    ObjectStyleFontDlg probe{CString()};
+    probe.InitDialog();
+    ASSERT_GE(probe.GetCombo()->count(), 2) << "the test fonts are installed";
+    const QString chosenFace = probe.GetCombo()->itemText(1);
+
+    struct Case
+    {
+        const char* given;
+        bool colourOK;
+        QString startShown;  // the selector's code when it opens
+        QString colour;      // what the page is handed
+        bool faceOK;
+        QString face;
+    };
+    const Case cases[] = {
+        {"#102030", true, QStringLiteral("102030"), QStringLiteral("#4080ff"), true, chosenFace},
+        {"transparent", false, QStringLiteral("000000"), QStringLiteral("transparent"), false,
+         QStringLiteral("Given Face")},
+        {"#12", false, QStringLiteral("000000"), QStringLiteral("#12"), false, QStringLiteral("Given Face")},
+    };
+    // The selector offers the document's palette.
+    DocumentFixture site;
+    for (const Case& c : cases) {
+        m_service.SetScript(std::string("external.EditColour('") + c.given +
+                            "', function (colour) {"
+                            " external.EditFont('Given Face', 'ignored', function (face) {"
+                            "  external.SetTargetUID(colour, '', face); external.OnCancel(); }); });");
+        CString one;
+        CString two;
+        CWebServiceDlg dialog(WebServiceKind::AnalyticsProfile, &site.GetDocument(), nullptr, &one, &two, nullptr);
+        QString startShown;
+        ScriptedDialogs dialogs;
+        // The web-service dialog itself runs for real until its page closes it.
+        dialogs.Answer(IDCANCEL, [&](QWidget&) { RunUntilEnded(dialog); });
+        const auto colourAnswer = [&](QWidget& window) {
+            if (auto* sheet = qobject_cast<ColourManager*>(&window); sheet && sheet->GetPickerPage())
+                startShown = sheet->GetPickerPage()->GetCodeEdit()->text();
+            if (c.colourOK)
+                TypeColourIntoSelector(window, 0xFF8040u);
+        };
+        dialogs.Answer(c.colourOK ? IDOK : IDCANCEL, colourAnswer);
+        dialogs.Answer(c.faceOK ? IDOK : IDCANCEL, [&](QWidget& window) {
+            if (auto* font = qobject_cast<ObjectStyleFontDlg*>(&window); font && c.faceOK)
+                font->GetCombo()->setCurrentIndex(1);
+        });
+        dialog.SetResponseTime(15000);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(dialogs.GetRemaining(), 0) << c.given;
+        EXPECT_EQ(startShown.toUpper(), c.startShown) << c.given;
+        EXPECT_EQ(one.ToQString(), c.colour) << c.given;
+        EXPECT_EQ(two.ToQString(), c.face) << c.given;
+    }
+
+    m_service.SetScript("external.EditColour('#102030'); external.EditFont('Given Face');"
+                        " external.SetTargetUID('done', '', ''); external.OnCancel();");
+    CString one;
+    CWebServiceDlg dialog(WebServiceKind::AnalyticsProfile, nullptr, nullptr, &one, nullptr, nullptr);
+    ScriptedDialogs dialogs;
+    dialogs.Answer(IDCANCEL, [&](QWidget&) { RunUntilEnded(dialog); });
+    dialog.SetResponseTime(15000);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(one, CString(u"done"));
+    ASSERT_EQ(dialogs.GetShown().size(), 1u) << "no dialog for a call that wants no result";
 }
