@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -178,6 +179,45 @@ TEST_F(GalleryFindDlgTest, ReplacingInAListSortedByAnotherColumnWritesTheHitsOwn
         EXPECT_EQ(list->GetItemText(row, CGalleryListCtrl::ColCaption).ToQString(),
                   list->GetRowImage(row)->GetCaption().ToQString())
             << row;
+}
+
+// The hits show the position and the caption as replaced, under Position
+// and Caption; a click on a hit makes its image's caption cell the gallery
+// list's current cell, whatever the list is sorted by.
+TEST_F(GalleryFindDlgTest, AHitShowsItsNewCaptionAndAClickGoesToItsImagesRow)
+{
+    list->SortByColumn(CGalleryListCtrl::ColFileName, false);
+    Search(QStringLiteral("SEA"), QStringLiteral("Lake"));
+    dialog->OnReplaceAll();
+    CGalleryFindListCtrl* results = dialog->GetResults();
+    ASSERT_EQ(results->topLevelItemCount(), 2);
+    const QAbstractItemModel* hits = results->model();
+    EXPECT_EQ(hits->headerData(0, Qt::Horizontal).toString(), LoadResString(6228).ToQString());
+    EXPECT_EQ(hits->headerData(1, Qt::Horizontal).toString(), LoadResString(6220).ToQString());
+    // Hits come in the list's row order: position 3 sorts above position 1.
+    EXPECT_EQ(hits->index(0, 0).data().toString(), QStringLiteral("3"));
+    EXPECT_EQ(hits->index(0, 1).data().toString(), QStringLiteral("Lake"));
+    EXPECT_EQ(hits->index(1, 0).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(hits->index(1, 1).data().toString(), QStringLiteral("Lake view"));
+    EXPECT_EQ(results->GetResultPosition(1), 1);
+
+    int rowOfFirst = -1;
+    for (int row = 0; row < 4; ++row)
+        if (list->GetRowImage(row)->GetPosition() == 1)
+            rowOfFirst = row;
+    ASSERT_NE(rowOfFirst, 0) << "the sort must move the first image for the click to show anything";
+    dialog->resize(500, 400);
+    dialog->show();
+    QApplication::processEvents();
+    const QPoint at = results->visualRect(hits->index(1, 1)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, results->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(results->viewport(), &click);
+    }
+    EXPECT_EQ(list->GetCurrentRow(), rowOfFirst);
+    EXPECT_EQ(list->GetCurrentColumn(), CGalleryListCtrl::ColCaption);
+    EXPECT_EQ(results->selectionModel()->currentIndex().row(), 1) << "the click is then the view's own";
 }
 
 TEST_F(GalleryFindDlgTest, HistoriesKeepTenEntriesUnderWeb)

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include "ListFixtures.h"
 #include "web/sitemanager/ui/tools/WebToolsListModel.h"
 #include "platform/common/ResourceStrings.h"
@@ -547,4 +549,60 @@ TEST(WebToolsListModelTest, AFillIsOneInsertionAndLeftTextsAreMadeWhenRead)
     EXPECT_EQ(model.GetText(0, 1), u"zero!"_qs);
     EXPECT_EQ(model.GetText(1, 0), u"eins"_qs);
     EXPECT_EQ(model.GetRowData(1), &records[1]);
+}
+
+// Texts changed in a fill reach the views as one change of the span they
+// cover when it ends; a change of the rows or columns on the way tells
+// the changes so far first, while their cells are still where they were.
+TEST(WebToolsListModelTest, TextsChangedInAFillAreOneChangeToldBeforeTheRowsMove)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(WebToolsListModel&)> change;
+        const char* heard;
+    };
+    const auto byRecord = [](void* a, void* b) { return *static_cast<int*>(a) < *static_cast<int*>(b); };
+    for (const Case& c : {
+             Case{"sort", [&](WebToolsListModel& m) { m.SortRows(byRecord); }, "layout"},
+             Case{"row at the top", [](WebToolsListModel& m) { m.InsertRow(0, u"new"_qs, nullptr, 0); }, "rows"},
+             Case{"column", [](WebToolsListModel& m) { m.InsertColumn(0, u"New"_qs, Qt::AlignLeft); }, "columns"},
+             Case{"no rows", [](WebToolsListModel& m) { m.RemoveAllRows(); }, "removed"},
+         }) {
+        WebToolsListModel model;
+        for (int column = 0; column < 3; ++column)
+            model.InsertColumn(column, QString::number(column), Qt::AlignLeft);
+        int records[] = {4, 3, 2, 1};
+        for (int row = 0; row < 4; ++row)
+            model.InsertRow(row, QString::number(records[row]), &records[row], 0);
+        QStringList heard;
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             heard << QStringLiteral("%1,%2-%3,%4")
+                                          .arg(topLeft.row())
+                                          .arg(topLeft.column())
+                                          .arg(bottomRight.row())
+                                          .arg(bottomRight.column());
+                         });
+        QObject::connect(&model, &QAbstractItemModel::layoutAboutToBeChanged, [&] { heard << u"layout"_qs; });
+        QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, [&] { heard << u"rows"_qs; });
+        QObject::connect(&model, &QAbstractItemModel::columnsAboutToBeInserted, [&] { heard << u"columns"_qs; });
+        QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, [&] { heard << u"removed"_qs; });
+
+        model.BeginFill();
+        model.SetText(2, 1, u"b"_qs);
+        model.BeginFill();
+        model.SetText(1, 2, u"c"_qs);
+        model.SetText(3, 1, u"d"_qs);
+        model.SetText(0, 0, u"4"_qs);
+        model.EndFill();
+        EXPECT_TRUE(heard.isEmpty()) << c.name << ": nothing is told inside the fill";
+        EXPECT_EQ(model.data(model.index(2, 1)).toString(), u"b"_qs) << c.name << ": but read at once";
+        c.change(model);
+        EXPECT_EQ(heard, (QStringList{u"1,1-3,2"_qs, QString::fromLatin1(c.heard)})) << c.name;
+        model.SetText(0, 2, u"late"_qs);
+        model.EndFill();
+        const QStringList after = model.Count() > 0 ? QStringList{u"0,2-0,2"_qs} : QStringList{};
+        EXPECT_EQ(heard.mid(2), after) << c.name << ": a change after that is told as the fill ends";
+    }
 }

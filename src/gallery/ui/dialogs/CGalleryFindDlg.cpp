@@ -155,7 +155,7 @@ void CGalleryFindDlg::Show(bool show)
         return;
     }
     InitDialog();
-    m_pResults->clear();
+    m_pResults->RemoveResults();
     SetStatus(StatusNone);
     this->show();
     raise();
@@ -206,7 +206,7 @@ void CGalleryFindDlg::AddToHistory(QComboBox& box, const QString& text)
 bool CGalleryFindDlg::StartCommand(bool replacing)
 {
     SetStatus(StatusNone);
-    m_pResults->clear();
+    m_pResults->RemoveResults();
     const QString text = m_pFind->currentText();
     if (text.isEmpty() || !m_pList || m_pList->GetImageRowCount() == 0)
         return false;
@@ -216,12 +216,11 @@ bool CGalleryFindDlg::StartCommand(bool replacing)
     return true;
 }
 
-void CGalleryFindDlg::ReplaceInRow(int row, const CBaseFind& matcher)
+void CGalleryFindDlg::ReplaceInRow(int row, CString& caption, const CBaseFind& matcher, const CString& text,
+                                   const CString& replacement)
 {
-    CGalleryImage* image = m_pList->GetRowImage(row);
-    CString caption = image->GetCaption();
-    matcher.Replace(caption, CString(m_pFind->currentText()), CString(m_pReplace->currentText()));
-    image->SetCaption(caption);
+    matcher.Replace(caption, text, replacement);
+    m_pList->GetRowImage(row)->SetCaption(caption);
     // The hit's own row: the list may be sorted by any column.
     m_pList->SetItemText(row, CGalleryListCtrl::ColCaption, caption);
 }
@@ -232,7 +231,8 @@ void CGalleryFindDlg::FindOne(bool replacing)
         return;
     const std::unique_ptr<CBaseFind> matcher = MakeMatcher();
     const CString text(m_pFind->currentText());
-    const bool same = replacing && matcher->IsSame(text, CString(m_pReplace->currentText()));
+    const CString replacement(m_pReplace->currentText());
+    const bool same = replacing && matcher->IsSame(text, replacement);
     const int n = m_pList->GetImageRowCount();
     const int current = m_pList->GetCurrentRow();
     const bool up = m_pSearchUp->isChecked();
@@ -255,12 +255,13 @@ void CGalleryFindDlg::FindOne(bool replacing)
     while (first || at != stop) {
         first = false;
         CGalleryImage* image = m_pList->GetRowImage(at);
-        if (image && matcher->Matches(image->GetCaption(), text)) {
+        CString caption = image ? image->GetCaption() : CString();
+        if (image && matcher->Matches(caption, text)) {
             if (replacing && !same) {
-                ReplaceInRow(at, *matcher);
+                ReplaceInRow(at, caption, *matcher, text, replacement);
                 m_pList->RedrawRow(at);
             }
-            m_pResults->AddResult(image->GetPosition(), image->GetCaption().ToQString());
+            m_pResults->AddResult(image->GetPosition(), caption.ToQString());
             m_pList->ScrollToRow(at, CGalleryListCtrl::ColCaption, true);
             return;
         }
@@ -275,18 +276,28 @@ void CGalleryFindDlg::FindEvery(bool replacing)
         return;
     const std::unique_ptr<CBaseFind> matcher = MakeMatcher();
     const CString text(m_pFind->currentText());
-    const bool same = replacing && matcher->IsSame(text, CString(m_pReplace->currentText()));
+    const CString replacement(m_pReplace->currentText());
+    const bool same = replacing && matcher->IsSame(text, replacement);
+    const int rows = m_pList->GetImageRowCount();
     std::vector<std::pair<int, QString>> hits;
-    for (int row = 0; row < m_pList->GetImageRowCount(); ++row) {
-        CGalleryImage* image = m_pList->GetRowImage(row);
-        if (!image || !matcher->Matches(image->GetCaption(), text))
-            continue;
-        if (replacing && !same)
-            ReplaceInRow(row, *matcher);
-        hits.emplace_back(image->GetPosition(), image->GetCaption().ToQString());
+    hits.reserve(static_cast<size_t>(rows));
+    {
+        // The list hears of the rewritten captions once, not row by row.
+        const CGalleryListCtrl::FillScope rewriting(*m_pList);
+        for (int row = 0; row < rows; ++row) {
+            CGalleryImage* image = m_pList->GetRowImage(row);
+            if (!image)
+                continue;
+            CString caption = image->GetCaption();
+            if (!matcher->Matches(caption, text))
+                continue;
+            if (replacing && !same)
+                ReplaceInRow(row, caption, *matcher, text, replacement);
+            hits.emplace_back(image->GetPosition(), caption.ToQString());
+        }
     }
     const bool found = !hits.empty();
-    m_pResults->AddResults(hits);
+    m_pResults->AddResults(std::move(hits));
     m_pList->viewport()->update();
     SetStatus(!found ? StatusNotFound : AnyImageNotLoaded() ? StatusNotAllLoaded : StatusNone);
 }

@@ -86,8 +86,10 @@ private:
     bool StartCommand(bool replacing);
     void FindOne(bool replacing);
     void FindEvery(bool replacing);
-    // Replaces in the row's caption and shows it in the list.
-    void ReplaceInRow(int row, const CBaseFind& matcher);
+    // Replaces in the caption (the row's, as read), stores it in the row's
+    // image and shows it in the list.
+    void ReplaceInRow(int row, CString& caption, const CBaseFind& matcher, const CString& text,
+                      const CString& replacement);
     bool AnyImageNotLoaded() const;
 
     CGalleryObject* m_pImageSet;

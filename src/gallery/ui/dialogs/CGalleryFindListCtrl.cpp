@@ -2,42 +2,42 @@
 
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/ui/dialogs/CGalleryListCtrl.h"
-#include "platform/common/ResourceStrings.h"
+#include "gallery/ui/dialogs/GalleryFindResultsModel.h"
 
 CGalleryFindListCtrl::CGalleryFindListCtrl(CGalleryListCtrl* list, QWidget* parent)
-    : QTreeWidget(parent), m_pList(list)
+    : QTreeView(parent), m_pList(list), m_pModel(new GalleryFindResultsModel(this))
 {
     setObjectName(QStringLiteral("25431"));
+    setModel(m_pModel);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
-    setHeaderLabels({LoadResString(6228).ToQString(), LoadResString(6220).ToQString()});
-    connect(this, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { OnResultClicked(indexOfTopLevelItem(item)); });
+    connect(this, &QTreeView::clicked, this, [this](const QModelIndex& index) { OnResultClicked(index.row()); });
 }
 
 void CGalleryFindListCtrl::AddResult(int position, const QString& caption)
 {
-    auto* item = new QTreeWidgetItem(this, {QString::number(position), caption});
-    item->setData(0, Qt::UserRole, position);
+    m_pModel->Append({position, caption});
 }
 
-void CGalleryFindListCtrl::AddResults(const std::vector<std::pair<int, QString>>& results)
+void CGalleryFindListCtrl::AddResults(std::vector<std::pair<int, QString>> results)
 {
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(results.size()));
-    for (const auto& [position, caption] : results) {
-        auto* item = new QTreeWidgetItem({QString::number(position), caption});
-        item->setData(0, Qt::UserRole, position);
-        items.push_back(item);
-    }
-    addTopLevelItems(items);
+    m_pModel->Append(std::move(results));
+}
+
+void CGalleryFindListCtrl::RemoveResults()
+{
+    m_pModel->RemoveAll();
+}
+
+int CGalleryFindListCtrl::topLevelItemCount() const
+{
+    return m_pModel->Count();
 }
 
 int CGalleryFindListCtrl::GetResultPosition(int index) const
 {
-    const QTreeWidgetItem* item = topLevelItem(index);
-    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+    return m_pModel->GetPosition(index);
 }
 
 void CGalleryFindListCtrl::OnResultClicked(int index)

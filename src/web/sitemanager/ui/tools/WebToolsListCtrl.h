@@ -89,7 +89,8 @@ public:
     int GetItemCount() const;
     void DeleteAllItems();
     // While one lives, rows added at the end reach the view in one go when
-    // it ends: a refill of thousands of rows is one insertion.
+    // it ends, and texts set meanwhile in one change: a refill of thousands
+    // of rows is one insertion, a rewrite of a column one change.
     class FillScope
     {
     public:

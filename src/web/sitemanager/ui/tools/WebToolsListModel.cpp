@@ -50,8 +50,21 @@ Qt::ItemFlags WebToolsListModel::flags(const QModelIndex& index) const
 
 void WebToolsListModel::EndFill()
 {
-    if (m_nFills > 0 && --m_nFills == 0)
+    if (m_nFills > 0 && --m_nFills == 0) {
+        TellChanges();
         TellRows();
+    }
+}
+
+void WebToolsListModel::TellChanges()
+{
+    if (m_nChangedTop > m_nChangedBottom)
+        return;
+    const QModelIndex topLeft = index(m_nChangedTop, m_nChangedLeft);
+    const QModelIndex bottomRight = index(m_nChangedBottom, m_nChangedRight);
+    m_nChangedTop = m_nChangedLeft = 0;
+    m_nChangedBottom = m_nChangedRight = -1;
+    emit dataChanged(topLeft, bottomRight, {Qt::DisplayRole});
 }
 
 void WebToolsListModel::TellRows()
@@ -69,6 +82,7 @@ int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int i
     // A fill appends in place, told to the views when it ends.
     const bool appended = m_nFills > 0 && row == Count();
     if (!appended) {
+        TellChanges();
         TellRows();
         beginInsertRows({}, row, row);
     }
@@ -94,6 +108,7 @@ int WebToolsListModel::InsertRow(int row, const QString& text, void* data, int i
 
 void WebToolsListModel::RemoveAllRows()
 {
+    TellChanges();
     if (m_nTold == 0) {
         m_Rows.clear();
         return;
@@ -144,6 +159,20 @@ void WebToolsListModel::SetText(int row, int column, const QString& text)
     texts[static_cast<size_t>(column)] = text;
     if (!IsTold(row))
         return;
+    if (m_nFills > 0) {
+        // One change for the fill's span: a change per cell costs the views
+        // more than the texts do.
+        if (m_nChangedTop > m_nChangedBottom) {
+            m_nChangedTop = m_nChangedBottom = row;
+            m_nChangedLeft = m_nChangedRight = column;
+        } else {
+            m_nChangedTop = std::min(m_nChangedTop, row);
+            m_nChangedBottom = std::max(m_nChangedBottom, row);
+            m_nChangedLeft = std::min(m_nChangedLeft, column);
+            m_nChangedRight = std::max(m_nChangedRight, column);
+        }
+        return;
+    }
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
@@ -184,6 +213,7 @@ void WebToolsListModel::SortRows(const std::function<bool(void*, void*)>& less)
     // Rows no view knows of yet move without a word.
     const bool told = m_nTold > 0;
     if (told) {
+        TellChanges();
         TellRows();
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     }
@@ -215,6 +245,7 @@ void WebToolsListModel::SortRows(const std::function<bool(void*, void*)>& less)
 void WebToolsListModel::InsertColumn(int column, const QString& heading, Qt::Alignment alignment)
 {
     column = std::clamp(column, 0, columnCount());
+    TellChanges();
     beginInsertColumns({}, column, column);
     m_Headings.insert(m_Headings.begin() + column, Heading{heading, alignment});
     for (Row& row : m_Rows)
@@ -227,6 +258,7 @@ void WebToolsListModel::RemoveColumn(int column)
 {
     if (column < 0 || column >= columnCount())
         return;
+    TellChanges();
     beginRemoveColumns({}, column, column);
     m_Headings.erase(m_Headings.begin() + column);
     for (Row& row : m_Rows)

@@ -9,7 +9,8 @@
 // The rows of a web tools list: each row's cell texts, its record and its
 // image, held as plain values. A list of thousands of rows by a dozen
 // columns would otherwise make one item object per cell. Rows appended
-// during a fill reach the views in one insertion when it ends. A row's
+// during a fill reach the views in one insertion when it ends, and texts
+// changed meanwhile in one change of the span they cover. A row's
 // texts may be left to a text source, asked the first time one of them is
 // read, so that a fill of thousands of rows makes only the texts shown;
 // with a text source set, every row inserted starts so.
@@ -35,7 +36,8 @@ public:
 
     // Every row, those of a fill still untold included.
     int Count() const { return static_cast<int>(m_Rows.size()); }
-    // Fills nest; the rows appended meanwhile are told when the last ends.
+    // Fills nest; the rows appended and the texts changed meanwhile are
+    // told when the last ends.
     void BeginFill() { ++m_nFills; }
     void EndFill();
     // Clamped into the rows there are; the index the row got.
@@ -81,12 +83,21 @@ private:
     bool IsTold(int row) const { return row < m_nTold; }
     // The rows of a fill told to the views now.
     void TellRows();
+    // The texts changed during a fill told to the views now: before the
+    // rows or columns move, their span would no longer hold.
+    void TellChanges();
     // A row whose texts are the source's gets them.
     void MakeTexts(int row) const;
 
     mutable std::vector<Row> m_Rows;
     int m_nTold = 0;
     int m_nFills = 0;
+    // The rows and columns spanning the texts changed during a fill; an
+    // empty span while top is below bottom.
+    int m_nChangedTop = 0;
+    int m_nChangedBottom = -1;
+    int m_nChangedLeft = 0;
+    int m_nChangedRight = -1;
     TextSource m_TextSource;
     std::vector<Heading> m_Headings;
 };
