@@ -26,6 +26,7 @@
 #include "platform/ui/services/DialogService.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "support/ColourSelectorScript.h"
+#include "support/HelpTopicRecorder.h"
 #include "platform/ui/story/CFontPreviewCombo.h"
 #include "ui/panels/ObjectStyleFontDlg.h"
 #include "support/PrivateKeyring.h"
@@ -379,8 +380,9 @@ TEST_F(WebServiceDlgTest, ThePageAsksTheProgramsColourAndTypefaceDialogs)
         EXPECT_EQ(two.ToQString(), c.face) << c.given;
     }
 
-    m_service.SetScript("external.EditColour('#102030'); external.EditFont('Given Face');"
+    m_service.SetScript("external.EditColour('#102030'); external.EditFont('Given Face'); external.OnHelp('topic');"
                         " external.SetTargetUID('done', '', ''); external.OnCancel();");
+    HelpTopicRecorder help;
     CString one;
     CWebServiceDlg dialog(WebServiceKind::AnalyticsProfile, nullptr, nullptr, &one, nullptr, nullptr);
     ScriptedDialogs dialogs;
@@ -389,4 +391,5 @@ TEST_F(WebServiceDlgTest, ThePageAsksTheProgramsColourAndTypefaceDialogs)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(one, CString(u"done"));
     ASSERT_EQ(dialogs.GetShown().size(), 1u) << "no dialog for a call that wants no result";
+    EXPECT_EQ(help.topics.size(), 1u) << "the page's help call opens the program's help";
 }
