@@ -7,6 +7,13 @@
 #include "platform/mfc/DialogResults.h"
 #include "platform/ui/services/DialogService.h"
 
+namespace {
+
+// Review fonts in the site.
+constexpr UINT kFontReviewCommand = 35247;
+
+} // namespace
+
 bool AppDocumentDialogs::AskPackageOptions(int& saveMode, bool linkedEnabled)
 {
     CPackageOptions dialog(m_App.GetMainFrame());
@@ -28,8 +35,14 @@ int AppDocumentDialogs::ShowMissingFonts(const std::vector<TypefaceVisitor::Used
     CMissingFontsDlg dialog(typefaces, m_App.GetMainFrame());
     DialogService::RunModal(dialog);
     const int choice = dialog.GetChoice();
-    if (choice == 2)
+    if (choice == 1) {
+        // The substitutions are edited in the font review, once the open
+        // has finished.
+        if (CMainFrame* frame = m_App.GetMainFrame())
+            frame->PostCommand(kFontReviewCommand);
+    } else if (choice == 2) {
         changed = dialog.InstallMissingFonts();
+    }
     return choice;
 }
 

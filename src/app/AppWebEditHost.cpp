@@ -1,6 +1,5 @@
 #include "app/AppWebEditHost.h"
 
-#include <QTimer>
 
 #include "app/CMainFrame.h"
 #include "app/DornelApp.h"
@@ -314,9 +313,8 @@ void AppWebEditHost::PostCommand(UINT id)
 {
     const DornelApp* app = DornelApp::Get();
     CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
-    if (!frame)
-        return;
-    QTimer::singleShot(0, frame->GetWidget(), [frame, id] { frame->OnCmdMsg(id, CN_COMMAND); });
+    if (frame)
+        frame->PostCommand(id);
 }
 
 std::unique_ptr<StoryNavigator> AppWebEditHost::MakeNavigator(DornelDoc* document)

@@ -685,3 +685,8 @@ void CMainFrame::OnMorePublications()
                           this);
     dialog.DoModal();
 }
+
+void CMainFrame::PostCommand(UINT id)
+{
+    QTimer::singleShot(0, GetWidget(), [this, id] { OnCmdMsg(id, CN_COMMAND); });
+}

@@ -120,6 +120,9 @@ public:
     // Rebuilds the tabs once the current event is done (windows came, went,
     // were activated or renamed).
     void RequestTabRebuild();
+    // Runs the command once the current message is handled, as a posted
+    // command message would.
+    void PostCommand(UINT id);
     int GetDocumentWindowCount() const;
     // The window-tab commands: none, or the side the tabs dock on.
     static constexpr UINT kWindowTabsNone = 38560;
