@@ -2,17 +2,20 @@
 // same run:
 // - LineBorderSheetOpen: the line and border sheet with both pages over a
 //   20-object selection, every object's line and decoration gathered and
-//   the border-art gallery read, until shown; against a plain QDialog of
-//   the same controls (bench::ShowPlainMirror). Aim: at most 3 times.
+//   the shipped border-art gallery read, until shown; against a plain
+//   QDialog of the same controls (bench::ShowPlainMirror). Aim: at most 3
+//   times.
 // - BM_ResamplePicture4000x3000: the resample progress window's pixel loop
 //   with the bilinear filter to half size, against QImage::scaled with
 //   smooth scaling. Aim: at most 4 times.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -27,15 +30,39 @@
 #include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
+#include "platform/common/VCAppRegistry.h"
 #include "platform/raster/CResampler.h"
 
 namespace {
 
 constexpr int kObjects = 20;
 
+// The installation's registry of the source tree, so that the shipped
+// border-art gallery is found, and a user registry and folder of the run's
+// own, with no galleries of the user's.
+struct ShippedGalleries
+{
+    ShippedGalleries()
+    {
+        qputenv("XDG_CONFIG_HOME", QDir(user.path()).filePath(QStringLiteral("config")).toUtf8());
+        VCAppRegistry::Instance()->SetFiles(QDir(user.path()).filePath(QStringLiteral("user.txt")),
+                                            QDir(QStringLiteral(TESSARY_BENCH_RESOURCES)).filePath(QStringLiteral("registry.txt")));
+    }
+    ~ShippedGalleries()
+    {
+        VCAppRegistry::Instance()->SetFiles(VCAppRegistry::DefaultUserFile(), VCAppRegistry::DefaultInstallFile());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    ShippedGalleries(const ShippedGalleries&) = delete;
+    ShippedGalleries& operator=(const ShippedGalleries&) = delete;
+
+    QTemporaryDir user;
+};
+
 void BM_LineBorderSheetOpen(benchmark::State& state)
 {
     BenchApplication();
+    const ShippedGalleries galleries;
     DornelDoc document;
     document.GetDocModel()->CreateDefaultSpreads();
     Layer* layer = document.GetSpread(0)->GetNextLayer();

@@ -4,8 +4,9 @@
 
 // The floor of a dialog benchmark: the controls of a built dialog as plain
 // Qt widgets of the same kinds, at the same places and with the same
-// visibility (combo boxes with the same entries), which no build of the
-// dialog can go below.
+// visibility (combo boxes with the same entries, group boxes and tabs with
+// the same titles, frames of the same shape), which no build of the dialog
+// can go below.
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -14,12 +15,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTreeWidget>
 
 namespace bench {
@@ -50,6 +55,29 @@ inline QWidget* PlainWidgetLike(const QWidget* like, QWidget* parent)
         return new QTreeWidget(parent);
     if (qobject_cast<const QAbstractScrollArea*>(like))
         return new QListWidget(parent);
+    if (const auto* group = qobject_cast<const QGroupBox*>(like)) {
+        auto* plain = new QGroupBox(group->title(), parent);
+        plain->setCheckable(group->isCheckable());
+        plain->setChecked(group->isChecked());
+        return plain;
+    }
+    if (const auto* tabs = qobject_cast<const QTabBar*>(like)) {
+        auto* plain = new QTabBar(parent);
+        plain->setDrawBase(tabs->drawBase());
+        for (int i = 0; i < tabs->count(); ++i)
+            plain->addTab(tabs->tabText(i));
+        plain->setCurrentIndex(tabs->currentIndex());
+        return plain;
+    }
+    if (const auto* slider = qobject_cast<const QAbstractSlider*>(like))
+        return new QSlider(slider->orientation(), parent);
+    // Labels and scroll areas are frames too, made above.
+    if (const auto* frame = qobject_cast<const QFrame*>(like)) {
+        auto* plain = new QFrame(parent);
+        plain->setFrameShape(frame->frameShape());
+        plain->setFrameShadow(frame->frameShadow());
+        return plain;
+    }
     return new QWidget(parent);
 }
 
@@ -67,7 +95,8 @@ inline int MirrorPlainWidgets(const QWidget* from, QWidget* to)
         plain->setVisible(widget->isVisibleTo(from));
         ++made;
         const bool compound = qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
-                              qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget);
+                              qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+                              qobject_cast<const QTabBar*>(widget);
         if (!compound)
             made += MirrorPlainWidgets(widget, plain);
     }

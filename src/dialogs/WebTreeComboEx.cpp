@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
@@ -73,7 +72,100 @@ Spread* WebTreeComboEx::GetSelectedSpread() const
     return index >= 0 && index < int(m_Spreads.size()) ? m_Spreads[size_t(index)] : nullptr;
 }
 
+WebTreeComboEx::SiteEntries WebTreeComboEx::ReadSiteEntries(DornelDoc& document, const QStringList* pageNames)
+{
+    SiteEntries entries;
+    bool fileNames = false;
+    if (AppAttributesMgr* attributes = GetAppAttributes())
+        attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
+    QStringList ownNames;
+    if (!pageNames) {
+        std::vector<CString> names;
+        document.GetPageNames(names, false);
+        ownNames.reserve(int(names.size()));
+        for (const CString& name : names)
+            ownNames << name.ToQString();
+        pageNames = &ownNames;
+    }
+    // Each page's spread and the first page of that spread, found in one
+    // walk: asked node by node, every lookup walks all the pages again.
+    std::vector<Spread*> spreadOfPage;
+    std::vector<int> firstOfPage;
+    std::unordered_map<const WebPageProperties*, int> firstPageOf;
+    spreadOfPage.reserve(size_t(pageNames->size()));
+    firstOfPage.reserve(size_t(pageNames->size()));
+    firstPageOf.reserve(size_t(document.GetSpreadCount()));
+    for (int i = 0; i < document.GetSpreadCount(); ++i) {
+        Spread* spread = document.GetSpread(i);
+        const int first = int(spreadOfPage.size());
+        for (int p = 0; spread && p < spread->GetPageCount(); ++p) {
+            firstPageOf.emplace(spread->GetPageProperties(), first);
+            spreadOfPage.push_back(spread);
+            firstOfPage.push_back(first);
+        }
+    }
+    const auto nameOf = [pageNames](int page) {
+        return page >= 0 && page < pageNames->size() ? pageNames->at(page) : QString();
+    };
+    // Each spread is listed once, by its first page.
+    std::vector<bool> listed(spreadOfPage.size(), false);
+    entries.texts.reserve(int(spreadOfPage.size()));
+    entries.spreads.reserve(spreadOfPage.size());
+    entries.nodes.reserve(spreadOfPage.size());
+    entries.pageIndexes.reserve(spreadOfPage.size());
+    const auto add = [&entries](QString text, Spread* spread, Tree* node, int pageIndex) {
+        entries.texts << std::move(text);
+        entries.spreads.push_back(spread);
+        entries.nodes.push_back(node);
+        entries.pageIndexes.push_back(pageIndex);
+    };
+    const auto indented = [](int depth, const QString& text) {
+        return depth > 0 ? QString(depth * 3, u' ') + text : text;
+    };
+    const auto walk = [&](const auto& self, Tree* node, int depth) -> void {
+        for (; node; node = node->GetNextSibling()) {
+            if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
+                const WebPageProperties* properties = page->GetPageProperties();
+                const auto found = firstPageOf.find(properties);
+                if (found != firstPageOf.end()) {
+                    const int index = found->second;
+                    // The document names a page that has no name of its own.
+                    add(indented(depth, fileNames ? properties->GetOutputPath().ToQString() : nameOf(index)),
+                        spreadOfPage[size_t(index)], node, index);
+                    listed[size_t(index)] = true;
+                }
+            } else if (auto* html = dynamic_cast<WebTreeHtmlPage*>(node)) {
+                add(indented(depth, (fileNames ? html->GetFileName() : html->GetTitle()).ToQString()), nullptr, node,
+                    -1);
+            }
+            self(self, node->GetFirstChild(), depth + 1);
+        }
+    };
+    walk(walk, document.GetFirstSiteNode(), 0);
+    // A page the site tree does not hold can still be linked to.
+    for (int i = 0; i < int(spreadOfPage.size()); ++i) {
+        const size_t first = size_t(firstOfPage[size_t(i)]);
+        if (listed[first])
+            continue;
+        listed[first] = true;
+        Spread* spread = spreadOfPage[size_t(i)];
+        add(fileNames && spread->GetPageProperties() ? spread->GetPageProperties()->GetOutputPath().ToQString()
+                                                     : nameOf(i),
+            spread, nullptr, i);
+    }
+    return entries;
+}
+
 void WebTreeComboEx::Populate(DornelDoc* document)
+{
+    if (!document) {
+        Populate(nullptr, SiteEntries());
+        return;
+    }
+    Populate(document, ReadSiteEntries(*document));
+}
+
+void WebTreeComboEx::Populate(DornelDoc* document, const SiteEntries& entries)
 {
     m_pDocument = document;
     clear();
@@ -82,65 +174,11 @@ void WebTreeComboEx::Populate(DornelDoc* document)
     m_PageIndexes.clear();
     if (!document)
         return;
-    bool fileNames = false;
-    if (AppAttributesMgr* attributes = GetAppAttributes())
-        attributes->Get(CString(u"Web UI Show Pages As Filenames"), fileNames);
-    // Each page's spread, name and first index, found in one walk: asked
-    // node by node, every lookup walks all the pages again.
-    std::vector<CString> names;
-    document->GetPageNames(names, false);
-    std::vector<Spread*> spreadOfPage;
-    std::unordered_map<const WebPageProperties*, int> firstPageOf;
-    for (int i = 0; i < document->GetSpreadCount(); ++i) {
-        Spread* spread = document->GetSpread(i);
-        for (int p = 0; spread && p < spread->GetPageCount(); ++p) {
-            firstPageOf.emplace(spread->GetPageProperties(), int(spreadOfPage.size()));
-            spreadOfPage.push_back(spread);
-        }
-    }
-    const auto nameOf = [&names](int page) {
-        return page >= 0 && page < int(names.size()) ? names[size_t(page)] : CString();
-    };
-    std::unordered_set<const Spread*> listed;
-    // The entries go in at once at the end.
-    QStringList texts;
-    std::function<void(Tree*, int)> walk = [&](Tree* node, int depth) {
-        for (; node; node = node->GetNextSibling()) {
-            const QString indent(depth * 3, u' ');
-            if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
-                const auto found = firstPageOf.find(page->GetPageProperties());
-                if (found != firstPageOf.end()) {
-                    const int index = found->second;
-                    const WebPageProperties* properties = page->GetPageProperties();
-                    // The document names a page that has no name of its own.
-                    texts << indent + (fileNames ? properties->GetOutputPath() : nameOf(index)).ToQString();
-                    m_Spreads.push_back(spreadOfPage[size_t(index)]);
-                    m_Nodes.push_back(node);
-                    m_PageIndexes.push_back(index);
-                    listed.insert(spreadOfPage[size_t(index)]);
-                }
-            } else if (auto* html = dynamic_cast<WebTreeHtmlPage*>(node)) {
-                texts << indent + (fileNames ? html->GetFileName() : html->GetTitle()).ToQString();
-                m_Spreads.push_back(nullptr);
-                m_Nodes.push_back(node);
-                m_PageIndexes.push_back(-1);
-            }
-            walk(node->GetFirstChild(), depth + 1);
-        }
-    };
-    walk(document->GetFirstSiteNode(), 0);
-    // A page the site tree does not hold can still be linked to.
-    for (int i = 0; i < int(spreadOfPage.size()); ++i) {
-        Spread* spread = spreadOfPage[size_t(i)];
-        if (!listed.insert(spread).second)
-            continue;
-        texts << (fileNames && spread->GetPageProperties() ? spread->GetPageProperties()->GetOutputPath() : nameOf(i))
-                     .ToQString();
-        m_Spreads.push_back(spread);
-        m_Nodes.push_back(nullptr);
-        m_PageIndexes.push_back(i);
-    }
-    addItems(texts);
+    m_Spreads = entries.spreads;
+    m_Nodes = entries.nodes;
+    m_PageIndexes = entries.pageIndexes;
+    // The entries go in at once.
+    addItems(entries.texts);
     setCurrentIndex(count() > 0 ? 0 : -1);
 }
 
@@ -162,8 +200,10 @@ void WebTreeComboEx::SelectItemByData(const Tree* node)
 
 bool WebTreeComboEx::SelectPageIndex(int pageIndex)
 {
+    if (pageIndex < 0)
+        return false;
     for (int i = 0; i < count(); ++i)
-        if (GetPageIndexOfEntry(i) == pageIndex && pageIndex >= 0) {
+        if (GetPageIndexOfEntry(i) == pageIndex) {
             setCurrentIndex(i);
             return true;
         }
@@ -172,11 +212,13 @@ bool WebTreeComboEx::SelectPageIndex(int pageIndex)
 
 int WebTreeComboEx::GetPageIndexOfEntry(int entry) const
 {
-    if (!m_pDocument || entry < 0 || entry >= int(m_Spreads.size()) || !m_Spreads[size_t(entry)] ||
-        dynamic_cast<WebTreeHtmlPage*>(m_Nodes[size_t(entry)]))
+    if (!m_pDocument || entry < 0 || entry >= int(m_Spreads.size()) || !m_Spreads[size_t(entry)])
         return -1;
+    // A site-tree entry's page, as filled: an HTML page's entry holds none.
     if (entry < int(m_PageIndexes.size()) && m_PageIndexes[size_t(entry)] >= 0)
         return m_PageIndexes[size_t(entry)];
+    if (dynamic_cast<WebTreeHtmlPage*>(m_Nodes[size_t(entry)]))
+        return -1;
     for (int i = 0; i < m_pDocument->GetPageCount(); ++i)
         if (m_pDocument->GetSpreadOfPage(i) == m_Spreads[size_t(entry)])
             return i;

@@ -29,10 +29,24 @@ public:
     // spread otherwise.
     Spread* GetSelectedSpread() const;
 
-    // The site tree alone: every page and HTML page in site-tree order,
-    // indented by depth, named by title or by file name as the setting
-    // "Web UI Show Pages As Filenames" says; the first entry is selected.
+    // The entries of the site tree alone, found in one walk: every page and
+    // HTML page in site-tree order, indented by depth, named by title or by
+    // file name as the setting "Web UI Show Pages As Filenames" says, then
+    // the pages the tree does not hold. The pages' names, in index order,
+    // may come from the caller, who has read them already.
+    struct SiteEntries
+    {
+        QStringList texts;
+        std::vector<Spread*> spreads;
+        std::vector<Tree*> nodes;
+        std::vector<int> pageIndexes;
+    };
+    static SiteEntries ReadSiteEntries(DornelDoc& document, const QStringList* pageNames = nullptr);
+    // Fills the combo with the site tree's entries; the first is selected.
     void Populate(DornelDoc* document);
+    // The same with entries read before from that document: a sheet of
+    // several such combos walks the tree once.
+    void Populate(DornelDoc* document, const SiteEntries& entries);
     // The site-tree node of the selection (a page or an HTML page), else null.
     Tree* GetSelectedNode() const;
     // Selects the entry of that node, else the first entry.

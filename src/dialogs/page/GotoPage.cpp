@@ -8,6 +8,7 @@
 #include "document/DornelDoc.h"
 #include "model/IDornelView.h"
 #include "model/docmodel/DocModel.h"
+#include "platform/ui/VUIDlgUtils.h"
 
 GotoPage::GotoPage(PageManager* sheet) : CPropertyPage(IDD), m_pManager(sheet)
 {
@@ -20,7 +21,7 @@ BOOL GotoPage::OnInitDialog()
     auto* layout = new QVBoxLayout(this);
     m_pPage = new QComboBox(this);
     m_pPage->setObjectName(QString::number(IDC_PAGE));
-    m_pPage->setEditable(true);
+    VUIDlgUtils::MakeEditable(*m_pPage);
     m_pPage->setInsertPolicy(QComboBox::NoInsert);
     layout->addWidget(new QLabel(QStringLiteral("&View page:"), this));
     layout->addWidget(m_pPage);

@@ -15,6 +15,7 @@
 #include "model/docmodel/DocModel.h"
 #include "model/docmodel/PageInsertRules.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/VUIDlgUtils.h"
 
 InsertPage::InsertPage(PageManager* sheet) : CPropertyPage(IDD), m_pManager(sheet)
 {
@@ -31,10 +32,10 @@ BOOL InsertPage::OnInitDialog()
     m_pAfter->setObjectName(QString::number(IDC_AFTER));
     m_pReference = new QComboBox(this);
     m_pReference->setObjectName(QString::number(IDC_REFERENCE));
-    m_pReference->setEditable(true);
+    VUIDlgUtils::MakeEditable(*m_pReference);
     m_pCopySource = new QComboBox(this);
     m_pCopySource->setObjectName(QString::number(IDC_COPY_SOURCE));
-    m_pCopySource->setEditable(true);
+    VUIDlgUtils::MakeEditable(*m_pCopySource);
     m_pMaster = new QComboBox(this);
     m_pMaster->setObjectName(QString::number(IDC_MASTER));
     m_pCount = new QLineEdit(this);

@@ -23,20 +23,6 @@ namespace {
 
 constexpr UINT kHelpContext = 1;
 
-// The names of the pages or masters, in index order, to put in at once: one
-// by one, a long list is laid out again for every entry.
-QStringList NameTexts(DornelDoc& document, bool master)
-{
-    std::vector<CString> names;
-    document.GetPageNames(names, master);
-    QStringList texts;
-    texts.reserve(int(names.size()));
-    for (const CString& name : names)
-        texts << name.ToQString();
-    return texts;
-}
-
-
 } // namespace
 
 PageManager::PageManager(int flags, CView* view, bool master, QWidget* parent)
@@ -60,6 +46,7 @@ DornelDoc* PageManager::GetDocument() const
 
 INT_PTR PageManager::DoModal()
 {
+    ForgetNames();
     InsertMasterPage insertMaster(this);
     InsertPage insert(this);
     DeletePage remove(this);
@@ -87,14 +74,41 @@ INT_PTR PageManager::DoModal()
     const INT_PTR result = CPropertySheet::DoModal();
     while (GetPageCount() > 0)
         RemovePage(0);
+    ForgetNames();
     return result;
+}
+
+const QStringList& PageManager::Names(bool master) const
+{
+    const int which = master ? 1 : 0;
+    if (!m_bNamesRead[which]) {
+        m_bNamesRead[which] = true;
+        m_Names[which].clear();
+        if (DornelDoc* document = GetDocument()) {
+            std::vector<CString> names;
+            document->GetPageNames(names, master);
+            m_Names[which].reserve(int(names.size()));
+            for (const CString& name : names)
+                m_Names[which] << name.ToQString();
+        }
+    }
+    return m_Names[which];
+}
+
+void PageManager::ForgetNames()
+{
+    for (int which = 0; which < 2; ++which) {
+        m_Names[which].clear();
+        m_bNamesRead[which] = false;
+    }
+    m_SiteEntries.reset();
 }
 
 void PageManager::FillPageNameCombo(QComboBox* combo, bool master) const
 {
     combo->clear();
-    if (DornelDoc* document = GetDocument())
-        combo->addItems(NameTexts(*document, master));
+    // All at once: one by one, a long list is laid out again for every entry.
+    combo->addItems(Names(master));
     combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
@@ -102,8 +116,7 @@ void PageManager::FillMasterChoiceCombo(QComboBox* combo) const
 {
     combo->clear();
     combo->addItem(LoadResString(IdsNone).ToQString());
-    if (DornelDoc* document = GetDocument())
-        combo->addItems(NameTexts(*document, true));
+    combo->addItems(Names(true));
 }
 
 void PageManager::FillPageComboEx(QComboBox* combo, bool master) const
@@ -111,7 +124,9 @@ void PageManager::FillPageComboEx(QComboBox* combo, bool master) const
     DornelDoc* document = GetDocument();
     if (!master)
         if (auto* tree = dynamic_cast<WebTreeComboEx*>(combo)) {
-            tree->Populate(document);
+            if (document && !m_SiteEntries)
+                m_SiteEntries = WebTreeComboEx::ReadSiteEntries(*document, &Names(false));
+            tree->Populate(document, document ? *m_SiteEntries : WebTreeComboEx::SiteEntries());
             return;
         }
     FillPageNameCombo(combo, master);
@@ -119,20 +134,18 @@ void PageManager::FillPageComboEx(QComboBox* combo, bool master) const
 
 int PageManager::FindPageIndex(const CString& text, bool master) const
 {
-    DornelDoc* document = GetDocument();
-    if (!document)
+    if (!GetDocument())
         return -1;
     QString wanted = text.ToQString().trimmed();
-    std::vector<CString> names;
-    document->GetPageNames(names, master);
+    const QStringList& names = Names(master);
     // A number stands for the name of that page, as the document names it.
     bool number = false;
     const int n = wanted.toInt(&number);
-    if (number && n > 0 && n <= static_cast<int>(names.size()))
-        wanted = names[static_cast<size_t>(n - 1)].ToQString();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].ToQString().compare(wanted, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
+    if (number && n > 0 && n <= names.size())
+        wanted = names[n - 1];
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(wanted, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
+#include <optional>
+
+#include "dialogs/WebTreeComboEx.h"
 #include "platform/ui/CPropertySheet.h"
 
 class CView;
@@ -59,7 +64,17 @@ protected:
     void OnHelp() override;
 
 private:
+    // The names of the pages or masters, read from the document once while
+    // the sheet is open: every combo of every page shows them.
+    const QStringList& Names(bool master) const;
+    // Drops the names and entries read, for a document that may change.
+    void ForgetNames();
+
     int m_nFlags;
     CView* m_pView;
     bool m_bMaster;
+    mutable QStringList m_Names[2];
+    mutable bool m_bNamesRead[2] = {false, false};
+    // The site tree's entries, walked once for every combo that lists them.
+    mutable std::optional<WebTreeComboEx::SiteEntries> m_SiteEntries;
 };

@@ -42,7 +42,7 @@ BOOL SetMasterPage::OnInitDialog()
     layout->setRowStretch(3, 1);
 
     DornelDoc* document = m_pManager->GetDocument();
-    m_pSite->Populate(document);
+    m_pManager->FillPageComboEx(m_pSite, false);
     m_pManager->FillMasterChoiceCombo(m_pMaster);
     IDornelView* view = m_pManager->GetPageView();
     Spread* current = view ? view->GetCurrentSpread() : nullptr;

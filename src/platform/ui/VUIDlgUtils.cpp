@@ -1,6 +1,7 @@
 #include "platform/ui/VUIDlgUtils.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -82,4 +83,17 @@ void VUIDlgUtils::WidenToText(QComboBox& combo)
     if (const QScreen* screen = combo.screen())
         wanted = std::min(wanted, screen->availableGeometry().width() * 2 / 3);
     combo.setMinimumWidth(std::max(combo.minimumWidth(), wanted));
+}
+
+void VUIDlgUtils::MakeEditable(QComboBox& combo)
+{
+    if (combo.isEditable())
+        return;
+    // The list, built later, takes the editable combo's delegate and scroll
+    // bars then.
+    auto* edit = new QLineEdit(&combo);
+    edit->setPalette(combo.palette());
+    combo.setLineEdit(edit);
+    if (!combo.testAttribute(Qt::WA_Resized))
+        combo.adjustSize();
 }

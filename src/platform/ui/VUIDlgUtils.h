@@ -33,6 +33,12 @@ public:
     // is seen whole (at most two thirds of the screen's width).
     static void WidenToText(QComboBox& combo);
 
+    // Makes a combo just made editable, as QComboBox::setEditable does, but
+    // leaves its drop-down list to be built when first wanted: setEditable
+    // builds the list's window and view at once, which costs more than the
+    // rest of the combo.
+    static void MakeEditable(QComboBox& combo);
+
     // Shows the message and gives the control the focus back.
     static void InvalidInput(QWidget* control, UINT stringId);
 };

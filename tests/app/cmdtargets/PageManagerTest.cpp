@@ -32,6 +32,8 @@
 #include "model/docmodel/DocModelSingle.h"
 #include "model/docmodel/DocModelSpecialFolding.h"
 #include "model/docmodel/PageInsertRules.h"
+#include "model/site/WebSiteDocPage.h"
+#include "model/site/WebSiteProperties.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/common/VCCmdStack.h"
 #include "platform/mfc/CCmdUI.h"
@@ -241,6 +243,57 @@ TEST_F(PageManagerTest, SetChangesThePagesMaster)
     });
     EXPECT_EQ(third->GetMasterSpread(0), second);
     EXPECT_EQ(Undos(), 1) << "the same master is a step too";
+}
+
+// The delete and set pages list the site tree read once for the sheet as
+// a combo filled on its own lists it: a page under another indented, a
+// page the tree does not hold at the end, each entry naming its page.
+TEST_F(PageManagerTest, DeleteAndSetListTheSiteTreeAsTheComboDoes)
+{
+    WebSiteProperties* properties = Document().GetWebSiteProperties();
+    ASSERT_NE(properties, nullptr);
+    std::vector<WebSiteDocPage*> nodes;
+    for (int i = 0; i < 3; ++i) {
+        WebSiteDocPage* node = Document().FindSitePage(Document().GetSpreadOfPage(i));
+        if (node) {
+            properties->RemoveNode(node);
+        } else {
+            node = new WebSiteDocPage;
+            node->SetPageProperties(Document().GetSpreadOfPage(i)->GetPageProperties());
+        }
+        nodes.push_back(node);
+    }
+    properties->AddNode(nodes[0], nullptr, false, true);
+    properties->AddNode(nodes[2], nodes[0], true, true);
+    const std::unique_ptr<WebSiteDocPage> outside(nodes[1]);
+
+    WebTreeComboEx alone;
+    alone.Populate(&Document());
+    const QStringList expected{QStringLiteral("Home"), QStringLiteral("   Contact"), QStringLiteral("About")};
+    const auto entries = [](WebTreeComboEx& combo) {
+        QStringList texts;
+        std::vector<int> pages;
+        for (int i = 0; i < combo.count(); ++i) {
+            texts << combo.itemText(i);
+            pages.push_back(combo.GetPageIndexOfEntry(i));
+        }
+        return std::pair{texts, pages};
+    };
+    const std::vector<int> pages{0, 2, 1};
+    EXPECT_EQ(entries(alone), std::pair(expected, pages));
+    Run(PageManager::ShowDeletePage | PageManager::ShowSetMasterPage, false, IDCANCEL, [&](PageManager& sheet) {
+        SetMasterPage* set = Active<SetMasterPage>(sheet);
+        ASSERT_NE(set, nullptr);
+        sheet.SetActivePage(0);
+        DeletePage* remove = Active<DeletePage>(sheet);
+        ASSERT_NE(remove, nullptr);
+        EXPECT_EQ(entries(*set->GetSiteCombo()), entries(alone));
+        EXPECT_EQ(entries(*remove->GetPageCombo()), entries(alone));
+        EXPECT_TRUE(remove->GetPageCombo()->SelectPageIndex(1));
+        EXPECT_EQ(remove->GetPageCombo()->currentIndex(), 2);
+        EXPECT_FALSE(remove->GetPageCombo()->SelectPageIndex(-1));
+        EXPECT_FALSE(remove->GetPageCombo()->SelectPageIndex(3));
+    });
 }
 
 // With a design template the template page lists its pages as

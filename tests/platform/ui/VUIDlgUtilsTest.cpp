@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 
 #include "platform/common/VCAppRegistry.h"
 #include "platform/ui/services/DialogService.h"
@@ -53,6 +57,57 @@ TEST_F(DlgHistory, KeepsTheNewestEntriesOnce)
     EXPECT_EQ(combo.itemText(0), QStringLiteral("/f3"));
     EXPECT_EQ(combo.itemText(2), QStringLiteral("/f12"));
     EXPECT_EQ(combo.currentText(), QStringLiteral("typed")) << "filling keeps the typed text";
+}
+
+// A combo made editable without its list built at once ends as one made
+// editable by Qt: the same completer, insertion, focus, list delegate and
+// scroll bars, whether filled before or after.
+TEST(MakeEditable, EndsAsSetEditableDoes)
+{
+    const QStringList names{QStringLiteral("Home"), QStringLiteral("Products"), QStringLiteral("Prices")};
+    for (const bool filledFirst : {false, true}) {
+        SCOPED_TRACE(filledFirst ? "filled first" : "filled after");
+        QWidget window;
+        auto* byQt = new QComboBox(&window);
+        auto* ours = new QComboBox(&window);
+        if (filledFirst) {
+            byQt->addItems(names);
+            ours->addItems(names);
+        }
+        byQt->setEditable(true);
+        VUIDlgUtils::MakeEditable(*ours);
+        if (!filledFirst) {
+            byQt->addItems(names);
+            ours->addItems(names);
+        }
+        window.show();
+        for (QComboBox* combo : {byQt, ours}) {
+            combo->setFocus();
+            combo->lineEdit()->clear();
+            QTest::keyClicks(combo->lineEdit(), QStringLiteral("pri"));
+        }
+        ASSERT_TRUE(ours->isEditable());
+        ASSERT_NE(ours->completer(), nullptr);
+        EXPECT_EQ(ours->completer()->caseSensitivity(), byQt->completer()->caseSensitivity());
+        EXPECT_EQ(ours->completer()->completionMode(), byQt->completer()->completionMode());
+        EXPECT_EQ(ours->currentText(), byQt->currentText());
+        EXPECT_EQ(ours->focusPolicy(), byQt->focusPolicy());
+        EXPECT_EQ(ours->insertPolicy(), byQt->insertPolicy());
+        EXPECT_STREQ(ours->view()->itemDelegate()->metaObject()->className(),
+                     byQt->view()->itemDelegate()->metaObject()->className());
+        EXPECT_EQ(ours->view()->verticalScrollBarPolicy(), byQt->view()->verticalScrollBarPolicy());
+        EXPECT_EQ(ours->lineEdit()->hasFrame(), byQt->lineEdit()->hasFrame());
+        EXPECT_EQ(ours->sizeHint(), byQt->sizeHint());
+        // A typed name goes in as Qt's would.
+        QTest::keyClick(ours->lineEdit(), Qt::Key_End);
+        QTest::keyClicks(ours->lineEdit(), QStringLiteral("x"));
+        QTest::keyClick(ours->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(byQt->lineEdit(), Qt::Key_End);
+        QTest::keyClicks(byQt->lineEdit(), QStringLiteral("x"));
+        QTest::keyClick(byQt->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(ours->count(), byQt->count());
+        EXPECT_EQ(ours->itemText(ours->count() - 1), byQt->itemText(byQt->count() - 1));
+    }
 }
 
 // The browser opens at the nearest existing folder of the start; a

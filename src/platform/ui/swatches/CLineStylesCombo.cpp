@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/gdi/lines/CLineStyleCalligraphic.h"
 #include "platform/gdi/lines/CLineStyleDashed.h"
@@ -33,6 +34,23 @@ QString DescribeStyle(const VorelGDI::CLineStyle& style)
     if (dynamic_cast<const VorelGDI::CLineStyleCalligraphic*>(&style))
         return QStringLiteral("Calligraphic");
     return QStringLiteral("Solid");
+}
+
+// The points along the calligraphic picture's wave at every hundredth of
+// its length, the same for every picture: each point found along the path
+// measures the whole path again.
+const std::vector<QPointF>& WavePoints()
+{
+    static const std::vector<QPointF> points = [] {
+        const double y = kPictureHeight / 2.0;
+        QPainterPath wave(QPointF(2, y));
+        wave.cubicTo(QPointF(20, -4), QPointF(40, kPictureHeight + 4), QPointF(kPictureWidth - 2, y));
+        std::vector<QPointF> along;
+        for (double t = 0; t <= 1.0; t += 0.01)
+            along.push_back(wave.pointAtPercent(t));
+        return along;
+    }();
+    return points;
 }
 
 } // namespace
@@ -163,13 +181,10 @@ QIcon CLineStylesCombo::Picture(const VorelGDI::CLineStyle& style) const
     const double y = kPictureHeight / 2.0;
     if (const auto* calligraphic = dynamic_cast<const VorelGDI::CLineStyleCalligraphic*>(&style)) {
         // A wave drawn with a nib: thick where the stroke crosses the nib.
-        QPainterPath wave(QPointF(2, y));
-        wave.cubicTo(QPointF(20, -4), QPointF(40, kPictureHeight + 4), QPointF(kPictureWidth - 2, y));
         const double angle = calligraphic->GetNibAngle();
         QPen nib(palette().color(QPalette::Text), 1.5);
         painter.setPen(nib);
-        for (double t = 0; t <= 1.0; t += 0.01) {
-            const QPointF at = wave.pointAtPercent(t);
+        for (const QPointF& at : WavePoints()) {
             painter.drawLine(at - QPointF(2.5 * std::cos(angle), 2.5 * std::sin(angle)),
                              at + QPointF(2.5 * std::cos(angle), 2.5 * std::sin(angle)));
         }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/ui/VUIDlgUtils.h"
+
 CTintComboCtrl::CTintComboCtrl(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
+    VUIDlgUtils::MakeEditable(*this);
     setInsertPolicy(QComboBox::NoInsert);
     for (int tint = kMaximum; tint >= kMinimum; tint -= 10)
         addItem(TintText(tint), tint);
