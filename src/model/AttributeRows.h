@@ -134,6 +134,12 @@ struct String : SettingsValue<CString>
     CString Other(const CString& def, int seed) const { return OtherText(def, seed); }
 };
 
+// An int property held in a double word of the archive.
+struct DWordInt : Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
+};
+
 // The same two, written to the property form even at their defaults.
 struct AlwaysInt : Int
 {

@@ -189,6 +189,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     WebSiteDirectory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
+    WebPageProperties::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     WebPictureOptions::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));

@@ -113,7 +113,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "V2DQuickShape",
         "WarpObject",
         "WebFormObject",
-        "WebPageProperties",
         "WebSiteDocPage",
         "WebSiteProperties",
     };
