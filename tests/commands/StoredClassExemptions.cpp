@@ -30,6 +30,15 @@ const std::vector<FixedRow>& RowsAKindFixes()
     return rows;
 }
 
+const std::vector<StoredClassExemption>& ClassesWithoutArchiveForm()
+{
+    static const std::vector<StoredClassExemption> classes = {
+        {"ScriptNavBarObject",
+         "a bar drawn by a script is stored only as named properties: its archive holds its class alone"},
+    };
+    return classes;
+}
+
 const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
 {
     static const std::vector<RowsSetTogether> rows = {
@@ -103,7 +112,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PathTextObject",
         "PictureFieldObject",
         "SMetaFile",
-        "ScriptNavBarObject",
         "Spread",
         "StdObject",
         "Story::CColumn",
