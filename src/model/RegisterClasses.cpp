@@ -197,6 +197,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
     WebTree::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
+    WebSiteProperties::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
     WebTreeHtmlPage::GetAttributeTable();

@@ -122,7 +122,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "WarpObject",
         "WebFormObject",
         "WebSiteDocPage",
-        "WebSiteProperties",
     };
     return classes;
 }
