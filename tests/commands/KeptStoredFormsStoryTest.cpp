@@ -1,5 +1,6 @@
 // The kept stored forms of a story: its name and flags, and its paragraphs
-// with their sets, runs and every kind of glyph the archive tags.
+// with their sets, runs and every kind of glyph the archive tags; and of a
+// formatted replacement's bytes of story text.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/text/CStory.h"
 #include "support/KeptForms.h"
+#include "text/autocorrect/AtFormattedText.h"
 
 using namespace Story;
 
@@ -69,4 +71,13 @@ TEST(KeptStoredForms, TextLink)
     link.SetVWRName(CString(u"Contact page"));
     link.SetVWRHash(0xDEADBEEF);
     ExpectKeptForms("hyperlink-att", link);
+}
+
+// A formatted replacement holds its text's bytes; it is never empty, and a
+// stored one without them is refused.
+TEST(KeptStoredForms, AutoCorrectFormattedText)
+{
+    AtFormattedText text;
+    text.SetBuffer(QByteArray("<properties version=\"1\">\x01\xff</properties>", 39));
+    ExpectKeptForms("at-formatted-text", text);
 }
