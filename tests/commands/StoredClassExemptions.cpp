@@ -69,7 +69,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "AppObjectStyleSheet",
         "ArtTextLayout",
         "AtCorrectReplacementText",
-        "AtFormattedText",
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
