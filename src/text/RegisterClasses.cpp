@@ -17,5 +17,6 @@ void RegisterTextClasses()
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
     // The tables register themselves when first asked for.
+    AtCorrectReplacementText::GetAttributeTable();
     AtFormattedText::GetAttributeTable();
 }

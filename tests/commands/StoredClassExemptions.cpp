@@ -68,7 +68,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "AppAutoCorrectCfgOptions",
         "AppObjectStyleSheet",
         "ArtTextLayout",
-        "AtCorrectReplacementText",
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
