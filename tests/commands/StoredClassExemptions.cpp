@@ -57,6 +57,9 @@ const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
          8},
         {"Hyperlink", {"Type", "NavAction"}, "only a navigation link's property form holds its action", 9},
         {"Hyperlink", {"Type", "DbFileEmbed"}, "only a database field link's property form holds its embedding", 12},
+        {"GlyphFieldTableExpression",
+         {"Formula", "NumberFormat", "Shown"},
+         "a formula's field holds a formula: one stored without is refused"},
     };
     return rows;
 }
@@ -95,7 +98,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "DocAttributesMgr",
         "FillBitmap",
         "FrameLayout",
-        "GlyphFieldTableExpression",
         "GroupObject",
         "InnerSpread",
         "Layout",
