@@ -125,11 +125,11 @@ struct FileNames : Attr::PlainValue<std::vector<CString>>
     }
 };
 
-// A shared asset written when there is one; the one read, or the reading
-// document's equal one in its place. Copies share it.
-template <typename Asset> struct SharedAsset : Attr::PlainValue<Kernel::CPtr<Asset>>
+// A counted object written under the key when there is one; a read takes
+// the derived handler's Read of the key, none when the file holds none.
+template <typename T, typename Self> struct WrittenWhenHeld : Attr::PlainValue<Kernel::CPtr<T>>
 {
-    using Value = Kernel::CPtr<Asset>;
+    using Value = Kernel::CPtr<T>;
 
     bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
     {
@@ -139,9 +139,26 @@ template <typename Asset> struct SharedAsset : Attr::PlainValue<Kernel::CPtr<Ass
                 WriteObjectProperty(node, key, value.get());
             return true;
         }
-        value = Read(node, key);
+        value = Self::Read(node, key);
         return true;
     }
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        if constexpr (requires { a->IsEqual(*b); })
+            return a->IsEqual(*b);
+        else
+            return *a == *b;
+    }
+};
+
+// A shared asset: the one read, or the reading document's equal one in its
+// place. Copies share it.
+template <typename Asset, typename Self> struct SharedAsset : WrittenWhenHeld<Asset, Self>
+{
+    using Value = Kernel::CPtr<Asset>;
+
     static Value Read(IClassProperty* node, const char16_t* key)
     {
         Asset* read = nullptr;
@@ -157,10 +174,9 @@ template <typename Asset> struct SharedAsset : Attr::PlainValue<Kernel::CPtr<Ass
         }
         return asset;
     }
-    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && a->IsEqual(*b)); }
 };
 
-struct TreeAsset : SharedAsset<NavTreeDocAsset>
+struct TreeAsset : SharedAsset<NavTreeDocAsset, TreeAsset>
 {
     Value Other(const Value&, int seed) const
     {
@@ -172,7 +188,7 @@ struct TreeAsset : SharedAsset<NavTreeDocAsset>
     }
 };
 
-struct StyleAsset : SharedAsset<NavBarStyleDocAsset>
+struct StyleAsset : SharedAsset<NavBarStyleDocAsset, StyleAsset>
 {
     Value Other(const Value&, int seed) const
     {
@@ -209,23 +225,15 @@ struct OptionTree : ScriptNavBarRows::HeldObject<ScriptNavBarOptionTreeRoot>
 
 // The picture the bar last showed, written when there is one; a read
 // replaces it, none when the file holds none.
-struct Preview : Attr::PlainValue<Kernel::CPtr<VorelGDI::BitmapResource>>
+struct Preview : WrittenWhenHeld<VorelGDI::BitmapResource, Preview>
 {
-    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    static Value Read(IClassProperty* node, const char16_t* key)
     {
-        IClassProperty* node = ex.GetNode();
-        if (ex.IsStoring()) {
-            if (value)
-                WriteObjectProperty(node, key, value.get());
-            return true;
-        }
-        value = nullptr;
         VorelGDI::BitmapResource* read = nullptr;
         if (ReadObjectProperty(node, key, read) && read)
-            value = Value(read);
-        return true;
+            return Value(read);
+        return nullptr;
     }
-    bool Equal(const Value& a, const Value& b) const { return (!a && !b) || (a && b && *a == *b); }
     Value Other(const Value&, int seed) const
     {
         QImage image(2, 1 + seed % 3, QImage::Format_ARGB32);
