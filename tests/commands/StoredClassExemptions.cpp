@@ -113,7 +113,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PictureFieldObject",
         "SMetaFile",
         "Spread",
-        "StdObject",
         "Story::CColumn",
         "Story::CStory",
         "Story::CWrapShape",
