@@ -383,6 +383,14 @@ template <typename T> struct SharedObject : PlainValue<Kernel::CPtr<T>>
     }
 };
 
+// The traits of an owned object (Owned) that compares by IsEqual and
+// copies by Clone; the owner's traits add another value.
+template <typename T> struct ClonedObjectTraits
+{
+    static bool Equal(const T& a, const T& b) { return a.IsEqual(b); }
+    static T* Clone(const T& object) { return object.Clone(); }
+};
+
 // A character archived as a long of which only the low word is the
 // character.
 struct ArchivedCharacter : PlainValue<char16_t>

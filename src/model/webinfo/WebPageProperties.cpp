@@ -129,10 +129,8 @@ std::unique_ptr<WebBackgroundInfo> ReadOldBackground(IClassProperty* node)
     return background;
 }
 
-struct BackgroundTraits
+struct BackgroundTraits : Attr::ClonedObjectTraits<WebBackgroundInfo>
 {
-    static bool Equal(const WebBackgroundInfo& a, const WebBackgroundInfo& b) { return a.IsEqual(b); }
-    static WebBackgroundInfo* Clone(const WebBackgroundInfo& background) { return background.Clone(); }
     static WebBackgroundInfo* Other(int seed)
     {
         auto* background = new WebBackgroundInfo;
@@ -157,10 +155,8 @@ struct Background : Attr::Owned<std::unique_ptr<WebBackgroundInfo>, BackgroundTr
     }
 };
 
-struct LinkTraits
+struct LinkTraits : Attr::ClonedObjectTraits<Hyperlink>
 {
-    static bool Equal(const Hyperlink& a, const Hyperlink& b) { return a.IsEqual(b); }
-    static Hyperlink* Clone(const Hyperlink& link) { return link.Clone(); }
     static Hyperlink* Other(int seed)
     {
         auto* link = new Hyperlink;
