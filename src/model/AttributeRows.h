@@ -134,6 +134,12 @@ struct String : SettingsValue<CString>
     CString Other(const CString& def, int seed) const { return OtherText(def, seed); }
 };
 
+// An int property held in a double word of the archive.
+struct DWordInt : Int
+{
+    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
+};
+
 // The same two, written to the property form even at their defaults.
 struct AlwaysInt : Int
 {
@@ -375,6 +381,14 @@ template <typename T> struct SharedObject : PlainValue<Kernel::CPtr<T>>
             return !a && !b;
         return *a == *b;
     }
+};
+
+// The traits of an owned object (Owned) that compares by IsEqual and
+// copies by Clone; the owner's traits add another value.
+template <typename T> struct ClonedObjectTraits
+{
+    static bool Equal(const T& a, const T& b) { return a.IsEqual(b); }
+    static T* Clone(const T& object) { return object.Clone(); }
 };
 
 // A character archived as a long of which only the low word is the

@@ -189,6 +189,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDirectory));
     WebSiteDirectory::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPageProperties));
+    WebPageProperties::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebPictureOptions));
     WebPictureOptions::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(SpreadSecurityAttributes));
@@ -196,6 +197,7 @@ void RegisterModelClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(WebTree));
     WebTree::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteProperties));
+    WebSiteProperties::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(WebSiteDocPage));
     CRuntimeClass::Register(RUNTIME_CLASS(WebTreeHtmlPage));
     WebTreeHtmlPage::GetAttributeTable();

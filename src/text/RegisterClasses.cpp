@@ -16,4 +16,7 @@ void RegisterTextClasses()
     };
     for (const CRuntimeClass* cls : classes)
         CRuntimeClass::Register(cls);
+    // The tables register themselves when first asked for.
+    AtCorrectReplacementText::GetAttributeTable();
+    AtFormattedText::GetAttributeTable();
 }

@@ -81,11 +81,21 @@ std::vector<Row> RowsOf(const AttributeTableBase& table)
     return rows;
 }
 
+// A class an archive stores without any of its state, its base's
+// included (it lives in the property form alone).
+bool ArchivesItsClassAlone(const AttributeTableBase& table)
+{
+    const auto& classes = ClassesWithoutArchiveForm();
+    return std::any_of(classes.begin(), classes.end(), [&](const StoredClassExemption& listed) {
+        return std::string(listed.name) == table.GetClass()->m_lpszClassName;
+    });
+}
+
 // A class made by name but not archived (a style that lives only in the
 // property form) has no archive form to round-trip.
 bool HasArchiveForm(const AttributeTableBase& table)
 {
-    return table.GetClass()->m_wSchema != 0xFFFFu;
+    return table.GetClass()->m_wSchema != 0xFFFFu && !ArchivesItsClassAlone(table);
 }
 
 std::unique_ptr<CObject> NewObject(const AttributeTableBase& table)
@@ -197,6 +207,25 @@ TEST_P(EveryRegisteredClass, PropertyFormCarriesEveryRow)
 
 TEST_P(EveryRegisteredClass, ArchiveFormCarriesEveryRow)
 {
+    if (ArchivesItsClassAlone(*GetParam())) {
+        // Its own rows claim no place in an archive, and none of its values
+        // reaches one: every row changed, it writes what a new object writes.
+        const AttributeTableBase& table = *GetParam();
+        for (std::size_t i = 0; i < table.GetCount(); ++i)
+            EXPECT_FALSE(table.GetFlags(i) & Attr::Archive) << Name(table, {&table, i});
+        std::unique_ptr<CObject> changed = NewObject(table);
+        for (const Row& row : RowsOf(table))
+            row.table->SetOther(*changed, row.index, 3);
+        const std::unique_ptr<CObject> fresh = NewObject(table);
+        const auto bytesOf = [](CObject& object) {
+            return ArchiveBytes([&](CArchive& ar) { ar.WriteObject(&object); });
+        };
+        EXPECT_EQ(bytesOf(*changed), bytesOf(*fresh));
+        std::unique_ptr<CObject> read = ThroughArchive(*changed);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetRuntimeClass(), table.GetClass());
+        return;
+    }
     if (!HasArchiveForm(*GetParam())) {
         // Then no row may claim a place in one.
         for (const Row& row : RowsOf(*GetParam()))
@@ -403,6 +432,8 @@ TEST(EveryRegisteredStoredClass, HasATable)
         std::printf("[ fixed    ] %s.%s: %s\n", row.className, row.key, row.reason);
     for (const RowsSetTogether& together : RowsValidOnlyTogether())
         std::printf("[ together ] %s: %s\n", together.className, together.reason);
+    for (const StoredClassExemption& listed : ClassesWithoutArchiveForm())
+        std::printf("[ no arc   ] %s: %s\n", listed.name, listed.reason);
 }
 
 TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
@@ -419,6 +450,14 @@ TEST(EveryRegisteredStoredClass, ListsNameRegisteredStoredClassesWithoutTables)
         ASSERT_TRUE(cls) << name << " is listed but not registered";
         EXPECT_TRUE(IsStoredClass(*cls)) << name << " is listed but not a stored class";
         EXPECT_FALSE(AttributeTableBase::Find(cls)) << name << " has a table now: take it off the list";
+    }
+    // A class stored without an archive form has a table, and says why.
+    for (const StoredClassExemption& listed : ClassesWithoutArchiveForm()) {
+        const CRuntimeClass* cls = CRuntimeClass::FromName(listed.name);
+        ASSERT_TRUE(cls) << listed.name << " is listed but not registered";
+        EXPECT_TRUE(IsStoredClass(*cls)) << listed.name << " is listed but not a stored class";
+        EXPECT_TRUE(AttributeTableBase::Find(cls)) << listed.name << " is listed without a table";
+        EXPECT_TRUE(listed.reason && *listed.reason) << listed.name;
     }
     // A fixed row names a row its class walks, and says why.
     for (const FixedRow& fixed : RowsAKindFixes()) {

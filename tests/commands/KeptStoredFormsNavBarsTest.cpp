@@ -1,13 +1,20 @@
 // The kept stored forms of the navigation bars' shared assets (a style of
-// option values, a tree of links) and of the pop-up menus' look.
+// option values, a tree of links), of a bar drawn by a script and of the
+// pop-up menus' look.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "model/site/HyperlinkTree.h"
 #include "model/webinfo/WebOutputFile.h"
+#include "platform/gdi/DocResource.h"
+#include "platform/gdi/bitmaps/BitmapResource.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "support/KeptForms.h"
 #include "web/export/navbars/WebNavMenuProperties.h"
+#include "web/navbars/ScriptNavBarObject.h"
 #include "web/navbars/assets/NavBarStyle.h"
 #include "web/navbars/assets/NavBarStyleDocAsset.h"
 #include "web/navbars/assets/NavTree.h"
@@ -20,7 +27,7 @@
 
 namespace {
 
-HyperlinkTree* Link(const char16_t* title)
+HyperlinkTree* LinkNode(const char16_t* title)
 {
     auto* node = new HyperlinkTree;
     node->GetHyperlink().SetTitleOnly();
@@ -104,9 +111,9 @@ TEST(KeptStoredForms, NavBarAssets)
 
     NavTree plainTree;
     ExpectKeptForms("nav-tree-default", plainTree);
-    HyperlinkTree* home = Link(u"Home");
-    home->AppendChild(Link(u"News"));
-    home->AppendSibling(Link(u"Contact"));
+    HyperlinkTree* home = LinkNode(u"Home");
+    home->AppendChild(LinkNode(u"News"));
+    home->AppendSibling(LinkNode(u"Contact"));
     const std::unique_ptr<HyperlinkTree> links(home);
     NavTree tree(links.get());
     tree.SetName(CString(u"Main menu"));
@@ -129,12 +136,66 @@ TEST(KeptStoredForms, NavBarDocumentAssets)
 
     NavTreeDocAsset plainTree;
     ExpectKeptForms("nav-tree-doc-asset-default", plainTree);
-    const std::unique_ptr<HyperlinkTree> links(Link(u"Home"));
+    const std::unique_ptr<HyperlinkTree> links(LinkNode(u"Home"));
     NavTreeDocAsset tree;
     auto* menu = new NavTree(links.get());
     menu->SetName(CString(u"Menu"));
     tree.SetNavTree(menu, true);
     ExpectKeptForms("nav-tree-doc-asset", tree);
+}
+
+// A bar of a script type: its type's names and category, its scripts and
+// entry points, the other files it publishes, its shared tree and style,
+// its option values and the picture it last showed. It has no archive
+// form of its own.
+TEST(KeptStoredForms, ScriptNavBar)
+{
+    ScriptNavBarObject plain;
+    ExpectKeptForms("script-nav-bar-object-default", plain);
+
+    ScriptNavBarObject bar;
+    bar.SetFactoryType(NavBarObject::Custom);
+    bar.SetHorizontal(false);
+    bar.SetIncludeChildren(false);
+    bar.SetScriptName(CString(u"tabs"));
+    bar.SetNavBarDescription(CString(u"Folder tabs"));
+    bar.SetCategory(CString(u"Tabs"));
+    bar.SetCategoryId(4);
+    bar.SetCategoryPriority(CString(u"20"));
+    Kernel::CPtr<VorelGDI::DocResource> script(new VorelGDI::DocResource);
+    script->SetFileName(CString(u"tabs.js"));
+    bar.SetScript(script.get());
+    bar.SetEntryPoint(CString(u"TabsBar"));
+    Kernel::CPtr<VorelGDI::DocResource> plainScript(new VorelGDI::DocResource);
+    plainScript->SetFileName(CString(u"tabs_plain.js"));
+    bar.SetNoScriptScript(plainScript.get());
+    bar.SetNoScriptEntryPoint(CString(u"TabsPlain"));
+    CStringArray others;
+    others.Add(CString(u"tab_left.gif"));
+    others.Add(CString(u"tab_right.gif"));
+    bar.SetOtherResources(others);
+    const std::unique_ptr<HyperlinkTree> links(LinkNode(u"Home"));
+    Kernel::CPtr<NavTreeDocAsset> tree(new NavTreeDocAsset);
+    auto* menu = new NavTree(links.get());
+    menu->SetName(CString(u"Menu"));
+    tree->SetNavTree(menu, true);
+    bar.SetNavTreeDocAsset(tree.get());
+    Kernel::CPtr<NavBarStyleDocAsset> style(new NavBarStyleDocAsset);
+    auto* held = new NavBarStyle;
+    held->SetName(CString(u"Blue tabs"));
+    held->SetId(CString(u"tabs_1"));
+    held->SetType(CString(u"tabs"));
+    style->SetStyle(held, true);
+    bar.SetNavBarStyleDocAsset(style.get());
+    ScriptNavBarOptionTreeRoot options;
+    options.GetOptionList().Append(Flag(u"vertical", true));
+    bar.SetOptionTree(&options);
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(qRgba(20, 140, 210, 255));
+    auto* preview = new VorelGDI::BitmapResource();
+    preview->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), false);
+    bar.SetPreview(preview);
+    ExpectKeptForms("script-nav-bar-object", bar);
 }
 
 TEST(KeptStoredForms, NavMenuLook)

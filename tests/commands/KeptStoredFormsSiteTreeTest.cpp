@@ -1,11 +1,12 @@
 // The kept stored forms of the site tree's nodes: a page's place in the
 // navigation, with the nodes below it, a link to outside the site and a
-// page of its own HTML code.
+// page of its own HTML code; and of the site's whole tree.
 
 #include <gtest/gtest.h>
 
 #include "model/Hyperlink.h"
 #include "model/HyperlinkTarget.h"
+#include "model/site/WebSiteProperties.h"
 #include "model/site/WebTree.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
@@ -57,4 +58,34 @@ TEST(KeptStoredForms, SiteTreeHtmlPage)
     page.SetSitemapPriority(WebTreeHtmlPage::kStoredSitemapPriority);
     page.GetTarget() = HyperlinkTarget(HyperlinkTarget::Named, u"side");
     ExpectKeptForms("web-tree-html-page", page);
+}
+
+// The site's tree under its hidden root: the nodes of each kind, in
+// navigation order, with the nodes below them.
+TEST(KeptStoredForms, SiteStructure)
+{
+    WebSiteProperties empty;
+    ExpectKeptForms("web-site-properties-default", empty);
+    WebSiteProperties site;
+    auto* section = new WebTree;
+    section->SetTitle(CString(u"Products"));
+    section->SetNavDescription(CString(u"What we sell"));
+    auto* below = new WebTree;
+    below->SetTitle(CString(u"Offers"));
+    below->SetInNavigation(false);
+    section->AppendChild(below);
+    site.AddNode(section, nullptr, false, true);
+    auto* link = new WebTreeExternalLink;
+    link->SetTitle(CString(u"Our shop"));
+    auto* target = new Hyperlink;
+    target->SetURL(CString(u"https://shop.example.org/"));
+    link->SetHyperlink(target);
+    link->AssignNewId(nullptr);
+    site.AddNode(link, section, false, true);
+    auto* page = new WebTreeHtmlPage;
+    page->SetTitle(CString(u"Hand-made page"));
+    page->SetId(2);
+    ASSERT_TRUE(page->SetFileName(CString(u"handmade.html")));
+    site.AddNode(page, section, true, true);
+    ExpectKeptForms("web-site-properties", site);
 }

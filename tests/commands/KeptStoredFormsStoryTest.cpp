@@ -1,5 +1,6 @@
 // The kept stored forms of a story: its name and flags, and its paragraphs
-// with their sets, runs and every kind of glyph the archive tags.
+// with their sets, runs and every kind of glyph the archive tags; and of a
+// formatted replacement's bytes of story text and of a replacement.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "platform/story/glyphs/CGlyphFactory.h"
 #include "platform/story/text/CStory.h"
 #include "support/KeptForms.h"
+#include "text/autocorrect/AtCorrectReplacementText.h"
+#include "text/autocorrect/AtFormattedText.h"
 
 using namespace Story;
 
@@ -69,4 +72,29 @@ TEST(KeptStoredForms, TextLink)
     link.SetVWRName(CString(u"Contact page"));
     link.SetVWRHash(0xDEADBEEF);
     ExpectKeptForms("hyperlink-att", link);
+}
+
+// A formatted replacement holds its text's bytes; it is never empty, and a
+// stored one without them is refused.
+TEST(KeptStoredForms, AutoCorrectFormattedText)
+{
+    AtFormattedText text;
+    text.SetBuffer(QByteArray("<properties version=\"1\">\x01\xff</properties>", 39));
+    ExpectKeptForms("at-formatted-text", text);
+}
+
+// A replacement of no type yet, a plain one and a formatted one with the
+// key as the user wrote it.
+TEST(KeptStoredForms, AutoCorrectReplacement)
+{
+    AtCorrectReplacementText none;
+    ExpectKeptForms("at-correct-replacement-text-default", none);
+    AtCorrectReplacementText plain(CString(u"with regards"));
+    ExpectKeptForms("at-correct-replacement-text-plain", plain);
+    AtCorrectReplacementText formatted;
+    formatted.SetTextType(AtCorrectReplacementText::FormattedText);
+    formatted.SetText(CString(u"Tessary®"), false);
+    formatted.GetFormattedText().SetBuffer(QByteArray("<properties/>"));
+    formatted.SetSymbolName(CString(u"(r)"));
+    ExpectKeptForms("at-correct-replacement-text", formatted);
 }

@@ -28,6 +28,8 @@
 #include "model/text/fields/GlyphFieldPageNumber.h"
 #include "model/text/fields/GlyphFieldWebPageInfo.h"
 #include "platform/story/glyphs/CGlyph.h"
+#include "platform/table/CTableFormat.h"
+#include "platform/table/GlyphFieldTableExpression.h"
 #include "platform/story/glyphs/CGlyphBreak.h"
 #include "platform/story/glyphs/CGlyphChar.h"
 #include "platform/story/glyphs/CGlyphAnchor.h"
@@ -631,6 +633,11 @@ TEST(KeptStoredForms, FieldGlyphs)
     ExpectKeptForms("glyph-field-calendar-date", day);
     GlyphFieldCalendarEvent event(true, u"Spring tide");
     ExpectKeptForms("glyph-field-calendar-event", event);
+    Table::CTableFormat money(CString(u"#,##0.00"));
+    money.SetPlaces(2, 4);
+    Table::GlyphFieldTableExpression formula(CString(u"=SUM(A1:B2)*2"), money);
+    formula.SetShown(CString(u"1,234.50"));
+    ExpectKeptForms("glyph-field-table-expression", formula);
 }
 
 TEST(KeptStoredForms, WebAnchorGlyphs)

@@ -6,7 +6,9 @@
 
 #include "model/forms/WebFormComboItem.h"
 #include "model/forms/WebFormComboItemArray.h"
+#include "model/shapes/CurveObject.h"
 #include "support/KeptForms.h"
+#include "web/forms/StdObject.h"
 #include "model/pictures/BitmapObject.h"
 #include "web/ecommerce/ECommBitmapButtonObject.h"
 #include "web/ecommerce/ECommDummyObject.h"
@@ -140,4 +142,16 @@ TEST(KeptStoredForms, CartFieldAndPictureButton)
     picture.FitToRect(CRect(300, 400, 9300, 3400), false);
     ECommBitmapButtonObject button(picture);
     ExpectKeptForms("ecomm-bitmap-button-object", button);
+}
+
+// A standard object of the library: its name, its kind and the drawable it
+// holds, and one that holds none.
+TEST(KeptStoredForms, StandardObject)
+{
+    StdObject empty;
+    ExpectKeptForms("std-object-default", empty);
+    auto* curve = new CurveObject;
+    curve->FitToRect(CRect(0, 0, 72000, 36000), false);
+    StdObject shape(CString(u"Arrow"), StdObject::SimpleObject, curve, true);
+    ExpectKeptForms("std-object", shape);
 }

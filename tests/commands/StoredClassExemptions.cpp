@@ -30,6 +30,15 @@ const std::vector<FixedRow>& RowsAKindFixes()
     return rows;
 }
 
+const std::vector<StoredClassExemption>& ClassesWithoutArchiveForm()
+{
+    static const std::vector<StoredClassExemption> classes = {
+        {"ScriptNavBarObject",
+         "a bar drawn by a script is stored only as named properties: its archive holds its class alone"},
+    };
+    return classes;
+}
+
 const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
 {
     static const std::vector<RowsSetTogether> rows = {
@@ -48,6 +57,9 @@ const std::vector<RowsSetTogether>& RowsValidOnlyTogether()
          8},
         {"Hyperlink", {"Type", "NavAction"}, "only a navigation link's property form holds its action", 9},
         {"Hyperlink", {"Type", "DbFileEmbed"}, "only a database field link's property form holds its embedding", 12},
+        {"GlyphFieldTableExpression",
+         {"Formula", "NumberFormat", "Shown"},
+         "a formula's field holds a formula: one stored without is refused"},
     };
     return rows;
 }
@@ -59,8 +71,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "AppAutoCorrectCfgOptions",
         "AppObjectStyleSheet",
         "ArtTextLayout",
-        "AtCorrectReplacementText",
-        "AtFormattedText",
         "CADOMappedRecordset",
         "CADORecordset",
         "CCMYKBitmap",
@@ -88,7 +98,6 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "DocAttributesMgr",
         "FillBitmap",
         "FrameLayout",
-        "GlyphFieldTableExpression",
         "GroupObject",
         "InnerSpread",
         "Layout",
@@ -103,9 +112,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "PathTextObject",
         "PictureFieldObject",
         "SMetaFile",
-        "ScriptNavBarObject",
         "Spread",
-        "StdObject",
         "Story::CColumn",
         "Story::CStory",
         "Story::CWrapShape",
@@ -113,9 +120,7 @@ const std::vector<const char*>& StoredClassesWithoutTablesYet()
         "V2DQuickShape",
         "WarpObject",
         "WebFormObject",
-        "WebPageProperties",
         "WebSiteDocPage",
-        "WebSiteProperties",
     };
     return classes;
 }

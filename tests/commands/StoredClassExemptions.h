@@ -16,6 +16,10 @@ const std::vector<StoredClassExemption>& StoredClassExemptions();
 // list as its table is declared; a class written from now on is never added.
 const std::vector<const char*>& StoredClassesWithoutTablesYet();
 
+// Stored classes with a table whose archive holds none of their state,
+// their base's included, and why: the archive names the class alone.
+const std::vector<StoredClassExemption>& ClassesWithoutArchiveForm();
+
 // A row of a base class's table whose value a kind fixes when it reads its
 // property form, and why: the row cannot carry another value for that kind.
 struct FixedRow

@@ -1,10 +1,16 @@
 #include "model/site/WebSiteProperties.h"
 
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
 #include "model/site/WebSiteDocPage.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeHtmlPage.h"
 #include "platform/common/files/VCFF.h"
+#include "platform/common/properties/VCClassProperty.h"
+#include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/common/properties/VCPropertyXml.h"
+#include "platform/kernel/AttributeTable.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
 
 IMPLEMENT_SERIAL(WebSiteProperties, VCObject, VERSIONABLE_SCHEMA | 10)
@@ -51,7 +57,76 @@ Tree* PreviousInOrder(Tree* node, Tree* root)
     return parent == root ? nullptr : parent;
 }
 
+// The property text of the tree under the root: two trees that write the
+// same are the same site.
+QByteArray TreeText(const WebTree& root)
+{
+    VCClassPropertySession session(nullptr, true, false);
+    WriteEmbeddedProperties(session.GetRoot(), const_cast<WebTree*>(&root), kRootKey);
+    return VCPropertyXml::Write(*session.GetRoot());
+}
+
+// The site's tree, read into the root the site holds: the root's own form
+// in a child of the key, inline in the archive. Reading links each node to
+// its parent again.
+class RootRow final : public Attribute<WebSiteProperties>
+{
+public:
+    RootRow() : Attribute<WebSiteProperties>(kRootKey, Attr::Property | Attr::Archive, nullptr) {}
+
+    bool Exchange(PropertyExchange& ex, WebSiteProperties& site) const override
+    {
+        WebTree* root = site.GetRoot();
+        if (ex.IsStoring())
+            return WriteEmbeddedProperties(ex.GetNode(), root, Key());
+        if (!ReadEmbeddedProperties(ex.GetNode(), root, Key()))
+            return false;
+        root->RelinkChildren();
+        return true;
+    }
+    void Serialize(CArchive& ar, WebSiteProperties& site) const override
+    {
+        site.GetRoot()->Serialize(ar);
+        if (ar.IsLoading())
+            site.GetRoot()->RelinkChildren();
+    }
+    // A site is never copied: the row is not among the copied ones.
+    void Copy(WebSiteProperties&, const WebSiteProperties&) const override {}
+    bool Equal(const WebSiteProperties& a, const WebSiteProperties& b) const override
+    {
+        return TreeText(*a.GetRoot()) == TreeText(*b.GetRoot());
+    }
+    void Transform(WebSiteProperties&, const V2DLtGeneral&) const override {}
+    void Reset(WebSiteProperties& site) const override
+    {
+        WebTree* root = site.GetRoot();
+        while (Tree* node = root->GetFirstChild()) {
+            node->Unlink();
+            delete node;
+        }
+        root->CopyValues(WebTree());
+    }
+    bool IsDefault(const WebSiteProperties& site) const override { return !site.GetRoot()->GetFirstChild(); }
+    void SetOther(WebSiteProperties& site, int seed) const override
+    {
+        auto* node = new WebTree;
+        node->SetTitle(Attr::OtherText(CString(u"page"), seed));
+        site.GetRoot()->AppendChild(node);
+    }
+    void StoreOther(VCAttributesMgr&, const CString&, int) const override {}
+    bool LoadDefault(WebSiteProperties&, const VCAttributesMgr&, const CString&) const override { return false; }
+    void StoreDefault(const WebSiteProperties&, VCAttributesMgr&, const CString&) const override {}
+    std::unique_ptr<AttributeValue> Record(const WebSiteProperties&) const override { return nullptr; }
+    void Restore(WebSiteProperties&, const AttributeValue&) const override {}
+};
+
 } // namespace
+
+const AttributeTable<WebSiteProperties>& WebSiteProperties::GetAttributeTable()
+{
+    static const AttributeTable<WebSiteProperties> table(RUNTIME_CLASS(WebSiteProperties), nullptr, RootRow());
+    return table;
+}
 
 WebTree* WebSiteProperties::GetFirstNode()
 {
@@ -138,21 +213,18 @@ void WebSiteProperties::GetExternalLinkNodes(std::vector<WebTreeExternalLink*>& 
 
 void WebSiteProperties::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
-    m_Root.Serialize(ar);
-    if (ar.IsLoading())
-        m_Root.RelinkChildren();
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool WebSiteProperties::GetProperties(IClassProperty* node)
 {
-    return WriteEmbeddedProperties(node, &m_Root, kRootKey);
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool WebSiteProperties::SetProperties(IClassProperty* node)
 {
-    if (!ReadEmbeddedProperties(node, &m_Root, kRootKey))
-        return false;
-    m_Root.RelinkChildren();
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -6,6 +6,7 @@
 #include "model/site/WebTree.h"
 #include "platform/common/VCObject.h"
 
+template <typename Owner> class AttributeTable;
 class WebPageProperties;
 class WebSiteDocPage;
 class WebTreeExternalLink;
@@ -55,6 +56,9 @@ public:
     // Every node of the kind, in document order.
     void GetHtmlPageNodes(std::vector<WebTreeHtmlPage*>& nodes);
     void GetExternalLinkNodes(std::vector<WebTreeExternalLink*>& nodes);
+
+    // The tree under its root, stored in both forms; a site is not copied.
+    static const AttributeTable<WebSiteProperties>& GetAttributeTable();
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;

@@ -1,5 +1,7 @@
 #include "model/webinfo/WebPageProperties.h"
 
+#include "model/ArchivedObjectRows.h"
+#include "model/AttributeRows.h"
 #include "model/Hyperlink.h"
 #include "model/PropertyFunctions.h"
 #include "model/resources/ResourceManager.h"
@@ -7,10 +9,12 @@
 #include "model/settings/WebBackgroundInfo.h"
 #include "model/webinfo/HtmlPlaceholders.h"
 #include "model/webinfo/WebExportInfo.h"
+#include "model/webinfo/WebOutputFile.h"
 #include "model/webinfo/WebSiteDirectory.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/strings/VCTranslate.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/EnumName.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/mfc/CArchive.h"
@@ -38,6 +42,206 @@ bool IsTransitionEffect(int effect)
 {
     return effect >= 0 && effect <= WebPageProperties::kLastTransitionEffect;
 }
+
+// A text of the page that a template document gives in the user's language,
+// translated as it is read. Placeholder words are stored as their tokens
+// where the page shows them; the language is translated only as the
+// archive reads it.
+struct PageText : Attr::String
+{
+    bool placeholders = false;
+    bool translatedFromProperties = true;
+
+    void AfterReading(CString& text, bool translated) const
+    {
+        if (placeholders)
+            DecodeHtmlPlaceholders(text);
+        if (translated)
+            VCTranslate::Translate(text, kTemplateTranslation);
+    }
+    CString Stored(const CString& value) const
+    {
+        CString text = value;
+        if (placeholders)
+            EncodeHtmlPlaceholders(text);
+        return text;
+    }
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        CString text = ex.IsStoring() ? Stored(value) : value;
+        ::Exchange(ex, key, text);
+        if (ex.IsLoading()) {
+            AfterReading(text, translatedFromProperties);
+            value = text;
+        }
+        return true;
+    }
+    void Serialize(CArchive& ar, CString& value) const
+    {
+        CString text = ar.IsStoring() ? Stored(value) : value;
+        VCFF::Serialize(ar, text);
+        if (ar.IsLoading()) {
+            AfterReading(text, true);
+            value = text;
+        }
+    }
+};
+
+// A transition effect by its stored name; an archived effect outside the
+// table reads as none, as a stored name would.
+struct TransitionEffect : Attr::Enum
+{
+    void Serialize(CArchive& ar, int& value) const
+    {
+        VCFF::SerializeAsDWord(ar, value);
+        if (ar.IsLoading() && !IsTransitionEffect(value))
+            value = 0;
+    }
+};
+
+// Files without "BackgroundInfo" kept the background in separate keys.
+std::unique_ptr<WebBackgroundInfo> ReadOldBackground(IClassProperty* node)
+{
+    auto background = std::make_unique<WebBackgroundInfo>();
+    bool inUse = false;
+    bool transparentPage = true;
+    bool transparent = false;
+    DWORD colour = kWhite;
+    DWORD onPageColour = kWhite;
+    ReadBoolProperty(node, u"UseBackground", inUse, false);
+    ReadBoolProperty(node, u"TransparentPageBg", transparentPage, true);
+    ReadBoolProperty(node, u"TransparentBg", transparent, false);
+    ReadDwordPropertyDefault(node, u"BackgroundColour", colour, kWhite);
+    ReadDwordPropertyDefault(node, u"OnPageBackgroundColour", onPageColour, kWhite);
+    background->SetInUse(inUse);
+    background->SetUsePageColour(!transparentPage);
+    background->SetUseColour(!transparent);
+    background->SetColour(colour);
+    background->SetOnPageColour(onPageColour);
+    Kernel::CPtr<VorelGDI::DocResource> image;
+    if (ReadResourceProperty(node, u"BackgroundImage", image))
+        background->SetImage(image);
+    if (node->FindChild(u"ImageWebExportInfo")) {
+        auto exportInfo = std::make_unique<WebExportInfo>();
+        if (ReadEmbeddedProperties(node, exportInfo.get(), u"ImageWebExportInfo"))
+            background->SetExportInfo(exportInfo.release());
+    }
+    return background;
+}
+
+struct BackgroundTraits : Attr::ClonedObjectTraits<WebBackgroundInfo>
+{
+    static WebBackgroundInfo* Other(int seed)
+    {
+        auto* background = new WebBackgroundInfo;
+        background->SetInUse(true);
+        background->SetColour(DWORD(0x102030 + seed));
+        return background;
+    }
+};
+
+// The background, always held: a nested object in the property form, read
+// from the older separate keys where a file has none. The archive holds it
+// in pieces of its own (the steps of the table).
+struct Background : Attr::Owned<std::unique_ptr<WebBackgroundInfo>, BackgroundTraits>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring() || ex.GetNode()->FindChild(key))
+            ExchangeObject(ex, key, value);
+        else
+            value = ReadOldBackground(ex.GetNode());
+        return true;
+    }
+};
+
+struct LinkTraits : Attr::ClonedObjectTraits<Hyperlink>
+{
+    static Hyperlink* Other(int seed)
+    {
+        auto* link = new Hyperlink;
+        link->SetURL(Attr::OtherText(u"http://example.com/", seed));
+        return link;
+    }
+};
+
+struct FolderTraits
+{
+    static WebSiteDirectoryConnection Other(int seed)
+    {
+        WebSiteDirectoryConnection folder;
+        folder.SetSavedPath(Attr::OtherText(u"folder", seed));
+        return folder;
+    }
+};
+
+struct TargetTraits
+{
+    static HyperlinkTarget Other(int seed)
+    {
+        return HyperlinkTarget(HyperlinkTarget::Named, Attr::OtherText(u"frame", seed).GetString());
+    }
+};
+
+struct SecurityTraits
+{
+    static SpreadSecurityAttributes Other(int seed)
+    {
+        return SpreadSecurityAttributes(true, Attr::OtherText(u"Members", seed), CString(u"hash"), "key");
+    }
+};
+
+struct SoundTraits
+{
+    static ResourceOutputPair Other(int seed)
+    {
+        ResourceOutputPair sound;
+        sound.GetOutputFile().SetName(Attr::OtherText(u"sound", seed) + u".mp3");
+        return sound;
+    }
+};
+
+// The sound and its output file; pairs compare by their own equality.
+struct Sound : Attr::EmbeddedHeld<ResourceOutputPair, SoundTraits>
+{
+    bool Equal(const ResourceOutputPair& a, const ResourceOutputPair& b) const { return a == b; }
+};
+
+// Before schema 11 the archive held the sound's resource alone.
+void SerializeOldSound(CArchive& ar, WebPageProperties& page, int)
+{
+    if (ar.IsStoring()) {
+        ar.WriteObject(page.GetSound().GetResource().get());
+        return;
+    }
+    Kernel::CPtr<VorelGDI::DocResource> resource;
+    ReadResourceRef(ar, resource);
+    ResourceOutputPair sound;
+    sound.SetResource(std::move(resource));
+    sound.ResetOutput();
+    page.SetSound(sound);
+}
+
+constexpr int kFirstTextsSchema = 1;
+constexpr int kFirstCentreSchema = 2;
+constexpr int kFirstBackgroundSchema = 3;
+constexpr int kFirstTitleSchema = 4;
+constexpr int kFirstFolderSchema = 5;
+constexpr int kFirstRedirectSchema = 6;
+constexpr int kFirstTransitionSchema = 7;
+constexpr int kFirstSearchSchema = 8;
+constexpr int kFirstTargetSchema = 9;
+constexpr int kFirstFrameRedirectSchema = 10;
+constexpr int kFirstSoundPairSchema = 11;
+constexpr int kFirstSecuritySchema = 12;
+constexpr int kFirstOnPageColourSchema = 13;
+constexpr int kFirstTransparentPageSchema = 14;
+constexpr int kFirstTransparentSchema = 15;
+
+// What a page made from another does not take over: it starts in the site
+// root, without the other's sound, search words, description or language.
+constexpr const char16_t* kNotTakenByNewPage[] = {u"WebSiteDirConn", u"Sound", u"SearchWords", u"Description",
+                                                  u"WebLanguage"};
 
 } // namespace
 
@@ -92,57 +296,172 @@ CString WebPageProperties::PriorityText(int priority)
     return text;
 }
 
+const AttributeTable<WebPageProperties>& WebPageProperties::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = WebPageProperties;
+    const PageText text{};
+    const PageText shown{{}, true};
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(WebPageProperties), nullptr, ArchiveByPlace{},
+        Field(&Self::m_strPageName, u"PageName", shown, CString(), Stored).ArchivedAt(0),
+        Field(&Self::m_bUseTitle, u"UseTitle", Bool{}, false, Stored).Stored(kFirstTitleSchema).ArchivedAt(11),
+        Field(&Self::m_strTitleText, u"TitleText", shown, CString(), Stored).Stored(kFirstTitleSchema).ArchivedAt(10),
+        Field(&Self::m_strFileName, u"FileName", text, CString(), Stored).ArchivedAt(1),
+        Field(&Self::m_DirectoryConnection, u"WebSiteDirConn",
+              EmbeddedHeld<WebSiteDirectoryConnection, FolderTraits>{}, WebSiteDirectoryConnection(), Stored)
+            .Stored(kFirstFolderSchema)
+            .ArchivedAt(12),
+        // Schema 1 held a flag no later schema reads.
+        Step<Self>(u"OldCentre", kFirstTextsSchema, kFirstCentreSchema,
+                   [](CArchive& ar, Self&, int) {
+                       bool dropped = false;
+                       VCFF::Serialize(ar, dropped);
+                   })
+            .ArchivedAt(6),
+        Field(&Self::m_nCentre, u"Centre", Enum{{}, kCentreNames, true, Enum::AsDWord}, int(CentreDefault), Stored)
+            .Stored(kFirstCentreSchema)
+            .ArchivedAt(7),
+        Field(&Self::m_Target, u"Target", EmbeddedHeld<HyperlinkTarget, TargetTraits>{},
+              HyperlinkTarget(HyperlinkTarget::Self, nullptr, kNoActiveFramePage), Stored)
+            .Stored(kFirstTargetSchema)
+            .ArchivedAt(28),
+        Field(&Self::m_bActiveFrameRedirect, u"ActiveFrameRedirect", Bool{}, false, Stored)
+            .Stored(kFirstFrameRedirectSchema)
+            .ArchivedAt(29),
+        Field(&Self::m_bSoundLoop, u"SoundLoop", Bool{}, false, Stored).ArchivedAt(2),
+        Step<Self>(u"OldSound", 0, kFirstSoundPairSchema, &SerializeOldSound).ArchivedAt(3),
+        Field(&Self::m_Sound, u"Sound", Sound{}, ResourceOutputPair(), Stored)
+            .Stored(kFirstSoundPairSchema)
+            .ArchivedAt(4),
+        Field(&Self::m_pBackground, u"BackgroundInfo", Background{}, std::make_unique<WebBackgroundInfo>(),
+              Property | Copied),
+        // The background's use, colour and picture.
+        Step<Self>(u"BackgroundPicture", kFirstBackgroundSchema,
+                   [](CArchive& ar, Self& page, int) {
+                       WebBackgroundInfo& background = *page.m_pBackground;
+                       bool inUse = background.GetInUse();
+                       DWORD colour = background.GetColour();
+                       VCFF::Serialize(ar, inUse);
+                       VCFF::Serialize(ar, colour);
+                       if (ar.IsStoring()) {
+                           ar.WriteObject(background.GetImage().get());
+                           return;
+                       }
+                       Kernel::CPtr<VorelGDI::DocResource> image;
+                       ReadResourceRef(ar, image);
+                       background.SetInUse(inUse);
+                       background.SetColour(colour);
+                       background.SetImage(image);
+                   })
+            .ArchivedAt(5),
+        // The background picture's export settings.
+        Step<Self>(u"BackgroundExport", kFirstFolderSchema,
+                   [](CArchive& ar, Self& page, int) {
+                       if (ar.IsStoring()) {
+                           page.m_pBackground->GetExportInfo().Serialize(ar);
+                           return;
+                       }
+                       auto exportInfo = std::make_unique<WebExportInfo>();
+                       exportInfo->Serialize(ar);
+                       page.m_pBackground->SetExportInfo(exportInfo.release());
+                   })
+            .ArchivedAt(13),
+        Step<Self>(u"BackgroundOnPageColour", kFirstOnPageColourSchema,
+                   [](CArchive& ar, Self& page, int) {
+                       DWORD colour = page.m_pBackground->GetOnPageColour();
+                       VCFF::Serialize(ar, colour);
+                       page.m_pBackground->SetOnPageColour(colour);
+                   })
+            .ArchivedAt(31),
+        // The archive holds whether each colour is left transparent.
+        Step<Self>(u"BackgroundPageTransparent", kFirstTransparentPageSchema,
+                   [](CArchive& ar, Self& page, int) {
+                       bool transparent = !page.m_pBackground->GetUsePageColour();
+                       VCFF::Serialize(ar, transparent);
+                       page.m_pBackground->SetUsePageColour(!transparent);
+                   })
+            .ArchivedAt(32),
+        Step<Self>(u"BackgroundTransparent", kFirstTransparentSchema,
+                   [](CArchive& ar, Self& page, int) {
+                       bool transparent = !page.m_pBackground->GetUseColour();
+                       VCFF::Serialize(ar, transparent);
+                       page.m_pBackground->SetUseColour(!transparent);
+                   })
+            .ArchivedAt(33),
+        Field(&Self::m_strSearchWords, u"SearchWords", text, CString(), Stored).Stored(kFirstTextsSchema).ArchivedAt(8),
+        Field(&Self::m_strDescription, u"Description", text, CString(), Stored).Stored(kFirstTextsSchema).ArchivedAt(9),
+        // Schema 6 opened with a double word no later schema reads.
+        Step<Self>(u"OldRedirectWord", kFirstRedirectSchema,
+                   [](CArchive& ar, Self&, int) {
+                       DWORD dropped = 0;
+                       VCFF::Serialize(ar, dropped);
+                   })
+            .ArchivedAt(14),
+        Field(&Self::m_strWebLanguage, u"WebLanguage", PageText{{}, false, false}, CString(), Stored)
+            .Stored(kFirstRedirectSchema)
+            .ArchivedAt(15),
+        Field(&Self::m_bIncludeSiteKeywords, u"IncludeSiteKeywords", Bool{}, true, Stored)
+            .Stored(kFirstRedirectSchema)
+            .ArchivedAt(18),
+        Field(&Self::m_nSearchEngineFlags, u"SearchEngineFlags", DWordInt{}, int(kDefaultSearchEngineFlags), Stored)
+            .Stored(kFirstSearchSchema)
+            .ArchivedAt(25),
+        Field(&Self::m_nSitemapFrequency, u"SitemapFrequencyOptions", DWordInt{}, int(kDefaultSitemapFrequency),
+              Stored)
+            .Stored(kFirstSearchSchema)
+            .ArchivedAt(26),
+        Field(&Self::m_nSitemapPriority, u"SitemapPriorityOptions", DWordInt{}, int(kDefaultSitemapPriority), Stored)
+            .Stored(kFirstSearchSchema)
+            .ArchivedAt(27),
+        Field(&Self::m_Security, u"SecurityAttributes", EmbeddedHeld<SpreadSecurityAttributes, SecurityTraits>{},
+              SpreadSecurityAttributes(), Stored)
+            .Stored(kFirstSecuritySchema)
+            .ArchivedAt(30),
+        Field(&Self::m_pRedirectLink, u"RedirectLink", ArchivedObject<Hyperlink, LinkTraits>{}, nullptr, Stored)
+            .Stored(kFirstRedirectSchema)
+            .ArchivedAt(16),
+        Field(&Self::m_nRedirectInterval, u"RedirectInterval", DWordInt{}, 0, Stored)
+            .Stored(kFirstRedirectSchema)
+            .ArchivedAt(17),
+        Field(&Self::m_bEntryTransition, u"PageEntryTransition", Bool{}, false, Stored)
+            .Stored(kFirstTransitionSchema)
+            .ArchivedAt(19),
+        Field(&Self::m_nEntryEffect, u"PageEntryEffect", TransitionEffect{{{}, c_transitionNames, true}}, 0, Stored)
+            .Stored(kFirstTransitionSchema)
+            .ArchivedAt(20),
+        Field(&Self::m_nEntryDuration, u"PageEntryDuration", DWordInt{}, int(kDefaultTransitionDuration), Stored)
+            .Stored(kFirstTransitionSchema)
+            .ArchivedAt(21),
+        Field(&Self::m_bExitTransition, u"PageExitTransition", Bool{}, false, Stored)
+            .Stored(kFirstTransitionSchema)
+            .ArchivedAt(22),
+        Field(&Self::m_nExitEffect, u"PageExitEffect", TransitionEffect{{{}, c_transitionNames, true}}, 0, Stored)
+            .Stored(kFirstTransitionSchema)
+            .ArchivedAt(23),
+        Field(&Self::m_nExitDuration, u"PageExitDuration", DWordInt{}, int(kDefaultTransitionDuration), Stored)
+            .Stored(kFirstTransitionSchema)
+            .ArchivedAt(24));
+    return table;
+}
+
 WebPageProperties::WebPageProperties()
     : m_Target(HyperlinkTarget::Self, nullptr, kNoActiveFramePage), m_pBackground(std::make_unique<WebBackgroundInfo>())
 {
 }
 
 WebPageProperties::WebPageProperties(const WebPageProperties& other)
-    : VCObject(other), m_strPageName(other.m_strPageName), m_bUseTitle(other.m_bUseTitle),
-      m_strTitleText(other.m_strTitleText), m_strFileName(other.m_strFileName), m_nCentre(other.m_nCentre),
-      m_Target(other.m_Target), m_bActiveFrameRedirect(other.m_bActiveFrameRedirect),
-      m_bSoundLoop(other.m_bSoundLoop), m_pBackground(other.m_pBackground->Clone()),
-      m_bIncludeSiteKeywords(other.m_bIncludeSiteKeywords), m_nSearchEngineFlags(other.m_nSearchEngineFlags),
-      m_nSitemapFrequency(other.m_nSitemapFrequency), m_nSitemapPriority(other.m_nSitemapPriority),
-      m_Security(other.m_Security), m_pRedirectLink(other.m_pRedirectLink ? other.m_pRedirectLink->Clone() : nullptr),
-      m_nRedirectInterval(other.m_nRedirectInterval), m_bEntryTransition(other.m_bEntryTransition),
-      m_nEntryEffect(other.m_nEntryEffect), m_nEntryDuration(other.m_nEntryDuration),
-      m_bExitTransition(other.m_bExitTransition), m_nExitEffect(other.m_nExitEffect),
-      m_nExitDuration(other.m_nExitDuration)
+    : VCObject(other), m_pBackground(std::make_unique<WebBackgroundInfo>())
 {
+    const auto& table = GetAttributeTable();
+    Attributes::Copy(table, *this, other);
+    for (const char16_t* key : kNotTakenByNewPage)
+        table.At(key).Reset(*this);
 }
 
 WebPageProperties& WebPageProperties::operator=(const WebPageProperties& other)
 {
-    if (this == &other)
-        return *this;
-    m_strPageName = other.m_strPageName;
-    m_bUseTitle = other.m_bUseTitle;
-    m_strTitleText = other.m_strTitleText;
-    m_strFileName = other.m_strFileName;
-    m_DirectoryConnection = other.m_DirectoryConnection;
-    m_nCentre = other.m_nCentre;
-    m_Target = other.m_Target;
-    m_bActiveFrameRedirect = other.m_bActiveFrameRedirect;
-    m_Sound = other.m_Sound;
-    m_bSoundLoop = other.m_bSoundLoop;
-    m_pBackground.reset(other.m_pBackground->Clone());
-    m_strSearchWords = other.m_strSearchWords;
-    m_strDescription = other.m_strDescription;
-    m_strWebLanguage = other.m_strWebLanguage;
-    m_bIncludeSiteKeywords = other.m_bIncludeSiteKeywords;
-    m_nSearchEngineFlags = other.m_nSearchEngineFlags;
-    m_nSitemapFrequency = other.m_nSitemapFrequency;
-    m_nSitemapPriority = other.m_nSitemapPriority;
-    m_Security = other.m_Security;
-    m_pRedirectLink.reset(other.m_pRedirectLink ? other.m_pRedirectLink->Clone() : nullptr);
-    m_nRedirectInterval = other.m_nRedirectInterval;
-    m_bEntryTransition = other.m_bEntryTransition;
-    m_nEntryEffect = other.m_nEntryEffect;
-    m_nEntryDuration = other.m_nEntryDuration;
-    m_bExitTransition = other.m_bExitTransition;
-    m_nExitEffect = other.m_nExitEffect;
-    m_nExitDuration = other.m_nExitDuration;
+    Attributes::Copy(GetAttributeTable(), *this, other);
     return *this;
 }
 
@@ -203,235 +522,13 @@ void WebPageProperties::SetExitTransition(bool enabled, int effect, int duration
     m_nExitDuration = duration;
 }
 
-void WebPageProperties::AfterReading(CString& text, bool placeholders)
-{
-    if (placeholders)
-        DecodeHtmlPlaceholders(text);
-    VCTranslate::Translate(text, kTemplateTranslation);
-}
-
 void WebPageProperties::Serialize(CArchive& ar)
 {
-    int schema = kSchema;
-    VCFF::SerializeSchema(ar, schema);
-    if (ar.IsLoading() && (schema < 0 || schema > kSchema))
-        throw CArchiveException(CArchiveException::badSchema);
-    const bool loading = ar.IsLoading();
-
-    CString pageName = m_strPageName;
-    if (!loading)
-        EncodeHtmlPlaceholders(pageName);
-    VCFF::Serialize(ar, pageName);
-    VCFF::Serialize(ar, m_strFileName);
-    if (loading) {
-        AfterReading(pageName, true);
-        m_strPageName = pageName;
-        AfterReading(m_strFileName, false);
-    }
-    VCFF::Serialize(ar, m_bSoundLoop);
-    if (schema >= 11) {
-        m_Sound.Serialize(ar);
-    } else if (!loading) {
-        ar.WriteObject(m_Sound.GetResource().get());
-    } else {
-        Kernel::CPtr<VorelGDI::DocResource> sound;
-        ReadResourceRef(ar, sound);
-        m_Sound.SetResource(std::move(sound));
-        m_Sound.ResetOutput();
-    }
-    SerializeBackgroundItems(ar, schema);
-    if (schema == 1) {
-        bool dropped = false;
-        VCFF::Serialize(ar, dropped);
-    } else if (schema >= 2) {
-        VCFF::SerializeAsDWord(ar, m_nCentre);
-    }
-    if (schema >= 1) {
-        VCFF::Serialize(ar, m_strSearchWords);
-        VCFF::Serialize(ar, m_strDescription);
-        if (loading) {
-            AfterReading(m_strSearchWords, false);
-            AfterReading(m_strDescription, false);
-        }
-    }
-    if (schema >= 4) {
-        CString title = m_strTitleText;
-        if (!loading)
-            EncodeHtmlPlaceholders(title);
-        VCFF::Serialize(ar, title);
-        if (loading) {
-            AfterReading(title, true);
-            m_strTitleText = title;
-        }
-        VCFF::Serialize(ar, m_bUseTitle);
-    }
-    if (schema >= 5) {
-        m_DirectoryConnection.Serialize(ar);
-        // The background picture's export settings.
-        if (loading) {
-            auto exportInfo = std::make_unique<WebExportInfo>();
-            exportInfo->Serialize(ar);
-            m_pBackground->SetExportInfo(exportInfo.release());
-        } else {
-            m_pBackground->GetExportInfo().Serialize(ar);
-        }
-    }
-    if (schema >= 6) {
-        DWORD dropped = 0;
-        VCFF::Serialize(ar, dropped);
-        VCFF::Serialize(ar, m_strWebLanguage);
-        if (loading) {
-            AfterReading(m_strWebLanguage, false);
-            m_pRedirectLink.reset();
-            m_pRedirectLink.reset(static_cast<Hyperlink*>(ar.ReadNewObject(RUNTIME_CLASS(Hyperlink))));
-        } else {
-            ar.WriteObject(m_pRedirectLink.get());
-        }
-        VCFF::SerializeAsDWord(ar, m_nRedirectInterval);
-        VCFF::Serialize(ar, m_bIncludeSiteKeywords);
-    }
-    if (schema >= 7)
-        SerializeTransitions(ar);
-    if (schema >= 8) {
-        VCFF::SerializeAsDWord(ar, m_nSearchEngineFlags);
-        VCFF::SerializeAsDWord(ar, m_nSitemapFrequency);
-        VCFF::SerializeAsDWord(ar, m_nSitemapPriority);
-    }
-    if (schema >= 9)
-        m_Target.Serialize(ar);
-    if (schema >= 10)
-        VCFF::Serialize(ar, m_bActiveFrameRedirect);
-    if (schema >= 12)
-        m_Security.Serialize(ar);
-    if (schema >= 13) {
-        DWORD onPageColour = m_pBackground->GetOnPageColour();
-        VCFF::Serialize(ar, onPageColour);
-        m_pBackground->SetOnPageColour(onPageColour);
-    }
-    if (schema >= 14) {
-        bool transparentPage = !m_pBackground->GetUsePageColour();
-        VCFF::Serialize(ar, transparentPage);
-        m_pBackground->SetUsePageColour(!transparentPage);
-    }
-    if (schema >= 15) {
-        bool transparent = !m_pBackground->GetUseColour();
-        VCFF::Serialize(ar, transparent);
-        m_pBackground->SetUseColour(!transparent);
-    }
-}
-
-void WebPageProperties::SerializeBackgroundItems(CArchive& ar, int schema)
-{
-    if (schema < 3)
-        return;
-    bool inUse = m_pBackground->GetInUse();
-    DWORD colour = m_pBackground->GetColour();
-    VCFF::Serialize(ar, inUse);
-    VCFF::Serialize(ar, colour);
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pBackground->GetImage().get());
-        return;
-    }
-    Kernel::CPtr<VorelGDI::DocResource> image;
-    ReadResourceRef(ar, image);
-    m_pBackground->SetInUse(inUse);
-    m_pBackground->SetColour(colour);
-    m_pBackground->SetImage(image);
-}
-
-void WebPageProperties::SerializeTransitions(CArchive& ar)
-{
-    VCFF::Serialize(ar, m_bEntryTransition);
-    VCFF::SerializeAsDWord(ar, m_nEntryEffect);
-    VCFF::SerializeAsDWord(ar, m_nEntryDuration);
-    VCFF::Serialize(ar, m_bExitTransition);
-    VCFF::SerializeAsDWord(ar, m_nExitEffect);
-    VCFF::SerializeAsDWord(ar, m_nExitDuration);
-    // An effect outside the table reads as none, as a stored name would.
-    if (ar.IsLoading()) {
-        if (!IsTransitionEffect(m_nEntryEffect))
-            m_nEntryEffect = 0;
-        if (!IsTransitionEffect(m_nExitEffect))
-            m_nExitEffect = 0;
-    }
+    const int schema = VCFF::SerializeSchema(ar, 0, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool WebPageProperties::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    const bool loading = ex.IsLoading();
-    CString pageName = m_strPageName;
-    CString title = m_strTitleText;
-    if (!loading) {
-        EncodeHtmlPlaceholders(pageName);
-        EncodeHtmlPlaceholders(title);
-    }
-    Exchange(ex, u"PageName", pageName);
-    Exchange(ex, u"UseTitle", m_bUseTitle, false);
-    Exchange(ex, u"TitleText", title);
-    Exchange(ex, u"FileName", m_strFileName);
-    ExchangeEmbedded(ex, u"WebSiteDirConn", &m_DirectoryConnection);
-    ExchangeEnumOrDefault(ex, u"Centre", m_nCentre, CentreDefault, kCentreNames);
-    ExchangeEmbedded(ex, u"Target", &m_Target);
-    Exchange(ex, u"ActiveFrameRedirect", m_bActiveFrameRedirect, false);
-    Exchange(ex, u"SoundLoop", m_bSoundLoop, false);
-    ExchangeEmbedded(ex, u"Sound", &m_Sound);
-    if (!loading || node->FindChild(u"BackgroundInfo"))
-        ExchangeObject(ex, u"BackgroundInfo", m_pBackground);
-    else
-        ReadOldBackground(node);
-    Exchange(ex, u"SearchWords", m_strSearchWords);
-    Exchange(ex, u"Description", m_strDescription);
-    Exchange(ex, u"WebLanguage", m_strWebLanguage);
-    Exchange(ex, u"IncludeSiteKeywords", m_bIncludeSiteKeywords, true);
-    Exchange(ex, u"SearchEngineFlags", m_nSearchEngineFlags, kDefaultSearchEngineFlags);
-    Exchange(ex, u"SitemapFrequencyOptions", m_nSitemapFrequency, kDefaultSitemapFrequency);
-    Exchange(ex, u"SitemapPriorityOptions", m_nSitemapPriority, kDefaultSitemapPriority);
-    ExchangeEmbedded(ex, u"SecurityAttributes", &m_Security);
-    ExchangeObject(ex, u"RedirectLink", m_pRedirectLink);
-    Exchange(ex, u"RedirectInterval", m_nRedirectInterval, 0);
-    Exchange(ex, u"PageEntryTransition", m_bEntryTransition, false);
-    ExchangeEnumOrDefault(ex, u"PageEntryEffect", m_nEntryEffect, 0, c_transitionNames);
-    Exchange(ex, u"PageEntryDuration", m_nEntryDuration, kDefaultTransitionDuration);
-    Exchange(ex, u"PageExitTransition", m_bExitTransition, false);
-    ExchangeEnumOrDefault(ex, u"PageExitEffect", m_nExitEffect, 0, c_transitionNames);
-    Exchange(ex, u"PageExitDuration", m_nExitDuration, kDefaultTransitionDuration);
-    if (loading) {
-        DecodeHtmlPlaceholders(pageName);
-        DecodeHtmlPlaceholders(title);
-        m_strPageName = pageName;
-        m_strTitleText = title;
-        for (CString* text : {&m_strPageName, &m_strFileName, &m_strSearchWords, &m_strDescription, &m_strTitleText})
-            VCTranslate::Translate(*text, kTemplateTranslation);
-    }
-    return true;
-}
-
-void WebPageProperties::ReadOldBackground(IClassProperty* node)
-{
-    auto background = std::make_unique<WebBackgroundInfo>();
-    bool inUse = false;
-    bool transparentPage = true;
-    bool transparent = false;
-    DWORD colour = kWhite;
-    DWORD onPageColour = kWhite;
-    ReadBoolProperty(node, u"UseBackground", inUse, false);
-    ReadBoolProperty(node, u"TransparentPageBg", transparentPage, true);
-    ReadBoolProperty(node, u"TransparentBg", transparent, false);
-    ReadDwordPropertyDefault(node, u"BackgroundColour", colour, kWhite);
-    ReadDwordPropertyDefault(node, u"OnPageBackgroundColour", onPageColour, kWhite);
-    background->SetInUse(inUse);
-    background->SetUsePageColour(!transparentPage);
-    background->SetUseColour(!transparent);
-    background->SetColour(colour);
-    background->SetOnPageColour(onPageColour);
-    Kernel::CPtr<VorelGDI::DocResource> image;
-    if (ReadResourceProperty(node, u"BackgroundImage", image))
-        background->SetImage(image);
-    if (node->FindChild(u"ImageWebExportInfo")) {
-        auto exportInfo = std::make_unique<WebExportInfo>();
-        if (ReadEmbeddedProperties(node, exportInfo.get(), u"ImageWebExportInfo"))
-            background->SetExportInfo(exportInfo.release());
-    }
-    m_pBackground = std::move(background);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

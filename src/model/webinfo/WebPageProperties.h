@@ -16,10 +16,10 @@
 
 class CArchive;
 class Hyperlink;
-class IClassProperty;
 class PropertyExchange;
 class WebBackgroundInfo;
 class WebSiteDirectory;
+template <typename Owner> class AttributeTable;
 
 
 // The web settings of one page (or master page) spread: its name and
@@ -171,20 +171,15 @@ public:
     void SetEntryTransition(bool enabled, int effect, int duration);
     void SetExitTransition(bool enabled, int effect, int duration);
 
+    // Every stored setting, in the property form's order; the archive holds
+    // them in its own order, the background in pieces added by later schemas.
+    static const AttributeTable<WebPageProperties>& GetAttributeTable();
+
     // Schema 15; schemas 0 to 15 are read.
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
-    // Files without "BackgroundInfo" kept the background in separate keys.
-    void ReadOldBackground(IClassProperty* node);
-    // The archived background items of schemas 3, 13, 14 and 15, and the
-    // background picture's export settings of schema 5.
-    void SerializeBackgroundItems(CArchive& ar, int schema);
-    void SerializeTransitions(CArchive& ar);
-    // Placeholder tokens back to words, then the template translation.
-    static void AfterReading(CString& text, bool placeholders);
-
     CString m_strPageName;
     bool m_bUseTitle = false;
     CString m_strTitleText;

@@ -4,6 +4,8 @@
 #include "platform/story/glyphs/CGlyphField.h"
 #include "platform/table/CTableFormat.h"
 
+template <typename Owner> class AttributeTable;
+
 namespace Table {
 
 // A cell's formula as it stands in the cell's story: one field that shows
@@ -29,6 +31,10 @@ public:
     Kernel::CPtr<Story::CGlyph> BaseClone() const override;
     void ExpandResult(Story::CFieldExpander& expander) override;
 
+    // The formula, its number format and the text shown, in both forms.
+    static const AttributeTable<GlyphFieldTableExpression>& GetAttributeTable();
+
+    // Schema 0: the engine field, then the rows.
     void Serialize(CArchive& ar) override;
 
 protected:

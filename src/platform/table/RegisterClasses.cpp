@@ -8,6 +8,7 @@
 void RegisterPlatformTableClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(Table::GlyphFieldTableExpression));
+    Table::GlyphFieldTableExpression::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Table::CellFormat));
     Table::CellFormat::GetAttributeTable();
     CRuntimeClass::Register(RUNTIME_CLASS(Table::TableAttributes));

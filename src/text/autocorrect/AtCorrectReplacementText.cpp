@@ -1,6 +1,8 @@
 #include "text/autocorrect/AtCorrectReplacementText.h"
 
 #include "platform/common/files/VCFF.h"
+#include "platform/kernel/AttributeRowKinds.h"
+#include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/PropertyValues.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/story/selection/CSelection.h"
@@ -12,12 +14,92 @@ IMPLEMENT_SERIAL(AtCorrectReplacementText, VCObject, 0)
 namespace {
 
 constexpr const char16_t* kTypeNames[] = {u"None", u"NormalText", u"FormattedText", u"FormattedNormalText"};
-constexpr const char16_t* kTypeKey = u"TextType";
-constexpr const char16_t* kTextKey = u"StringText";
-constexpr const char16_t* kSymbolKey = u"SymbolName";
-constexpr const char16_t* kFormattedKey = u"FormattedText";
+using Replacement = AtCorrectReplacementText;
+
+// The type by its name, written unless plain text (or whenever every value
+// is); a missing or unknown name reads as plain text, and so does an
+// archived number outside the types.
+struct TypeName : Attr::PlainValue<Replacement::TextType>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (node->WritesAllValues() || value != Replacement::NormalText)
+                Kernel::Props::WriteString(node, key, Replacement::GetTypeName(value));
+            return true;
+        }
+        CString name;
+        Kernel::Props::ReadString(node, key, name);
+        value = Replacement::GetTypeByName(name);
+        return true;
+    }
+    void Serialize(CArchive& ar, Value& value) const
+    {
+        LONG type = value;
+        VCFF::Serialize(ar, type);
+        value = type >= Replacement::None && type <= Replacement::FormattedNormalText ? Value(type)
+                                                                                      : Replacement::NormalText;
+    }
+    Value Other(const Value& def, int seed) const { return Value((int(def) + 1 + seed % 3) % 4); }
+};
+
+// A text a stored entry must be able to read.
+struct Text : Attr::PlainValue<CString>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, CString& value, const CString&) const
+    {
+        if (ex.IsStoring()) {
+            Kernel::Props::WriteString(ex.GetNode(), key, value);
+            return true;
+        }
+        return Kernel::Props::ReadString(ex.GetNode(), key, value);
+    }
+    void Serialize(CArchive& ar, CString& value) const { VCFF::Serialize(ar, value); }
+    CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
+};
+
+// The formatted text as its own object, written when it holds any; a read
+// replaces it, an empty one when the file holds none, and one that is
+// there but does not read refuses the entry. Inline in the archive.
+struct Formatted : Attr::PlainValue<AtFormattedText>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (!value.IsEmpty())
+                Kernel::Props::WriteObject(node, key, &value);
+            return true;
+        }
+        bool found = false;
+        std::unique_ptr<AtFormattedText> read = Kernel::Props::ReadOwnedObject<AtFormattedText>(node, key, found);
+        value = read ? *read : AtFormattedText();
+        return !found || read != nullptr;
+    }
+    void Serialize(CArchive& ar, Value& value) const { value.Serialize(ar); }
+    Value Other(const Value&, int seed) const
+    {
+        AtFormattedText other;
+        other.SetBuffer("formatted" + QByteArray::number(seed));
+        return other;
+    }
+};
 
 } // namespace
+
+const AttributeTable<AtCorrectReplacementText>& AtCorrectReplacementText::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = AtCorrectReplacementText;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(AtCorrectReplacementText), nullptr,
+                                            Field(&Self::m_type, u"TextType", TypeName{}, None, Stored),
+                                            Field(&Self::m_strText, u"StringText", Text{}, CString(), Stored),
+                                            Field(&Self::m_strSymbolName, u"SymbolName", Text{}, CString(), Stored),
+                                            Field(&Self::m_formatted, u"FormattedText", Formatted{},
+                                                  AtFormattedText(), Stored));
+    return table;
+}
 
 AtCorrectReplacementText::AtCorrectReplacementText(const CString& text) : m_type(NormalText), m_strText(text) {}
 
@@ -44,8 +126,7 @@ void AtCorrectReplacementText::SetFromSelection(const Story::CSelection& selecti
 
 bool AtCorrectReplacementText::operator==(const AtCorrectReplacementText& other) const
 {
-    return m_type == other.m_type && m_strText == other.m_strText && m_formatted == other.m_formatted &&
-           m_strSymbolName == other.m_strSymbolName;
+    return Attributes::Equal(GetAttributeTable(), *this, other);
 }
 
 CString AtCorrectReplacementText::GetTypeName(TextType type)
@@ -64,40 +145,20 @@ AtCorrectReplacementText::TextType AtCorrectReplacementText::GetTypeByName(const
 
 void AtCorrectReplacementText::Serialize(CArchive& ar)
 {
+    // A read takes whatever schema it finds: there has only ever been one.
     int schema = 0;
     VCFF::SerializeSchema(ar, schema);
-    if (ar.IsStoring()) {
-        ar << LONG(m_type) << m_strText << m_strSymbolName;
-    } else {
-        LONG type = 0;
-        ar >> type >> m_strText >> m_strSymbolName;
-        m_type = type >= None && type <= FormattedNormalText ? TextType(type) : NormalText;
-    }
-    m_formatted.Serialize(ar);
+    Attributes::Serialize(GetAttributeTable(), ar, *this);
 }
 
 bool AtCorrectReplacementText::GetProperties(IClassProperty* node)
 {
-    if (node->WritesAllValues() || m_type != NormalText)
-        Kernel::Props::WriteString(node, kTypeKey, GetTypeName(m_type));
-    Kernel::Props::WriteString(node, kTextKey, m_strText);
-    Kernel::Props::WriteString(node, kSymbolKey, m_strSymbolName);
-    if (!m_formatted.IsEmpty())
-        Kernel::Props::WriteObject(node, kFormattedKey, &m_formatted);
-    return true;
+    PropertyExchange ex(node, PropertyExchange::Store);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 bool AtCorrectReplacementText::SetProperties(IClassProperty* node)
 {
-    CString typeName;
-    Kernel::Props::ReadString(node, kTypeKey, typeName);
-    m_type = GetTypeByName(typeName);
-    if (!Kernel::Props::ReadString(node, kTextKey, m_strText) ||
-        !Kernel::Props::ReadString(node, kSymbolKey, m_strSymbolName))
-        return false;
-    bool found = false;
-    std::unique_ptr<AtFormattedText> formatted =
-        Kernel::Props::ReadOwnedObject<AtFormattedText>(node, kFormattedKey, found);
-    m_formatted = formatted ? *formatted : AtFormattedText();
-    return !found || formatted != nullptr;
+    PropertyExchange ex(node, PropertyExchange::Load);
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }

@@ -5,6 +5,7 @@
 #include "text/autocorrect/AtFormattedText.h"
 
 class CArchive;
+template <typename Owner> class AttributeTable;
 
 namespace Story {
 class CSelection;
@@ -53,6 +54,9 @@ public:
     // "NormalText".
     static CString GetTypeName(TextType type);
     static TextType GetTypeByName(const CString& name);
+
+    // The type, the text, the key and the formatted text, in both forms.
+    static const AttributeTable<AtCorrectReplacementText>& GetAttributeTable();
 
     void Serialize(CArchive& ar) override;
     bool GetProperties(IClassProperty* node) override;

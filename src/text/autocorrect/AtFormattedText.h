@@ -6,6 +6,7 @@
 #include "platform/kernel/CPtr.h"
 
 class CArchive;
+template <typename Owner> class AttributeTable;
 
 namespace Story {
 class CSelection;
@@ -33,6 +34,9 @@ public:
     static Kernel::CPtr<Story::CStory> ReadStory(const QByteArray& bytes);
 
     bool operator==(const AtFormattedText& other) const { return m_buffer == other.m_buffer; }
+
+    // The bytes, in both forms.
+    static const AttributeTable<AtFormattedText>& GetAttributeTable();
 
     // Schema 0, the size and the bytes.
     void Serialize(CArchive& ar) override;

@@ -31,6 +31,7 @@ void RegisterWebFormsClasses()
         RUNTIME_CLASS(WebFormRadioObject),
         RUNTIME_CLASS(WebFormTextAreaObject),
     };
+    StdObject::GetAttributeTable();
     WebFormBaseObject::GetAttributeTable();
     WebFormButtonObject::GetAttributeTable();
     WebFormCheckboxObject::GetAttributeTable();

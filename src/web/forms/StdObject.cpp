@@ -7,8 +7,10 @@
 
 #include <algorithm>
 
+#include "model/AttributeRows.h"
 #include "model/DrawObject.h"
 #include "model/PropertyFunctions.h"
+#include "model/shapes/CurveObject.h"
 #include "platform/common/files/AtomicReplace.h"
 #include "platform/common/InstallRegistryPath.h"
 #include "platform/common/properties/PackedPropertyForm.h"
@@ -17,6 +19,7 @@
 #include "platform/common/properties/VCClassPropertySession.h"
 #include "platform/common/files/VCFF.h"
 #include "platform/common/properties/VCPropertyXml.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/IDocument.h"
 #include "platform/mfc/CArchive.h"
 #include "platform/mfc/CDocument.h"
@@ -36,6 +39,90 @@ const char16_t kRootName[] = u"document";
 constexpr quint32 kMaxUnpackedBytes = 64u * 1024u * 1024u;
 
 } // namespace
+
+// The drawable, written when there is one; a read one replaces the one
+// held, which the entry owns from then on. Objects compare by their tables.
+class StdObject::HeldObjectRow final : public Attribute<StdObject>
+{
+public:
+    HeldObjectRow() : Attribute<StdObject>(u"DrawObject", Attr::Property | Attr::Archive, nullptr) {}
+
+    bool Exchange(PropertyExchange& ex, StdObject& entry) const override
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (entry.m_pObject)
+                WriteObjectProperty(node, Key(), entry.m_pObject);
+            return true;
+        }
+        DrawObject* read = entry.m_bOwnsObject ? entry.m_pObject : nullptr;
+        if (ReadObjectProperty(node, Key(), read) && read != entry.m_pObject)
+            entry.Hold(read);
+        return true;
+    }
+    void Serialize(CArchive& ar, StdObject& entry) const override
+    {
+        if (ar.IsStoring()) {
+            ar.WriteObject(entry.m_pObject);
+            return;
+        }
+        if (entry.m_bOwnsObject)
+            delete entry.m_pObject;
+        entry.m_pObject = nullptr;
+        entry.Hold(static_cast<DrawObject*>(ar.ReadNewObject(RUNTIME_CLASS(DrawObject))));
+    }
+    // An entry is never copied: the row is not among the copied ones.
+    void Copy(StdObject&, const StdObject&) const override {}
+    bool Equal(const StdObject& a, const StdObject& b) const override
+    {
+        const DrawObject* x = a.m_pObject;
+        const DrawObject* y = b.m_pObject;
+        if (!x || !y)
+            return !x && !y;
+        if (x->GetRuntimeClass() != y->GetRuntimeClass())
+            return false;
+        const AttributeTableBase* table = AttributeTableBase::Find(x->GetRuntimeClass());
+        return table ? table->Equal(*x, *y, Attr::Property) : x == y;
+    }
+    void Transform(StdObject&, const V2DLtGeneral&) const override {}
+    void Reset(StdObject& entry) const override
+    {
+        if (entry.m_bOwnsObject)
+            delete entry.m_pObject;
+        entry.m_pObject = nullptr;
+        entry.m_bOwnsObject = false;
+    }
+    bool IsDefault(const StdObject& entry) const override { return !entry.m_pObject; }
+    void SetOther(StdObject& entry, int seed) const override
+    {
+        Reset(entry);
+        auto* curve = new CurveObject;
+        curve->FitToRect(CRect(0, 0, 36000 + 750 * seed, 18000), false);
+        entry.Hold(curve);
+    }
+    void StoreOther(VCAttributesMgr&, const CString&, int) const override {}
+    bool LoadDefault(StdObject&, const VCAttributesMgr&, const CString&) const override { return false; }
+    void StoreDefault(const StdObject&, VCAttributesMgr&, const CString&) const override {}
+    std::unique_ptr<AttributeValue> Record(const StdObject&) const override { return nullptr; }
+    void Restore(StdObject&, const AttributeValue&) const override {}
+};
+
+const AttributeTable<StdObject>& StdObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = StdObject;
+    static const AttributeTable<Self> table(RUNTIME_CLASS(StdObject), nullptr,
+                                            Field(&Self::m_strName, u"Name", String{}, CString(), Stored),
+                                            Field(&Self::m_nType, u"Type", Int{}, int(Form), Stored),
+                                            HeldObjectRow());
+    return table;
+}
+
+void StdObject::Hold(DrawObject* object)
+{
+    m_pObject = object;
+    m_bOwnsObject = true;
+}
 
 StdObject::StdObject(const CString& name, int type, DrawObject* object, bool owns)
     : m_strName(name), m_nType(type), m_pObject(object), m_bOwnsObject(owns)
@@ -58,37 +145,13 @@ DrawObject* StdObject::TakeObject()
 
 void StdObject::Serialize(CArchive& ar)
 {
-    VCFF::SerializeSchema(ar, kSchema, kSchema);
-    VCFF::Serialize(ar, m_strName);
-    LONG type = m_nType;
-    VCFF::Serialize(ar, type);
-    m_nType = type;
-    if (ar.IsStoring()) {
-        ar.WriteObject(m_pObject);
-        return;
-    }
-    if (m_bOwnsObject)
-        delete m_pObject;
-    m_pObject = static_cast<DrawObject*>(ar.ReadNewObject(RUNTIME_CLASS(DrawObject)));
-    m_bOwnsObject = true;
+    const int schema = VCFF::SerializeSchema(ar, kSchema, kSchema);
+    Attributes::Serialize(GetAttributeTable(), ar, *this, schema);
 }
 
 bool StdObject::ExchangeProperties(PropertyExchange& ex)
 {
-    IClassProperty* node = ex.GetNode();
-    Exchange(ex, u"Name", m_strName);
-    Exchange(ex, u"Type", m_nType, 0);
-    if (ex.IsStoring()) {
-        if (m_pObject)
-            WriteObjectProperty(node, u"DrawObject", m_pObject);
-        return true;
-    }
-    DrawObject* read = m_bOwnsObject ? m_pObject : nullptr;
-    if (ReadObjectProperty(node, u"DrawObject", read) && read != m_pObject) {
-        m_pObject = read;
-        m_bOwnsObject = true;
-    }
-    return true;
+    return Attributes::Exchange(GetAttributeTable(), ex, *this);
 }
 
 CString GetStandardObjectFolder()

@@ -8,6 +8,7 @@
 #include "platform/mfc/CString.h"
 
 class DrawObject;
+template <typename Owner> class AttributeTable;
 class IDocument;
 
 // One entry of the standard form object library: a named form, complex
@@ -38,6 +39,9 @@ public:
     };
 
     StdObject() = default;
+    // It may own its drawable: never copied.
+    StdObject(const StdObject&) = delete;
+    StdObject& operator=(const StdObject&) = delete;
     // With owns the entry deletes the object unless it is taken.
     StdObject(const CString& name, int type, DrawObject* object, bool owns = false);
     ~StdObject() override;
@@ -49,12 +53,19 @@ public:
     DrawObject* TakeObject();
     static bool PassesFilter(int type, int filter) { return type >= 0 && type <= 2 && (filter & (1 << type)); }
 
+    // The name, the type and the object, in both forms.
+    static const AttributeTable<StdObject>& GetAttributeTable();
+
     // The old plain archive: schema 1, the name, the type, the object.
     void Serialize(CArchive& ar) override;
     // "Name", "Type" and "DrawObject", each left out when empty.
     bool ExchangeProperties(PropertyExchange& ex) override;
 
 private:
+    class HeldObjectRow;
+    // Takes the object as the entry's own.
+    void Hold(DrawObject* object);
+
     CString m_strName;
     int m_nType = Form;
     // Read objects belong to the entry until taken.

@@ -87,6 +87,7 @@ void RegisterWebNavbarsClasses()
     // The tables register themselves when first asked for.
     NavTree::GetAttributeTable();
     NavTreeDocAsset::GetAttributeTable();
+    ScriptNavBarObject::GetAttributeTable();
     NavBarStyleDocAsset::GetAttributeTable();
     ScriptNavBarOptionTree::GetAttributeTable();
     ScriptNavBarOptionTreeRoot::GetAttributeTable();

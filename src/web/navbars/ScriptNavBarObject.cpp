@@ -1,20 +1,25 @@
 #include "web/navbars/ScriptNavBarObject.h"
 
+#include <QImage>
 #include <QVector>
 
 #include "document/DornelDoc.h"
 #include "document/web/DocAssetManager.h"
 #include "model/ModelServices.h"
+#include "model/AttributeRows.h"
 #include "model/PropertyFunctions.h"
+#include "model/site/HyperlinkTree.h"
 #include "model/settings/WebBackgroundImageInfo.h"
 #include "model/visitors/VisitAccept.h"
 #include "model/visitors/VisitorObject.h"
 #include "model/webinfo/WebObjectPreviewDrawing.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/common/properties/VCClassPropertySession.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtScale.h"
 #include "platform/gdi/colour/CColour.h"
+#include "platform/kernel/AttributeTable.h"
 #include "platform/kernel/CVariant.h"
 #include "platform/kernel/IClassProperty.h"
 #include "platform/kernel/IDocument.h"
@@ -30,6 +35,8 @@
 #include "web/navbars/assets/NavTree.h"
 #include "web/navbars/assets/NavTreeDocAsset.h"
 #include "web/navbars/options/NavBarResources.h"
+#include "web/navbars/options/ScriptNavBarOptionBool.h"
+#include "web/navbars/options/ScriptNavBarOptionRows.h"
 #include "web/navbars/options/ScriptNavBarOptionTreeRoot.h"
 
 IMPLEMENT_SERIAL(ScriptNavBarObject, NavBarObject, VERSIONABLE_SCHEMA | 10)
@@ -56,20 +63,186 @@ DornelDoc* ReaderDocument(IClassProperty* node)
     return session ? dynamic_cast<DornelDoc*>(session->GetDocument()) : nullptr;
 }
 
-// A script named by its file in the types folder (the older form).
-void ReadScript(IClassProperty* node, const char16_t* key, const char16_t* fileKey,
-                Kernel::CPtr<VorelGDI::DocResource>& script)
+// A script resource; files without the key named the script by its file
+// in the types folder (the older form).
+struct ScriptFile : ScriptNavBarRows::Resource
 {
-    if (node->FindChild(key)) {
-        if (!ReadResourceProperty(node, key, script))
-            script = nullptr;
-        return;
+    const char16_t* fileKey = nullptr;
+
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value& def) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring() || node->FindChild(key))
+            return Resource::Exchange(ex, key, value, def);
+        value = nullptr;
+        CString fileName;
+        if (ReadStringValue(node, fileKey, fileName))
+            value = LoadNavBarResource(static_cast<IDornelDoc*>(ReaderDocument(node)), fileName, nullptr, false);
+        return true;
     }
-    script = nullptr;
-    CString fileName;
-    if (ReadStringValue(node, fileKey, fileName))
-        script = LoadNavBarResource(static_cast<IDornelDoc*>(ReaderDocument(node)), fileName, nullptr, false);
+};
+
+// Always written; a file without it reads as no category.
+struct CategoryId : Attr::Int
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, int& value, const int&) const
+    {
+        if (ex.IsStoring())
+            WriteIntProperty(ex.GetNode(), key, value);
+        else if (!CP_GetInt(ex.GetNode(), key, value))
+            value = 0;
+        return true;
+    }
+};
+
+// The names of the other files the bar publishes, each in a child of the
+// key of its own.
+struct FileNames : Attr::PlainValue<std::vector<CString>>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            for (const CString& name : value)
+                node->AddChild(key)->SetValue(key, CVariant(name));
+            return true;
+        }
+        QVector<IClassProperty*> children;
+        node->GetChildren(key, children);
+        value.clear();
+        for (IClassProperty* child : children) {
+            CString name;
+            ReadStringValue(child, key, name);
+            value.push_back(name);
+        }
+        return true;
+    }
+    Value Other(const Value& def, int seed) const
+    {
+        Value other = def;
+        other.push_back(Attr::OtherText(CString(u"file.gif"), seed));
+        return other;
+    }
+};
+
+// A counted object written under the key when there is one; a read takes
+// the derived handler's Read of the key, none when the file holds none.
+template <typename T, typename Self> struct WrittenWhenHeld : Attr::PlainValue<Kernel::CPtr<T>>
+{
+    using Value = Kernel::CPtr<T>;
+
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        IClassProperty* node = ex.GetNode();
+        if (ex.IsStoring()) {
+            if (value)
+                WriteObjectProperty(node, key, value.get());
+            return true;
+        }
+        value = Self::Read(node, key);
+        return true;
+    }
+    bool Equal(const Value& a, const Value& b) const
+    {
+        if (!a || !b)
+            return !a && !b;
+        if constexpr (requires { a->IsEqual(*b); })
+            return a->IsEqual(*b);
+        else
+            return *a == *b;
+    }
+};
+
+// A shared asset: the one read, or the reading document's equal one in its
+// place. Copies share it.
+template <typename Asset, typename Self> struct SharedAsset : WrittenWhenHeld<Asset, Self>
+{
+    using Value = Kernel::CPtr<Asset>;
+
+    static Value Read(IClassProperty* node, const char16_t* key)
+    {
+        Asset* read = nullptr;
+        if (!ReadObjectProperty(node, key, read) || !read)
+            return nullptr;
+        Value asset(read);
+        DornelDoc* document = ReaderDocument(node);
+        if (DocAssetManager* manager = DocAssetManager::Of(document)) {
+            // Equal assets are shared, so pasted bars with one style keep one.
+            if (auto* equal = dynamic_cast<Asset*>(manager->FindEqual(asset.get())))
+                return Value(equal);
+            asset->SetDocument(document);
+        }
+        return asset;
+    }
+};
+
+struct TreeAsset : SharedAsset<NavTreeDocAsset, TreeAsset>
+{
+    Value Other(const Value&, int seed) const
+    {
+        const std::unique_ptr<HyperlinkTree> links(new HyperlinkTree);
+        links->SetTitle(Attr::OtherText(CString(u"Home"), seed));
+        Value asset(new NavTreeDocAsset);
+        asset->SetNavTree(new NavTree(links.get()), true);
+        return asset;
+    }
+};
+
+struct StyleAsset : SharedAsset<NavBarStyleDocAsset, StyleAsset>
+{
+    Value Other(const Value&, int seed) const
+    {
+        auto* style = new NavBarStyle;
+        style->SetName(Attr::OtherText(CString(u"style"), seed));
+        Value asset(new NavBarStyleDocAsset);
+        asset->SetStyle(style, true);
+        return asset;
+    }
+};
+
+std::unique_ptr<ScriptNavBarOptionTreeRoot> OtherOptions(int seed)
+{
+    auto tree = std::make_unique<ScriptNavBarOptionTreeRoot>();
+    tree->GetOptionList().Append(ScriptNavBarRows::Options::OtherOption(seed).release());
+    return tree;
 }
+
+// The bar's option values, a deep copy for a copy, written when there are
+// any.
+struct OptionTree : ScriptNavBarRows::HeldObject<ScriptNavBarOptionTreeRoot>
+{
+    bool Exchange(PropertyExchange& ex, const char16_t* key, Value& value, const Value&) const
+    {
+        if (ex.IsStoring()) {
+            if (value)
+                WriteObjectProperty(ex.GetNode(), key, value.get());
+        } else {
+            ReadHeldObjectProperty(ex.GetNode(), key, value);
+        }
+        return true;
+    }
+};
+
+// The picture the bar last showed, written when there is one; a read
+// replaces it, none when the file holds none.
+struct Preview : WrittenWhenHeld<VorelGDI::BitmapResource, Preview>
+{
+    static Value Read(IClassProperty* node, const char16_t* key)
+    {
+        VorelGDI::BitmapResource* read = nullptr;
+        if (ReadObjectProperty(node, key, read) && read)
+            return Value(read);
+        return nullptr;
+    }
+    Value Other(const Value&, int seed) const
+    {
+        QImage image(2, 1 + seed % 3, QImage::Format_ARGB32);
+        image.fill(qRgba(30, 60, 90, 255));
+        Value preview(new VorelGDI::BitmapResource());
+        preview->Attach(Kernel::CPtr<VorelGDI::CBitmap>(new VorelGDI::CLtBitmap(image)), false);
+        return preview;
+    }
+};
 } // namespace
 
 DWORD ScriptNavBarObject::PlaceholderColour()
@@ -95,25 +268,88 @@ ScriptNavBarObject::~ScriptNavBarObject()
     UnregisterFromAssets();
 }
 
+const AttributeTable<ScriptNavBarObject>& ScriptNavBarObject::GetAttributeTable()
+{
+    using namespace Attr;
+    using Self = ScriptNavBarObject;
+    constexpr unsigned kSettings = Property | Copied;
+    static const AttributeTable<Self> table(
+        RUNTIME_CLASS(ScriptNavBarObject), &NavBarObject::GetAttributeTable(),
+        Field(&Self::m_bIncludeChildren, u"IncludeChildren", Bool{}, true, kSettings),
+        Field(&Self::m_strScriptName, u"ScriptName", String{}, CString(), kSettings),
+        Field(&Self::m_strNavBarDescription, u"NavBarDescription", String{}, CString(), kSettings),
+        Field(&Self::m_strCategory, u"Category", String{}, CString(), kSettings),
+        Field(&Self::m_nCategoryId, u"CategoryId", CategoryId{}, -1, kSettings),
+        Field(&Self::m_strCategoryPriority, u"CategoryPriority", String{}, CString(), kSettings),
+        Field(&Self::m_pScript, u"Script", ScriptFile{{}, u"ScriptFileName"}, nullptr, kSettings),
+        Field(&Self::m_strEntryPoint, u"EntryPoint", String{}, CString(), kSettings),
+        Field(&Self::m_pNoScriptScript, u"NoScriptScript", ScriptFile{{}, u"NoScriptScriptFileName"}, nullptr,
+              kSettings),
+        Field(&Self::m_strNoScriptEntryPoint, u"NoScriptEntryPoint", String{}, CString(), kSettings),
+        Accessor(&Self::GetOtherResourceNames, &Self::SetOtherResourceNames, kOtherResourceKey, FileNames{},
+                 std::vector<CString>(), kSettings),
+        // Through the setters, which keep the bar registered with the assets.
+        Accessor(&Self::GetHeldNavTree, &Self::SetHeldNavTree, u"NavTreeDocAsset", TreeAsset{},
+                 Kernel::CPtr<NavTreeDocAsset>(), kSettings),
+        Accessor(&Self::GetHeldStyle, &Self::SetHeldStyle, u"NavBarStyleDocAsset", StyleAsset{},
+                 Kernel::CPtr<NavBarStyleDocAsset>(), kSettings),
+        Field(&Self::m_pOptionTree, u"NavBarOptionTree", OptionTree{{&OtherOptions}}, nullptr, kSettings),
+        Accessor(&Self::GetShownPreview, &Self::SetStoredPreview, u"Preview", Preview{},
+                 Kernel::CPtr<VorelGDI::BitmapResource>(), Property));
+    return table;
+}
+
 void ScriptNavBarObject::CopyScriptNavBar(const ScriptNavBarObject& other)
 {
     if (&other == this)
         return;
     CopyNavBarSettings(other);
-    m_bIncludeChildren = other.m_bIncludeChildren;
-    m_strScriptName = other.m_strScriptName;
-    m_strNavBarDescription = other.m_strNavBarDescription;
-    m_strCategory = other.m_strCategory;
-    m_nCategoryId = other.m_nCategoryId;
-    m_strCategoryPriority = other.m_strCategoryPriority;
-    m_pScript = other.m_pScript;
-    m_strEntryPoint = other.m_strEntryPoint;
-    m_pNoScriptScript = other.m_pNoScriptScript;
-    m_strNoScriptEntryPoint = other.m_strNoScriptEntryPoint;
-    SetOtherResources(other.m_OtherResources);
-    SetNavTreeDocAsset(other.m_pNavTree.get());
-    SetNavBarStyleDocAsset(other.m_pStyle.get());
-    SetOptionTree(other.m_pOptionTree.get());
+    Attributes::Copy(GetAttributeTable(), *this, other);
+}
+
+std::vector<CString> ScriptNavBarObject::GetOtherResourceNames() const
+{
+    std::vector<CString> names;
+    for (INT_PTR i = 0; i < m_OtherResources.GetSize(); ++i)
+        names.push_back(m_OtherResources[i]);
+    return names;
+}
+
+void ScriptNavBarObject::SetOtherResourceNames(std::vector<CString> names)
+{
+    m_OtherResources.RemoveAll();
+    for (const CString& name : names)
+        m_OtherResources.Add(name);
+}
+
+Kernel::CPtr<VorelGDI::BitmapResource> ScriptNavBarObject::GetShownPreview() const
+{
+    return m_pStoredPreview ? m_pStoredPreview : m_pFreshPreview;
+}
+
+void ScriptNavBarObject::SetStoredPreview(Kernel::CPtr<VorelGDI::BitmapResource> preview)
+{
+    m_pStoredPreview = std::move(preview);
+}
+
+Kernel::CPtr<NavTreeDocAsset> ScriptNavBarObject::GetHeldNavTree() const
+{
+    return m_pNavTree;
+}
+
+void ScriptNavBarObject::SetHeldNavTree(Kernel::CPtr<NavTreeDocAsset> asset)
+{
+    SetNavTreeDocAsset(asset.get());
+}
+
+Kernel::CPtr<NavBarStyleDocAsset> ScriptNavBarObject::GetHeldStyle() const
+{
+    return m_pStyle;
+}
+
+void ScriptNavBarObject::SetHeldStyle(Kernel::CPtr<NavBarStyleDocAsset> asset)
+{
+    SetNavBarStyleDocAsset(asset.get());
 }
 
 void ScriptNavBarObject::SetOtherResources(const CStringArray& names)
@@ -412,94 +648,32 @@ void ScriptNavBarObject::Serialize(CArchive&)
 {
 }
 
-template <typename Asset> Kernel::CPtr<Asset> ScriptNavBarObject::ReadAsset(IClassProperty* node, const char16_t* key)
-{
-    Asset* read = nullptr;
-    if (!ReadObjectProperty(node, key, read) || !read)
-        return nullptr;
-    Kernel::CPtr<Asset> asset(read);
-    DornelDoc* document = ReaderDocument(node);
-    if (DocAssetManager* manager = DocAssetManager::Of(document)) {
-        // Equal assets are shared, so pasted bars with one style keep one.
-        if (auto* equal = dynamic_cast<Asset*>(manager->FindEqual(asset.get())))
-            return Kernel::CPtr<Asset>(equal);
-        asset->SetDocument(document);
-    }
-    return asset;
-}
-
 bool ScriptNavBarObject::ExchangeProperties(PropertyExchange& ex)
 {
     if (!NavBarObject::ExchangeProperties(ex))
         return false;
-    IClassProperty* node = ex.GetNode();
-    if (ex.IsStoring()) {
-        Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
-        Exchange(ex, u"ScriptName", m_strScriptName);
-        Exchange(ex, u"NavBarDescription", m_strNavBarDescription);
-        Exchange(ex, u"Category", m_strCategory);
-        WriteIntProperty(node, u"CategoryId", m_nCategoryId);
-        Exchange(ex, u"CategoryPriority", m_strCategoryPriority);
-        if (m_pScript)
-            WriteResourceProperty(node, u"Script", m_pScript.get());
-        Exchange(ex, u"EntryPoint", m_strEntryPoint);
-        if (m_pNoScriptScript)
-            WriteResourceProperty(node, u"NoScriptScript", m_pNoScriptScript.get());
-        Exchange(ex, u"NoScriptEntryPoint", m_strNoScriptEntryPoint);
-        for (INT_PTR i = 0; i < m_OtherResources.GetSize(); ++i)
-            node->AddChild(kOtherResourceKey)->SetValue(kOtherResourceKey, CVariant(m_OtherResources[i]));
-        if (m_pNavTree)
-            WriteObjectProperty(node, u"NavTreeDocAsset", m_pNavTree.get());
-        if (m_pStyle)
-            WriteObjectProperty(node, u"NavBarStyleDocAsset", m_pStyle.get());
-        if (m_pOptionTree)
-            WriteObjectProperty(node, u"NavBarOptionTree", m_pOptionTree.get());
-        if (VorelGDI::BitmapResource* preview = m_pStoredPreview ? m_pStoredPreview.get() : m_pFreshPreview.get())
-            WriteObjectProperty(node, u"Preview", preview);
-        return true;
-    }
-    Exchange(ex, u"IncludeChildren", m_bIncludeChildren, true);
-    Exchange(ex, u"ScriptName", m_strScriptName);
-    Exchange(ex, u"NavBarDescription", m_strNavBarDescription);
-    Exchange(ex, u"Category", m_strCategory);
-    if (!CP_GetInt(node, u"CategoryId", m_nCategoryId))
-        m_nCategoryId = 0;
-    Exchange(ex, u"CategoryPriority", m_strCategoryPriority);
+    const auto& table = GetAttributeTable();
+    if (ex.IsStoring())
+        return Attributes::Exchange(table, ex, *this);
+    // The assets read take the place of the ones held, whose user the bar
+    // stops being.
+    UnregisterFromAssets();
+    Attributes::Exchange(table, ex, *this);
     if (m_strCategory.IsEmpty())
         m_strCategory = m_strScriptName;
-    ReadScript(node, u"Script", u"ScriptFileName", m_pScript);
-    Exchange(ex, u"EntryPoint", m_strEntryPoint);
-    ReadScript(node, u"NoScriptScript", u"NoScriptScriptFileName", m_pNoScriptScript);
-    Exchange(ex, u"NoScriptEntryPoint", m_strNoScriptEntryPoint);
-    QVector<IClassProperty*> others;
-    node->GetChildren(kOtherResourceKey, others);
-    m_OtherResources.RemoveAll();
-    for (IClassProperty* other : others) {
-        CString name;
-        ReadStringValue(other, kOtherResourceKey, name);
-        m_OtherResources.Add(name);
-    }
-    UnregisterFromAssets();
-    m_pNavTree = ReadAsset<NavTreeDocAsset>(node, u"NavTreeDocAsset");
-    m_pStyle = ReadAsset<NavBarStyleDocAsset>(node, u"NavBarStyleDocAsset");
-    DornelDoc* reader = ReaderDocument(node);
+    DornelDoc* reader = ReaderDocument(ex.GetNode());
     ConvertLegacyFlashStyle(reader ? reader->GetResourceManager() : nullptr);
     // Read into a document, the bar is one of its assets' users from now
     // on, so that an edited style or tree reaches it.
-    if (ReaderDocument(node)) {
-        if (m_pNavTree) {
+    if (reader) {
+        if (m_pNavTree && !m_bNavTreeRegistered) {
             m_pNavTree->AddUser(this);
             m_bNavTreeRegistered = true;
         }
-        if (m_pStyle) {
+        if (m_pStyle && !m_bStyleRegistered) {
             m_pStyle->AddUser(this);
             m_bStyleRegistered = true;
         }
     }
-    ReadHeldObjectProperty(node, u"NavBarOptionTree", m_pOptionTree);
-    m_pStoredPreview = nullptr;
-    VorelGDI::BitmapResource* preview = nullptr;
-    if (ReadObjectProperty(node, u"Preview", preview) && preview)
-        m_pStoredPreview = Kernel::CPtr<VorelGDI::BitmapResource>(preview);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/web/DocAssetUser.h"
+#include <vector>
+
 #include "platform/gdi/bitmaps/BitmapResource.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/CPtr.h"
@@ -13,6 +15,7 @@ class NavTree;
 class NavTreeDocAsset;
 class ResourceManager;
 class ScriptNavBarOptionTreeRoot;
+template <typename Owner> class AttributeTable;
 
 // A navigation bar drawn by a script template of its type: the links its
 // kind picks, the type's scripts and entry points, its option values, and
@@ -118,6 +121,10 @@ public:
     void Serialize(CArchive& ar) override;
     bool ExchangeProperties(PropertyExchange& ex) override;
 
+    // The bar's own settings in the property form's order, after the bar's
+    // common ones; all but the picture are copied. No archive holds them.
+    static const AttributeTable<ScriptNavBarObject>& GetAttributeTable();
+
     // --- DocAssetUser
     void OnDocAssetChanged(DocAsset* asset) override;
 
@@ -129,8 +136,16 @@ private:
     void UnregisterFromAssets();
     // The fresh picture is gone; the last one shown is kept as stored.
     void DropFreshPreview();
-    // The asset read, or the document's equal one in its place.
-    template <typename Asset> Kernel::CPtr<Asset> ReadAsset(IClassProperty* node, const char16_t* key);
+    // The values the table's rows reach through the bar's setters.
+    std::vector<CString> GetOtherResourceNames() const;
+    void SetOtherResourceNames(std::vector<CString> names);
+    Kernel::CPtr<NavTreeDocAsset> GetHeldNavTree() const;
+    void SetHeldNavTree(Kernel::CPtr<NavTreeDocAsset> asset);
+    Kernel::CPtr<NavBarStyleDocAsset> GetHeldStyle() const;
+    void SetHeldStyle(Kernel::CPtr<NavBarStyleDocAsset> asset);
+    // The picture stored with the bar: the last one shown.
+    Kernel::CPtr<VorelGDI::BitmapResource> GetShownPreview() const;
+    void SetStoredPreview(Kernel::CPtr<VorelGDI::BitmapResource> preview);
 
     bool m_bPreviewBusy = false;
     bool m_bIncludeChildren = true;

@@ -36,14 +36,8 @@ struct FeedText : Attr::PlainValue<CString>
     CString Other(const CString& def, int seed) const { return Attr::OtherText(def, seed); }
 };
 
-// An int property held in a double word of the archive.
-struct DWordInt : Attr::Int
-{
-    void Serialize(CArchive& ar, int& value) const { VCFF::SerializeAsDWord(ar, value); }
-};
-
 // A plain feed or a podcast.
-struct FeedKind : DWordInt
+struct FeedKind : Attr::DWordInt
 {
     int Other(const int& def, int) const
     {
