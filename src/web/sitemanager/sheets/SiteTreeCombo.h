@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 
+#include <unordered_map>
 #include <vector>
 
 class DornelDoc;
 class Spread;
+class WebPageProperties;
 class WebTree;
 
 // A drop-down list of the site tree: optionally the master pages first (by
@@ -34,6 +36,10 @@ public:
 
     static bool ShowsFileNames();
 
+    // Sized to the widest entry, the minimum is the size hint: the base
+    // class would measure every entry again to find it.
+    QSize minimumSizeHint() const override;
+
 private:
     struct Entry
     {
@@ -42,7 +48,10 @@ private:
         Spread* page = nullptr;
         bool allPages = false;
     };
-    void AddNodes(WebTree* first, int depth, bool fileNames);
+    // The spread of each page's properties, found in one walk of the
+    // spreads: asked node by node, every look-up walks them all again.
+    using SpreadsOfPages = std::unordered_map<const WebPageProperties*, Spread*>;
+    void AddNodes(WebTree* first, int depth, bool fileNames, const SpreadsOfPages& spreads, QStringList& texts);
     const Entry* Selected() const;
 
     DornelDoc* m_pDocument = nullptr;

@@ -138,8 +138,12 @@ BOOL WebPageAppearanceDlg::OnInitDialog()
     m_pSource->Fill(m_pDocument, true);
     if (!m_pSource->SelectNode(m_pAnchor))
         m_pSource->setCurrentIndex(-1);
-    m_pCopying->setVisible(m_bNewPage);
-    m_pPlacementGroup->setVisible(m_bNewPage);
+    // Only hidden explicitly: showing a child of a page not yet shown lays
+    // it out at once, and again when the sheet is shown.
+    if (!m_bNewPage) {
+        m_pCopying->hide();
+        m_pPlacementGroup->hide();
+    }
     connect(m_pCopyObjects, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
     connect(m_pSource, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
     UpdateEnabling();

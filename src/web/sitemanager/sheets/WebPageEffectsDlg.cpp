@@ -35,6 +35,7 @@
 #include "web/export/commands/WebPageTransitionCmd.h"
 #include "web/publish/WebFileNaming.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
+#include "platform/ui/VUIWrappedLabel.h"
 
 namespace {
 
@@ -151,8 +152,8 @@ BOOL WebPageEffectsDlg::OnInitDialog()
               m_pEntryEffect, m_pEntryDuration);
     makeGroup("Page Exit Transition", IDC_EXIT_OVERRIDE, IDC_EXIT_EFFECT, IDC_EXIT_DURATION, m_pExitOverride,
               m_pExitEffect, m_pExitDuration);
-    auto* note = new QLabel(QStringLiteral("Exit transitions will not be shown if the next page has an entry transition"), this);
-    note->setWordWrap(true);
+    auto* note =
+        new VUIWrappedLabel(QStringLiteral("Exit transitions will not be shown if the next page has an entry transition"), this);
     layout->addWidget(note);
     m_pHint = new VUIHintCtrl(this);
     m_pHint->SetHintText(QStringLiteral("Hint\nPage transitions only work in Internet Explorer"));
@@ -184,9 +185,13 @@ BOOL WebPageEffectsDlg::OnInitDialog()
     layout->addWidget(sound);
     layout->addStretch(1);
 
-    m_pEntryOverride->setVisible(!m_bMasterForm);
-    m_pExitOverride->setVisible(!m_bMasterForm);
-    sound->setVisible(!m_bMasterForm);
+    // Only hidden explicitly: showing a child of a page not yet shown lays
+    // it out at once, and again when the sheet is shown.
+    if (m_bMasterForm) {
+        m_pEntryOverride->hide();
+        m_pExitOverride->hide();
+        sound->hide();
+    }
     m_pEntryOverride->setChecked(m_Entry.on);
     m_pExitOverride->setChecked(m_Exit.on);
     if (!m_bMixed[0][0])
