@@ -8,7 +8,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "settings/AppAttributesMgr.h"
 
-SiteTreeCombo::SiteTreeCombo(QWidget* parent) : QComboBox(parent) {}
+SiteTreeCombo::SiteTreeCombo(QWidget* parent) : VUIFittedCombo(parent) {}
 
 bool SiteTreeCombo::ShowsFileNames()
 {
@@ -16,13 +16,6 @@ bool SiteTreeCombo::ShowsFileNames()
     if (AppAttributesMgr* settings = GetAppAttributes())
         settings->Get(CString(u"Web UI Show Pages As Filenames"), show);
     return show;
-}
-
-QSize SiteTreeCombo::minimumSizeHint() const
-{
-    const bool toContents =
-        sizeAdjustPolicy() == AdjustToContents || sizeAdjustPolicy() == AdjustToContentsOnFirstShow;
-    return toContents && minimumContentsLength() == 0 ? sizeHint() : QComboBox::minimumSizeHint();
 }
 
 void SiteTreeCombo::Fill(DornelDoc* document, bool withMasters, const QString& allPagesText)

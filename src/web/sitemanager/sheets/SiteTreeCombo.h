@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QComboBox>
+#include "platform/ui/VUIFittedCombo.h"
 
 #include <unordered_map>
 #include <vector>
@@ -13,7 +13,7 @@ class WebTree;
 // A drop-down list of the site tree: optionally the master pages first (by
 // name), then every node of the site tree in site order, indented by depth
 // and shown by title or, as the setting asks, by output file name.
-class SiteTreeCombo : public QComboBox
+class SiteTreeCombo : public VUIFittedCombo
 {
     Q_OBJECT
 
@@ -35,10 +35,6 @@ public:
     bool SelectMaster(const Spread* master);
 
     static bool ShowsFileNames();
-
-    // Sized to the widest entry, the minimum is the size hint: the base
-    // class would measure every entry again to find it.
-    QSize minimumSizeHint() const override;
 
 private:
     struct Entry

@@ -29,6 +29,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
+#include "platform/ui/VUIFittedCombo.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ BOOL WebPageAppearanceDlg::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_pAlignment = new QComboBox(this);
+    m_pAlignment = new VUIFittedCombo(this);
     m_pAlignment->setObjectName(QString::number(IDC_ALIGNMENT));
     m_pAlignment->addItems({QStringLiteral("Use Site setting"), QStringLiteral("Left"), QStringLiteral("Centred")});
     m_pAlignment->setCurrentIndex(m_nAlignment >= 0 && m_nAlignment < 3 ? m_nAlignment : 0);
@@ -133,6 +134,7 @@ BOOL WebPageAppearanceDlg::OnInitDialog()
     layout->addWidget(m_pPlacementGroup);
     layout->addStretch(1);
 
+    m_pSource->ShareMeasuresWith(*m_pAnchorCombo);
     m_pAnchorCombo->Fill(m_pDocument, false);
     m_pAnchorCombo->SelectNode(m_pAnchor);
     m_pSource->Fill(m_pDocument, true);

@@ -27,6 +27,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
+#include "platform/ui/VUIFittedCombo.h"
 #include "platform/ui/VUIHintCtrl.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -56,9 +57,9 @@ const char16_t* const kImportSection = u"Import/Export Options";
 bool g_bEmbedChoice = true;
 
 
-QComboBox* MakeEffectCombo(QWidget* parent, UINT id)
+VUIFittedCombo* MakeEffectCombo(QWidget* parent, UINT id)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new VUIFittedCombo(parent);
     combo->setObjectName(QString::number(id));
     for (int i = 0; i < WebPageEffectsDlg::kEffectCount; ++i)
         combo->addItem(QString::fromLatin1(kEffectNames[i]), i);
@@ -152,6 +153,10 @@ BOOL WebPageEffectsDlg::OnInitDialog()
               m_pEntryEffect, m_pEntryDuration);
     makeGroup("Page Exit Transition", IDC_EXIT_OVERRIDE, IDC_EXIT_EFFECT, IDC_EXIT_DURATION, m_pExitOverride,
               m_pExitEffect, m_pExitDuration);
+    // The two lists hold the same names.
+    if (auto* entry = qobject_cast<VUIFittedCombo*>(m_pEntryEffect))
+        if (auto* exit = qobject_cast<VUIFittedCombo*>(m_pExitEffect))
+            entry->ShareMeasuresWith(*exit);
     auto* note =
         new VUIWrappedLabel(QStringLiteral("Exit transitions will not be shown if the next page has an entry transition"), this);
     layout->addWidget(note);
