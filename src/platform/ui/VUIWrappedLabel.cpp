@@ -2,6 +2,11 @@
 
 #include <QEvent>
 #include <QPixmap>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
+#include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -27,6 +32,34 @@ void VUIWrappedLabel::Forget() const
 {
     m_nRemembered = 0;
     m_nNext = 0;
+    m_pDocument.reset();
+}
+
+bool VUIWrappedLabel::LaysOutRichTextItself(int width) const
+{
+    const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    return rich && width >= 0 && margin() == 0 && indent() <= 0 && frameWidth() == 0 &&
+           contentsMargins().isNull() && minimumWidth() == 0 && minimumHeight() == 0 && pixmap().isNull();
+}
+
+int VUIWrappedLabel::RichTextHeight(int width) const
+{
+    if (!m_pDocument) {
+        // Set up as the base class sets up the document it shows.
+        m_pDocument = std::make_unique<QTextDocument>();
+        m_pDocument->setUndoRedoEnabled(false);
+        m_pDocument->setDefaultFont(font());
+        m_pDocument->setHtml(text());
+        QTextOption option = m_pDocument->defaultTextOption();
+        option.setAlignment(alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        m_pDocument->setDefaultTextOption(option);
+        QTextFrameFormat frame = m_pDocument->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        m_pDocument->rootFrame()->setFrameFormat(frame);
+    }
+    m_pDocument->setTextWidth(width);
+    return qCeil(m_pDocument->size().height());
 }
 
 int VUIWrappedLabel::heightForWidth(int width) const
@@ -39,7 +72,8 @@ int VUIWrappedLabel::heightForWidth(int width) const
     for (int i = 0; i < m_nRemembered; ++i)
         if (m_Widths[size_t(i)] == width)
             return m_Heights[size_t(i)];
-    const int height = QLabel::heightForWidth(width);
+    const int height =
+        wordWrap() && LaysOutRichTextItself(width) ? RichTextHeight(width) : QLabel::heightForWidth(width);
     m_Widths[size_t(m_nNext)] = width;
     m_Heights[size_t(m_nNext)] = height;
     m_nNext = (m_nNext + 1) % kRemembered;
@@ -49,7 +83,17 @@ int VUIWrappedLabel::heightForWidth(int width) const
 
 void VUIWrappedLabel::changeEvent(QEvent* event)
 {
-    // Font, style, direction and the rest reach the text's layout here.
-    Forget();
+    // The font, style and direction reach the text's layout here.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ContentsRectChange:
+        Forget();
+        break;
+    default:
+        break;
+    }
     QLabel::changeEvent(event);
 }

@@ -4,6 +4,9 @@
 #include <QMargins>
 
 #include <array>
+#include <memory>
+
+class QTextDocument;
 
 // A word-wrapped label that remembers its height for the last few widths.
 // Nested layouts ask a wrapped label's height for the same widths again and
@@ -42,6 +45,12 @@ private:
     };
     Shape CurrentShape() const;
     void Forget() const;
+    // Rich text laid out in a document of its own kept at the last width:
+    // the base class lays its document out at the width asked and again
+    // at the width it had. Only for a label of no margins, indent, frame
+    // or minimum size.
+    bool LaysOutRichTextItself(int width) const;
+    int RichTextHeight(int width) const;
 
     static constexpr int kRemembered = 8;
     mutable Shape m_Shape;
@@ -49,4 +58,5 @@ private:
     mutable std::array<int, kRemembered> m_Heights{};
     mutable int m_nRemembered = 0;
     mutable int m_nNext = 0;
+    mutable std::unique_ptr<QTextDocument> m_pDocument;
 };

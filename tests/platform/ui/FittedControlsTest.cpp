@@ -47,8 +47,14 @@ TEST(VUIWrappedLabel, HeightsForWidthsMatchAPlainWrappedLabel)
         {"contents margins", Qt::RichText, [](QLabel& label) { label.setContentsMargins(20, 0, 25, 0); }},
         {"minimum width", Qt::PlainText, [](QLabel& label) { label.setMinimumWidth(260); }},
         {"format", Qt::PlainText, [](QLabel& label) { label.setTextFormat(Qt::RichText); }},
+        {"rich to plain", Qt::RichText, [](QLabel& label) { label.setTextFormat(Qt::PlainText); }},
+        {"rich font", Qt::RichText, [bigger](QLabel& label) { label.setFont(bigger); }},
+        {"rich new text", Qt::RichText, [](QLabel& label) { label.setText(QStringLiteral("<i>Note</i><br>Short")); }},
+        {"rich centred", Qt::RichText, [](QLabel& label) { label.setAlignment(Qt::AlignCenter); }},
+        {"rich minimum width", Qt::RichText, [](QLabel& label) { label.setMinimumWidth(150); }},
+        {"rich indent", Qt::RichText, [](QLabel& label) { label.setIndent(14); }},
     };
-    const int widths[] = {40, 120, 200, 120, 333, 40, 640, 200};
+    const int widths[] = {0, 40, 120, 200, 120, 333, 40, 640, 200, 1, 77, 451, 452, 1000};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const QString text = test.format == Qt::RichText ? QStringLiteral("<b>Hint</b><br>") + kLongText : kLongText;
