@@ -33,6 +33,8 @@ void VUIWrappedLabel::Forget() const
     m_nRemembered = 0;
     m_nNext = 0;
     m_pDocument.reset();
+    m_Hint = QSize();
+    m_Minimum = QSize();
 }
 
 bool VUIWrappedLabel::LaysOutRichTextItself(int width) const
@@ -42,7 +44,7 @@ bool VUIWrappedLabel::LaysOutRichTextItself(int width) const
            contentsMargins().isNull() && minimumWidth() == 0 && minimumHeight() == 0 && pixmap().isNull();
 }
 
-int VUIWrappedLabel::RichTextHeight(int width) const
+QTextDocument& VUIWrappedLabel::RichText() const
 {
     if (!m_pDocument) {
         // Set up as the base class sets up the document it shows.
@@ -58,8 +60,54 @@ int VUIWrappedLabel::RichTextHeight(int width) const
         frame.setMargin(0);
         m_pDocument->rootFrame()->setFrameFormat(frame);
     }
-    m_pDocument->setTextWidth(width);
-    return qCeil(m_pDocument->size().height());
+    return *m_pDocument;
+}
+
+int VUIWrappedLabel::RichTextHeight(int width) const
+{
+    QTextDocument& document = RichText();
+    document.setTextWidth(width);
+    return qCeil(document.size().height());
+}
+
+void VUIWrappedLabel::MeasureRichText() const
+{
+    QTextDocument& document = RichText();
+    const auto laidOut = [&document] {
+        const QSizeF size = document.size();
+        return QSize(qCeil(size.width()), qCeil(size.height()));
+    };
+    // The hint at the width the text wraps to best; the minimum one line
+    // high and as wide as the widest word.
+    document.adjustSize();
+    m_Hint = laidOut();
+    document.setTextWidth(QWIDGETSIZE_MAX);
+    const int lineHeight = laidOut().height();
+    document.setTextWidth(0);
+    m_Minimum = QSize(laidOut().width(), std::min(lineHeight, m_Hint.height()));
+}
+
+QSize VUIWrappedLabel::sizeHint() const
+{
+    minimumSizeHint();
+    return m_Hint.isValid() ? m_Hint : QLabel::sizeHint();
+}
+
+QSize VUIWrappedLabel::minimumSizeHint() const
+{
+    ensurePolished();
+    Shape shape = CurrentShape();
+    if (!(shape == m_Shape)) {
+        m_Shape = std::move(shape);
+        Forget();
+    }
+    if (!wordWrap() || !LaysOutRichTextItself(0)) {
+        m_Hint = QSize();
+        return QLabel::minimumSizeHint();
+    }
+    if (!m_Minimum.isValid())
+        MeasureRichText();
+    return m_Minimum;
 }
 
 int VUIWrappedLabel::heightForWidth(int width) const

@@ -23,6 +23,8 @@ public:
     ~VUIWrappedLabel() override;
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -50,7 +52,10 @@ private:
     // at the width it had. Only for a label of no margins, indent, frame
     // or minimum size.
     bool LaysOutRichTextItself(int width) const;
+    QTextDocument& RichText() const;
     int RichTextHeight(int width) const;
+    // The size hint and minimum of rich text, found in the one document.
+    void MeasureRichText() const;
 
     static constexpr int kRemembered = 8;
     mutable Shape m_Shape;
@@ -59,4 +64,6 @@ private:
     mutable int m_nRemembered = 0;
     mutable int m_nNext = 0;
     mutable std::unique_ptr<QTextDocument> m_pDocument;
+    mutable QSize m_Hint;
+    mutable QSize m_Minimum;
 };

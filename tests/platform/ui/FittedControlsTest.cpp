@@ -34,6 +34,9 @@ TEST(VUIWrappedLabel, HeightsForWidthsMatchAPlainWrappedLabel)
         const char* name;
         Qt::TextFormat format;
         LabelChange change;
+        // The base class keeps its hints across a new minimum width; rich
+        // text measured by the label itself is measured again.
+        bool measuredAgain = false;
     };
     QFont bigger;
     bigger.setPointSize(bigger.pointSize() + 6);
@@ -51,7 +54,7 @@ TEST(VUIWrappedLabel, HeightsForWidthsMatchAPlainWrappedLabel)
         {"rich font", Qt::RichText, [bigger](QLabel& label) { label.setFont(bigger); }},
         {"rich new text", Qt::RichText, [](QLabel& label) { label.setText(QStringLiteral("<i>Note</i><br>Short")); }},
         {"rich centred", Qt::RichText, [](QLabel& label) { label.setAlignment(Qt::AlignCenter); }},
-        {"rich minimum width", Qt::RichText, [](QLabel& label) { label.setMinimumWidth(150); }},
+        {"rich minimum width", Qt::RichText, [](QLabel& label) { label.setMinimumWidth(150); }, true},
         {"rich indent", Qt::RichText, [](QLabel& label) { label.setIndent(14); }},
     };
     const int widths[] = {0, 40, 120, 200, 120, 333, 40, 640, 200, 1, 77, 451, 452, 1000};
@@ -65,8 +68,17 @@ TEST(VUIWrappedLabel, HeightsForWidthsMatchAPlainWrappedLabel)
         plain.setTextFormat(test.format);
         for (const int width : widths)
             ASSERT_EQ(remembering.heightForWidth(width), plain.heightForWidth(width)) << width;
+        ASSERT_EQ(remembering.sizeHint(), plain.sizeHint());
+        ASSERT_EQ(remembering.minimumSizeHint(), plain.minimumSizeHint());
         test.change(remembering);
         test.change(plain);
+        QLabel fresh(text);
+        fresh.setWordWrap(true);
+        fresh.setTextFormat(test.format);
+        test.change(fresh);
+        const QLabel& expected = test.measuredAgain ? fresh : plain;
+        EXPECT_EQ(remembering.sizeHint(), expected.sizeHint());
+        EXPECT_EQ(remembering.minimumSizeHint(), expected.minimumSizeHint());
         for (const int width : widths)
             EXPECT_EQ(remembering.heightForWidth(width), plain.heightForWidth(width)) << width;
     }
@@ -84,6 +96,8 @@ TEST(VUIWrappedLabel, HintStaysWrappedRichText)
     EXPECT_EQ(hint.textFormat(), Qt::RichText);
     for (const int width : {90, 300, 90})
         EXPECT_EQ(hint.heightForWidth(width), plain.heightForWidth(width)) << width;
+    EXPECT_EQ(hint.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(hint.minimumSizeHint(), plain.minimumSizeHint());
 }
 
 // Fills a combo box with the entries.
