@@ -329,7 +329,17 @@ bool CPropertySheet::ActivatePage(int index, bool notifyOld)
         return false;
     }
     m_nActive = index;
+    // A sheet not yet shown lays its page out when it is shown: laid out
+    // now, each page visited before that would be laid out at a size it
+    // does not keep.
+    QLayout* pageLayout = isVisible() ? nullptr : page->layout();
+    if (pageLayout && pageLayout->isEnabled())
+        pageLayout->setEnabled(false);
+    else
+        pageLayout = nullptr;
     m_pStack->setCurrentWidget(page);
+    if (pageLayout)
+        pageLayout->setEnabled(true);
     {
         const QSignalBlocker block(m_pTabs);
         m_pTabs->setCurrentIndex(index);

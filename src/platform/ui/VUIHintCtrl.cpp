@@ -1,8 +1,7 @@
 #include "platform/ui/VUIHintCtrl.h"
 
-VUIHintCtrl::VUIHintCtrl(QWidget* parent) : QLabel(parent)
+VUIHintCtrl::VUIHintCtrl(QWidget* parent) : VUIWrappedLabel(parent)
 {
-    setWordWrap(true);
     setTextFormat(Qt::RichText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/ui/VUIWrappedLabel.h"
 
 // A dialog's hint: its first line a bold heading, the rest wrapped below.
-class VUIHintCtrl : public QLabel
+class VUIHintCtrl : public VUIWrappedLabel
 {
     Q_OBJECT
 

@@ -405,3 +405,35 @@ TEST(PropertySheet, CtrlTabStepsThroughThePages)
     c.m_bAllowKill = false;
     EXPECT_EQ(press(Qt::ControlModifier, Qt::Key_Tab), 2);
 }
+
+// Pages visited before the sheet is shown are laid out when they show: the
+// one the sheet opens on when it opens, the others when they are chosen.
+TEST(PropertySheet, PagesVisitedBeforeShowingAreLaidOutWhenShown)
+{
+    for (const int last : {0, 1, 2}) {
+        SCOPED_TRACE(last);
+        Log log;
+        LoggingPage a("a", log), b("b", log), c("c", log);
+        LoggingPage* pages[] = {&a, &b, &c};
+        CPropertySheet sheet(CString(u"Sheet"));
+        for (LoggingPage* page : pages)
+            sheet.AddPage(page);
+        Open(sheet);
+        for (int i = 2; i >= 0; --i)
+            sheet.SetActivePage(i);
+        sheet.SetActivePage(last);
+        sheet.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        const auto laidOut = [](LoggingPage& page) {
+            const QMargins margins = page.layout()->contentsMargins();
+            return page.layout()->isEnabled() && page.m_pEdit->height() > 0 &&
+                   page.m_pEdit->width() == page.width() - margins.left() - margins.right();
+        };
+        EXPECT_TRUE(laidOut(*pages[last]));
+        for (int i = 0; i < 3; ++i) {
+            sheet.SetActivePage(i);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(laidOut(*pages[i])) << i;
+        }
+    }
+}

@@ -8,7 +8,7 @@
 #include "model/webinfo/WebPageProperties.h"
 #include "settings/AppAttributesMgr.h"
 
-SiteTreeCombo::SiteTreeCombo(QWidget* parent) : QComboBox(parent) {}
+SiteTreeCombo::SiteTreeCombo(QWidget* parent) : VUIFittedCombo(parent) {}
 
 bool SiteTreeCombo::ShowsFileNames()
 {
@@ -25,11 +25,13 @@ void SiteTreeCombo::Fill(DornelDoc* document, bool withMasters, const QString& a
     m_Entries.clear();
     if (!document)
         return;
+    // The entries go in at once at the end.
+    QStringList texts;
     if (!allPagesText.isEmpty()) {
         Entry entry;
         entry.allPages = true;
         m_Entries.push_back(entry);
-        addItem(allPagesText);
+        texts << allPagesText;
     }
     if (withMasters) {
         std::vector<CString> names;
@@ -38,27 +40,35 @@ void SiteTreeCombo::Fill(DornelDoc* document, bool withMasters, const QString& a
             Entry entry;
             entry.master = document->GetMasterSpread(i);
             m_Entries.push_back(entry);
-            addItem(i < int(names.size()) ? names[size_t(i)].ToQString() : QString());
+            texts << (i < int(names.size()) ? names[size_t(i)].ToQString() : QString());
         }
     }
-    if (WebSiteProperties* site = document->GetWebSiteProperties())
-        AddNodes(site->GetFirstNode(), 0, ShowsFileNames());
+    if (WebSiteProperties* site = document->GetWebSiteProperties()) {
+        SpreadsOfPages spreads;
+        for (int i = 0; i < document->GetSpreadCount(); ++i)
+            if (Spread* spread = document->GetSpread(i); spread && spread->GetPageProperties())
+                spreads.emplace(spread->GetPageProperties(), spread);
+        AddNodes(site->GetFirstNode(), 0, ShowsFileNames(), spreads, texts);
+    }
+    addItems(texts);
 }
 
-void SiteTreeCombo::AddNodes(WebTree* first, int depth, bool fileNames)
+void SiteTreeCombo::AddNodes(WebTree* first, int depth, bool fileNames, const SpreadsOfPages& spreads,
+                             QStringList& texts)
 {
     for (WebTree* node = first; node; node = static_cast<WebTree*>(node->GetNextSibling())) {
         Entry entry;
         entry.node = node;
         QString text = node->GetTitle().ToQString();
         if (auto* page = dynamic_cast<WebSiteDocPage*>(node)) {
-            entry.page = m_pDocument->FindSpreadForSitePage(page);
+            const auto found = page->GetPageProperties() ? spreads.find(page->GetPageProperties()) : spreads.end();
+            entry.page = found != spreads.end() ? found->second : nullptr;
             if (fileNames && entry.page && entry.page->GetPageProperties())
                 text = entry.page->GetPageProperties()->GetOutputPath().ToQString();
         }
         m_Entries.push_back(entry);
-        addItem(QString(depth * 4, QLatin1Char(' ')) + text);
-        AddNodes(static_cast<WebTree*>(node->GetFirstChild()), depth + 1, fileNames);
+        texts << QString(depth * 4, QLatin1Char(' ')) + text;
+        AddNodes(static_cast<WebTree*>(node->GetFirstChild()), depth + 1, fileNames, spreads, texts);
     }
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QComboBox>
+#include "platform/ui/VUIFittedCombo.h"
 
+#include <unordered_map>
 #include <vector>
 
 class DornelDoc;
 class Spread;
+class WebPageProperties;
 class WebTree;
 
 // A drop-down list of the site tree: optionally the master pages first (by
 // name), then every node of the site tree in site order, indented by depth
 // and shown by title or, as the setting asks, by output file name.
-class SiteTreeCombo : public QComboBox
+class SiteTreeCombo : public VUIFittedCombo
 {
     Q_OBJECT
 
@@ -42,7 +44,10 @@ private:
         Spread* page = nullptr;
         bool allPages = false;
     };
-    void AddNodes(WebTree* first, int depth, bool fileNames);
+    // The spread of each page's properties, found in one walk of the
+    // spreads: asked node by node, every look-up walks them all again.
+    using SpreadsOfPages = std::unordered_map<const WebPageProperties*, Spread*>;
+    void AddNodes(WebTree* first, int depth, bool fileNames, const SpreadsOfPages& spreads, QStringList& texts);
     const Entry* Selected() const;
 
     DornelDoc* m_pDocument = nullptr;

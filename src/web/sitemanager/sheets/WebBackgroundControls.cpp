@@ -20,6 +20,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/gdi/colour/CRGBColour.h"
 #include "platform/gdi/DocResource.h"
+#include "platform/ui/VUIFittedCombo.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
 #include "platform/ui/swatches/VUIColourButton.h"
@@ -79,13 +80,13 @@ void WebBackgroundControls::Build(QGridLayout* grid, int row, const Ids& ids)
     named(m_pExportOptions, ids.exportOptions);
     grid->addWidget(m_pScrolls, row + 3, 0, 1, 2);
     grid->addWidget(m_pExportOptions, row + 3, 3);
-    m_pRepeat = new QComboBox(m_pParent);
+    m_pRepeat = new VUIFittedCombo(m_pParent);
     named(m_pRepeat, ids.repeat);
     m_pRepeat->addItems({QStringLiteral("None"), QStringLiteral("Horizontal"), QStringLiteral("Vertical"),
                          QStringLiteral("Tiled")});
     grid->addWidget(new QLabel(QStringLiteral("Repeat:"), m_pParent), row + 4, 0);
     grid->addWidget(m_pRepeat, row + 4, 1);
-    m_pPosition = new QComboBox(m_pParent);
+    m_pPosition = new VUIFittedCombo(m_pParent);
     named(m_pPosition, ids.position);
     m_pPosition->addItems({QStringLiteral("Top Left"), QStringLiteral("Top Center"), QStringLiteral("Top Right"),
                            QStringLiteral("Center Left"), QStringLiteral("Center Center"),

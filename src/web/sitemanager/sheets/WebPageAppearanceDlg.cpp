@@ -29,6 +29,7 @@
 #include "platform/common/VCUnit.h"
 #include "platform/ui/units/VUIUnitSpinningEdit.h"
 #include "web/sitemanager/sheets/SiteTreeCombo.h"
+#include "platform/ui/VUIFittedCombo.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ BOOL WebPageAppearanceDlg::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_pAlignment = new QComboBox(this);
+    m_pAlignment = new VUIFittedCombo(this);
     m_pAlignment->setObjectName(QString::number(IDC_ALIGNMENT));
     m_pAlignment->addItems({QStringLiteral("Use Site setting"), QStringLiteral("Left"), QStringLiteral("Centred")});
     m_pAlignment->setCurrentIndex(m_nAlignment >= 0 && m_nAlignment < 3 ? m_nAlignment : 0);
@@ -133,13 +134,18 @@ BOOL WebPageAppearanceDlg::OnInitDialog()
     layout->addWidget(m_pPlacementGroup);
     layout->addStretch(1);
 
+    m_pSource->ShareMeasuresWith(*m_pAnchorCombo);
     m_pAnchorCombo->Fill(m_pDocument, false);
     m_pAnchorCombo->SelectNode(m_pAnchor);
     m_pSource->Fill(m_pDocument, true);
     if (!m_pSource->SelectNode(m_pAnchor))
         m_pSource->setCurrentIndex(-1);
-    m_pCopying->setVisible(m_bNewPage);
-    m_pPlacementGroup->setVisible(m_bNewPage);
+    // Only hidden explicitly: showing a child of a page not yet shown lays
+    // it out at once, and again when the sheet is shown.
+    if (!m_bNewPage) {
+        m_pCopying->hide();
+        m_pPlacementGroup->hide();
+    }
     connect(m_pCopyObjects, &QCheckBox::toggled, this, [this] { UpdateEnabling(); });
     connect(m_pSource, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
     UpdateEnabling();

@@ -27,6 +27,7 @@
 #include "platform/gdi/DocResource.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
+#include "platform/ui/VUIFittedCombo.h"
 #include "platform/ui/VUIHintCtrl.h"
 #include "model/webinfo/WebPathHelpers.h"
 #include "model/webinfo/WebSiteDirectory.h"
@@ -35,6 +36,7 @@
 #include "web/export/commands/WebPageTransitionCmd.h"
 #include "web/publish/WebFileNaming.h"
 #include "web/publish/ui/WebDirBrowserDlg.h"
+#include "platform/ui/VUIWrappedLabel.h"
 
 namespace {
 
@@ -55,9 +57,9 @@ const char16_t* const kImportSection = u"Import/Export Options";
 bool g_bEmbedChoice = true;
 
 
-QComboBox* MakeEffectCombo(QWidget* parent, UINT id)
+VUIFittedCombo* MakeEffectCombo(QWidget* parent, UINT id)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new VUIFittedCombo(parent);
     combo->setObjectName(QString::number(id));
     for (int i = 0; i < WebPageEffectsDlg::kEffectCount; ++i)
         combo->addItem(QString::fromLatin1(kEffectNames[i]), i);
@@ -151,8 +153,12 @@ BOOL WebPageEffectsDlg::OnInitDialog()
               m_pEntryEffect, m_pEntryDuration);
     makeGroup("Page Exit Transition", IDC_EXIT_OVERRIDE, IDC_EXIT_EFFECT, IDC_EXIT_DURATION, m_pExitOverride,
               m_pExitEffect, m_pExitDuration);
-    auto* note = new QLabel(QStringLiteral("Exit transitions will not be shown if the next page has an entry transition"), this);
-    note->setWordWrap(true);
+    // The two lists hold the same names.
+    if (auto* entry = qobject_cast<VUIFittedCombo*>(m_pEntryEffect))
+        if (auto* exit = qobject_cast<VUIFittedCombo*>(m_pExitEffect))
+            entry->ShareMeasuresWith(*exit);
+    auto* note =
+        new VUIWrappedLabel(QStringLiteral("Exit transitions will not be shown if the next page has an entry transition"), this);
     layout->addWidget(note);
     m_pHint = new VUIHintCtrl(this);
     m_pHint->SetHintText(QStringLiteral("Hint\nPage transitions only work in Internet Explorer"));
@@ -184,9 +190,13 @@ BOOL WebPageEffectsDlg::OnInitDialog()
     layout->addWidget(sound);
     layout->addStretch(1);
 
-    m_pEntryOverride->setVisible(!m_bMasterForm);
-    m_pExitOverride->setVisible(!m_bMasterForm);
-    sound->setVisible(!m_bMasterForm);
+    // Only hidden explicitly: showing a child of a page not yet shown lays
+    // it out at once, and again when the sheet is shown.
+    if (m_bMasterForm) {
+        m_pEntryOverride->hide();
+        m_pExitOverride->hide();
+        sound->hide();
+    }
     m_pEntryOverride->setChecked(m_Entry.on);
     m_pExitOverride->setChecked(m_Exit.on);
     if (!m_bMixed[0][0])

@@ -27,6 +27,7 @@
 #include "web/export/EnsureSiteFolders.h"
 #include "web/sitemanager/sheets/SitePathParts.h"
 #include "web/sitemanager/sheets/WebPageBrowserDlg.h"
+#include "platform/ui/VUIWrappedLabel.h"
 
 WebPageNavigationDlg::WebPageNavigationDlg(DornelDoc* document, Spread* spread)
     : CPropertyPage(IDD), m_pDocument(document), m_pSpread(spread)
@@ -138,10 +139,9 @@ BOOL WebPageNavigationDlg::OnInitDialog()
 
     auto* redirect = new QGroupBox(QStringLiteral("Redirect"), this);
     auto* redirectBox = new QVBoxLayout(redirect);
-    auto* text = new QLabel(
+    auto* text = new VUIWrappedLabel(
         QStringLiteral("You can set this page to automatically redirect to another page after a given time interval."),
         redirect);
-    text->setWordWrap(true);
     redirectBox->addWidget(text);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Redirect to:"), redirect));

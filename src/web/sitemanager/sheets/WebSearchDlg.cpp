@@ -12,6 +12,7 @@
 #include "document/DornelDoc.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "platform/ui/VUIWrappedLabel.h"
 
 WebSearchDlg::WebSearchDlg(DornelDoc* document, bool siteForm, Spread* spread)
     : CPropertyPage(siteForm ? IDD_SITE : IDD), m_pDocument(document), m_bSiteForm(siteForm)
@@ -49,23 +50,21 @@ CString WebSearchDlg::TrimKeywords(const CString& keywords)
 BOOL WebSearchDlg::OnInitDialog()
 {
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(
+    QLabel* label = new VUIWrappedLabel(
         m_bSiteForm
             ? QStringLiteral("Enter the &description to be displayed when a search engine finds a page on your web site:")
             : QStringLiteral("Enter the &description to be displayed when a search engine finds this page of your Web site:"),
         this);
-    label->setWordWrap(true);
     m_pDescription = new QPlainTextEdit(m_strDescription.ToQString(), this);
     m_pDescription->setObjectName(QString::number(IDC_DESCRIPTION));
     label->setBuddy(m_pDescription);
     layout->addWidget(label);
     layout->addWidget(m_pDescription);
-    label = new QLabel(m_bSiteForm ? QStringLiteral("Enter a list of words for &search engines to use to find pages on "
+    label = new VUIWrappedLabel(m_bSiteForm ? QStringLiteral("Enter a list of words for &search engines to use to find pages on "
                                                     "your Web site, e.g. octopuses,jelly fish,star fish:")
                                    : QStringLiteral("Enter a list of words for &search engines to use to find this page "
                                                     "of your Web site, e.g. octopuses,jelly fish,star fish:"),
                        this);
-    label->setWordWrap(true);
     m_pKeywords = new QPlainTextEdit(m_strKeywords.ToQString(), this);
     m_pKeywords->setObjectName(QString::number(IDC_KEYWORDS));
     label->setBuddy(m_pKeywords);
@@ -88,12 +87,11 @@ BOOL WebSearchDlg::OnInitDialog()
         m_pLanguage->addItem(QString::fromLatin1(code));
     m_pLanguage->setEditText(m_strLanguage.ToQString());
     layout->addWidget(m_pLanguage);
-    auto* note = new QLabel(
+    auto* note = new VUIWrappedLabel(
         m_bSiteForm
             ? QStringLiteral("(If pages are multi-lingual, you can specify several language codes separated by commas).")
             : QStringLiteral("(If page is multi-lingual, you can specify several language codes separated by commas)."),
         this);
-    note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch(1);
     return TRUE;

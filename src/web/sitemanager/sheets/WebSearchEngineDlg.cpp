@@ -21,6 +21,7 @@
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
 #include "platform/ui/VUIHintCtrl.h"
+#include "platform/ui/VUIFittedCombo.h"
 
 namespace {
 
@@ -117,9 +118,9 @@ BOOL WebSearchEngineDlg::OnInitDialog()
     m_pLastModified = box("Display when page was last modified", IDC_LAST_MODIFIED, sitemap);
     m_pShowFrequency = box("Display page change frequency:", IDC_SHOW_FREQUENCY, sitemap);
     m_pShowPriority = box("Display page priority:", IDC_SHOW_PRIORITY, sitemap);
-    m_pFrequency = new QComboBox(sitemap);
+    m_pFrequency = new VUIFittedCombo(sitemap);
     m_pFrequency->setObjectName(QString::number(IDC_FREQUENCY));
-    m_pPriority = new QComboBox(sitemap);
+    m_pPriority = new VUIFittedCombo(sitemap);
     m_pPriority->setObjectName(QString::number(IDC_PRIORITY));
     FillSitemapLists(m_pFrequency, m_pPriority);
     grid->addWidget(m_pLastModified, 0, 0, 1, 2);

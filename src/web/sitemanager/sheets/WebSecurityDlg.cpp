@@ -10,6 +10,7 @@
 #include "commands/web/WebPagePropertiesCmd.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "platform/ui/VUIWrappedLabel.h"
 
 WebSecurityDlg::WebSecurityDlg(DornelDoc* /*document*/, Spread* spread) : CPropertyPage(IDD)
 {
@@ -46,9 +47,7 @@ BOOL WebSecurityDlg::OnInitDialog()
           "which passwords they will use.",
           "If the user group is deleted after this site is published, no users will be able to view this page - even "
           "with a password."}) {
-        auto* label = new QLabel(QString::fromUtf8(text), group);
-        label->setWordWrap(true);
-        box->addWidget(label);
+        box->addWidget(new VUIWrappedLabel(QString::fromUtf8(text), group));
     }
     layout->addWidget(group);
     layout->addStretch(1);
