@@ -169,10 +169,6 @@ void CGalleryCacheLoadThread::Execute()
         GalleryExportJob job;
         if (!LoadGalleryExport(*m_pSet, *image, job) || !job.loaded)
             continue;
-        // A new name is chosen with the files written before it on disk.
-        writer.Wait();
-        if (!NameGalleryExport(*m_pSet, *image, job))
-            continue;
         writer.Start(*m_pSet, *image, std::move(job));
         unsynced = true;
     }

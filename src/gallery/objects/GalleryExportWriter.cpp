@@ -9,7 +9,8 @@ void GalleryExportWriter::Start(CGalleryObject& set, CGalleryImage& image, Galle
     m_pWriting = &image;
     m_write.emplace([this, &set, &image, job = std::move(job)] {
         const DeferredFileSync::Scope scope(m_batch);
-        WriteGalleryExport(set, image, job);
+        if (NameGalleryExport(set, image, job))
+            WriteGalleryExport(set, image, job);
     });
 }
 

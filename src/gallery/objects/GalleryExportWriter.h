@@ -9,10 +9,11 @@ class CGalleryImage;
 class CGalleryObject;
 class DeferredFileSync;
 
-// Writes one image's export files on a kept thread while the load thread
-// decodes the next picture: encoding and writing them costs about a third
-// of the decoding. One write is under way at a time, and the image and its
-// files are the write's until it ends.
+// Names a loaded image and writes its export files on a kept thread while
+// the load thread decodes the next picture: naming, encoding and writing
+// cost about a third of the decoding. One write is under way at a time, so
+// that each name is chosen with the files before it on disk, and the image
+// and its files are the write's until it ends.
 class GalleryExportWriter
 {
 public:
@@ -22,7 +23,8 @@ public:
     GalleryExportWriter(const GalleryExportWriter&) = delete;
     GalleryExportWriter& operator=(const GalleryExportWriter&) = delete;
 
-    // Waits for the write under way, then begins the image's.
+    // Waits for the write under way, then begins the image's: its name
+    // while it has none, then its files.
     void Start(CGalleryObject& set, CGalleryImage& image, GalleryExportJob job);
     // Waits for the write under way, if any.
     void Wait();
