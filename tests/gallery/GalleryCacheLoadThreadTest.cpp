@@ -124,6 +124,40 @@ TEST_F(GalleryCacheLoadThreadTest, QueuedPhotosGetRecordsExportPicturesAndThumbn
     EXPECT_EQ(images[0]->GetOriginalSize(), CSize(1600, 1200));
 }
 
+// Copies of one photo have one checksum: each must still get a name of its
+// own, the next free one, and its own files under it.
+TEST_F(GalleryCacheLoadThreadTest, CopiesOfOnePhotoGetConsecutiveNamesAndFilesOfTheirOwn)
+{
+    const QString path = dir.filePath(QStringLiteral("same.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Photo(QSize(1600, 1200), qRgb(30, 140, 200)));
+    file.close();
+    std::vector<CGalleryImage*> images;
+    for (int i = 1; i <= 6; ++i) {
+        set->InsertImage(std::make_unique<CGalleryImage>(nullptr, CString(path), i, i));
+        images.push_back(set->GetImage(i - 1));
+        images.back()->SetRotation(i % 2);
+        images.back()->SetRegenFlags(CGalleryImage::kBuildRecord);
+        set->EnqueueLoad(images.back(), true);
+    }
+    set->WaitForLoad();
+    const QDir folder(set->GetExportPath().ToQString());
+    bool ok = false;
+    const uint first = images[0]->GetExportName().ToQString().toUInt(&ok, 16);
+    ASSERT_TRUE(ok);
+    for (int i = 0; i < int(images.size()); ++i) {
+        const CGalleryImage* image = images[std::size_t(i)];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(image->GetExportName(), CString(QString::number(std::uint16_t(first + uint(i)), 16)));
+        const QImage exported(folder.filePath(image->GetExportFileName().ToQString()));
+        const QImage thumb(folder.filePath(image->GetThumbFileName().ToQString()));
+        EXPECT_EQ(exported.size(), i % 2 ? QSize(320, 240) : QSize(240, 320));
+        EXPECT_EQ(thumb.size(), i % 2 ? QSize(64, 48) : QSize(48, 64));
+        EXPECT_EQ(CSize(exported.width(), exported.height()), image->GetExportSize());
+    }
+}
+
 TEST_F(GalleryCacheLoadThreadTest, ANamedImageThatNeedsNoRecordIsNotLoaded)
 {
     CGalleryImage* image = Add(1);

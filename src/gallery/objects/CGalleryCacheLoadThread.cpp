@@ -8,8 +8,9 @@
 #include "gallery/objects/CGalleryImage.h"
 #include "gallery/objects/CGalleryObject.h"
 #include "gallery/objects/CacheGalleryImage.h"
-#include "gallery/objects/WriteGalleryExportFiles.h"
+#include "gallery/objects/GalleryExportWriter.h"
 #include "platform/common/files/DeferredFileSync.h"
+#include "platform/gdi/bitmaps/CLtBitmap.h"
 
 namespace {
 
@@ -127,11 +128,14 @@ void CGalleryCacheLoadThread::Execute()
     // flush.
     DeferredFileSync newFiles;
     const DeferredFileSync::Scope syncLater(newFiles);
+    // One image's files are written while the next picture decodes.
+    GalleryExportWriter writer(newFiles);
     bool unsynced = false;
     while (!IsStopRequested()) {
         bool fromA = false;
         CGalleryImage* image = TakeJob(fromA);
         if (!image) {
+            writer.Wait();
             // Jobs queued while the files were synced are taken in this run:
             // the queues only start a run that is not under way.
             if (unsynced) {
@@ -145,6 +149,7 @@ void CGalleryCacheLoadThread::Execute()
             }
             return;
         }
+        writer.WaitFor(*image);
         const bool named = !image->HasNoExportName();
         const int flags = image->GetRegenFlags();
         if (fromA) {
@@ -161,9 +166,13 @@ void CGalleryCacheLoadThread::Execute()
             continue;
         if (named && !(flags & (CGalleryImage::kRegenerateExport | CGalleryImage::kRegenerateThumb)))
             continue;
-        WriteGalleryExportFiles(*m_pSet, *image);
+        GalleryExportJob job;
+        if (!LoadGalleryExport(*m_pSet, *image, job) || !job.loaded)
+            continue;
+        writer.Start(*m_pSet, *image, std::move(job));
         unsynced = true;
     }
+    writer.Wait();
     newFiles.SyncAll(DeferredFileSync::kSyncsInFlight);
     if (manageFile)
         cache->Close(false);

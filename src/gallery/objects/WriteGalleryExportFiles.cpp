@@ -91,25 +91,41 @@ bool WriteGalleryThumbnail(CGalleryObject& set, CGalleryImage& image, const CLtB
     return true;
 }
 
-bool WriteGalleryExportFiles(CGalleryObject& set, CGalleryImage& image)
+bool LoadGalleryExport(CGalleryObject& set, CGalleryImage& image, GalleryExportJob& job)
 {
     const bool noName = image.HasNoExportName();
     const int flags = image.GetRegenFlags();
-    const bool picture = noName || (flags & CGalleryImage::kRegenerateExport);
-    const bool thumb = noName || (flags & CGalleryImage::kRegenerateThumb);
-    if (!picture && !thumb)
+    job.picture = noName || (flags & CGalleryImage::kRegenerateExport);
+    job.thumb = noName || (flags & CGalleryImage::kRegenerateThumb);
+    job.loaded = nullptr;
+    if (!job.picture && !job.thumb)
         return true;
-    const Kernel::CPtr<CLtBitmap> loaded =
-        LoadGalleryBitmap(image, picture ? set.GetImageSize() : set.GetThumbSize());
-    if (!loaded)
+    job.loaded = LoadGalleryBitmap(image, job.picture ? set.GetImageSize() : set.GetThumbSize());
+    return bool(job.loaded);
+}
+
+bool NameGalleryExport(CGalleryObject& set, CGalleryImage& image, const GalleryExportJob& job)
+{
+    if (!image.HasNoExportName())
+        return true;
+    const CString name = MakeGalleryExportName(*job.loaded, set.GetExportPath());
+    if (name.IsEmpty())
         return false;
-    if (noName) {
-        const CString name = MakeGalleryExportName(*loaded, set.GetExportPath());
-        if (name.IsEmpty())
-            return false;
-        image.SetExportName(name);
-    }
-    if (picture && !WriteGalleryExportPicture(set, image, *loaded))
+    image.SetExportName(name);
+    return true;
+}
+
+bool WriteGalleryExport(CGalleryObject& set, CGalleryImage& image, const GalleryExportJob& job)
+{
+    if (job.picture && !WriteGalleryExportPicture(set, image, *job.loaded))
         return false;
-    return !thumb || WriteGalleryThumbnail(set, image, *loaded);
+    return !job.thumb || WriteGalleryThumbnail(set, image, *job.loaded);
+}
+
+bool WriteGalleryExportFiles(CGalleryObject& set, CGalleryImage& image)
+{
+    GalleryExportJob job;
+    if (!LoadGalleryExport(set, image, job))
+        return false;
+    return !job.loaded || (NameGalleryExport(set, image, job) && WriteGalleryExport(set, image, job));
 }

@@ -237,6 +237,26 @@ struct CLtBitmap::OpaqueForm
     QImage converted;
 };
 
+bool CLtBitmap::IsEveryPixelOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return false;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        // The alpha of the whole line at once: a branch a pixel keeps the
+        // loop from being vectorised.
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < width; ++x)
+            all &= line[x];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
+}
+
 QImage CLtBitmap::GetOpaqueImage() const
 {
     if (m_image.isNull())
@@ -248,15 +268,8 @@ QImage CLtBitmap::GetOpaqueImage() const
     if (m_opaque->key != key) {
         // Drawing converted the pixels at every draw, which cost a photo
         // several times its drawing.
-        bool opaque = m_image.format() == QImage::Format_ARGB32_Premultiplied;
-        for (int y = 0; opaque && y < m_image.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
-            for (int x = 0; x < m_image.width(); ++x)
-                if (qAlpha(line[x]) != 255) {
-                    opaque = false;
-                    break;
-                }
-        }
+        const bool opaque =
+            m_image.format() == QImage::Format_ARGB32_Premultiplied && IsEveryPixelOpaque(m_image);
         m_opaque->key = key;
         m_opaque->opaque = opaque;
         m_opaque->converted = opaque ? QImage() : m_image.convertToFormat(QImage::Format_RGB32);

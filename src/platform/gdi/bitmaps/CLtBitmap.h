@@ -62,6 +62,9 @@ public:
     // Whether a picture of that size, claimed by a file of fileSize bytes,
     // may be decoded into buffers of bytesPerPixel bytes a pixel in all.
     static bool IsAllowedDecode(int width, int height, qint64 fileSize, int bytesPerPixel);
+    // Whether every pixel is opaque: true for a form without alpha, read
+    // for the two 32-bit forms with it, false for any other with alpha.
+    static bool IsEveryPixelOpaque(const QImage& image);
 
     // An empty bitmap (no pixels) until Create.
     CLtBitmap();

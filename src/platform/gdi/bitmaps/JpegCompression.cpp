@@ -25,11 +25,20 @@ bool JpegCompression::SaveToMemory(const QImage& image, int compressionFactor, Q
 {
     if (image.isNull())
         return false;
-    QImage opaque(image.size(), QImage::Format_RGB888);
-    opaque.fill(Qt::white);
-    {
+    // Over white an opaque picture is itself: the writer takes the colours
+    // of the 0xAARRGGBB forms as they are, and any other form is only
+    // converted, without a painter's pass over every pixel.
+    QImage opaque;
+    if (!CLtBitmap::IsEveryPixelOpaque(image)) {
+        opaque = QImage(image.size(), QImage::Format_RGB888);
+        opaque.fill(Qt::white);
         QPainter painter(&opaque);
         painter.drawImage(0, 0, image);
+    } else if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32 ||
+               image.format() == QImage::Format_ARGB32_Premultiplied) {
+        opaque = image;
+    } else {
+        opaque = image.convertToFormat(QImage::Format_RGB888);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
