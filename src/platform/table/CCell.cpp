@@ -292,7 +292,8 @@ V2DLtGeneral CCell::GetTransform() const
     const double h = turned ? box.Width() : box.Height();
     V2DLtGeneral transform(V2DLtTranslate(-w / 2, -h / 2));
     transform += V2DLtRotate(m_nRotation);
-    transform += V2DLtTranslate((box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0);
+    // Summed as doubles: a cell far out on a huge table overflows an int.
+    transform += V2DLtTranslate((double(box.left) + box.right) / 2.0, (double(box.top) + box.bottom) / 2.0);
     return transform;
 }
 
