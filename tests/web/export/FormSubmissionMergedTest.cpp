@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUrl>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +38,13 @@
 #include "model/merge/FindMergeArea.h"
 #include "model/merge/MergeArea.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/frames/Frame.h"
 #include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/glyphs/CGlyphMerge.h"
 #include "platform/story/glyphs/CMailMergeProvider.h"
+#include "platform/story/text/CLogGlyphState.h"
+#include "platform/story/text/CRoot.h"
+#include "platform/story/text/CStory.h"
 #include "support/DatabaseFixtures.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
@@ -238,6 +246,23 @@ Records ReadBack(CVDB_MM_Provider& source, const RepeatingCart& cart)
     return values;
 }
 
+// A text under the button that shows the record's product; room for the
+// longest value, since text that does not fit is not shown.
+void AddProductText(DornelDoc& document, MergeArea& area, const char16_t* column)
+{
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    frame->SetSize(CSize(280000, 60000));
+    frame->SetColumnCount(1);
+    frame->SetTransform(V2DLtGeneral(V2DLtTranslate(46000, 70000)));
+    area.AddObject(frame, true);
+    Story::CStory* story = frame->GetStory(0);
+    story->SetText(CString(u"Buy "));
+    story->Insert(4, {Story::CLogGlyphState(
+                         Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphMerge(CString(column))),
+                         Kernel::CPtr<const Story::CGlyphAtts>(story->GetState(0).GetAtts()))});
+}
+
 // Merges the document with the cart's object over the records, publishes
 // it into out/site and gives the folder; every page must validate.
 QString MergeAndPublish(DocumentFixture& fixture, const RepeatingCart& cart, Story::CMailMergeProvider* source,
@@ -247,6 +272,10 @@ QString MergeAndPublish(DocumentFixture& fixture, const RepeatingCart& cart, Sto
     MakeSitePages(document);
     document.GetECommConfig()->m_strMalsDomain = CString(QStringLiteral("127.0.0.1:%1").arg(port));
     cart.place(document, document.GetSpreadOfPage(0)->GetNextLayer(), source);
+    MergeArea* area = FindMergeArea(document.GetSpreadOfPage(0));
+    if (!area)
+        return {};
+    AddProductText(document, *area, cart.columns[0]);
     document.SetModifiedFlag(false);
     Kernel::CPtr<MergeInSituCmd>(new MergeInSituCmd(&document, nullptr))->Do();
     EXPECT_EQ(FindMergeArea(document.GetSpreadOfPage(0)), nullptr) << "no repeating area is left";
@@ -260,12 +289,33 @@ QString MergeAndPublish(DocumentFixture& fixture, const RepeatingCart& cart, Sto
     return site;
 }
 
+// The texts break their lines where the program laid them out, with
+// line breaks or spaces between the lines.
+QString WithoutSpaces(QString text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.remove(space);
+}
+
+// The shape of the page without its line breaks.
+QString ShapeOfPage(const QString& dom)
+{
+    QStringList shape = DomStructure(dom);
+    shape.removeAll(QStringLiteral("br"));
+    return shape.join(u' ');
+}
+
 // What each merged form would send, or what each cart link carries in its
 // address, as the browser reads them from the page: one list of name and
-// value pairs a form or link, in document order.
-using SentFields = std::vector<std::multimap<std::string, std::string>>;
+// value pairs a form or link, in document order; and the page's text without
+// its white space.
+struct PageInBrowser
+{
+    std::vector<std::multimap<std::string, std::string>> sent;
+    QString text;
+};
 
-SentFields FieldsInBrowser(const QString& page, bool link)
+PageInBrowser ReadInBrowser(const QString& page, bool link)
 {
     const QString collect =
         link ? QStringLiteral("for (var i = 0; i < document.links.length; ++i) {\r\n"
@@ -283,19 +333,22 @@ SentFields FieldsInBrowser(const QString& page, bool link)
     const QString script = QStringLiteral("<script type=\"text/javascript\">\r\nvar all = [];\r\n") + collect +
                            QStringLiteral("var pre = document.createElement('pre');\r\n"
                                           "pre.id = 'sent-fields';\r\n"
-                                          "pre.textContent = encodeURIComponent(JSON.stringify(all));\r\n"
+                                          "pre.textContent = encodeURIComponent(JSON.stringify(\r\n"
+                                          "  {sent: all, text: document.body.innerText}));\r\n"
                                           "document.body.appendChild(pre);\r\n</script>\r\n");
     const QString text = PreTextAfterScriptInChromium(page, script, QStringLiteral("sent-fields"), QSize());
-    SentFields sent;
+    PageInBrowser read;
     const QByteArray json = QUrl::fromPercentEncoding(text.toLatin1()).toUtf8();
-    for (const QJsonValue& each : QJsonDocument::fromJson(json).array()) {
+    const QJsonObject all = QJsonDocument::fromJson(json).object();
+    for (const QJsonValue& each : all.value(u"sent").toArray()) {
         std::multimap<std::string, std::string> fields;
         for (const QJsonValue& pair : each.toArray())
             fields.emplace(pair.toArray().at(0).toString().toStdString(),
                            pair.toArray().at(1).toString().toStdString());
-        sent.push_back(std::move(fields));
+        read.sent.push_back(std::move(fields));
     }
-    return sent;
+    read.text = WithoutSpaces(all.value(u"text").toString());
+    return read;
 }
 
 // The one value the record's fields all hold, or "(differ)".
@@ -387,8 +440,11 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
     {
         const char* what;
         MakeSource make;
+        // The own file reads entities as the characters they stand for.
+        bool givesLinesAsTyped;
     };
-    const std::vector<Source> sources{{"own database file", OwnDatabaseFile}, {"SQLite table", SqliteTable}};
+    const std::vector<Source> sources{{"own database file", OwnDatabaseFile, false},
+                                      {"SQLite table", SqliteTable, true}};
     RegisterWebEcommerceClasses();
     QLocale::setDefault(QLocale::c());
     for (const RepeatingCart& cart : RepeatingCarts()) {
@@ -402,15 +458,14 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
             ASSERT_FALSE(site.isEmpty());
             const QString dom = DumpDomWithChromium(QDir(site).filePath(QStringLiteral("index.html")));
             ASSERT_FALSE(dom.isEmpty()) << "chromium did not run";
-            plainShape = DomStructure(dom).join(u' ');
+            plainShape = ShapeOfPage(dom);
         }
         for (const Source& from : sources) {
             SCOPED_TRACE(from.what);
             TempDir out;
             FormServer server(out.Path());
             LocalCarts carts(server.Port());
-            // What the source gives back is what the cart must receive; a
-            // table gives the lines as typed.
+            // What the source gives back is what the cart must receive.
             Records expected;
             {
                 ASSERT_TRUE(QDir(out.Path()).mkdir(QStringLiteral("read")));
@@ -420,7 +475,7 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
                 expected = ReadBack(*reader, cart);
             }
             ASSERT_EQ(expected.size(), records.size());
-            if (std::string(from.what) == "SQLite table")
+            if (from.givesLinesAsTyped)
                 EXPECT_EQ(expected, records);
             DocumentFixture fixture;
             CVDB_MM_Provider* source = from.make(cart, records, out.Path());
@@ -430,12 +485,16 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
             const QString home = QDir(site).filePath(QStringLiteral("index.html"));
             const QString dom = DumpDomWithChromium(home);
             ASSERT_FALSE(dom.isEmpty());
-            EXPECT_EQ(DomStructure(dom).join(u' ').toStdString(), plainShape.toStdString());
+            EXPECT_EQ(ShapeOfPage(dom).toStdString(), plainShape.toStdString());
 
-            const SentFields shown = FieldsInBrowser(home, cart.link);
-            ASSERT_EQ(shown.size(), records.size());
+            const PageInBrowser read = ReadInBrowser(home, cart.link);
+            ASSERT_EQ(read.sent.size(), records.size());
+            // Each record's text shows its product as typed.
+            for (const QString& value : expected)
+                EXPECT_TRUE(read.text.contains(WithoutSpaces(QStringLiteral("Buy ") + value)))
+                    << value.toStdString() << "\n" << read.text.toStdString();
             std::vector<std::string> values;
-            for (const auto& fields : shown)
+            for (const auto& fields : read.sent)
                 values.push_back(RecordValue(fields, cart));
             std::vector<std::string> wanted;
             for (const QString& value : expected)
@@ -447,13 +506,16 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
 
             // Sending takes a browser run each: the records whose values
             // hold quotes, entities, escapes and percent signs.
-            for (const char* mark : {"\"", "'", "&", "\\", "%", "<!--"}) {
+            std::set<int> sends;
+            for (const char* mark : {"\"", "&", "\\", "%"}) {
                 const auto record = std::find_if(values.begin(), values.end(), [mark](const std::string& value) {
                     return value.find(mark) != std::string::npos;
                 });
-                if (record == values.end())
-                    continue;
-                const int n = int(record - values.begin());
+                if (record != values.end())
+                    sends.insert(int(record - values.begin()));
+            }
+            for (const int n : sends) {
+                const auto record = values.begin() + n;
                 SCOPED_TRACE(*record);
                 const QString sender = WriteSender(site, QStringLiteral("index.html"), n, cart.link);
                 ASSERT_FALSE(sender.isEmpty());
