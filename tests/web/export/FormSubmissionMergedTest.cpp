@@ -427,9 +427,9 @@ TEST(FormSubmission, EachRecordOfAMergedRepeatingFormOrLinkReachesTheCart)
 
 // Every attack line as a product, in every column, from the own database
 // file and from a SQLite table: the merged page validates, the browser
-// builds it as it builds the same site of plain words, every record's form
-// or link holds its value as the source gives it, and the cart receives
-// the values byte for byte.
+// builds it as it builds the same site of plain words, every record's text,
+// form or link holds its value as typed, and the cart receives the values
+// byte for byte.
 TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExactly)
 {
     const QStringList attacks = AttackStrings();
@@ -440,11 +440,8 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
     {
         const char* what;
         MakeSource make;
-        // The own file reads entities as the characters they stand for.
-        bool givesLinesAsTyped;
     };
-    const std::vector<Source> sources{{"own database file", OwnDatabaseFile, false},
-                                      {"SQLite table", SqliteTable, true}};
+    const std::vector<Source> sources{{"own database file", OwnDatabaseFile}, {"SQLite table", SqliteTable}};
     RegisterWebEcommerceClasses();
     QLocale::setDefault(QLocale::c());
     for (const RepeatingCart& cart : RepeatingCarts()) {
@@ -465,18 +462,14 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
             TempDir out;
             FormServer server(out.Path());
             LocalCarts carts(server.Port());
-            // What the source gives back is what the cart must receive.
-            Records expected;
+            // Both sources give the lines back as typed.
             {
                 ASSERT_TRUE(QDir(out.Path()).mkdir(QStringLiteral("read")));
                 std::unique_ptr<CVDB_MM_Provider> reader(
                     from.make(cart, records, out.File(QStringLiteral("read"))));
                 ASSERT_TRUE(reader);
-                expected = ReadBack(*reader, cart);
+                ASSERT_EQ(ReadBack(*reader, cart), records);
             }
-            ASSERT_EQ(expected.size(), records.size());
-            if (from.givesLinesAsTyped)
-                EXPECT_EQ(expected, records);
             DocumentFixture fixture;
             CVDB_MM_Provider* source = from.make(cart, records, out.Path());
             ASSERT_TRUE(source);
@@ -490,14 +483,14 @@ TEST(FormSubmission, AttackProductsOfAMergedRepeatingFormOrLinkReachTheCartExact
             const PageInBrowser read = ReadInBrowser(home, cart.link);
             ASSERT_EQ(read.sent.size(), records.size());
             // Each record's text shows its product as typed.
-            for (const QString& value : expected)
+            for (const QString& value : records)
                 EXPECT_TRUE(read.text.contains(WithoutSpaces(QStringLiteral("Buy ") + value)))
                     << value.toStdString() << "\n" << read.text.toStdString();
             std::vector<std::string> values;
             for (const auto& fields : read.sent)
                 values.push_back(RecordValue(fields, cart));
             std::vector<std::string> wanted;
-            for (const QString& value : expected)
+            for (const QString& value : records)
                 wanted.push_back(value.toStdString());
             std::vector<std::string> sortedValues = values;
             std::sort(sortedValues.begin(), sortedValues.end());
