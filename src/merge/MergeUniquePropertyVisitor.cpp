@@ -3,6 +3,9 @@
 #include "merge/MergeAnchorMap.h"
 #include "merge/MergeFieldText.h"
 #include "model/DrawObject.h"
+#include "model/tables/TableObject.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
 #include "model/text/WebGlyphAnchor.h"
 #include "model/webinfo/AnchorInfo.h"
 #include "platform/story/cmds/CCmdInsertGlyphs.h"
@@ -41,6 +44,24 @@ int MergeUniquePropertyVisitor::VisitDrawObject(DrawObject* object)
     if (AnchorInfo* info = object->GetAnchorInfo(); info && info->GetIncludeAnchorInNav())
         info->SetAnchorTitle(ExpandMergeFields(m_pProvider, info->GetAnchorTitle()));
     return 0;
+}
+
+int MergeUniquePropertyVisitor::VisitFrame(Frame* frame)
+{
+    VisitDrawObject(frame);
+    return StoryVisitor::VisitFrame(frame);
+}
+
+int MergeUniquePropertyVisitor::VisitTableObject(TableObject* table)
+{
+    VisitDrawObject(table);
+    return StoryVisitor::VisitTableObject(table);
+}
+
+int MergeUniquePropertyVisitor::VisitArtTextObject(ArtTextObject* object)
+{
+    VisitDrawObject(object);
+    return StoryVisitor::VisitArtTextObject(object);
 }
 
 int MergeUniquePropertyVisitor::VisitStory(Story::CStory* story)

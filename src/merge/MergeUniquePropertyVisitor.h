@@ -22,6 +22,11 @@ public:
                                int recordCount, int templateSpreadNumber, int newSpreadNumber, int recordIndex);
 
     int VisitDrawObject(DrawObject* object) override;
+    // Text holders have ids and anchor names of their own beside their
+    // stories' anchors.
+    int VisitFrame(Frame* frame) override;
+    int VisitTableObject(TableObject* table) override;
+    int VisitArtTextObject(ArtTextObject* object) override;
     int VisitStory(Story::CStory* story) override;
 
     void RecordAnchor(const CString& name, int record, const CString& newName);

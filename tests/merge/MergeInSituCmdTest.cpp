@@ -135,6 +135,8 @@ struct MergeSite
         frame = new Frame;
         frame->AttachStoryLayout(doc.GetStoryRoot(), nullptr);
         frame->SetLabel(CString(u"text"));
+        frame->SetObjectID(CString(u"blurb"));
+        frame->SetAnchorName(CString(u"Note"));
         frame->SetSize(CSize(150000, 40000));
         frame->SetColumnCount(1);
         frame->SetTransform(V2DLtGeneral(V2DLtTranslate(136000, 46000)));
@@ -215,6 +217,8 @@ TEST(MergeInSituCmdTest, ExtendingThePageGivesOneCopyPerRecord)
         expected.OffsetRect(offsets[r]);
         EXPECT_EQ(boxes[r]->GetWorldBBox(), expected);
         EXPECT_EQ(StoryText(dynamic_cast<Frame*>(texts[r])), lines[r]);
+        EXPECT_EQ(Text(texts[r]->GetObjectID()), "blurb_" + std::to_string(r + 1)) << "a text's id too";
+        EXPECT_EQ(Text(texts[r]->GetAnchorName()), "Note_" + std::to_string(r + 1));
         Story::CStory* story = dynamic_cast<Frame*>(texts[r])->GetStory(0);
         EXPECT_GE(doc.GetStoryRoot()->GetStoryIndex(story), 0) << "the copy's text is the document's";
         const Story::CParagraph* last = story->GetParagraph(story->GetParagraphCount() - 1);

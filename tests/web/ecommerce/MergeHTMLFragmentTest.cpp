@@ -4,8 +4,11 @@
 #include <string>
 
 #include <QLocale>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include "document/DornelDoc.h"
+#include "merge/CADO_MM_Provider.h"
 #include "merge/CVDBEdit.h"
 #include "merge/CVDB_MM_Provider.h"
 #include "merge/MergeInSituCmd.h"
@@ -17,6 +20,7 @@
 #include "model/shapes/QuickShape.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "platform/story/glyphs/CGlyphMerge.h"
+#include "support/DatabaseFixtures.h"
 #include "support/RoundTrip.h"
 #include "support/TempDir.h"
 #include "support/document/DocumentFixture.h"
@@ -243,4 +247,40 @@ TEST(MergeHTMLFragmentTest, AttackStringsComeThroughAsTheyAre)
         EXPECT_EQ(addresses[i].toStdString(), values[i].toStdString());
         EXPECT_EQ(texts[i].toStdString(), values[i].toStdString());
     }
+}
+
+// A SQLite table read through unixODBC gives the lines as typed, and a
+// repeating fragment over it takes them as its code.
+TEST(MergeHTMLFragmentTest, AttackStringsFromASqliteTableBecomeTheFragmentsCode)
+{
+    const QStringList attacks = AttackStrings();
+    ASSERT_FALSE(attacks.isEmpty());
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("attacks.db"));
+    bool made = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("attacks"));
+        database.setDatabaseName(path);
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        made = query.exec(QStringLiteral("CREATE TABLE Products (product TEXT)"));
+        for (const QString& attack : attacks) {
+            query.prepare(QStringLiteral("INSERT INTO Products VALUES (?)"));
+            query.addBindValue(attack);
+            made = made && query.exec();
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("attacks"));
+    ASSERT_TRUE(made);
+
+    auto fragment = std::make_unique<MergeHTMLFragment>();
+    fragment->SetPart(F::kBodyPreamble, CString(u"<div>\n"));
+    fragment->SetPart(F::kRepeatingBody, Field("product") + CString(u"\n"));
+    fragment->SetPart(F::kBodyPostamble, CString(u"</div>"));
+    fragment->SetProvider(new CADO_MM_Provider(CString(DatabaseFixtures::SqliteConnection(path)), CString(path),
+                                               CString(u"Products")));
+    fragment->MergeCode();
+    EXPECT_EQ(fragment->GetCode().ToQString().toStdString(),
+              (QStringLiteral("<div>\n") + attacks.join(u'\n') + QStringLiteral("\n</div>")).toStdString());
 }
