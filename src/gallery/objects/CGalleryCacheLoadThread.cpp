@@ -36,8 +36,20 @@ void CGalleryCacheLoadThread::Append(std::deque<CGalleryImage*>& queue, std::mut
         if (std::find(queue.begin(), queue.end(), image) == queue.end())
             queue.push_back(image);
     }
-    if (!IsExecuting() && !IsStopRequested())
-        Start();
+    if (IsStopRequested())
+        return;
+    for (;;) {
+        if (!IsExecuting()) {
+            m_bWindingUp.store(false);
+            if (Start())
+                return;
+        }
+        // The run under way takes the job, unless it has already seen the
+        // queues empty for the last time.
+        if (!m_bWindingUp.load())
+            return;
+        WaitUntilFinished();
+    }
 }
 
 void CGalleryCacheLoadThread::EnqueueA(CGalleryImage* image, bool manageFile)
@@ -142,6 +154,12 @@ void CGalleryCacheLoadThread::Execute()
                 newFiles.SyncAll(DeferredFileSync::kSyncsInFlight);
                 unsynced = false;
                 continue;
+            }
+            {
+                std::scoped_lock hold(m_lockA, m_lockB);
+                if (!m_queueA.empty() || !m_queueB.empty())
+                    continue;
+                m_bWindingUp.store(true);
             }
             if (manageFile) {
                 m_pSet->SetExportDirty(false);

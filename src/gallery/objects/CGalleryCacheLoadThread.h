@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -51,5 +52,9 @@ private:
     bool m_bManageFile = false;
     mutable std::mutex m_lockA;
     mutable std::mutex m_lockB;
+    // Set, under both queue locks, once a run has found the queues empty for
+    // the last time and is ending: a job queued then waits for it to end and
+    // starts the next run.
+    std::atomic<bool> m_bWindingUp{false};
     mutable std::mutex m_lockFlag;
 };
