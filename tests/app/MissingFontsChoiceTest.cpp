@@ -15,11 +15,16 @@
 
 namespace {
 
-void SettleFor(int milliseconds)
+// Handles events until the dialogs shown number count, or for as long as
+// a posted command takes at most when they never do.
+void SettleUntilShown(const ScriptedDialogs& dialogs, std::size_t count)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < milliseconds)
+    while (dialogs.GetShown().size() < count && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // A command that was not wanted has had the same chance to arrive.
+    for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
@@ -53,7 +58,7 @@ TEST(MissingFontsChoice, EditingByHandOpensTheFontReviewAfterTheQuestion)
         EXPECT_FALSE(changed);
         // Nothing opens while the question is being answered.
         EXPECT_EQ(dialogs.GetShown().size(), 1u);
-        SettleFor(300);
+        SettleUntilShown(dialogs, c.shown.size());
         EXPECT_EQ(dialogs.GetShown(), c.shown) << c.choice;
     }
     app->ExitInstance();

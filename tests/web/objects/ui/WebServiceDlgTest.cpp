@@ -335,6 +335,7 @@ TEST_F(WebServiceDlgTest, ThePageAsksTheProgramsColourAndTypefaceDialogs)
     struct Case
     {
         const char* given;
+        const char* fontArguments;  // the face, and the second text some pages pass
         bool colourOK;
         QString startShown;  // the selector's code when it opens
         QString colour;      // what the page is handed
@@ -342,17 +343,17 @@ TEST_F(WebServiceDlgTest, ThePageAsksTheProgramsColourAndTypefaceDialogs)
         QString face;
     };
     const Case cases[] = {
-        {"#102030", true, QStringLiteral("102030"), QStringLiteral("#4080ff"), true, chosenFace},
-        {"transparent", false, QStringLiteral("000000"), QStringLiteral("transparent"), false,
+        {"#102030", "'Given Face', 'ignored'", true, QStringLiteral("102030"), QStringLiteral("#4080ff"), true, chosenFace},
+        {"transparent", "'Given Face'", false, QStringLiteral("000000"), QStringLiteral("transparent"), false,
          QStringLiteral("Given Face")},
-        {"#12", false, QStringLiteral("000000"), QStringLiteral("#12"), false, QStringLiteral("Given Face")},
+        {"#12", "'Given Face', 'ignored'", false, QStringLiteral("000000"), QStringLiteral("#12"), false, QStringLiteral("Given Face")},
     };
     // The selector offers the document's palette.
     DocumentFixture site;
     for (const Case& c : cases) {
         m_service.SetScript(std::string("external.EditColour('") + c.given +
                             "', function (colour) {"
-                            " external.EditFont('Given Face', 'ignored', function (face) {"
+                            " external.EditFont(" + c.fontArguments + ", function (face) {"
                             "  external.SetTargetUID(colour, '', face); external.OnCancel(); }); });");
         CString one;
         CString two;
