@@ -4,6 +4,7 @@
 #include "app/dialogs/StyleFillEditor.h"
 #include "app/dialogs/StyleLineStyleEditor.h"
 #include "app/dialogs/StyleTransparencyEditor.h"
+#include "app/quickbuilder/ZodavOvederaBar.h"
 #include "app/studio/LayersDockDlg.h"
 #include "app/studio/ObjectBrowserDlg.h"
 #include "app/studio/CFontPropertiesDlg.h"
@@ -32,6 +33,7 @@ void RegisterAppClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(COpacityPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CTextStylesPropertiesDlg));
     CRuntimeClass::Register(RUNTIME_CLASS(CHowtoPropertiesDlg));
+    CRuntimeClass::Register(RUNTIME_CLASS(ZodavOvederaBar));
     // Object styles edit their fills and transparency in the fill dialogs.
     ObStyleAtt_Fill::SetFillEditor(&EditStyleFill);
     ObStyleAtt_Fill::SetTransparencyEditor(&EditStyleTransparency);

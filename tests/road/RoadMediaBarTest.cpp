@@ -52,14 +52,29 @@ QPoint RedCentre(const QImage& image)
     return count ? QPoint(int(x / count), int(y / count)) : QPoint(-1, -1);
 }
 
+// The Media Bar's tab brought to the front of the bottom field, where the
+// Quick Builder stands in front at first; its strip then.
+QRect ShownStrip(RoadProgram& program)
+{
+    program.GrabView();
+    QRect strip = program.ControlRect(31166, kBar);
+    if (!strip.isEmpty())
+        return strip;
+    const QRect tab = program.ButtonRect(38013);
+    if (tab.isEmpty() || !program.Click(tab.center()))
+        return {};
+    program.Settle(300);
+    program.GrabView();
+    return program.ControlRect(31166, kBar);
+}
+
 // The strip's red once the album cache has made the thumbnail on its thread.
 int RedInStrip(RoadProgram& program)
 {
     int red = 0;
     for (int tries = 0; tries < 20 && red < 200; ++tries) {
         program.Settle(300);
-        program.GrabView();
-        const QRect strip = program.ControlRect(31166, kBar);
+        const QRect strip = ShownStrip(program);
         if (!strip.isEmpty())
             red = RedPixels(ScreenPart(program, strip));
     }
@@ -85,9 +100,9 @@ TEST(RoadMediaBar, AnAlbumMadeWithNewAlbumKeepsItsPhotoAcrossARestart)
         QRect strip;
         for (int tries = 0; tries < 20 && strip.isEmpty(); ++tries) {
             road::SettledView(program);
-            strip = program.ControlRect(31166, kBar);
+            strip = ShownStrip(program);
         }
-        ASSERT_FALSE(strip.isEmpty()) << "the studio's bottom field shows the Media Bar";
+        ASSERT_FALSE(strip.isEmpty()) << "the studio's bottom field shows the Media Bar behind its tab";
         EXPECT_EQ(RedPixels(ScreenPart(program, strip)), 0);
 
         ASSERT_TRUE(program.ClickControl(31173, kBar)) << "New Album";

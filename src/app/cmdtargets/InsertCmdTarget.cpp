@@ -85,7 +85,6 @@
 #include "model/webinfo/AnchorInfo.h"
 #include "model/webinfo/IAnchorDlg.h"
 #include "platform/common/ResourceStrings.h"
-#include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/DocResource.h"
 #include "platform/kernel/RefRawData.h"
 #include "platform/ui/services/MessageBoxService.h"
@@ -99,6 +98,7 @@
 #include "web/navbars/NavBarPlacement.h"
 #include "web/navbars/ScriptNavBarObject.h"
 #include "app/tile/TileEngine.h"
+#include "app/cmdtargets/FlashMovieStage.h"
 #include "app/cmdtargets/ViewCentreLayer.h"
 #include "commands/objects/InsertObject.h"
 #include "gallery/objects/PhotoGalleryObject.h"
@@ -199,9 +199,6 @@ constexpr UINT IDS_MODIFY_ANCHOR = 1521;
 constexpr UINT IDS_PAGE_INFO = 3501;
 constexpr UINT IDS_CHANGE_PREVIEW_MODE = 3374;
 constexpr UINT IDS_NAVIGATION_BAR = 3462;
-constexpr UINT IDS_FLASH_NOT_OPENED = 5558;
-// Document units per pixel at 96 pixels per inch.
-constexpr int kUnitsPerPixel = 750;
 constexpr int kCustomNavTreeKind = 10;
 
 // Anchors changed.
@@ -988,17 +985,9 @@ void InsertCmdTarget::OnInsertFlash()
     if (!movie)
         return;
     // The movie's stage size from its header decides the object's size.
-    const VorelGDI::DocResource* file = movie->GetMediaFile();
-    VCSWFHeader header;
-    const bool read = file && (file->GetResourceData() ? header.Parse(file->GetResourceData()->GetBytes())
-                                                       : header.ParseFile(file->GetFileName().ToQString()));
-    if (!read) {
-        MessageBoxService::Show(IDS_FLASH_NOT_OPENED, MB_OK | MB_ICONWARNING, view->GetWidget());
+    if (!TakeFlashStageSize(*movie, view->GetWidget()))
         return;
-    }
-    const CSize size(header.GetWidth() * kUnitsPerPixel, header.GetHeight() * kUnitsPerPixel);
-    movie->SetDefaultSize(size);
-    movie->FitToRect(CRect(CPoint(0, 0), size), false);
+    movie->FitToRect(CRect(CPoint(0, 0), movie->GetDefaultSize()), false);
     PlaceNewObject(movie.release());
 }
 

@@ -71,7 +71,7 @@ bool PictureFileImport::Choose(PictureImportDlg& dialog, DWORD& flags, QStringLi
 }
 
 bool PictureFileImport::Place(const PictureImportDlg& dialog, const QStringList& files, IPasteView* target,
-                              DWORD flags, Story::CSelection* caret) const
+                              DWORD flags, Story::CSelection* caret, const CPoint& point) const
 {
     if (files.isEmpty())
         return false;
@@ -81,7 +81,7 @@ bool PictureFileImport::Place(const PictureImportDlg& dialog, const QStringList&
         WaitCursor wait;
         // Pictures drawn from shapes become bitmaps while the user asks so.
         const PlaceAsRasterScope raster(dialog.GetPlaceAsRaster());
-        result = ClipboardPaste().InsertPictureFiles(files, target, m_pDocument, flags, CPoint(), caret, &failed);
+        result = ClipboardPaste().InsertPictureFiles(files, target, m_pDocument, flags, point, caret, &failed);
     }
     // Every file that was not read is named, whether or not the others were
     // placed; a picture the user declined to shrink into the text was read

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/mfc/CPoint.h"
 #include "platform/mfc/Types.h"
 
 class DornelDoc;
@@ -32,9 +33,10 @@ public:
     // target's, or the active one when null) with the text bit, else by
     // the target. A file no filter places is named in a message; a
     // picture the user declines to shrink into the text is not. True when
-    // placed.
+    // placed. With the point bit the pictures go at the point, in the
+    // target's client pixels.
     bool Place(const PictureImportDlg& dialog, const QStringList& files, IPasteView* target, DWORD flags,
-               Story::CSelection* caret = nullptr) const;
+               Story::CSelection* caret = nullptr, const CPoint& point = CPoint()) const;
 
 private:
     DornelDoc* m_pDocument;
