@@ -210,4 +210,52 @@ TEST(WebImportHtmlProgressDlg, ALocalPageBringsItsHeadingAndParagraph)
                 again += frame->GetStory(0)->GetText().ToQString();
     EXPECT_EQ(again, text) << "the saved site keeps the imported text";
 }
+// At the end of an import the imported text's faces are checked: a face
+// this machine lacks, or characters the face cannot show, give their row.
+TEST(WebImportHtmlProgressDlg, TheImportedTextsFacesAreChecked)
+{
+    AllowWebEngineAsRoot();
+    if (!HtmlPageLayout::CanStartEngine())
+        GTEST_SKIP() << "no engine";
+    struct Case
+    {
+        const char* body;
+        const char* row;  // the description's end, empty for no row
+    };
+    const Case cases[] = {
+        {"<p style=\"font-family:'DejaVu Sans'\">Seeds go in after the frost.</p>", ""},
+        {"<p style=\"font-family:'Nowhere Grotesk'\">Seeds go in after the frost.</p>",
+         "uses fonts which are no longer available."},
+        {"<p style=\"font-family:'DejaVu Sans'\">Seeds \xE4\xB8\xAD\xE6\x96\x87 go in.</p>",
+         "uses characters which are not supported by their font."},
+    };
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("index.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Garden</title></head><body>") +
+                       c.body + "</body></html>");
+        }
+        auto document = NewSite();
+        WebImportHtmlProgressDlg progress(document.get(), CString(path), 600, 400, 0,
+                                          WebImportHtmlProgressDlg::Options());
+        progress.InitDialog();
+        progress.RunImport();
+        QStringList rows;
+        QTreeWidget* list = progress.GetMessageList();
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(0) + QStringLiteral(" / ") + list->topLevelItem(i)->text(1);
+        if (!*c.row) {
+            EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows[0].startsWith(u"Invalid Font / ")) << rows[0].toStdString();
+        EXPECT_TRUE(rows[0].endsWith(QString::fromUtf8(c.row))) << rows[0].toStdString();
+        EXPECT_FALSE(rows[0].contains(u"%=")) << "the placeholders are expanded";
+    }
+}
 } // namespace
