@@ -313,12 +313,17 @@ TEST(RoadHtmlImport, ASiteImportedToADepthOfOneIsListedAndItsLinkOpensTheSecondP
     Keep(first, QStringLiteral("import-preview-first"));
     const QRect page = ColourBox(first.copy(area), kFirstColour).translated(area.topLeft());
     ASSERT_GT(page.width(), 200) << "the preview shows the first page";
-    // The heading's words: the first rows of the page that carry ink.
+    // The heading's words, in whatever colour the site gives links: what
+    // stands out of the page's colour near its top.
     QRect words;
-    for (int y = page.top(); y < page.top() + 120 && y <= page.bottom(); ++y)
-        for (int x = page.left(); x <= page.right(); ++x)
-            if (qGray(first.pixel(x, y)) < 160)
+    for (int y = page.top(); y < page.top() + 150 && y <= page.bottom(); ++y)
+        for (int x = page.left(); x <= page.right(); ++x) {
+            const QRgb pixel = first.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(kFirstColour)) + std::abs(qGreen(pixel) - qGreen(kFirstColour)) +
+                    std::abs(qBlue(pixel) - qBlue(kFirstColour)) >
+                150)
                 words |= QRect(x, y, 1, 1);
+        }
     ASSERT_FALSE(words.isEmpty()) << "the link's words show at the top of the page";
     ASSERT_TRUE(program.Click(QPoint(words.left() + 20, words.center().y())));
     const QImage followed = ScreenShowing(program, dir, area, kSecondColour);
