@@ -11,6 +11,7 @@
 #include "model/Spread.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/story/text/CStory.h"
 #include "support/TempDir.h"
 #include "support/web/ServedFolder.h"
@@ -50,8 +51,14 @@ std::vector<SavedPage> PagesOf(const QString& path)
         SavedPage page;
         for (Layer* layer = spread->GetNextLayer(); layer; layer = spread->GetNextLayer(layer))
             for (Tree* node = layer->GetFirstChild(); node; node = node->GetNextSibling()) {
-                if (auto* frame = dynamic_cast<Frame*>(node))
-                    page.text += frame->GetStory(0)->GetText().ToQString();
+                if (auto* frame = dynamic_cast<Frame*>(node)) {
+                    Story::CStory* story = frame->GetStory(0);
+                    page.text += story->GetText().ToQString();
+                    // Pictures in the flow of the text stand inside it.
+                    for (int i = 0; i < story->size(); ++i)
+                        if (const auto* glyph = dynamic_cast<const GlyphObject*>(story->GetState(i).GetGlyph()))
+                            page.pictures += dynamic_cast<BitmapObject*>(glyph->GetDrawObject()) ? 1 : 0;
+                }
                 if (dynamic_cast<BitmapObject*>(node))
                     ++page.pictures;
                 if (auto* form = dynamic_cast<WebFormObject*>(node)) {
