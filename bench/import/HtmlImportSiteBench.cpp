@@ -6,9 +6,6 @@
 
 #include <httplib.h>
 
-#include <QBuffer>
-#include <QImage>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +15,7 @@
 #include <thread>
 
 #include "BenchApplication.h"
+#include "BenchPictures.h"
 #include "BenchStatistics.h"
 #include "document/DornelDoc.h"
 #include "import/DNFilterManager.h"
@@ -28,19 +26,6 @@
 #include "platform/htmlparse/ImportHtml.h"
 
 namespace {
-
-QByteArray Picture()
-{
-    QImage picture(64, 64, QImage::Format_RGB32);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            picture.setPixel(x, y, qRgb(x * 4, y * 4, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A page as sites have them: a heading, paragraphs with bold, italic and
 // linked words, a list, a small table and a picture.
@@ -71,7 +56,7 @@ QString PagePath(int number)
 class Site
 {
 public:
-    explicit Site(int count) : m_picture(Picture())
+    explicit Site(int count) : m_picture(BenchPictureBytes(0, 0))
     {
         for (int number = 0; number < count; ++number)
             m_pages[PagePath(number)] = Page(number, count);
