@@ -130,8 +130,11 @@ void WebImportHtml::PlaceImage(HtmlTableHandle table, const CRect& box, const CS
             layout = CurrentLayout(nullptr);
     }
     // Without a laid-out box the picture takes its own size where it stands.
+    const CRect flowBox = box.Width() > 0 && box.Height() > 0 ? box : CRect(box.TopLeft(), natural);
     if (layout && m_frame && layout == m_frame->GetStory(0))
-        AddToBounds(box.Width() > 0 && box.Height() > 0 ? box : CRect(box.TopLeft(), natural));
+        AddToBounds(flowBox);
+    else if (Frame* label = layout ? LabelFrameIfOpen() : nullptr; label && layout == label->GetStory(0))
+        AddToLabelBounds(flowBox);
     const CPoint at = layout ? CPoint(0, 0) : box.TopLeft();
     picture->SetTransform(V2DLtGeneral(V2DLtTranslate(at.x * kUnitsPerPixel, at.y * kUnitsPerPixel)));
     picture->RecalcBoundingBoxes();
