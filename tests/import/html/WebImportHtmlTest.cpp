@@ -333,4 +333,38 @@ TEST(WebImportHtml, LinksToImportedPagesPointAtThosePages)
     // has gone.
     EXPECT_EQ(link->GetString().ToQString().toStdString(), "1");
 }
+// A picture inside a link stands in the text with the link on its
+// character, which the repair points at the imported page as it does words.
+TEST(WebImportHtml, APictureLinkedToAnImportedPageIsRepairedInTheText)
+{
+    DNFilterManager filters;
+    LocalPage page;
+    const QString two = page.dir.File(QStringLiteral("two.html"));
+    auto document = NewSite();
+    {
+        WebImportHtml engine(document.get(), nullptr, false);
+        engine.SetOptions(kTextAndPictures);
+        engine.SetLocation(CString(page.path));
+        engine.SetBoxTable(HtmlBoxTable::FromText("e\t5\t8\t8\t30\t20\n"));
+        engine.RunFromString(u"<p><a href='two.html'><img src='pic.png'></a></p>");
+        engine.SetLocation(CString(two));
+        engine.SetBoxTable(HtmlBoxTable());
+        engine.RunFromString(u"<title>Two</title>");
+        engine.RelinkPages({page.path, two}, {{page.path, 1}, {two, 2}});
+        engine.Finish();
+    }
+    ASSERT_EQ(document->GetSpreadCount(), 2);
+    std::vector<Frame*> frames = ObjectsOn<Frame>(document->GetSpread(0));
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(InlineIn<BitmapObject>(frames[0]).size(), 1u);
+    EXPECT_EQ(InlineIn<BitmapObject>(frames[0])[0]->GetHyperlink(), nullptr) << "one link, on the character";
+    Story::CStory* story = frames[0]->GetStory(0);
+    const Story::CHyperLinkAtt* link = nullptr;
+    for (int i = 0; i < story->size() && !link; ++i)
+        if (dynamic_cast<const GlyphObject*>(story->GetState(i).GetGlyph()))
+            link = dynamic_cast<const Story::CHyperLinkAtt*>(story->GetState(i).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->GetType(), Story::GlyphHyperLink::PageIndex);
+    EXPECT_EQ(link->GetString().ToQString().toStdString(), "1");
+}
 } // namespace
