@@ -22,6 +22,7 @@ class FileResource;
 class Frame;
 class HTMLFragmentObject;
 class Hyperlink;
+class HyperLinkAttProxy;
 class JavaAppletObject;
 class WebFormComboboxObject;
 class WebFormTextAreaObject;
@@ -145,8 +146,25 @@ private:
     // Places the object on the current spread (a command in paste mode).
     void Insert(DrawObject* object);
     Kernel::CPtr<VorelGDI::DocResource> ImportPictureResource(const CString& address);
+    // A picture of the page: inside the text or cell that holds it, or at
+    // its place on the page when positioned or outside any text.
+    void PlaceImage(HtmlTableHandle table, const CRect& box, const CString& address, const CString& alternative,
+                    const CString& title, const CString& name1, const CString& name2, int horizontalAlignment,
+                    int verticalAlignment, bool positioned, const CString& mouseOver);
     void FollowLink(const CString& address);
     void AppendText(Story::CStory* story, const CString& text, const HtmlTextStyle& style, bool link);
+    // The text link of the enclosing anchor (an empty link outside one, or
+    // when link is false).
+    Kernel::CPtr<HyperLinkAttProxy> AnchorLinkAtt(bool link) const;
+    // A web link's run from start to the story's end, for the link repair.
+    void KeepLinkRun(Story::CStory* story, int start, const HyperLinkAttProxy& link);
+    // Where text and inline objects go now: the open table's current cell,
+    // a form's label, or the current text frame (made when missing).
+    Story::CStory* CurrentLayout(HtmlTableHandle table);
+    // The object inside the text at the layout's end, with the page's
+    // alignments; the layout owns it then.
+    void InsertInlineObject(Story::CStory* layout, DrawObject* object, int horizontalAlignment,
+                            int verticalAlignment);
     void AddToBounds(const CRect& box);
     Spread* TargetSpread() const;
     WebPageProperties* CurrentPageProperties() const;

@@ -12,6 +12,7 @@
 #include "model/links/LinkNameRules.h"
 #include "model/pictures/BitmapObject.h"
 #include "model/resources/ResourceManager.h"
+#include "model/text/frames/Frame.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "platform/gdi/bitmaps/BitmapResource.h"
@@ -83,8 +84,18 @@ DrawObject* WebImportHtml::CreatePictureObject(const CString& address)
 }
 
 void WebImportHtml::CreateImage(const CRect& box, const CString& address, const CString& alternative,
-                                const CString& title, const CString& name1, const CString& name2, int, int,
-                                bool, const CString& mouseOver)
+                                const CString& title, const CString& name1, const CString& name2,
+                                int horizontalAlignment, int verticalAlignment, bool positioned,
+                                const CString& mouseOver)
+{
+    PlaceImage(nullptr, box, address, alternative, title, name1, name2, horizontalAlignment, verticalAlignment,
+               positioned, mouseOver);
+}
+
+void WebImportHtml::PlaceImage(HtmlTableHandle table, const CRect& box, const CString& address,
+                               const CString& alternative, const CString& title, const CString& name1,
+                               const CString& name2, int horizontalAlignment, int verticalAlignment, bool positioned,
+                               const CString& mouseOver)
 {
     if (!HasOption(OptionImages))
         return;
@@ -108,7 +119,24 @@ void WebImportHtml::CreateImage(const CRect& box, const CString& address, const 
                                      double(box.Height()) * kUnitsPerPixel / natural.cy));
     else
         picture->SetScale(V2DLtScale(kUnitsPerPixel, kUnitsPerPixel));
-    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(box.left * kUnitsPerPixel, box.top * kUnitsPerPixel)));
+    // A picture in the flow stands in its text: the text's bounds take its
+    // box, and its own place is the text's.
+    Story::CStory* layout = nullptr;
+    if (!positioned) {
+        const auto open = m_tables.find(table);
+        if (table && open != m_tables.end() && open->second.cell)
+            layout = open->second.cell;
+        else if (m_frame || (HasOption(OptionForms) && InFormLabel()))
+            layout = CurrentLayout(nullptr);
+    }
+    // Without a laid-out box the picture takes its own size where it stands.
+    const CRect flowBox = box.Width() > 0 && box.Height() > 0 ? box : CRect(box.TopLeft(), natural);
+    if (layout && m_frame && layout == m_frame->GetStory(0))
+        AddToBounds(flowBox);
+    else if (Frame* label = layout ? LabelFrameIfOpen() : nullptr; label && layout == label->GetStory(0))
+        AddToLabelBounds(flowBox);
+    const CPoint at = layout ? CPoint(0, 0) : box.TopLeft();
+    picture->SetTransform(V2DLtGeneral(V2DLtTranslate(at.x * kUnitsPerPixel, at.y * kUnitsPerPixel)));
     picture->RecalcBoundingBoxes();
     if (WebExportInfo* info = picture->GetWebExportInfo(true)) {
         info->SetAltText(alternative);
@@ -123,15 +151,19 @@ void WebImportHtml::CreateImage(const CRect& box, const CString& address, const 
         m_pictureNames.insert(name.ToQString());
         picture->SetObjectID(name);
     }
+    if (layout) {
+        InsertInlineObject(layout, picture, horizontalAlignment, verticalAlignment);
+        return;
+    }
     if (Hyperlink* link = NewAnchorHyperlink())
         picture->SetHyperlink(link);
     Insert(picture);
 }
 
-void WebImportHtml::CreateTableImage(HtmlTableHandle, const CRect& box, const CString& address,
+void WebImportHtml::CreateTableImage(HtmlTableHandle table, const CRect& box, const CString& address,
                                      const CString& alternative, const CString& title, int horizontalAlignment,
                                      int verticalAlignment, bool positioned)
 {
-    CreateImage(box, address, alternative, title, CString(), CString(), horizontalAlignment, verticalAlignment,
-                positioned, CString());
+    PlaceImage(table, box, address, alternative, title, CString(), CString(), horizontalAlignment, verticalAlignment,
+               positioned, CString());
 }

@@ -1,6 +1,7 @@
 #include "import/html/WebImportHtmlSiteCrawl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -9,6 +10,7 @@
 #include "import/html/IWebImportHtmlOwner.h"
 #include "import/html/WebImportHtml.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/inet/CInetFileList.h"
 #include "platform/inet/InetPageFetch.h"
 #include "platform/mfc/StringFormat.h"
 
@@ -19,6 +21,12 @@ constexpr UINT kWrongType = 2339;
 constexpr UINT kNoConnection = 2340;
 constexpr UINT kNoFile = 2333;
 constexpr UINT kCheckingWebsite = 6821;
+constexpr UINT kCheckingSiteFile = 6822;
+constexpr UINT kSiteFileDownloading = 6823;
+constexpr UINT kCheckingSitemap = 7080;
+constexpr UINT kDocumentExtension = 2379;
+// The list an upload leaves on the server is small.
+constexpr qint64 kManifestLimit = 5 * 1024 * 1024;
 // Sitemaps are small; a larger one is not read.
 constexpr qint64 kSitemapLimit = 5 * 1024 * 1024;
 
@@ -98,6 +106,44 @@ QStringList WebImportHtmlSiteCrawl::ReadSitemap(const QByteArray& xml, const QSt
     return addresses;
 }
 
+QString WebImportHtmlSiteCrawl::FetchPublishedDocument(const QString& typed, const QString& intoFolder)
+{
+    const QString source = NormaliseSource(typed);
+    if (!InetPageFetch::IsWebAddress(source))
+        return {};
+    if (m_owner)
+        m_owner->SetActionText(LoadResString(kCheckingSiteFile));
+    const QString folder = source.left(source.lastIndexOf(u'/') + 1);
+    const InetPageFetch::Result manifest = InetPageFetch::Get(folder + QStringLiteral("TessaryDb.txt"), kManifestLimit);
+    if (manifest.code != 200 || manifest.overLimit)
+        return {};
+    CInetFileList list;
+    if (!list.ImportManifest(manifest.body, LoadResStringWithPlaceholders(kDocumentExtension)) ||
+        list.GetDocumentFile().IsEmpty())
+        return {};
+    // One file-name component: the document stands in the source's folder.
+    const QString name = list.GetDocumentFile().ToQString();
+    if (m_owner) {
+        m_owner->SetStatusText(CString(name));
+        m_owner->SetActionText(LoadResString(kSiteFileDownloading));
+    }
+    const InetPageFetch::Result document = InetPageFetch::Get(folder + name, m_limits.bytesPerFile);
+    if (document.code != 200 || document.overLimit || document.body.isEmpty())
+        return {};
+    if (!QDir().mkpath(intoFolder))
+        return {};
+    const QString path = QDir(intoFolder).filePath(name);
+    // An earlier download of the same site was left read-only.
+    if (QFileInfo::exists(path)) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path);
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.body) != document.body.size())
+        return {};
+    return path;
+}
+
 bool WebImportHtmlSiteCrawl::Run(const QString& typed, const Options& options)
 {
     const QString source = NormaliseSource(typed);
@@ -108,6 +154,8 @@ bool WebImportHtmlSiteCrawl::Run(const QString& typed, const Options& options)
     QStringList current;
     bool sitemapUsed = false;
     if (options.depth > 0 && InetPageFetch::IsWebAddress(source)) {
+        if (m_owner)
+            m_owner->SetActionText(LoadResString(kCheckingSitemap));
         const QString folder = source.left(source.lastIndexOf(u'/') + 1);
         InetPageFetch::Result sitemap = InetPageFetch::Get(folder + QStringLiteral("Sitemap.xml"), kSitemapLimit);
         if (sitemap.code == 200 && !sitemap.overLimit)

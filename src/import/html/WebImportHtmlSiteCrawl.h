@@ -35,6 +35,12 @@ public:
     // The start addresses of a sitemap: its "loc" entries on the site.
     static QStringList ReadSitemap(const QByteArray& xml, const QString& source);
 
+    // The site document an upload left beside the pages of a web source,
+    // downloaded into the folder when the list the upload left names it:
+    // its path, empty when there is none (then the pages are imported).
+    // Only the source's own folder on its host is asked.
+    QString FetchPublishedDocument(const QString& source, const QString& intoFolder);
+
     void SetLimits(const HtmlFetchLimits& limits) { m_limits = limits; }
     // Runs the whole import; false when cancelled.
     bool Run(const QString& source, const Options& options);

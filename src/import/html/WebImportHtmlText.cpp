@@ -6,7 +6,9 @@
 
 #include "document/DornelDoc.h"
 #include "model/text/HyperLinkAttProxy.h"
+#include "model/WrapOutline.h"
 #include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
 #include "platform/gdi/fonts/VCInstalledFonts.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/geom/V2DLtTranslate.h"
@@ -16,6 +18,7 @@
 #include "platform/story/atts/CParaAtts.h"
 #include "platform/story/atts/CParaAttsDelta.h"
 #include "platform/story/layout/CLayout.h"
+#include "platform/story/text/CLogGlyphState.h"
 #include "platform/story/text/CParagraph.h"
 #include "platform/story/text/CStory.h"
 #include "model/text/attributes/ColourAtt.h"
@@ -163,33 +166,91 @@ void WebImportHtml::AppendText(Story::CStory* story, const CString& text, const 
     glyphs.Add(Story::GlyphInt::LetterSpacing, style.spacing);
     glyphs.Add(Story::GlyphAtt::Colour,
                Kernel::CPtr<const Story::CAtt>(new ColourAtt(VorelGDI::CRGBColour(style.colour))));
-    Kernel::CPtr<HyperLinkAttProxy> hyperlink;
+    Kernel::CPtr<HyperLinkAttProxy> hyperlink = AnchorLinkAtt(link);
     if (link && m_inLink) {
-        QString address = m_linkAddress.ToQString();
-        if (address.startsWith(u"mailto:", Qt::CaseInsensitive)) {
-            hyperlink = new HyperLinkAttProxy(Story::GlyphHyperLink::Email);
-            hyperlink->SetString(CString(address.mid(7)));
-        } else {
-            hyperlink = new HyperLinkAttProxy(Story::GlyphHyperLink::Url);
-            hyperlink->SetString(m_linkAddress);
-        }
         hyperlink->SetUsingHyperLinkColour(false);
         hyperlink->SetUnderlined(style.underline != 0);
-    } else {
-        hyperlink = new HyperLinkAttProxy(Story::GlyphHyperLink::None);
     }
     glyphs.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(hyperlink.get()));
     Kernel::CPtr<const Story::CGlyphAtts> atts = Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs);
     const int start = story->size() - 1;
     story->InsertText(start, text, atts);
-    if (link && m_inLink && hyperlink->GetType() == Story::GlyphHyperLink::Url)
-        m_linkRuns.push_back({Kernel::CPtr<Story::CStory>(story), start, story->size() - 1, m_linkAddress});
+    KeepLinkRun(story, start, *hyperlink);
     if (style.alignment >= 1 && style.alignment <= 3) {
         static const int kAlignments[] = {0, 2, 1, 3};
         Story::CParaAttsDelta paragraph;
         paragraph.Add(Story::ParaInt::Alignment, kAlignments[style.alignment]);
         ApplyToLastParagraph(story, paragraph);
     }
+}
+
+Kernel::CPtr<HyperLinkAttProxy> WebImportHtml::AnchorLinkAtt(bool link) const
+{
+    if (!link || !m_inLink)
+        return Kernel::CPtr<HyperLinkAttProxy>(new HyperLinkAttProxy(Story::GlyphHyperLink::None));
+    const QString address = m_linkAddress.ToQString();
+    if (address.startsWith(u"mailto:", Qt::CaseInsensitive)) {
+        Kernel::CPtr<HyperLinkAttProxy> mail(new HyperLinkAttProxy(Story::GlyphHyperLink::Email));
+        mail->SetString(CString(address.mid(7)));
+        return mail;
+    }
+    Kernel::CPtr<HyperLinkAttProxy> page(new HyperLinkAttProxy(Story::GlyphHyperLink::Url));
+    page->SetString(m_linkAddress);
+    return page;
+}
+
+void WebImportHtml::KeepLinkRun(Story::CStory* story, int start, const HyperLinkAttProxy& link)
+{
+    if (m_inLink && link.GetType() == Story::GlyphHyperLink::Url)
+        m_linkRuns.push_back({Kernel::CPtr<Story::CStory>(story), start, story->size() - 1, m_linkAddress});
+}
+
+Story::CStory* WebImportHtml::CurrentLayout(HtmlTableHandle table)
+{
+    if (table) {
+        auto it = m_tables.find(table);
+        if (it != m_tables.end() && it->second.cell)
+            return it->second.cell;
+    }
+    if (HasOption(OptionForms) && InFormLabel())
+        return StoryOf(LabelFrame());
+    if (!m_frame)
+        CreateTextFrame();
+    return StoryOf(m_frame);
+}
+
+void WebImportHtml::InsertInlineObject(Story::CStory* layout, DrawObject* object, int horizontalAlignment,
+                                       int verticalAlignment)
+{
+    if (!layout || !object) {
+        delete object;
+        return;
+    }
+    // The object takes the end's attributes less the text's own styles,
+    // and the enclosing link.
+    const int end = layout->size() - 1;
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphBool::Italic, false);
+    glyphs.Add(Story::GlyphBool::Bold, false);
+    glyphs.Add(Story::GlyphBool::Underline, false);
+    Kernel::CPtr<HyperLinkAttProxy> hyperlink = AnchorLinkAtt(true);
+    glyphs.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(hyperlink.get()));
+    Kernel::CPtr<const Story::CGlyphAtts> atts = layout->GetState(end).GetAttsPtr()->ApplyToCopy(glyphs);
+    // Left and right float at their side; otherwise the object stands in
+    // the line at the top, middle or bottom.
+    int placement = -1;
+    if (horizontalAlignment == 1)
+        placement = 3;
+    else if (horizontalAlignment == 2)
+        placement = 5;
+    else if (verticalAlignment >= 0 && verticalAlignment <= 2)
+        placement = 2 - verticalAlignment;
+    object->SetCustomWrapOutline(WrapOutline());
+    auto* glyph = new GlyphObject(object, m_document);
+    if (placement >= 0)
+        glyph->SetLegacyAlign(placement);
+    layout->Insert(end, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(glyph), atts)});
+    KeepLinkRun(layout, end, *hyperlink);
 }
 
 void WebImportHtml::CreateText(const CRect& box, const CString& text, const HtmlTextStyle& style)

@@ -1,16 +1,29 @@
 #include "import/ui/WebImportHtmlProgressDlg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTreeWidget>
 
+#include "document/DornelDoc.h"
+#include "document/PageTypefaceVisitor.h"
 #include "import/html/HtmlSiteFetcher.h"
 #include "import/html/WebImportHtml.h"
 #include "import/html/WebImportHtmlSiteCrawl.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/htmlparse/HtmlPageLayout.h"
+#include "platform/mfc/CWinApp.h"
 #include "platform/mfc/StringFormat.h"
+
+namespace {
+constexpr UINT kSiteFileLoading = 6824;
+constexpr UINT kInvalidFont = 3138;
+constexpr UINT kCharactersUnsupported = 5932;
+constexpr UINT kFontsUnavailable = 5933;
+} // namespace
 
 unsigned WebImportHtmlProgressDlg::Options::Word() const
 {
@@ -129,13 +142,47 @@ void WebImportHtmlProgressDlg::RunImport()
         options.width = m_nWidth;
         options.height = m_nHeight;
         options.depth = std::max(0, m_nDepth);
-        crawl.Run(m_strSource.ToQString(), options);
+        const bool opened = m_options.fileCheck && OpenPublishedDocument(crawl);
+        if (!opened) {
+            crawl.Run(m_strSource.ToQString(), options);
+            CheckTypefaces();
+        }
         m_pCrawl = nullptr;
     }
     m_pLayout.reset();
     m_bWorking = false;
     m_bDone = true;
     Finish();
+}
+
+bool WebImportHtmlProgressDlg::OpenPublishedDocument(WebImportHtmlSiteCrawl& crawl)
+{
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("Web Import"));
+    const QString path = crawl.FetchPublishedDocument(m_strSource.ToQString(), folder);
+    if (path.isEmpty())
+        return false;
+    SetActionText(LoadResString(kSiteFileLoading));
+    CWinApp* application = CWinApp::Get();
+    auto* opened = application ? dynamic_cast<DornelDoc*>(application->OpenDocumentFile(CString(path))) : nullptr;
+    if (opened)
+        opened->SetModifiedFlag(TRUE);
+    // The download is a copy: saving goes elsewhere.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    return true;
+}
+
+void WebImportHtmlProgressDlg::CheckTypefaces()
+{
+    if (!m_pDocument)
+        return;
+    // The text a frame cannot show yet is the page's text all the same.
+    PageTypefaceVisitor typefaces(true);
+    typefaces.VisitDocument(m_pDocument);
+    if (!typefaces.AllAvailable())
+        AddProblem(LoadResString(kInvalidFont), LoadResStringWithPlaceholders(kFontsUnavailable));
+    else if (!typefaces.NoMissingCharacters())
+        AddProblem(LoadResString(kInvalidFont), LoadResStringWithPlaceholders(kCharactersUnsupported));
 }
 
 void WebImportHtmlProgressDlg::Finish()

@@ -59,6 +59,12 @@ protected:
     void OnCancel() override;
 
 private:
+    // The site document an upload left beside the source's pages, opened
+    // in place of importing them; false when there is none.
+    bool OpenPublishedDocument(WebImportHtmlSiteCrawl& crawl);
+    // A row when the imported text uses faces this machine lacks, or
+    // characters its faces cannot show.
+    void CheckTypefaces();
     void Finish();
     void ShowPercent();
 

@@ -1,6 +1,10 @@
 #include "platform/inet/CInetFileList.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+
+#include "platform/inet/CSiteListFile.h"
 
 void CInetFileList::AddFile(const CString& path, int flags, long long size, int tag)
 {
@@ -30,4 +34,19 @@ bool CInetFileList::RemoveFile(const CString& path)
 bool CInetFileList::Contains(const CString& path) const
 {
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.path == path; });
+}
+
+bool CInetFileList::ImportManifest(const QByteArray& text, const CString& documentExtension)
+{
+    Clear();
+    if (!text.startsWith(CSiteListFile::Write({}).trimmed()))
+        return false;
+    // The reader keeps only paths inside the site.
+    for (const auto& [path, entry] : CSiteListFile::Read(text)) {
+        m_entries.push_back({CString(path), 0, entry.size, 0, 0});
+        if (m_documentFile.IsEmpty() && !path.contains(u'/') && !documentExtension.IsEmpty() &&
+            QFileInfo(path).suffix().compare(documentExtension.ToQString(), Qt::CaseInsensitive) == 0)
+            m_documentFile = CString(path);
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "import/html/WebImportHtmlSiteCrawl.h"
 #include "model/Spread.h"
 #include "model/webinfo/WebPageProperties.h"
+#include "support/TempDir.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +27,12 @@ class SiteServer
 public:
     SiteServer()
     {
-        m_server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_log << QString::fromStdString(request.path);
-        });
+        // Logged before the answer goes: the client never sees an answer
+        // whose request is not in the log yet.
         m_server.Get(R"(/(.*))", [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard<std::mutex> lock(m_mutex);
             const QString path = QString::fromStdString(request.path);
+            m_log << path;
             auto redirect = m_redirects.find(path);
             if (redirect != m_redirects.end()) {
                 response.set_redirect(redirect->second.toStdString());
@@ -232,6 +233,63 @@ TEST_F(SiteCrawlTest, ARedirectOffTheSiteIsAnInvalidAddress)
     EXPECT_TRUE(other.Log().isEmpty());
     ASSERT_EQ(problems.rows.size(), 1);
     EXPECT_TRUE(problems.rows[0].startsWith(u"Invalid URL / "_s)) << problems.rows[0].toStdString();
+}
+
+// The list an upload leaves beside the pages names the site document only
+// as one file name in the source's folder: nothing else is fetched.
+TEST_F(SiteCrawlTest, TheUploadsListGivesTheDocumentOnlyBesideThePages)
+{
+    const QString bytes = u"the published site document"_s;
+    site.Page(u"/site/index.html"_s, u"<title>index</title>"_s);
+    site.Page(u"/site/road.tsy"_s, bytes);
+    site.Page(u"/site/ROAD.TSY"_s, bytes);
+    site.Page(u"/road.tsy"_s, bytes);
+    site.Page(u"/site/sub/road.tsy"_s, bytes);
+    site.Page(u"/site/road.html"_s, bytes);
+    const QString sha = QString(40, u'a');
+    struct Case
+    {
+        QString list;
+        QString fetched;  // the file downloaded, empty for none
+    };
+    const Case cases[] = {
+        {u"TessaryDb 1\n"_s + sha + u"\t27\tindex.html\n"_s + sha + u"\t27\troad.tsy\n"_s, u"/site/road.tsy"_s},
+        {u"TessaryDb 1\n"_s + sha + u"\t27\tROAD.TSY\n"_s, u"/site/ROAD.TSY"_s},
+        {u"TessaryDb 1\n"_s + sha + u"\t27\t../road.tsy\n"_s, {}},
+        {u"TessaryDb 1\n"_s + sha + u"\t27\tsub/road.tsy\n"_s, {}},
+        {u"TessaryDb 1\n"_s + sha + u"\t27\t/road.tsy\n"_s, {}},
+        {u"TessaryDb 1\n"_s + sha + QStringLiteral("\t27\t%1\n").arg(other.Url(u"/road.tsy"_s)), {}},
+        {u"TessaryDb 1\n"_s + sha + u"\t27\troad.html\n"_s, {}},
+        {sha + u"\t27\troad.tsy\n"_s, {}},
+        {{}, {}},
+    };
+    TempDir into;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list.toStdString());
+        // No list: the server answers with a redirect, never followed.
+        if (c.list.isEmpty())
+            site.Redirect(u"/site/TessaryDb.txt"_s, u"/road.tsy"_s);
+        else
+            site.Page(u"/site/TessaryDb.txt"_s, c.list);
+        const QStringList before = site.Log();
+        WebImportHtmlSiteCrawl crawl(&document, &problems, nullptr);
+        const QString path = crawl.FetchPublishedDocument(site.Url(u"/site/index.html"_s), into.File(u"cache"_s));
+        const QStringList asked = site.Log().mid(before.size());
+        if (c.fetched.isEmpty()) {
+            EXPECT_TRUE(path.isEmpty()) << path.toStdString();
+            EXPECT_EQ(asked, QStringList{u"/site/TessaryDb.txt"_s});
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            EXPECT_EQ(file.readAll(), bytes.toUtf8());
+            EXPECT_EQ(asked, (QStringList{u"/site/TessaryDb.txt"_s, c.fetched}));
+        }
+    }
+    EXPECT_TRUE(other.Log().isEmpty()) << other.Log().join(u' ').toStdString();
+    // A web source only: a local one has no upload's list.
+    WebImportHtmlSiteCrawl crawl(&document, &problems, nullptr);
+    EXPECT_TRUE(crawl.FetchPublishedDocument(into.File(u"index.html"_s), into.File(u"cache"_s)).isEmpty());
+    EXPECT_TRUE(problems.rows.isEmpty()) << problems.rows.join(u'\n').toStdString();
 }
 
 TEST(SiteCrawlSource, IsNormalisedToAnAddressOrAPath)

@@ -7,6 +7,13 @@
 #include "import/html/WebImportHtml.h"
 #include "model/Hyperlink.h"
 #include "model/pictures/BitmapObject.h"
+#include "model/tables/CTableProxy.h"
+#include "model/tables/TableObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/glyphobjects/GlyphObject.h"
+#include "platform/story/text/CStory.h"
+#include "platform/table/CCell.h"
+#include "model/text/HyperLinkAttProxy.h"
 #include "model/webinfo/DrawObjectAnnotations.h"
 #include "model/webinfo/WebExportInfo.h"
 #include "model/webinfo/WebOutputFile.h"
@@ -22,6 +29,8 @@
 namespace
 {
 using HtmlImportFixture::NewSite;
+using HtmlImportFixture::InlineIn;
+using HtmlImportFixture::ObjectsIn;
 using HtmlImportFixture::ObjectsOn;
 
 constexpr int k = WebImportHtml::kUnitsPerPixel;
@@ -97,14 +106,31 @@ TEST_P(Rollovers, OurPopUpCallComesBackAsARolloverAndAnythingElseAsAPicture)
     Paste(*document, pictures, QString::fromLatin1(GetParam().html).arg(QString::fromLatin1(kFifteen)));
     Spread* spread = document->GetSpread(0);
     const std::vector<PopupRolloverObject*> rollovers = ObjectsOn<PopupRolloverObject>(spread);
-    const std::vector<BitmapObject*> plain = ObjectsOn<BitmapObject>(spread);
+    const std::vector<BitmapObject*> plain = ObjectsIn<BitmapObject>(spread);
     ASSERT_EQ(rollovers.size(), GetParam().rollover ? 1u : 0u);
     ASSERT_EQ(plain.size(), GetParam().rollover ? 0u : 1u);
     DrawObject* made = GetParam().rollover ? static_cast<DrawObject*>(rollovers[0]) : plain[0];
-    Hyperlink* link = made->GetHyperlink();
-    ASSERT_EQ(link != nullptr, GetParam().linked);
-    if (link)
-        EXPECT_TRUE(link->GetURL().ToQString().endsWith(u"next.html")) << link->GetURL().ToQString().toStdString();
+    // A rollover stands on the page with its link; a picture in the text
+    // carries its link as its character's.
+    QString address;
+    if (Hyperlink* link = made->GetHyperlink())
+        address = link->GetURL().ToQString();
+    for (Frame* frame : ObjectsOn<Frame>(spread)) {
+        Story::CStory* story = frame->GetStory(0);
+        for (int i = 0; i < story->size(); ++i) {
+            const auto* glyph = dynamic_cast<const GlyphObject*>(story->GetState(i).GetGlyph());
+            if (!glyph || glyph->GetDrawObject() != made)
+                continue;
+            EXPECT_TRUE(address.isEmpty()) << "one link, not two";
+            const auto* link = dynamic_cast<const Story::CHyperLinkAtt*>(
+                story->GetState(i).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+            if (link && link->GetType() == Story::GlyphHyperLink::Url)
+                address = link->GetString().ToQString();
+        }
+    }
+    ASSERT_EQ(!address.isEmpty(), GetParam().linked);
+    if (!address.isEmpty())
+        EXPECT_TRUE(address.endsWith(u"next.html")) << address.toStdString();
     if (!GetParam().rollover) {
         // The page's own mouse-over code goes along inside the link tag.
         const CString* code = plain[0]->GetAnnotationPart().FindAnnotation(6834);
@@ -174,7 +200,7 @@ TEST_P(PublishedNames, OurPicturesKeepTheirNamesInTheGeneratedFolder)
     Paste(*document, pictures,
           QStringLiteral("%1<img src='%2' name='logo'>")
               .arg(QString::fromLatin1(GetParam().comment), QString::fromLatin1(GetParam().picture)));
-    const std::vector<BitmapObject*> plain = ObjectsOn<BitmapObject>(document->GetSpread(0));
+    const std::vector<BitmapObject*> plain = ObjectsIn<BitmapObject>(document->GetSpread(0));
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0]->GetObjectID(), CString(u"logo"));
     const WebOutputFile& output = plain[0]->GetWebExportInfo(true)->GetUserOutputFile();
@@ -199,7 +225,7 @@ TEST(WebImportHtmlPictures, APictureKeepsItsPagesNameOnlyWhenItIsAValidUnusedId)
           QStringLiteral("<img src='plain.png' name='logo'><img src='plain.png' id='logo'>"
                          "<img src='plain.png' id='side'><img src='plain.png' name='a b\"c'>"
                          "<img src='plain.png' name='' id='last'>"));
-    const std::vector<BitmapObject*> plain = ObjectsOn<BitmapObject>(document->GetSpread(0));
+    const std::vector<BitmapObject*> plain = ObjectsIn<BitmapObject>(document->GetSpread(0));
     ASSERT_EQ(plain.size(), 5u);
     const char16_t* expected[] = {u"logo", u"", u"side", u"", u"last"};
     for (size_t i = 0; i < plain.size(); ++i)
@@ -208,5 +234,69 @@ TEST(WebImportHtmlPictures, APictureKeepsItsPagesNameOnlyWhenItIsAValidUnusedId)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PublishedNames, ::testing::ValuesIn(kNames),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture in the flow of the text stands inside it, in the line or
+// floating at the side its alignment names, and keeps its size; in a
+// table it stands in its cell's text. None is left on the page.
+TEST(WebImportHtmlPictures, APictureInTheTextOrACellStandsInsideIt)
+{
+    struct Case
+    {
+        const char* align;
+        bool floating;
+        InlineAlign line;
+        AnchorAlign side;
+    };
+    const Case cases[] = {
+        {"", false, InlineAlign::Bottom, AnchorAlign::InsideLeft},
+        {" align='middle'", false, InlineAlign::Middle, AnchorAlign::InsideLeft},
+        {" align='top'", false, InlineAlign::Top, AnchorAlign::InsideLeft},
+        {" align='left'", true, InlineAlign::Top, AnchorAlign::InsideLeft},
+        {" align='right'", true, InlineAlign::Top, AnchorAlign::InsideRight},
+    };
+    DNFilterManager filters;
+    Pictures pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.align);
+        auto document = NewSite();
+        Paste(*document, pictures,
+              QStringLiteral("<p>Before <img src='plain.png'%1> after</p>").arg(QString::fromLatin1(c.align)));
+        Spread* spread = document->GetSpread(0);
+        EXPECT_TRUE(ObjectsOn<BitmapObject>(spread).empty()) << "nothing on the page";
+        const std::vector<Frame*> frames = ObjectsOn<Frame>(spread);
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_TRUE(frames[0]->GetStory(0)->GetText().ToQString().startsWith(u"Before \uFFFC after"))
+            << frames[0]->GetStory(0)->GetText().ToQString().toStdString();
+        const std::vector<BitmapObject*> held = InlineIn<BitmapObject>(frames[0]);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_DOUBLE_EQ(held[0]->GetSize().cx * held[0]->GetScale().GetX(), 8 * k);
+        Story::CStory* story = frames[0]->GetStory(0);
+        const GlyphObject* glyph = nullptr;
+        for (int i = 0; i < story->size() && !glyph; ++i)
+            glyph = dynamic_cast<const GlyphObject*>(story->GetState(i).GetGlyph());
+        ASSERT_TRUE(glyph);
+        EXPECT_EQ(glyph->GetSettings().isFloating, c.floating);
+        if (c.floating)
+            EXPECT_EQ(glyph->GetSettings().hAlign, c.side);
+        else
+            EXPECT_EQ(glyph->GetSettings().inlineAlign, c.line);
+    }
+
+    auto document = NewSite();
+    {
+        WebImportHtml engine(document.get(), nullptr, true, document->GetSpread(0));
+        engine.SetOptions(HtmlParser::OptionImages | HtmlParser::OptionText);
+        engine.SetImportWithTables(true);
+        engine.SetLocation(CString(pictures.page));
+        engine.SetBoxTable(HtmlBoxTable::FromText("e\t3\t10\t20\t200\t40\n"));
+        ASSERT_EQ(engine.RunFromString(CString(u"<table><tr><td>Cell <img src='plain.png'></td><td>b</td></tr></table>")), 0);
+    }
+    Spread* spread = document->GetSpread(0);
+    EXPECT_TRUE(ObjectsOn<BitmapObject>(spread).empty()) << "nothing on the page";
+    const std::vector<TableObject*> tables = ObjectsOn<TableObject>(spread);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->GetTable()->GetCell(0, 0)->GetText(), CString(u"Cell \uFFFC"));
+    EXPECT_EQ(tables[0]->GetTable()->GetCell(1, 0)->GetText(), CString(u"b"));
+}
 
 } // namespace

@@ -29,6 +29,8 @@ namespace
 constexpr unsigned kTextAndPictures = HtmlParser::OptionText | HtmlParser::OptionImages;
 
 using HtmlImportFixture::NewSite;
+using HtmlImportFixture::InlineIn;
+using HtmlImportFixture::ObjectsIn;
 using HtmlImportFixture::ObjectsOn;
 
 QString TextOf(Frame* frame)
@@ -82,16 +84,20 @@ TEST(WebImportHtml, ALocalPageBecomesTheOnlyPageOfANewSite)
     EXPECT_EQ(spread->GetPageProperties()->GetPageName(), CString(u"Home"));
     std::vector<Frame*> frames = ObjectsOn<Frame>(spread);
     ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(TextOf(frames[0]), u"Hello world\n");
+    // The picture's character after the paragraph.
+    EXPECT_EQ(TextOf(frames[0]), u"Hello world\n\uFFFC");
     EXPECT_TRUE(frames[0]->IsHtmlFrame());
-    std::vector<BitmapObject*> pictures = ObjectsOn<BitmapObject>(spread);
+    // The picture after the paragraph stands in the frame's text, at its
+    // laid-out size, and the frame's box takes the picture's.
+    EXPECT_TRUE(ObjectsOn<BitmapObject>(spread).empty());
+    std::vector<BitmapObject*> pictures = InlineIn<BitmapObject>(frames[0]);
     ASSERT_EQ(pictures.size(), 1u);
-    // At the picture's place on the page, at its laid-out size.
     const BitmapObject& picture = *pictures[0];
-    EXPECT_EQ(picture.GetTransform().GetDx(), 8 * 750);
-    EXPECT_EQ(picture.GetTransform().GetDy(), 40 * 750);
+    EXPECT_EQ(picture.GetTransform().GetDx(), 0);
+    EXPECT_EQ(picture.GetTransform().GetDy(), 0);
     EXPECT_DOUBLE_EQ(picture.GetSize().cx * picture.GetScale().GetX(), 30 * 750);
     EXPECT_DOUBLE_EQ(picture.GetSize().cy * picture.GetScale().GetY(), 20 * 750);
+    EXPECT_GE(frames[0]->GetWorldBBox().bottom, (40 + 20) * 750);
 }
 
 TEST(WebImportHtml, TextRunsKeepTheirStyleAndLinks)
@@ -149,7 +155,7 @@ TEST(WebImportHtml, PasteIsOneUndoStepThatGivesTheDocumentBack)
     }
     EXPECT_EQ(document->GetSpreadCount(), 1);
     EXPECT_EQ(ObjectsOn<Frame>(document->GetSpread(0)).size(), 1u);
-    EXPECT_EQ(ObjectsOn<BitmapObject>(document->GetSpread(0)).size(), 1u);
+    EXPECT_EQ(ObjectsIn<BitmapObject>(document->GetSpread(0)).size(), 1u);
     VCCmdStack* stack = document->GetCmdStack();
     EXPECT_EQ(stack->GetUndoDescription(0, 100), CString(u"Paste HTML"));
     ASSERT_TRUE(stack->Undo());
@@ -325,6 +331,40 @@ TEST(WebImportHtml, LinksToImportedPagesPointAtThosePages)
     EXPECT_EQ(link->GetType(), Story::GlyphHyperLink::PageIndex);
     // The second page is the document's second once the blank start page
     // has gone.
+    EXPECT_EQ(link->GetString().ToQString().toStdString(), "1");
+}
+// A picture inside a link stands in the text with the link on its
+// character, which the repair points at the imported page as it does words.
+TEST(WebImportHtml, APictureLinkedToAnImportedPageIsRepairedInTheText)
+{
+    DNFilterManager filters;
+    LocalPage page;
+    const QString two = page.dir.File(QStringLiteral("two.html"));
+    auto document = NewSite();
+    {
+        WebImportHtml engine(document.get(), nullptr, false);
+        engine.SetOptions(kTextAndPictures);
+        engine.SetLocation(CString(page.path));
+        engine.SetBoxTable(HtmlBoxTable::FromText("e\t5\t8\t8\t30\t20\n"));
+        engine.RunFromString(u"<p><a href='two.html'><img src='pic.png'></a></p>");
+        engine.SetLocation(CString(two));
+        engine.SetBoxTable(HtmlBoxTable());
+        engine.RunFromString(u"<title>Two</title>");
+        engine.RelinkPages({page.path, two}, {{page.path, 1}, {two, 2}});
+        engine.Finish();
+    }
+    ASSERT_EQ(document->GetSpreadCount(), 2);
+    std::vector<Frame*> frames = ObjectsOn<Frame>(document->GetSpread(0));
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(InlineIn<BitmapObject>(frames[0]).size(), 1u);
+    EXPECT_EQ(InlineIn<BitmapObject>(frames[0])[0]->GetHyperlink(), nullptr) << "one link, on the character";
+    Story::CStory* story = frames[0]->GetStory(0);
+    const Story::CHyperLinkAtt* link = nullptr;
+    for (int i = 0; i < story->size() && !link; ++i)
+        if (dynamic_cast<const GlyphObject*>(story->GetState(i).GetGlyph()))
+            link = dynamic_cast<const Story::CHyperLinkAtt*>(story->GetState(i).GetAtts()->Get(Story::GlyphAtt::HyperLink));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->GetType(), Story::GlyphHyperLink::PageIndex);
     EXPECT_EQ(link->GetString().ToQString().toStdString(), "1");
 }
 } // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFile>
 #include <QComboBox>
 #include <QPushButton>
@@ -8,11 +13,15 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <thread>
+
 #include "document/DornelDoc.h"
 #include "import/ui/WebImportHtmlDlg.h"
 #include "import/ui/WebImportHtmlProgressDlg.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "model/webinfo/WebPageProperties.h"
 #include "model/text/frames/Frame.h"
 #include "platform/common/VCAppRegistry.h"
 #include "platform/common/VCRegistry.h"
@@ -209,5 +218,114 @@ TEST(WebImportHtmlProgressDlg, ALocalPageBringsItsHeadingAndParagraph)
             if (auto* frame = dynamic_cast<Frame*>(node))
                 again += frame->GetStory(0)->GetText().ToQString();
     EXPECT_EQ(again, text) << "the saved site keeps the imported text";
+}
+// At the end of an import the imported text's faces are checked: a face
+// this machine lacks, or characters the face cannot show, give their row.
+TEST(WebImportHtmlProgressDlg, TheImportedTextsFacesAreChecked)
+{
+    AllowWebEngineAsRoot();
+    if (!HtmlPageLayout::CanStartEngine())
+        GTEST_SKIP() << "no engine";
+    struct Case
+    {
+        const char* body;
+        const char* row;  // the description's end, empty for no row
+    };
+    const Case cases[] = {
+        {"<p style=\"font-family:'DejaVu Sans'\">Seeds go in after the frost.</p>", ""},
+        {"<p style=\"font-family:'Nowhere Grotesk'\">Seeds go in after the frost.</p>",
+         "uses fonts which are no longer available."},
+        {"<p style=\"font-family:'DejaVu Sans'\">Seeds \xE4\xB8\xAD\xE6\x96\x87 go in.</p>",
+         "uses characters which are not supported by their font."},
+    };
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("index.html"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("<!DOCTYPE html><html><head><meta charset='utf-8'><title>Garden</title></head><body>") +
+                       c.body + "</body></html>");
+        }
+        auto document = NewSite();
+        WebImportHtmlProgressDlg progress(document.get(), CString(path), 600, 400, 0,
+                                          WebImportHtmlProgressDlg::Options());
+        progress.InitDialog();
+        progress.RunImport();
+        QStringList rows;
+        QTreeWidget* list = progress.GetMessageList();
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(0) + QStringLiteral(" / ") + list->topLevelItem(i)->text(1);
+        if (!*c.row) {
+            EXPECT_TRUE(rows.isEmpty()) << rows.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+        EXPECT_TRUE(rows[0].startsWith(u"Invalid Font / ")) << rows[0].toStdString();
+        EXPECT_TRUE(rows[0].endsWith(QString::fromUtf8(c.row))) << rows[0].toStdString();
+        EXPECT_FALSE(rows[0].contains(u"%=")) << "the placeholders are expanded";
+    }
+}
+// With the file check on, the site document an upload left beside the
+// pages is fetched in their place: no page is imported, and the copy is
+// read-only. With it off the same address imports the page.
+TEST(WebImportHtmlProgressDlg, TheFileCheckFetchesThePublishedDocumentInsteadOfThePages)
+{
+    AllowWebEngineAsRoot();
+    if (!HtmlPageLayout::CanStartEngine())
+        GTEST_SKIP() << "no engine";
+    TempDir dir;
+    const QString folder = dir.File(QStringLiteral("site"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::pair<const char*, QByteArray> files[] = {
+        {"index.html", "<!DOCTYPE html><html><head><title>Garden</title></head><body><p>Seeds</p></body></html>"},
+        {"road.tsy", "the published site document"},
+        {"TessaryDb.txt", "TessaryDb 1\n" + QByteArray(40, 'a') + "\t27\tindex.html\n" + QByteArray(40, 'b') +
+                              "\t28\troad.tsy\n"}};
+    for (const auto& [name, bytes] : files) {
+        QFile file(QDir(folder).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    httplib::Server server;
+    server.set_mount_point("/", folder.toStdString());
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const CString address(QStringLiteral("http://127.0.0.1:%1/index.html").arg(port));
+    const QString copy = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                             .filePath(QStringLiteral("Web Import/road.tsy"));
+
+    WebImportHtmlProgressDlg::Options options;
+    options.fileCheck = true;
+    auto document = NewSite();
+    {
+        WebImportHtmlProgressDlg progress(document.get(), address, 600, 400, 0, options);
+        progress.InitDialog();
+        progress.RunImport();
+        EXPECT_FALSE(progress.HasMessages());
+    }
+    ASSERT_EQ(document->GetSpreadCount(), 1);
+    EXPECT_EQ(document->GetSpread(0)->GetPageProperties()->GetPageName(), CString(u"Home")) << "nothing imported";
+    QFile fetched(copy);
+    ASSERT_TRUE(fetched.open(QIODevice::ReadOnly)) << copy.toStdString();
+    EXPECT_EQ(fetched.readAll(), QByteArray("the published site document"));
+    // Its permissions, not whether this user may write it (root may).
+    EXPECT_FALSE(QFileInfo(copy).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))
+        << "the copy is read-only";
+
+    options.fileCheck = false;
+    {
+        WebImportHtmlProgressDlg progress(document.get(), address, 600, 400, 0, options);
+        progress.InitDialog();
+        progress.RunImport();
+    }
+    ASSERT_EQ(document->GetSpreadCount(), 1);
+    EXPECT_EQ(document->GetSpread(0)->GetPageProperties()->GetPageName(), CString(u"Garden"));
+    server.stop();
+    serving.join();
 }
 } // namespace
