@@ -60,6 +60,7 @@ public:
     MeasuredParagraphCache& operator=(const MeasuredParagraphCache&) = delete;
 
     // The entry of the key, now the most recently used; null when none.
+    // It stays where it is until the next Insert.
     const Value* Find(const MeasuredParagraphKey& key)
     {
         const std::size_t slot = FindSlot(key);
