@@ -120,8 +120,13 @@ VorelGDI::CFill* FillTable::GetFill(int i)
 int FillTable::Find(const VorelGDI::CFill& fill)
 {
     EnsureLoaded();
+    return FindHashed(fill, HashOf(fill));
+}
+
+int FillTable::FindHashed(const VorelGDI::CFill& fill, std::size_t hash) const
+{
     std::vector<const VorelGDI::CFill*> equal;
-    m_index.AnyOf(HashOf(fill), [&](const VorelGDI::CFill* entry) {
+    m_index.AnyOf(hash, [&](const VorelGDI::CFill* entry) {
         if (*entry == fill)
             equal.push_back(entry);
         return false;
@@ -136,16 +141,23 @@ int FillTable::Find(const VorelGDI::CFill& fill)
 
 void FillTable::Add(const VorelGDI::CFill& fill)
 {
+    EnsureLoaded();
     const Broadcasts broadcasts = GetBroadcasts();
-    const int existing = Find(fill);
+    // A copy equals the fill, so it hashes alike. The copy is made while
+    // the index's slot is fetched: in a large table that slot is seldom
+    // in the cache.
+    const std::size_t hash = HashOf(fill);
+    m_index.Prefetch(hash);
+    std::unique_ptr<VorelGDI::CFill> copy(fill.Clone());
+    const int existing = FindHashed(fill, hash);
     if (existing >= 0 && broadcasts.added)
         RemoveAt(existing);
     else if (existing >= 0) {
         Unindex(m_entries[size_t(existing)].get());
         m_entries.erase(m_entries.begin() + existing);
     }
-    m_entries.emplace_back(fill.Clone());
-    Index(m_entries.back().get());
+    m_entries.push_back(std::move(copy));
+    m_index.Insert(hash, m_entries.back().get());
     if (broadcasts.added) {
         FillTableHint hint(const_cast<VorelGDI::CFill*>(&fill), this);
         Announce(broadcasts.added, hint);

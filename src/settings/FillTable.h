@@ -118,6 +118,8 @@ private:
     // finding an equal entry does not compare every entry: a gallery of
     // 100,000 colours is built and saved in linear time.
     static std::size_t HashOf(const VorelGDI::CFill& fill);
+    // Find, with the fill's hash worked out already.
+    int FindHashed(const VorelGDI::CFill& fill, std::size_t hash) const;
     void Index(const VorelGDI::CFill* fill);
     void Unindex(const VorelGDI::CFill* fill);
     void Reindex();

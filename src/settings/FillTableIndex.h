@@ -20,6 +20,13 @@ public:
     bool Erase(std::size_t hash, const VorelGDI::CFill* fill);
     // Takes the fill out wherever it stands.
     void EraseAnywhere(const VorelGDI::CFill* fill);
+    // Starts fetching the slot where the hash's probe begins, so that work
+    // done meanwhile hides the wait of a large table's look-up.
+    void Prefetch(std::size_t hash) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Home(hash)]);
+    }
     // Calls visit(fill) for each fill of the hash until it answers true;
     // answers whether one did.
     template <typename Visit> bool AnyOf(std::size_t hash, Visit&& visit) const

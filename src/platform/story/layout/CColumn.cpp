@@ -115,16 +115,22 @@ std::shared_ptr<const CComposedColumn> CColumn::GetCurrentComposed() const
     return GetComposed();
 }
 
-bool CColumn::SwapComposed(std::shared_ptr<const CComposedColumn> composed)
+bool CColumn::SwapComposed(std::shared_ptr<const CComposedColumn> composed,
+                           std::shared_ptr<const CComposedColumn>* replaced)
 {
     std::shared_ptr<const CComposedColumn> old;
     {
         std::lock_guard<std::mutex> lock(m_composedMutex);
         old = m_composed;
-        if (old && composed && *old == *composed)
+        if (old && composed && *old == *composed) {
+            if (replaced)
+                *replaced = std::move(old);
             return false;
+        }
         m_composed = std::move(composed);
     }
+    if (replaced)
+        *replaced = std::move(old);
     return true;
 }
 
@@ -146,9 +152,13 @@ void CColumn::Uncompose(bool all)
 
 CRect CColumn::GetBBox() const
 {
-    const auto composed = GetComposed();
+    return BoxOf(GetComposed().get(), m_flowBox);
+}
+
+CRect CColumn::BoxOf(const CComposedColumn* composed, const CRect& flowBox)
+{
     if (!composed || composed->lines.empty())
-        return m_flowBox;
+        return flowBox;
     CRect box = composed->lines.front().GetLineRect();
     for (const CLinePart& line : composed->lines)
         box |= line.GetLineRect();

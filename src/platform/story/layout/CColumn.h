@@ -102,8 +102,12 @@ public:
 private:
     friend class CLayout;
     friend class CNotePlacer;
-    // Answers whether the composition differed from the one it replaced.
-    bool SwapComposed(std::shared_ptr<const CComposedColumn> composed);
+    // Answers whether the composition differed from the one it replaced;
+    // replaced, when given, receives that one.
+    bool SwapComposed(std::shared_ptr<const CComposedColumn> composed,
+                      std::shared_ptr<const CComposedColumn>* replaced = nullptr);
+    // The box of a composition's lines, or the flow box when it has none.
+    static CRect BoxOf(const CComposedColumn* composed, const CRect& flowBox);
 
     CFrame* m_pFrame;
     CRect m_flowBox;

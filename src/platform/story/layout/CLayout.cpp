@@ -999,15 +999,20 @@ void CLayout::Publish(const std::vector<bool>* only)
             if (line.GetUsedWidth() > line.GetLineRect().Width() ||
                 (c < clients && !(m_bArtistic && column->IsArtistic()) && line.GetLineRect().bottom > box.bottom))
                 result.overset = true;
-        const CRect before = column->GetBBox();
-        const bool changed = column->SwapComposed(results[size_t(c)]);
+        // The box before is worked out only when it is needed, from the
+        // composition replaced and the flow box it was set in.
+        const CRect flowBefore = column->m_flowBox;
+        std::shared_ptr<const CComposedColumn> replaced;
+        const bool changed = column->SwapComposed(results[size_t(c)], &replaced);
+        // Equal to the one kept when nothing changed.
+        const CComposedColumn* now = results[size_t(c)].get();
         // An artistic column's flow box is the box of its text, unless the
         // owner sizes it.
         if (c < clients && m_bArtistic && column->IsArtistic() && !IsWrapping())
-            column->m_flowBox = column->GetBBox();
+            column->m_flowBox = CColumn::BoxOf(now, column->m_flowBox);
         if (changed) {
-            CRect area = column->GetBBox();
-            area |= before;
+            CRect area = CColumn::BoxOf(now, column->m_flowBox);
+            area |= CColumn::BoxOf(replaced.get(), flowBefore);
             InvalidateColumnArea(nullptr, 0, 0, column, area);
             OnComposed(column);
         }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "LayoutFixture.h"
 #include "platform/story/atts/AttTypes.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
 #include "platform/story/layout/CWrapShape.h"
 #include "support/story/RandomEditor.h"
 
@@ -203,3 +207,52 @@ TEST(IncrementalLayout, ComposeClientLeavesTheOverflowForLater)
     // Far fewer lines than the whole story went into the client columns.
     EXPECT_LT(clientLines, fresh.GetComposedLines());
 }
+
+namespace {
+
+// What a line's measuring decides, without the paragraph it belongs to.
+std::vector<int> Measures(const CLinePart& line)
+{
+    std::vector<int> out{line.GetFirst(), line.GetEnd(),     line.GetUsedWidth(), line.GetAscent(),
+                         line.GetDescent(), line.GetBaseline(), line.GetLineRect().bottom};
+    for (int g = line.GetFirst(); g < line.GetEnd(); ++g)
+        out.push_back(line.GetGlyphAdvance(g));
+    return out;
+}
+
+// Thousands of one-line layouts, as a table's cells are, composed again
+// from what was kept measured give the same lines; a glyph size changed in
+// one of them is measured anew, as a fresh layout of the changed text is.
+TEST(IncrementalLayout, AChangedSizeAmongThousandsOfKeptParagraphsIsMeasuredAgain)
+{
+    constexpr int kCells = 3000, kChanged = 1234;
+    std::vector<std::unique_ptr<OneColumn<>>> cells;
+    std::vector<std::vector<CComposedColumn>> first;
+    for (int i = 0; i < kCells; ++i) {
+        cells.push_back(std::make_unique<OneColumn<>>(std::vector<QString>{QStringLiteral("cell %1").arg(i)}, 300000));
+        first.push_back(Composed(cells.back()->layout));
+    }
+    for (int i = 0; i < kCells; ++i) {
+        cells[size_t(i)]->layout.Uncompose();
+        cells[size_t(i)]->layout.FullUpdate();
+        ASSERT_EQ(Composed(cells[size_t(i)]->layout), first[size_t(i)]) << "cell " << i;
+    }
+
+    CGlyphAttsDelta bigger;
+    bigger.Add(GlyphInt::Size, 24000);
+    OneColumn<>& changed = *cells[kChanged];
+    CParagraph& paragraph = *changed.story->GetParagraph(0);
+    paragraph.ApplyGlyphDelta(0, paragraph.size(), bigger);
+    changed.layout.Uncompose();
+    changed.layout.FullUpdate();
+
+    OneColumn<> fresh({QStringLiteral("cell %1").arg(kChanged)}, 300000, 1000000, {}, false);
+    fresh.story->GetParagraph(0)->ApplyGlyphDelta(0, fresh.story->GetParagraph(0)->size(), bigger);
+    fresh.layout.FullUpdate();
+    ASSERT_EQ(changed.Lines().size(), 1u);
+    ASSERT_EQ(fresh.Lines().size(), 1u);
+    EXPECT_EQ(Measures(changed.Lines()[0]), Measures(fresh.Lines()[0]));
+    EXPECT_NE(Measures(changed.Lines()[0]), Measures(first[kChanged][0].lines[0]));
+}
+
+} // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/story/layout/MeasuredParagraphCache.h"
@@ -79,6 +83,72 @@ TEST(MeasuredParagraphCache, EveryPartOfTheKeyCountsAndAKeyStandsOnce)
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.Glyphs(), 8u);
     EXPECT_EQ(*cache.Find(key), "again");
+}
+
+// Among thousands of entries each is found again, and a key that differs
+// in its stamp alone (the paragraph changed) or in its scale finds none.
+TEST(MeasuredParagraphCache, FindsEachOfThousandsAndMissesAChangedOne)
+{
+    constexpr int kCount = 5000;
+    MeasuredParagraphCache<std::string> cache(8192, 1 << 15);
+    std::vector<int> paragraphs(kCount);
+    const auto key = [&](int i, unsigned long long stamp, double scale) {
+        return MeasuredParagraphKey{&paragraphs[size_t(i)], stamp, 3, scale, false};
+    };
+    for (int i = 0; i < kCount; ++i)
+        cache.Insert(key(i, 100 + i, 1.0), std::to_string(i), 2);
+    ASSERT_EQ(cache.size(), size_t(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        const std::string* found = cache.Find(key(i, 100 + i, 1.0));
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_EQ(*found, std::to_string(i));
+        EXPECT_EQ(cache.Find(key(i, 100 + i + 1, 1.0)), nullptr) << i;
+        EXPECT_EQ(cache.Find(key(i, 100 + i, 0.5)), nullptr) << i;
+    }
+}
+
+// A long run of look-ups, inserts and replacements with small bounds keeps
+// exactly what a plain list kept in order of use keeps, so that no entry is
+// lost or kept wrongly when slots are emptied and entries dropped.
+TEST(MeasuredParagraphCache, KeepsWhatAPlainListInOrderOfUseKeeps)
+{
+    constexpr size_t kEntries = 37, kGlyphs = 300;
+    MeasuredParagraphCache<std::string> cache(kEntries, kGlyphs);
+    struct Kept
+    {
+        unsigned long long stamp;
+        size_t glyphs;
+    };
+    std::list<Kept> model; // the most recently used first
+    size_t modelGlyphs = 0;
+    std::mt19937 random(7);
+    for (int step = 0; step < 40000; ++step) {
+        const unsigned long long stamp = random() % 120 + 1;
+        auto it = std::find_if(model.begin(), model.end(), [&](const Kept& k) { return k.stamp == stamp; });
+        if (random() % 3) {
+            const std::string* found = cache.Find(Key(stamp));
+            ASSERT_EQ(found != nullptr, it != model.end()) << "step " << step << ", stamp " << stamp;
+            if (found) {
+                EXPECT_EQ(*found, std::to_string(stamp));
+                model.splice(model.begin(), model, it);
+            }
+            continue;
+        }
+        const size_t glyphs = random() % 40 + 1;
+        cache.Insert(Key(stamp), std::to_string(stamp), glyphs);
+        if (it != model.end()) {
+            modelGlyphs -= it->glyphs;
+            model.erase(it);
+        }
+        model.push_front({stamp, glyphs});
+        modelGlyphs += glyphs;
+        while (model.size() > kEntries || modelGlyphs > kGlyphs) {
+            modelGlyphs -= model.back().glyphs;
+            model.pop_back();
+        }
+        ASSERT_EQ(cache.size(), model.size()) << "step " << step;
+        ASSERT_EQ(cache.Glyphs(), modelGlyphs) << "step " << step;
+    }
 }
 
 } // namespace
