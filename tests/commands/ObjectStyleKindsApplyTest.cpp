@@ -54,11 +54,11 @@ void DressA(DocumentFixture& fixture)
     a->SetBrushTransparency(&transparency);
 }
 
-void Apply(DocumentFixture& fixture, ObStyle* style, const std::vector<const char16_t*>& labels)
+void Apply(DocumentFixture& fixture, ObStyle* style, const std::vector<const char16_t*>& labels, BYTE mode = 0)
 {
     Selection selection = fixture.Select(labels);
     CmdTransaction transaction(&fixture.GetDocument(), CString());
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style, nullptr, 0)),
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style, nullptr, mode)),
                                &selection);
 }
 
@@ -184,6 +184,7 @@ TEST(ObjectStyleKindsApplyTest, TextAttributesReachAllTheFramesTextAtObjectLevel
 // commands together; each ends as applying the style to it alone leaves
 // it, styles they had that define those kinds detached, and the one step
 // undoes and redoes exactly. A text frame in the middle takes its own.
+// Both at object level, so that the frame alone is treated as in company.
 TEST(ObjectStyleKindsApplyTest, ObjectsStyledTogetherEndAsEachStyledAlone)
 {
     const std::vector<const char16_t*> labels = {u"B", u"G", u"T", u"K", u"F"};
@@ -194,23 +195,30 @@ TEST(ObjectStyleKindsApplyTest, ObjectsStyledTogetherEndAsEachStyledAlone)
         ObStylePtr fillStyle;
         ObStylePtr effectStyle;
     };
-    const auto make = [](Scene& scene) {
+    // The styles are shared by both scenes, so that the dumps name the same.
+    const auto make = [](Scene& scene, const Scene* first) {
         AddTextFrame(scene.fixture, u"the art of war")->GetFrameLayout()->Compose();
         DressA(scene.fixture);
-        // A's fill, line colour, line and transparency only: kinds whose
-        // commands treat each object on its own.
-        const DrawObject* a = scene.fixture.Find(u"A");
-        scene.style = new ObStyle;
-        scene.style->AddAttribute(new ObStyleAtt_BrushFill(a->GetBrushFill()));
-        scene.style->AddAttribute(new ObStyleAtt_BrushTransparency(a->GetBrushTransparency()));
-        scene.style->AddAttribute(new ObStyleAtt_LineFill(a->GetPenFill()));
-        scene.style->AddAttribute(new ObStyleAtt_LineStyle(a->GetLineStyle()));
-        for (int id : {1, 2, 3, 52, 53, 54, 55, 56, 57, 58, 60, 61, 63})
-            scene.style->GetDefinedIds().Add(id);
-        scene.fillStyle = new ObStyle;
-        scene.fillStyle->GetDefinedIds().Add(1);
-        scene.effectStyle = new ObStyle;
-        scene.effectStyle->GetDefinedIds().Add(476);
+        if (first) {
+            scene.style = first->style;
+            scene.fillStyle = first->fillStyle;
+            scene.effectStyle = first->effectStyle;
+        } else {
+            // A's fill, line colour, line and transparency only: kinds whose
+            // commands treat each object on its own.
+            const DrawObject* a = scene.fixture.Find(u"A");
+            scene.style = new ObStyle;
+            scene.style->AddAttribute(new ObStyleAtt_BrushFill(a->GetBrushFill()));
+            scene.style->AddAttribute(new ObStyleAtt_BrushTransparency(a->GetBrushTransparency()));
+            scene.style->AddAttribute(new ObStyleAtt_LineFill(a->GetPenFill()));
+            scene.style->AddAttribute(new ObStyleAtt_LineStyle(a->GetLineStyle()));
+            for (int id : {1, 2, 3, 52, 53, 54, 55, 56, 57, 58, 60, 61, 63})
+                scene.style->GetDefinedIds().Add(id);
+            scene.fillStyle = new ObStyle;
+            scene.fillStyle->GetDefinedIds().Add(1);
+            scene.effectStyle = new ObStyle;
+            scene.effectStyle->GetDefinedIds().Add(476);
+        }
         // B's style defines the fill (it is let go), K's only an effect
         // (it is replaced by the applied one all the same), D inside G
         // keeps one that defines the fill until the group's fill reaches it.
@@ -221,25 +229,22 @@ TEST(ObjectStyleKindsApplyTest, ObjectsStyledTogetherEndAsEachStyledAlone)
         scene.fixture.Find(u"K")->SetLineStyle(&wide);
     };
     Scene together;
-    make(together);
+    make(together, nullptr);
     Scene alone;
-    make(alone);
+    make(alone, &together);
     const std::string before = DocumentDump::DumpDocument(together.fixture.GetDocument());
 
-    Apply(together.fixture, together.style.get(), labels);
+    Apply(together.fixture, together.style.get(), labels, 1);
     EXPECT_EQ(Stack(together.fixture).UndoSize(), 1);
     for (const char16_t* label : labels)
-        Apply(alone.fixture, alone.style.get(), {label});
+        Apply(alone.fixture, alone.style.get(), {label}, 1);
     const std::string after = DocumentDump::DumpDocument(together.fixture.GetDocument());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, DocumentDump::DumpDocument(alone.fixture.GetDocument()), after);
     for (const char16_t* label : {u"B", u"G", u"T", u"K", u"F", u"C", u"D", u"H"}) {
         SCOPED_TRACE(QString::fromUtf16(label).toStdString());
-        const ObStyle* expected = alone.fixture.Find(label)->GetObjectStyle();
-        const ObStyle* got = together.fixture.Find(label)->GetObjectStyle();
-        EXPECT_EQ(got == together.style.get(), expected == alone.style.get());
-        EXPECT_EQ(got == together.fillStyle.get(), expected == alone.fillStyle.get());
-        EXPECT_EQ(got == nullptr, expected == nullptr);
+        EXPECT_EQ(together.fixture.Find(label)->GetObjectStyle(), alone.fixture.Find(label)->GetObjectStyle());
     }
+    EXPECT_EQ(together.fixture.Find(u"B")->GetObjectStyle(), together.style.get());
     EXPECT_EQ(together.fixture.Find(u"K")->GetLineStyle()->GetWidth(), 3000);
 
     ASSERT_TRUE(Stack(together.fixture).Undo());
