@@ -72,8 +72,22 @@ void SelectionAttributes::ApplyObjectStyle(ObStyle* style)
     {
         // Each object's attribute commands ask for the wrap of its spread.
         DornelDoc::TextWrapDeferral wraps(*document);
-        for (DrawObject* object : objects)
+        // Plain objects in a row take a style of object-wise attributes
+        // together: one command for each attribute, not one per object.
+        const bool together = TakesStyleTogether(*style);
+        Selection run(m_selection.GetDocument());
+        for (DrawObject* object : objects) {
+            if (together && !object->HasText() && !dynamic_cast<ArtTextObject*>(object)) {
+                run.AddObject(object);
+                continue;
+            }
+            if (!run.IsEmpty())
+                RunStyleCommands(run, *style, false, false, true, transaction);
+            run = Selection(m_selection.GetDocument());
             ApplyObjectStyleTo(*object, *style, transaction);
+        }
+        if (!run.IsEmpty())
+            RunStyleCommands(run, *style, false, false, true, transaction);
     }
     transaction.FullUpdate(false);
 }
@@ -85,6 +99,30 @@ Kernel::CPtr<ObStyle> SelectionAttributes::CreateObjectStyle() const
     return Kernel::CPtr<ObStyle>(new ObStyle(&m_selection, AppliesToObjects()));
 }
 
+bool SelectionAttributes::TakesStyleTogether(const ObStyle& style)
+{
+    // The kinds whose commands treat each object on its own (a fill or
+    // line fitted to each object's box) or that have no object command.
+    for (int i = 0; i < style.GetAttributeCount(); ++i) {
+        const ObStyleAtt* attribute = style.GetAttribute(i);
+        if (!attribute)
+            continue;
+        switch (attribute->GetKindId()) {
+        case ObStyleKind::BrushFill:
+        case ObStyleKind::BrushTransparency:
+        case ObStyleKind::LineFill:
+        case ObStyleKind::LineTransparency:
+        case ObStyleKind::LineStyle:
+        case ObStyleKind::GlyphAtts:
+        case ObStyleKind::ParaAtts:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction)
 {
     const bool textLevel = object.HasText() && !AppliesToObjects();
@@ -92,6 +130,12 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
     if (object.HasText())
         ApplyTextAttributes(object, style, transaction);
     Selection single(m_selection.GetDocument(), &object);
+    RunStyleCommands(single, style, textLevel, artText, false, transaction);
+}
+
+void SelectionAttributes::RunStyleCommands(Selection& targets, ObStyle& style, bool textLevel, bool artText,
+                                           bool together, CmdTransaction& transaction)
+{
     for (int i = 0; i < style.GetAttributeCount(); ++i) {
         const ObStyleAtt* attribute = style.GetAttribute(i);
         if (!attribute)
@@ -102,17 +146,21 @@ void SelectionAttributes::ApplyObjectStyleTo(DrawObject& object, ObStyle& style,
         if (textLevel ? !(kind == ObStyleKind::Warp || kind >= ObStyleKind::FilterEffect)
                       : (artText && kind == ObStyleKind::BrushFill))
             continue;
-        Kernel::CPtr<SelectionCmd> command(attribute->CreateSelectionCommand(style, &single));
+        Kernel::CPtr<SelectionCmd> command(attribute->CreateSelectionCommand(style, &targets));
         if (!command)
             continue;
-        transaction.DoSelectionCmd(command, &single);
-        if (const Selection* own = command->GetSelection())
-            single = *own;
+        transaction.DoSelectionCmd(command, &targets);
+        // A command may put new objects in place of its own (a warp); the
+        // kinds taken together keep theirs.
+        if (const Selection* own = command->GetSelection(); own && !together)
+            targets = *own;
     }
     // A temporary style (one from the clipboard that no sheet holds) gives
     // its look, not itself.
     const bool keepsStyle = !textLevel && !style.IsTemporary();
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(keepsStyle ? &style : nullptr)), &single);
+    const ObStyleCmd::Targets which = together ? ObStyleCmd::EveryObject : ObStyleCmd::SingleObject;
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObStyleCmd(keepsStyle ? &style : nullptr, which)),
+                               &targets);
 }
 
 void SelectionAttributes::ApplyTextAttributes(DrawObject& object, const ObStyle& style, CmdTransaction& transaction)

@@ -65,7 +65,9 @@ public:
     // of each style attribute that applies at the selection's level, then
     // the object's style pointer (none when the style goes to the text
     // only); the text is composed again at the end. Text attributes of a
-    // style go to the text once styles carry them.
+    // style go to the text once styles carry them. Consecutive objects
+    // without text share each command when every attribute's command
+    // treats objects one by one anyway (fills, lines, transparency).
     void ApplyObjectStyle(ObStyle* style);
     // A new style captured from the selection, from whole objects when
     // attributes go to them; null for an empty selection.
@@ -193,6 +195,13 @@ private:
     // selected text, or all the object's text at object level.
     void ApplyTextAttributes(DrawObject& object, const ObStyle& style, CmdTransaction& transaction);
     void ApplyObjectStyleTo(DrawObject& object, ObStyle& style, CmdTransaction& transaction);
+    // The commands of the style's attributes that apply at the level, then
+    // the style pointer: to the one target, or to every target together.
+    void RunStyleCommands(Selection& targets, ObStyle& style, bool textLevel, bool artText, bool together,
+                          CmdTransaction& transaction);
+    // Whether every attribute of the style is of a kind whose command
+    // treats each of several objects as it would treat it alone.
+    static bool TakesStyleTogether(const ObStyle& style);
 
     Selection& m_selection;
     int m_nObjectLevelMode;

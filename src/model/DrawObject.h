@@ -178,6 +178,11 @@ public:
     // a recorded state may have a line without a pen, as a fresh object has).
     void RestorePenAndLine(const VorelGDI::CFill* penFill, const VorelGDI::CFill* savedPenFill,
                            const VorelGDI::CLineStyle* lineStyle, const VorelGDI::CLineStyle* savedLineStyle);
+    // The same from values held elsewhere, shared rather than copied.
+    void RestoreSharedPenAndLine(const Kernel::CowPtr<VorelGDI::CFill>& penFill,
+                                 const Kernel::CowPtr<VorelGDI::CFill>& savedPenFill,
+                                 const Kernel::CowPtr<VorelGDI::CLineStyle>& lineStyle,
+                                 const Kernel::CowPtr<VorelGDI::CLineStyle>& savedLineStyle);
     virtual void SetBorder(const Border* border);
     // Keep a duplicate of the given object (null clears).
     virtual void SetFrontDecoration(const DrawObject* decoration);

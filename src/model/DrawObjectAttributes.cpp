@@ -175,6 +175,25 @@ void DrawObject::RestorePenAndLine(const VorelGDI::CFill* penFill, const VorelGD
     InvalidatePreviewOnEffects();
 }
 
+void DrawObject::RestoreSharedPenAndLine(const Kernel::CowPtr<VorelGDI::CFill>& penFill,
+                                         const Kernel::CowPtr<VorelGDI::CFill>& savedPenFill,
+                                         const Kernel::CowPtr<VorelGDI::CLineStyle>& lineStyle,
+                                         const Kernel::CowPtr<VorelGDI::CLineStyle>& savedLineStyle)
+{
+    // Copied before anything is released: the values may be our own.
+    Kernel::CowPtr<VorelGDI::CFill> pen = penFill ? penFill : Kernel::CowPtr<VorelGDI::CFill>(new VorelGDI::CFillNone);
+    Kernel::CowPtr<VorelGDI::CFill> savedPen = savedPenFill;
+    Kernel::CowPtr<VorelGDI::CLineStyle> line =
+        lineStyle ? lineStyle : Kernel::CowPtr<VorelGDI::CLineStyle>(new VorelGDI::CLineStyleNone);
+    Kernel::CowPtr<VorelGDI::CLineStyle> savedLine = savedLineStyle;
+    m_Attributes.m_pPenFill = std::move(pen);
+    m_Attributes.m_pSavedPenFill = std::move(savedPen);
+    m_Attributes.m_pLineStyle = std::move(line);
+    m_Attributes.m_pSavedLineStyle = std::move(savedLine);
+    InvalidateBounds(InvalidateDelay);
+    InvalidatePreviewOnEffects();
+}
+
 void DrawObject::RestoreAttributes(const DrawAttributes& recorded)
 {
     RestorePenAndLine(recorded.m_pPenFill.get(), recorded.m_pSavedPenFill.get(), recorded.m_pLineStyle.get(),

@@ -186,3 +186,26 @@ TEST_F(ObjectStyleCommandTest, StyleCommandLeavesZeroOrSeveralObjectsAlone)
         EXPECT_EQ(command->GetStyle(), fresh.get());
     }
 }
+
+// Made for every object, the command gives each selected object the style
+// and each its own back on Undo, whatever it had (a style or none).
+TEST_F(ObjectStyleCommandTest, StyleCommandForEveryObjectGivesEachTheStyleAndEachItsOwnBack)
+{
+    ObStylePtr fresh = StyleDefining({2});
+    const std::vector<const char16_t*> labels = {u"A", u"D", u"H"};
+    Selection selection = fixture.Select(labels);
+    Kernel::CPtr<ObStyleCmd> command(new ObStyleCmd(fresh.get(), ObStyleCmd::EveryObject));
+    command->Do(&selection);
+    for (const char16_t* label : labels)
+        EXPECT_EQ(fixture.Find(label)->GetObjectStyle(), fresh.get());
+    // Members of a selected group keep theirs.
+    EXPECT_EQ(fixture.Find(u"C")->GetObjectStyle(), styles[u"C"].get());
+    command->Undo();
+    ExpectOwnStyles();
+    command->Redo();
+    for (const char16_t* label : labels)
+        EXPECT_EQ(fixture.Find(label)->GetObjectStyle(), fresh.get());
+    command->Undo();
+    ExpectOwnStyles();
+    EXPECT_EQ(command->GetStyle(), fresh.get());
+}

@@ -12,6 +12,9 @@
 #include "model/DrawObject.h"
 #include "model/Selection.h"
 #include "model/styles/ObStyle.h"
+#include "model/styles/ObStyleAtt_BrushFill.h"
+#include "model/styles/ObStyleAtt_BrushTransparency.h"
+#include "model/styles/ObStyleAtt_LineFill.h"
 #include "model/styles/ObStyleAtt_LineStyle.h"
 #include "model/styles/ObStyleAtt_Text_GlyphAtts.h"
 #include "model/text/frames/Frame.h"
@@ -51,11 +54,11 @@ void DressA(DocumentFixture& fixture)
     a->SetBrushTransparency(&transparency);
 }
 
-void Apply(DocumentFixture& fixture, ObStyle* style, const std::vector<const char16_t*>& labels)
+void Apply(DocumentFixture& fixture, ObStyle* style, const std::vector<const char16_t*>& labels, BYTE mode = 0)
 {
     Selection selection = fixture.Select(labels);
     CmdTransaction transaction(&fixture.GetDocument(), CString());
-    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style, nullptr, 0)),
+    transaction.DoSelectionCmd(Kernel::CPtr<SelectionCmd>(new ObjectStyleApplyCmd(style, nullptr, mode)),
                                &selection);
 }
 
@@ -175,4 +178,83 @@ TEST(ObjectStyleKindsApplyTest, TextAttributesReachAllTheFramesTextAtObjectLevel
     EXPECT_EQ(glyphAt(0)->Get(Story::GlyphInt::Size), sizeBefore);
     ASSERT_TRUE(Stack(fixture).Undo());
     EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(fixture.GetDocument()));
+}
+
+// Objects without text take the style's fill, line and transparency
+// commands together; each ends as applying the style to it alone leaves
+// it, styles they had that define those kinds detached, and the one step
+// undoes and redoes exactly. A text frame in the middle takes its own.
+// Both at object level, so that the frame alone is treated as in company.
+TEST(ObjectStyleKindsApplyTest, ObjectsStyledTogetherEndAsEachStyledAlone)
+{
+    const std::vector<const char16_t*> labels = {u"B", u"G", u"T", u"K", u"F"};
+    struct Scene
+    {
+        DocumentFixture fixture;
+        ObStylePtr style;
+        ObStylePtr fillStyle;
+        ObStylePtr effectStyle;
+    };
+    // The styles are shared by both scenes, so that the dumps name the same.
+    const auto make = [](Scene& scene, const Scene* first) {
+        AddTextFrame(scene.fixture, u"the art of war")->GetFrameLayout()->Compose();
+        DressA(scene.fixture);
+        if (first) {
+            scene.style = first->style;
+            scene.fillStyle = first->fillStyle;
+            scene.effectStyle = first->effectStyle;
+        } else {
+            // A's fill, line colour, line and transparency only: kinds whose
+            // commands treat each object on its own.
+            const DrawObject* a = scene.fixture.Find(u"A");
+            scene.style = new ObStyle;
+            scene.style->AddAttribute(new ObStyleAtt_BrushFill(a->GetBrushFill()));
+            scene.style->AddAttribute(new ObStyleAtt_BrushTransparency(a->GetBrushTransparency()));
+            scene.style->AddAttribute(new ObStyleAtt_LineFill(a->GetPenFill()));
+            scene.style->AddAttribute(new ObStyleAtt_LineStyle(a->GetLineStyle()));
+            for (int id : {1, 2, 3, 52, 53, 54, 55, 56, 57, 58, 60, 61, 63})
+                scene.style->GetDefinedIds().Add(id);
+            scene.fillStyle = new ObStyle;
+            scene.fillStyle->GetDefinedIds().Add(1);
+            scene.effectStyle = new ObStyle;
+            scene.effectStyle->GetDefinedIds().Add(476);
+        }
+        // B's style defines the fill (it is let go), K's only an effect
+        // (it is replaced by the applied one all the same), D inside G
+        // keeps one that defines the fill until the group's fill reaches it.
+        scene.fixture.Find(u"B")->SetObjectStyle(scene.fillStyle.get());
+        scene.fixture.Find(u"K")->SetObjectStyle(scene.effectStyle.get());
+        scene.fixture.Find(u"D")->SetObjectStyle(scene.fillStyle.get());
+        const VorelGDI::CLineStyleSolid wide(6000);
+        scene.fixture.Find(u"K")->SetLineStyle(&wide);
+    };
+    Scene together;
+    make(together, nullptr);
+    Scene alone;
+    make(alone, &together);
+    const std::string before = DocumentDump::DumpDocument(together.fixture.GetDocument());
+
+    Apply(together.fixture, together.style.get(), labels, 1);
+    EXPECT_EQ(Stack(together.fixture).UndoSize(), 1);
+    for (const char16_t* label : labels)
+        Apply(alone.fixture, alone.style.get(), {label}, 1);
+    const std::string after = DocumentDump::DumpDocument(together.fixture.GetDocument());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, DocumentDump::DumpDocument(alone.fixture.GetDocument()), after);
+    for (const char16_t* label : {u"B", u"G", u"T", u"K", u"F", u"C", u"D", u"H"}) {
+        SCOPED_TRACE(QString::fromUtf16(label).toStdString());
+        EXPECT_EQ(together.fixture.Find(label)->GetObjectStyle(), alone.fixture.Find(label)->GetObjectStyle());
+    }
+    EXPECT_EQ(together.fixture.Find(u"B")->GetObjectStyle(), together.style.get());
+    EXPECT_EQ(together.fixture.Find(u"K")->GetLineStyle()->GetWidth(), 3000);
+
+    ASSERT_TRUE(Stack(together.fixture).Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(together.fixture.GetDocument()));
+    EXPECT_EQ(together.fixture.Find(u"B")->GetObjectStyle(), together.fillStyle.get());
+    EXPECT_EQ(together.fixture.Find(u"K")->GetObjectStyle(), together.effectStyle.get());
+    EXPECT_EQ(together.fixture.Find(u"D")->GetObjectStyle(), together.fillStyle.get());
+    EXPECT_EQ(together.fixture.Find(u"K")->GetLineStyle()->GetWidth(), 6000);
+    ASSERT_TRUE(Stack(together.fixture).Redo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, after, DocumentDump::DumpDocument(together.fixture.GetDocument()));
+    ASSERT_TRUE(Stack(together.fixture).Undo());
+    EXPECT_PRED_FORMAT2(DocumentDump::SameDump, before, DocumentDump::DumpDocument(together.fixture.GetDocument()));
 }

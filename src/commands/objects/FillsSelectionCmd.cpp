@@ -5,6 +5,7 @@
 #include "model/Selection.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/fills/CFill.h"
+#include "platform/gdi/fills/CFillSolid.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 IMPLEMENT_DYNAMIC(FillsSelectionCmd, SelectionCmd)
@@ -17,6 +18,12 @@ constexpr LONG kHintPreviews = 39;
 bool IsVisibleFill(const VorelGDI::CFill* fill)
 {
     return fill && !fill->IsNone();
+}
+
+// A fill with no geometry is the same on every box.
+bool FitsAnyBox(const VorelGDI::CFill& fill)
+{
+    return fill.IsNone() || dynamic_cast<const VorelGDI::CFillSolid*>(&fill) != nullptr;
 }
 
 } // namespace
@@ -76,7 +83,7 @@ void FillsSelectionCmd::Apply(DrawObject& object, const CRect& box)
             return;
         // The setter takes its own copy: a fill that needs no transform is
         // handed over as it is.
-        if (m_rcReference.IsRectEmpty()) {
+        if (m_rcReference.IsRectEmpty() || FitsAnyBox(*m_pFill)) {
             object.SetBrushFill(m_pFill.get());
             return;
         }
@@ -103,7 +110,7 @@ void FillsSelectionCmd::Redo()
     UpdateViews(SelectionHint::BeforeChange);
     m_Detacher.Detach(stored, false);
     // Only a fill fitted to a reference box needs each object's box.
-    const bool fitted = m_bFillMode && !m_rcReference.IsRectEmpty();
+    const bool fitted = m_bFillMode && m_pFill && !m_rcReference.IsRectEmpty() && !FitsAnyBox(*m_pFill);
     for (int i = 0; i < stored->GetCount(); ++i) {
         DrawObject& object = *stored->GetAt(i);
         CRect box(0, 0, 0, 0);

@@ -58,9 +58,13 @@ void LineSelectionCmd::Apply(DrawObject& object)
 {
     if (!m_pFill)
         return;
+    // The setter keeps its own copy.
+    if (m_rcReference.IsRectEmpty()) {
+        object.SetPenFill(m_pFill.get());
+        return;
+    }
     std::unique_ptr<VorelGDI::CFill> fill(m_pFill->Clone());
-    if (!m_rcReference.IsRectEmpty())
-        fill->Transform(V2DLtGeneral(object.GetBBox(true), m_rcReference));
+    fill->Transform(V2DLtGeneral(object.GetBBox(true), m_rcReference));
     object.SetPenFill(fill.get());
 }
 

@@ -6,21 +6,6 @@
 #include "platform/gdi/fills/CFill.h"
 #include "platform/gdi/lines/CLineStyle.h"
 
-struct LineStateSnapshots::State
-{
-    std::unique_ptr<VorelGDI::CFill> penFill;
-    std::unique_ptr<VorelGDI::CFill> savedPenFill;
-    std::unique_ptr<VorelGDI::CLineStyle> lineStyle;
-    std::unique_ptr<VorelGDI::CLineStyle> savedLineStyle;
-};
-
-namespace {
-template <typename T> std::unique_ptr<T> CloneOf(const T* value)
-{
-    return std::unique_ptr<T>(value ? value->Clone() : nullptr);
-}
-} // namespace
-
 LineStateSnapshots::LineStateSnapshots() = default;
 
 LineStateSnapshots::~LineStateSnapshots() = default;
@@ -32,12 +17,8 @@ void LineStateSnapshots::Capture(const Selection& selection)
     m_VisibleFills.clear();
     for (int i = 0; i < selection.GetCount(); ++i) {
         SelectionCmd::ForEachObjectUnder(*selection.GetAt(i), [this](DrawObject& object) {
-            auto state = std::make_unique<State>();
-            state->penFill = CloneOf(object.GetPenFill());
-            state->savedPenFill = CloneOf(object.GetSavedPenFill());
-            state->lineStyle = CloneOf(object.GetLineStyle());
-            state->savedLineStyle = CloneOf(object.GetSavedLineStyle());
-            m_States.push_back(std::move(state));
+            const DrawAttributes& held = object.GetDrawAttributes();
+            m_States.push_back({held.m_pPenFill, held.m_pSavedPenFill, held.m_pLineStyle, held.m_pSavedLineStyle});
             const VorelGDI::CLineStyle& line = object.GetEffectiveLineStyle();
             m_EffectiveWidths.push_back(line.IsNone() ? 0 : line.GetWidth());
             m_VisibleFills.push_back(!object.GetEffectiveLineFill().IsNone());
@@ -52,9 +33,8 @@ void LineStateSnapshots::Restore(const Selection& selection) const
         SelectionCmd::ForEachObjectUnder(*selection.GetAt(i), [this, &n](DrawObject& object) {
             if (n >= m_States.size())
                 return;
-            const State& state = *m_States[n++];
-            object.RestorePenAndLine(state.penFill.get(), state.savedPenFill.get(), state.lineStyle.get(),
-                                     state.savedLineStyle.get());
+            const State& state = m_States[n++];
+            object.RestoreSharedPenAndLine(state.penFill, state.savedPenFill, state.lineStyle, state.savedLineStyle);
         });
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
+
+#include "platform/kernel/CowPtr.h"
 
 class DrawObject;
 class Selection;
@@ -34,8 +35,15 @@ public:
     const std::vector<bool>& GetVisibleFills() const { return m_VisibleFills; }
 
 private:
-    struct State;
-    std::vector<std::unique_ptr<State>> m_States;
+    // The object's own values, shared: they are never changed in place.
+    struct State
+    {
+        Kernel::CowPtr<VorelGDI::CFill> penFill;
+        Kernel::CowPtr<VorelGDI::CFill> savedPenFill;
+        Kernel::CowPtr<VorelGDI::CLineStyle> lineStyle;
+        Kernel::CowPtr<VorelGDI::CLineStyle> savedLineStyle;
+    };
+    std::vector<State> m_States;
     std::vector<int> m_EffectiveWidths;
     std::vector<bool> m_VisibleFills;
 };
