@@ -74,36 +74,40 @@ std::vector<ECommDocElement> ECommDocumentVisitor::TextAndSiteLinks()
     return before;
 }
 
+// Most objects of a site carry no link: for them the walk only looks at it.
 int ECommDocumentVisitor::VisitDrawObject(DrawObject* object)
 {
-    if (!object)
-        return 0;
-    if (Hyperlink* link = object->GetHyperlink(); IsECommerce(link)) {
-        const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
-        m_List.emplace_back(tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton
-                                ? ECommDocElement::Button
-                                : ECommDocElement::Link,
-                            object, link);
+    if (object) {
+        if (Hyperlink* link = object->GetHyperlink(); IsECommerce(link))
+            AddLinkedObject(object, link);
     }
     return 0;
 }
 
-int ECommDocumentVisitor::AddForm(int result, DrawObject* form, int kind)
+void ECommDocumentVisitor::AddLinkedObject(DrawObject* object, Hyperlink* link)
 {
-    if (form)
-        m_List.emplace_back(kind, form);
-    return result;
+    const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
+    m_List.emplace_back(tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton
+                            ? ECommDocElement::Button
+                            : ECommDocElement::Link,
+                        object, link);
 }
 
 // The form's own link, when it has one, is listed before the form.
 int ECommDocumentVisitor::VisitECommFormObject(ECommFormObject* form)
 {
-    return AddForm(HyperLinkVisitor::VisitECommFormObject(form), form, ECommDocElement::Form);
+    const int result = HyperLinkVisitor::VisitECommFormObject(form);
+    if (form)
+        m_List.emplace_back(ECommDocElement::Form, form);
+    return result;
 }
 
 int ECommDocumentVisitor::VisitECommMergeForm(ECommMergeForm* form)
 {
-    return AddForm(HyperLinkVisitor::VisitECommMergeForm(form), form, ECommDocElement::RepeatingForm);
+    const int result = HyperLinkVisitor::VisitECommMergeForm(form);
+    if (form)
+        m_List.emplace_back(ECommDocElement::RepeatingForm, form);
+    return result;
 }
 
 int ECommDocumentVisitor::VisitFrame(Frame* frame)

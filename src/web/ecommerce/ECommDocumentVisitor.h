@@ -42,8 +42,8 @@ private:
     // What goes before the objects: the linked text, then the site's
     // off-site pages.
     std::vector<ECommDocElement> TextAndSiteLinks();
-    // Lists the form, met by the visit that answered the result.
-    int AddForm(int result, DrawObject* form, int kind);
+    // Lists an object whose link is an e-commerce one, as a button or a link.
+    void AddLinkedObject(DrawObject* object, Hyperlink* link);
 
     std::deque<ECommDocElement> m_List;
 };
