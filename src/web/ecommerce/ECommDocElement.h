@@ -1,20 +1,21 @@
 #pragma once
 
-#include "platform/kernel/CPtr.h"
+#include <memory>
+
+#include "model/text/TextLink.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
-#include "platform/story/text/CAnchorPos.h"
 
 class DrawObject;
 class Hyperlink;
 class WebTreeExternalLink;
-namespace Story {
-class CColumn;
-class CLayout;
-} // namespace Story
 
 // One e-commerce item of a site, as the document walk finds it: a form or
 // repeating form, an object or off-site page with an e-commerce link, or a
 // run of linked text with where it stands.
+//
+// A site lists thousands of objects and few text links, so an element stays
+// a few words and the text's place is kept apart, shared by the element's
+// copies (its anchors follow the story's edits for all of them).
 struct ECommDocElement
 {
     enum Kind : int
@@ -32,9 +33,7 @@ struct ECommDocElement
     DrawObject* m_pObject = nullptr;
     Hyperlink* m_pHyperlink = nullptr;
     WebTreeExternalLink* m_pSiteLink = nullptr;
-    Kernel::CPtr<const Story::CHyperLinkAtt> m_pTextLink;
-    Story::CAnchorPos m_Start;
-    Story::CAnchorPos m_End;
-    Story::CLayout* m_pLayout = nullptr;
-    Story::CColumn* m_pColumn = nullptr;
+    // The linked run of a text element, as the walk found it; null for
+    // every other kind.
+    std::shared_ptr<const ::TextLink> m_pText;
 };

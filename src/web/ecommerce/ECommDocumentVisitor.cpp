@@ -1,7 +1,9 @@
 #include "web/ecommerce/ECommDocumentVisitor.h"
 
 #include <iterator>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
@@ -9,12 +11,12 @@
 #include "model/forms/WebFormObjectInfo.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/site/WebTreeVisitor.h"
-#include "model/text/HyperLinkAttProxy.h"
 #include "model/tables/TableObject.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/TextObject.h"
 #include "model/text/arttext/ArtTextObject.h"
 #include "model/text/frames/Frame.h"
 #include "model/text/pathtext/PathTextObject.h"
-#include "model/text/TextObject.h"
 #include "web/ecommerce/ECommFormObject.h"
 #include "web/ecommerce/ECommMergeForm.h"
 
@@ -29,25 +31,20 @@ bool IsECommerce(const Hyperlink* link)
 class SiteLinkCollector : public WebTreeVisitor
 {
 public:
-    SiteLinkCollector(IDornelDoc* document, std::deque<ECommDocElement>& list)
+    SiteLinkCollector(IDornelDoc* document, std::vector<ECommDocElement>& list)
         : WebTreeVisitor(document), m_List(list)
     {
     }
 
     int VisitExternalLink(WebTreeExternalLink* node) override
     {
-        if (IsECommerce(node->GetHyperlink())) {
-            ECommDocElement element;
-            element.m_nKind = ECommDocElement::OffsitePage;
-            element.m_pHyperlink = node->GetHyperlink();
-            element.m_pSiteLink = node;
-            m_List.push_back(std::move(element));
-        }
+        if (Hyperlink* link = node->GetHyperlink(); IsECommerce(link))
+            m_List.emplace_back(ECommDocElement::OffsitePage, nullptr, link, node);
         return 0;
     }
 
 private:
-    std::deque<ECommDocElement>& m_List;
+    std::vector<ECommDocElement>& m_List;
 };
 
 } // namespace
@@ -59,64 +56,58 @@ void ECommDocumentVisitor::Run()
     if (!document)
         return;
     VisitDocument(document);
-    std::deque<ECommDocElement> before = TextAndSiteLinks();
-    m_List.insert(m_List.begin(), std::make_move_iterator(before.begin()), std::make_move_iterator(before.end()));
+    std::vector<ECommDocElement> before = TextAndSiteLinks();
+    m_List.insert(m_List.begin(), std::make_move_iterator(before.begin()),
+                  std::make_move_iterator(before.end()));
 }
 
-std::deque<ECommDocElement> ECommDocumentVisitor::TextAndSiteLinks()
+std::vector<ECommDocElement> ECommDocumentVisitor::TextAndSiteLinks()
 {
-    std::deque<ECommDocElement> before;
+    std::vector<ECommDocElement> before;
     for (const TextLink& link : links) {
         if (!link.link || link.link->GetType() != Story::GlyphHyperLink::ECommerce)
             continue;
-        ECommDocElement& element = before.emplace_back();
-        element.m_nKind = ECommDocElement::TextLink;
-        element.m_pTextLink = link.link;
-        element.m_Start = link.start;
-        element.m_End = link.end;
-        element.m_pLayout = link.layout;
-        element.m_pColumn = link.column;
-        element.m_pObject = GetTextObjectOfColumn(link.GetColumn());
+        before.emplace_back(ECommDocElement::TextLink, GetTextObjectOfColumn(link.GetColumn()), nullptr,
+                            nullptr, std::make_shared<const TextLink>(link));
     }
     SiteLinkCollector(document, before).Walk();
     return before;
 }
 
+// Most objects of a site carry no link: for them the walk only looks at it.
 int ECommDocumentVisitor::VisitDrawObject(DrawObject* object)
 {
-    if (!object)
-        return 0;
-    if (Hyperlink* link = object->GetHyperlink(); IsECommerce(link)) {
-        const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
-        ECommDocElement& element = m_List.emplace_back();
-        element.m_nKind = tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton
-                              ? ECommDocElement::Button
-                              : ECommDocElement::Link;
-        element.m_pObject = object;
-        element.m_pHyperlink = link;
+    if (object) {
+        if (Hyperlink* link = object->GetHyperlink(); IsECommerce(link))
+            AddLinkedObject(object, link);
     }
     return 0;
 }
 
-int ECommDocumentVisitor::AddForm(int result, DrawObject* form, int kind)
+void ECommDocumentVisitor::AddLinkedObject(DrawObject* object, Hyperlink* link)
 {
-    if (form) {
-        ECommDocElement& element = m_List.emplace_back();
-        element.m_nKind = kind;
-        element.m_pObject = form;
-    }
-    return result;
+    const WebFormObjectInfo* tag = object->GetWebFormObjectInfo(false);
+    m_List.emplace_back(tag && tag->GetECommType() == WebFormObjectInfo::ECommStandaloneButton
+                            ? ECommDocElement::Button
+                            : ECommDocElement::Link,
+                        object, link);
 }
 
 // The form's own link, when it has one, is listed before the form.
 int ECommDocumentVisitor::VisitECommFormObject(ECommFormObject* form)
 {
-    return AddForm(HyperLinkVisitor::VisitECommFormObject(form), form, ECommDocElement::Form);
+    const int result = HyperLinkVisitor::VisitECommFormObject(form);
+    if (form)
+        m_List.emplace_back(ECommDocElement::Form, form);
+    return result;
 }
 
 int ECommDocumentVisitor::VisitECommMergeForm(ECommMergeForm* form)
 {
-    return AddForm(HyperLinkVisitor::VisitECommMergeForm(form), form, ECommDocElement::RepeatingForm);
+    const int result = HyperLinkVisitor::VisitECommMergeForm(form);
+    if (form)
+        m_List.emplace_back(ECommDocElement::RepeatingForm, form);
+    return result;
 }
 
 int ECommDocumentVisitor::VisitFrame(Frame* frame)
@@ -168,7 +159,7 @@ int ECommDocumentVisitor::GetProvider(const ECommDocElement& element)
 
 const HyperLinkAttProxy* ECommDocumentVisitor::GetTextLinkAttribute(const ECommDocElement& element)
 {
-    if (element.m_nKind != ECommDocElement::TextLink)
+    if (element.m_nKind != ECommDocElement::TextLink || !element.m_pText)
         return nullptr;
-    return dynamic_cast<const HyperLinkAttProxy*>(element.m_pTextLink.get());
+    return dynamic_cast<const HyperLinkAttProxy*>(element.m_pText->link.get());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "model/text/HyperLinkVisitor.h"
 #include "web/ecommerce/ECommDocElement.h"
@@ -40,9 +41,9 @@ public:
 private:
     // What goes before the objects: the linked text, then the site's
     // off-site pages.
-    std::deque<ECommDocElement> TextAndSiteLinks();
-    // Lists the form, met by the visit that answered the result.
-    int AddForm(int result, DrawObject* form, int kind);
+    std::vector<ECommDocElement> TextAndSiteLinks();
+    // Lists an object whose link is an e-commerce one, as a button or a link.
+    void AddLinkedObject(DrawObject* object, Hyperlink* link);
 
     std::deque<ECommDocElement> m_List;
 };

@@ -183,3 +183,35 @@ TEST(ECommDocumentVisitor, ASiteWithoutCartItemsListsNothing)
     none.Run();
     EXPECT_TRUE(none.GetList().empty());
 }
+
+// The list is copied out of the walk: a text item's run must outlive the
+// visitor and keep following the story's edits.
+TEST(ECommDocumentVisitor, ATextItemKeepsItsRunAfterTheWalkAndFollowsEdits)
+{
+    ECommSite site;
+    Element text;
+    {
+        ECommDocumentVisitor visitor(&site.GetDocument());
+        visitor.Run();
+        ASSERT_FALSE(visitor.GetList().empty());
+        text = visitor.GetList().front();
+        for (const Element& other : visitor.GetList()) {
+            if (other.m_nKind != Element::TextLink)
+                EXPECT_EQ(other.m_pText, nullptr);
+        }
+    }
+    ASSERT_EQ(text.m_nKind, Element::TextLink);
+    ASSERT_NE(text.m_pText, nullptr);
+    EXPECT_NE(text.m_pText->layout, nullptr);
+    EXPECT_NE(text.m_pText->column, nullptr);
+    Story::CStory* story = site.m_pFrame->GetStory(0);
+    EXPECT_EQ(text.m_pText->start.GetStory(), story);
+    EXPECT_EQ(text.m_pText->start.GetLogPos().GetIGlyph(), 0);
+    EXPECT_EQ(text.m_pText->end.GetLogPos().GetIGlyph(), 10);
+
+    story->InsertText(2, CString(u"ABCDE"), Story::CGlyphAtts::GetDefault());
+    EXPECT_EQ(text.m_pText->start.GetLogPos().GetIGlyph(), 0);
+    EXPECT_EQ(text.m_pText->end.GetLogPos().GetIGlyph(), 15);
+    ASSERT_NE(ECommDocumentVisitor::GetTextLinkAttribute(text), nullptr);
+    EXPECT_EQ(ECommDocumentVisitor::GetTextLinkAttribute(text)->GetType(), Story::GlyphHyperLink::ECommerce);
+}

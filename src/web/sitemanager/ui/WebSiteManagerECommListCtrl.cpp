@@ -9,9 +9,9 @@
 #include "document/text/StoryNavigator.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/Selection.h"
 #include "model/Spread.h"
 #include "model/links/ECommActionInfo.h"
-#include "model/Selection.h"
 #include "model/merge/InnerSpread.h"
 #include "model/site/WebTreeExternalLink.h"
 #include "model/text/HyperLinkAttProxy.h"
@@ -203,7 +203,8 @@ bool WebSiteManagerECommListCtrl::IsECommItem(const ECommData& data) const
     case Element::OffsitePage:
         return item.m_pSiteLink && IsCartLink(item.m_pSiteLink->GetHyperlink());
     case Element::TextLink:
-        return item.m_pTextLink && item.m_pTextLink->GetType() == Story::GlyphHyperLink::ECommerce;
+        return item.m_pText && item.m_pText->link &&
+               item.m_pText->link->GetType() == Story::GlyphHyperLink::ECommerce;
     default:
         return false;
     }
@@ -296,9 +297,10 @@ void WebSiteManagerECommListCtrl::DisplayECommRow(int row)
     if (!navigator)
         return;
     const Element& item = data->m_Item;
-    if (item.m_nKind == Element::TextLink)
-        navigator->SelectRange(item.m_Start.GetLogPos(), item.m_End.GetLogPos());
-    else if (item.m_nKind != Element::OffsitePage && item.m_pObject)
+    if (item.m_nKind == Element::TextLink) {
+        if (item.m_pText)
+            navigator->SelectRange(item.m_pText->start.GetLogPos(), item.m_pText->end.GetLogPos());
+    } else if (item.m_nKind != Element::OffsitePage && item.m_pObject)
         navigator->ShowObject(item.m_pObject);
 }
 
@@ -328,7 +330,9 @@ void WebSiteManagerECommListCtrl::DeleteECommRow(int row)
             transaction.DoDocumentCmd(new DeleteWebPageCmd(*document, item.m_pSiteLink, nullptr, false));
             break;
         case Element::TextLink:
-            RemoveLink(transaction, nullptr, -1, item.m_Start.GetLogPos(), item.m_End.GetLogPos());
+            if (item.m_pText)
+                RemoveLink(transaction, nullptr, -1, item.m_pText->start.GetLogPos(),
+                           item.m_pText->end.GetLogPos());
             break;
         default:
             break;
@@ -352,7 +356,8 @@ void WebSiteManagerECommListCtrl::EditDataSource(int row)
         return;
     const auto* current = dynamic_cast<const EComm_MM_Provider*>(form->GetProvider());
     std::unique_ptr<EComm_MM_Provider> copy(current ? current->Clone() : new EComm_MM_Provider);
-    WebSiteManagerECommItemMerge dialog(document, ECommDocumentVisitor::GetProvider(data->m_Item), *copy, this);
+    WebSiteManagerECommItemMerge dialog(document, ECommDocumentVisitor::GetProvider(data->m_Item), *copy,
+                                        this);
     if (dialog.DoModal() == IDOK && dialog.IsChanged()) {
         CmdTransaction transaction(document, CString(u"Edit Merged Item"));
         auto* layout = new MergeAreaLayoutCmd;
