@@ -2,7 +2,7 @@
 
 #include "platform/common/VCSWFHeader.h"
 #include "platform/gdi/DocResource.h"
-#include "platform/mfc/CSize.h"
+#include "platform/mfc/CPoint.h"
 #include "platform/ui/services/MessageBoxService.h"
 #include "web/objects/VideoObject.h"
 
