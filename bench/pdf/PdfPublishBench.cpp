@@ -1,5 +1,6 @@
 // PDF publishing of N pages (50, 200) against drawing the same pages into
-// pictures at the same resolution in the same run, and the slide list
+// pictures at the same resolution in the same run, the same pages in CMYK
+// against them in RGB, and the slide list
 // drawn twice: the first pass makes every thumbnail, the second draws
 // them from the cache.
 #include <QImage>
@@ -94,6 +95,42 @@ void BM_PublishPdf(benchmark::State& state)
     PublishAgainstDrawing(state, PublishPDFSettings::RGB);
 }
 BENCHMARK(BM_PublishPdf)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same pages in CMYK inks against the RGB file, published by turns in
+// one run so both meet the same load.
+void BM_PublishPdfCmyk(benchmark::State& state)
+{
+    BenchApplication();
+    const int pages = int(state.range(0));
+    BoxesDocument boxes(pages);
+    QTemporaryDir folder;
+    PublishPDFSettings cmyk, rgb;
+    cmyk.m_nColourMode = PublishPDFSettings::CMYK;
+    rgb.m_nColourMode = PublishPDFSettings::RGB;
+    cmyk.m_nRasterResolution = rgb.m_nRasterResolution = kDpi;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    double inks = 0, colours = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!Publish(boxes.doc, cmyk, path)) {
+            state.SkipWithError("publishing in CMYK failed");
+            return;
+        }
+        const double inCmyk = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        if (!Publish(boxes.doc, rgb, path)) {
+            state.SkipWithError("publishing in RGB failed");
+            return;
+        }
+        colours += Seconds(start);
+        inks += inCmyk;
+        state.SetIterationTime(inCmyk);
+    }
+    state.counters["cmyk_ms"] = 1000 * inks / double(state.iterations());
+    state.counters["rgb_ms"] = 1000 * colours / double(state.iterations());
+    state.counters["cmyk_vs_rgb"] = colours > 0 ? inks / colours : 0;
+}
+BENCHMARK(BM_PublishPdfCmyk)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DrawPagesToImage(benchmark::State& state)
 {

@@ -154,6 +154,7 @@ bool PublishPDF::BeginDocument(const CString& path)
     m_strPath = path;
     PdfDocumentOptions options;
     options.version = VersionOf(m_Settings.m_nCompatibility);
+    options.cmyk = m_Settings.IsCMYK();
     if (!m_Settings.IsPDFX()) {
         if (m_Settings.m_bUserPasswordOn)
             options.userPassword = m_Settings.m_strUserPassword.ToQString();
