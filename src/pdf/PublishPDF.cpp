@@ -46,6 +46,7 @@
 #include "platform/pdf/CPdfRC.h"
 #include "platform/pdf/PdfFileWriter.h"
 #include "platform/pdf/PdfPasswordText.h"
+#include "print/CPageMarksHelper.h"
 #include "print/PaginateFull.h"
 #include "print/PaginateSingle.h"
 
@@ -674,6 +675,8 @@ bool PublishPDF::WritePages()
             break;
         }
         renderer.Render(*m_pRenderContext, CRect(0, 0, paper.cx, paper.cy));
+        // The printer's marks the print information asks for, over the page.
+        CPageMarksHelper().DrawAllPageMarks(*m_pPrintInfo, *m_pRenderContext, *m_pPaginator, sheet, 0);
         m_pRenderContext->EndPage();
 
         if (m_Settings.m_bSlideshow) {

@@ -98,3 +98,55 @@ TEST(PdfPageDrawing, PrintableLayersAreDrawnHiddenOrNotAndASlidesExcludedLayerIs
         EXPECT_EQ(SquareColour(image, 2), c.third) << c.name;
     }
 }
+
+namespace {
+
+// Pixels of the page dark enough to be a printer's mark (the page's own
+// squares are pure red and green, the rest white).
+int DarkPixels(const QImage& page)
+{
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            dark += qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90 ? 1 : 0;
+        }
+    return dark;
+}
+
+} // namespace
+
+// With bleed and marks asked for, the page grows by their margins and the
+// marks are drawn around the design, in RGB and in PDF/X alike; without
+// them the page is the design and nothing dark is on it.
+TEST(PdfPageDrawing, PrinterMarksAreDrawnAroundTheDesignWhenAskedFor)
+{
+    TempDir dir;
+    for (const int compatibility : {PublishPDFSettings::Pdf14, PublishPDFSettings::PdfX1a})
+        for (const bool marks : {false, true}) {
+            LayeredPage page;
+            PublishPDFSettings settings;
+            settings.m_nCompatibility = compatibility;
+            settings.m_bBleedOn = marks;
+            settings.m_nBleed = 9000;
+            settings.m_nCropMarks = marks ? 1 : 0;
+            settings.m_bRegMarks = marks;
+            const QString pdf = dir.File(QStringLiteral("marks.pdf"));
+            PublishPDF publish(&page.doc, settings);
+            ASSERT_TRUE(publish.BeginDocument(CString(pdf)));
+            ASSERT_TRUE(publish.WritePages());
+            ASSERT_TRUE(publish.EndDocument());
+            EXPECT_TRUE(QpdfChecks(pdf));
+            const QImage image = Rendered(pdf, dir.File(QStringLiteral("marks")));
+            ASSERT_FALSE(image.isNull());
+            const QString trace = QStringLiteral("compatibility %1, marks %2").arg(compatibility).arg(marks);
+            if (marks) {
+                EXPECT_GT(image.width(), 288 + 18) << trace.toStdString();
+                EXPECT_GT(image.height(), 216 + 18) << trace.toStdString();
+                EXPECT_GT(DarkPixels(image), 20) << trace.toStdString();
+            } else {
+                EXPECT_EQ(image.size(), QSize(288, 216)) << trace.toStdString();
+                EXPECT_EQ(DarkPixels(image), 0) << trace.toStdString();
+            }
+        }
+}
