@@ -147,18 +147,9 @@ QRectF PlacedArea(const PrintPlacement& placement, const CRect& box, const CRect
 // The box of the rings through the transform; empty for none.
 CRect PlacedBox(const V2DPolyPolygon& rings, const V2DLtGeneral& placing)
 {
-    std::vector<CPoint> points = rings.GetPoints();
-    if (points.empty())
-        return CRect();
-    placing.ApplyTo(points.data(), int(points.size()));
-    CRect box(points[0].x, points[0].y, points[0].x, points[0].y);
-    for (const CPoint& p : points) {
-        box.left = std::min(box.left, p.x);
-        box.top = std::min(box.top, p.y);
-        box.right = std::max(box.right, p.x);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
+    V2DPolyPolygon placed = rings;
+    placing.ApplyTo(placed.GetPointData(), placed.GetTotalPointCount());
+    return placed.GetBBox();
 }
 
 // The hyperlink a text link stands for; false for kinds a file cannot hold.
