@@ -215,6 +215,32 @@ protected:
     DornelDoc m_Document;
 };
 
+// The page drawn by pdftoppm at 150 dots per inch.
+QImage RenderedPage(const QString& pdf, int page, const QString& prefix)
+{
+    const QString number = QString::number(page);
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), number,
+                                          QStringLiteral("-l"), number, QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+// Of the pixels either page inks, the share the other leaves white.
+double InkMismatch(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 1;
+    const auto inked = [](QRgb p) { return qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200; };
+    int either = 0, one = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool first = inked(a.pixel(x, y)), second = inked(b.pixel(x, y));
+            either += first || second ? 1 : 0;
+            one += first != second ? 1 : 0;
+        }
+    return either ? double(one) / either : 0;
+}
+
 int AnnotationCount(PdfMemDocument& document)
 {
     int count = 0;
@@ -290,5 +316,27 @@ TEST_F(CmykPublishing, TheCmykColourModesPaintInInksAndKeepTheirSecurityLinksAnd
         EXPECT_EQ(AnnotationCount(*document), 2) << c.mode;
         EXPECT_TRUE(HasBookmark(*document, "Prices")) << c.mode;
         EXPECT_FALSE(document->GetCatalog()->GetDictionary().HasKey(PdfName("OutputIntents"))) << c.mode;
+    }
+}
+
+// The inks draw what the RGB file draws, where it draws it: text, tables,
+// pictures and shapes ink the same pixels.
+TEST_F(CmykPublishing, ThePagesInInksShowWhatTheRgbPagesShowWhereTheyShowIt)
+{
+    PublishPDFSettings rgb, inks;
+    inks.m_nCompatibility = PublishPDFSettings::PdfX1a;
+    const QString rgbPath = m_Dir.File(QStringLiteral("rgb.pdf"));
+    const QString inksPath = m_Dir.File(QStringLiteral("inks.pdf"));
+    ASSERT_TRUE(Publish(rgb, rgbPath));
+    ASSERT_TRUE(Publish(inks, inksPath));
+    for (int page = 1; page <= 3; ++page) {
+        const QImage drawn = RenderedPage(rgbPath, page, m_Dir.File(QStringLiteral("rgb")));
+        const QImage inked = RenderedPage(inksPath, page, m_Dir.File(QStringLiteral("inks")));
+        ASSERT_FALSE(drawn.isNull()) << page;
+        // Apart: glyph edges the two font forms smooth a little
+        // differently, and light parts of the picture, which a viewer's
+        // own CMYK conversion shows lighter. Text or pictures a few points
+        // off would leave most of their pixels apart.
+        EXPECT_LT(InkMismatch(drawn, inked), 0.1) << page;
     }
 }

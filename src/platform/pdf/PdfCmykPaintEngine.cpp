@@ -9,7 +9,9 @@
 #include <QTextItem>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "platform/pdf/PdfCmykFonts.h"
 #include "platform/pdf/PdfCmykPages.h"
@@ -23,22 +25,40 @@ namespace {
 constexpr double kPictureFillDpi = 150;
 constexpr double kMaxPictureFillPixels = 16e6;
 
-QByteArray Number(double value)
+// A number as content streams write it: at most four decimals, no
+// trailing zeros.
+void PutNumber(std::string& out, double value)
 {
-    if (std::abs(value) < 1e-9)
-        return "0";
-    QByteArray text = QByteArray::number(value, 'f', 6);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text;
+    char text[48];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4);
+    if (error != std::errc()) {
+        out += "0 ";
+        return;
+    }
+    if (std::find(text, end, '.') != end) {
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+    }
+    if (end - text == 2 && text[0] == '-' && text[1] == '0')
+        out += '0';
+    else
+        out.append(text, end);
+    out += ' ';
 }
 
-QByteArray Matrix(const QTransform& m)
+void PutMatrix(std::string& out, const QTransform& m)
 {
-    return Number(m.m11()) + ' ' + Number(m.m12()) + ' ' + Number(m.m21()) + ' ' + Number(m.m22()) + ' ' +
-           Number(m.dx()) + ' ' + Number(m.dy());
+    for (double v : {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()})
+        PutNumber(out, v);
+}
+
+void PutInk(std::string& out, const std::array<double, 4>& ink, bool stroking)
+{
+    for (double v : ink)
+        PutNumber(out, v);
+    out += stroking ? "K\n" : "k\n";
 }
 
 // A transform that keeps angles: a stroke's width is then the same in
@@ -102,42 +122,53 @@ int PdfCmykPaintEngine::AlphaOf(const QColor& colour, const State& state) const
 
 void PdfCmykPaintEngine::Open(const State& state, int alpha, const QPainterPath* alsoClip)
 {
-    m_Painter.Save();
+    std::string ops = "q\n";
     for (const QPainterPath* clip : {state.clipped ? &state.clip : nullptr, alsoClip}) {
         if (!clip)
             continue;
-        AddPath(*clip, false);
-        m_Painter.Clip(clip->fillRule() == Qt::OddEvenFill);
-        m_Painter.EndPath();
+        AddPath(ops, *clip, false);
+        ops += clip->fillRule() == Qt::OddEvenFill ? "W* n\n" : "W n\n";
     }
+    Put(ops);
     if (alpha < 255)
         m_Painter.SetExtGState(&m_Pages.Opacity(alpha));
 }
 
 void PdfCmykPaintEngine::Close()
 {
-    m_Painter.Restore();
+    Put("Q\n");
 }
 
-void PdfCmykPaintEngine::AddPath(const QPainterPath& path, bool closeRings)
+void PdfCmykPaintEngine::Put(const std::string& ops)
+{
+    m_Painter.GetCanvas()->Append(ops);
+}
+
+void PdfCmykPaintEngine::AddPath(std::string& ops, const QPainterPath& path, bool closeRings) const
 {
     QPointF start, last;
     bool open = false;
     const auto closeRing = [&] {
         if (open && closeRings && last == start)
-            m_Painter.ClosePath();
+            ops += "h\n";
+    };
+    const auto point = [&](double x, double y) {
+        PutNumber(ops, x);
+        PutNumber(ops, m_dHeight - y);
     };
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element& e = path.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
             closeRing();
-            m_Painter.MoveTo(e.x, m_dHeight - e.y);
+            point(e.x, e.y);
+            ops += "m\n";
             start = last = QPointF(e.x, e.y);
             open = true;
             break;
         case QPainterPath::LineToElement:
-            m_Painter.LineTo(e.x, m_dHeight - e.y);
+            point(e.x, e.y);
+            ops += "l\n";
             last = QPointF(e.x, e.y);
             break;
         case QPainterPath::CurveToElement: {
@@ -145,7 +176,10 @@ void PdfCmykPaintEngine::AddPath(const QPainterPath& path, bool closeRings)
                 return;
             const QPainterPath::Element& c2 = path.elementAt(i + 1);
             const QPainterPath::Element& to = path.elementAt(i + 2);
-            m_Painter.CubicBezierTo(e.x, m_dHeight - e.y, c2.x, m_dHeight - c2.y, to.x, m_dHeight - to.y);
+            point(e.x, e.y);
+            point(c2.x, c2.y);
+            point(to.x, to.y);
+            ops += "c\n";
             last = QPointF(to.x, to.y);
             i += 2;
             break;
@@ -203,10 +237,11 @@ void PdfCmykPaintEngine::Fill(const QPainterPath& logical, const QTransform& wor
         return;
     const std::array<double, 4> ink = m_Pages.Ink(brush.color().rgb());
     Open(state, alpha);
-    m_Painter.SetColorCMYK(ink[0], ink[1], ink[2], ink[3]);
-    AddPath(world.map(logical), false);
-    m_Painter.Fill(logical.fillRule() == Qt::OddEvenFill);
-    Close();
+    std::string ops;
+    PutInk(ops, ink, false);
+    AddPath(ops, world.map(logical), false);
+    ops += logical.fillRule() == Qt::OddEvenFill ? "f*\nQ\n" : "f\nQ\n";
+    Put(ops);
 }
 
 void PdfCmykPaintEngine::Stroke(const QPainterPath& logical, const QPen& pen, const State& state)
@@ -220,19 +255,19 @@ void PdfCmykPaintEngine::Stroke(const QPainterPath& logical, const QPen& pen, co
         const double width = pen.isCosmetic() ? pen.widthF() : pen.widthF() * std::sqrt(std::abs(world.determinant()));
         const std::array<double, 4> ink = m_Pages.Ink(pen.color().rgb());
         Open(state, alpha);
-        m_Painter.SetStrokingColorCMYK(ink[0], ink[1], ink[2], ink[3]);
-        m_Painter.SetStrokeWidth(width);
-        m_Painter.SetLineCapStyle(pen.capStyle() == Qt::RoundCap    ? ePdfLineCapStyle_Round
-                                  : pen.capStyle() == Qt::SquareCap ? ePdfLineCapStyle_Square
-                                                                    : ePdfLineCapStyle_Butt);
-        m_Painter.SetLineJoinStyle(pen.joinStyle() == Qt::RoundJoin   ? ePdfLineJoinStyle_Round
-                                   : pen.joinStyle() == Qt::BevelJoin ? ePdfLineJoinStyle_Bevel
-                                                                      : ePdfLineJoinStyle_Miter);
-        if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin)
-            m_Painter.SetMiterLimit(std::max(1.0, pen.miterLimit()));
-        AddPath(world.map(logical), true);
-        m_Painter.Stroke();
-        Close();
+        std::string ops;
+        PutInk(ops, ink, true);
+        PutNumber(ops, width);
+        ops += "w\n";
+        ops += pen.capStyle() == Qt::RoundCap ? "1 J\n" : pen.capStyle() == Qt::SquareCap ? "2 J\n" : "0 J\n";
+        ops += pen.joinStyle() == Qt::RoundJoin ? "1 j\n" : pen.joinStyle() == Qt::BevelJoin ? "2 j\n" : "0 j\n";
+        if (pen.joinStyle() == Qt::MiterJoin || pen.joinStyle() == Qt::SvgMiterJoin) {
+            PutNumber(ops, std::max(1.0, pen.miterLimit()));
+            ops += "M\n";
+        }
+        AddPath(ops, world.map(logical), true);
+        ops += "S\nQ\n";
+        Put(ops);
         return;
     }
     // Dashes and sheared or fancy strokes: the outline Qt would stroke,
@@ -378,18 +413,35 @@ void PdfCmykPaintEngine::DrawGlyphRun(const QGlyphRun& run, const QPointF& origi
         Fill(outlines, state.world, QBrush(colour), state);
         return;
     }
+    const double unit = std::sqrt(std::abs(state.world.determinant()));
+    if (!(unit > 0))
+        return;
     const QByteArray resource = FontResource(*font);
     const std::array<double, 4> ink = m_Pages.Ink(colour.rgb());
     Open(state, alpha);
-    m_Painter.SetColorCMYK(ink[0], ink[1], ink[2], ink[3]);
+    std::string ops;
+    PutInk(ops, ink, false);
     const QTransform page(1, 0, 0, -1, 0, m_dHeight);
-    QByteArray text = Matrix(state.world * page) + " cm\nBT\n/" + resource + ' ' + Number(raw.pixelSize()) + " Tf\n";
+    // The run's own units may be far from points (a face at the size of
+    // its design units, scaled down): positions and size are written in
+    // units of about a point, the matrix takes the rest.
+    PutMatrix(ops, QTransform::fromScale(1 / unit, 1 / unit) * state.world * page);
+    ops += "cm\nBT\n/";
+    ops += resource.toStdString();
+    ops += ' ';
+    PutNumber(ops, raw.pixelSize() * unit);
+    ops += "Tf\n";
+    static const char digits[] = "0123456789ABCDEF";
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        const QPointF at = positions[i] + origin;
-        text += "1 0 0 -1 " + Number(at.x()) + ' ' + Number(at.y()) + " Tm <" +
-                QByteArray::number(glyphs[i] & 0xFFFF, 16).rightJustified(4, '0') + "> Tj\n";
+        const QPointF at = (positions[i] + origin) * unit;
+        ops += "1 0 0 -1 ";
+        PutNumber(ops, at.x());
+        PutNumber(ops, at.y());
+        const quint32 id = glyphs[i] & 0xFFFF;
+        const char hex[] = {'T', 'm', ' ', '<', digits[id >> 12], digits[(id >> 8) & 15], digits[(id >> 4) & 15],
+                            digits[id & 15], '>', ' ', 'T', 'j', '\n'};
+        ops.append(hex, sizeof hex);
     }
-    text += "ET\n";
-    m_Painter.GetCanvas()->Append(text.toStdString());
-    Close();
+    ops += "ET\nQ\n";
+    Put(ops);
 }

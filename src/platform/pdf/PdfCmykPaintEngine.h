@@ -6,6 +6,8 @@
 
 #include <podofo/podofo.h>
 
+#include <string>
+
 class PdfCmykPages;
 class QGlyphRun;
 
@@ -52,7 +54,8 @@ private:
     bool TakeState(State& state) const;
     void Open(const State& state, int alpha, const QPainterPath* alsoClip = nullptr);
     void Close();
-    void AddPath(const QPainterPath& device, bool closeRings);
+    void Put(const std::string& ops);
+    void AddPath(std::string& ops, const QPainterPath& device, bool closeRings) const;
     void Fill(const QPainterPath& logical, const QTransform& world, const QBrush& brush, const State& state);
     void Stroke(const QPainterPath& logical, const QPen& pen, const State& state);
     void FillAsPicture(const QPainterPath& logical, const QTransform& world, const QBrush& brush,
