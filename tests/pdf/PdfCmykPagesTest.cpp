@@ -3,6 +3,7 @@
 // (words and pixels) and qpdf.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -152,6 +153,8 @@ TEST(PdfCmykPages, EveryKindOfDrawingIsPaintedInInksAloneAndLooksAsDrawn)
             EXPECT_GT(use.textShown, 0) << c.name;
             EXPECT_EQ(use.pictureSpaces, std::set<std::string>{"DeviceCMYK"}) << c.name;
             EXPECT_EQ(!use.maskSpaces.empty(), c.softMasks) << c.name;
+            // The face holds the outlines of the few glyphs shown, not all.
+            EXPECT_LT(QFileInfo(path).size(), 20000) << c.name;
         }
 
         const QImage page = Rendered(path, dir.File(QStringLiteral("kinds")));

@@ -13,10 +13,9 @@ using namespace PoDoFo;
 
 namespace {
 
-// The tables a TrueType face draws and measures with, as a font file of the
-// format needs them.
-constexpr const char* kTables[] = {"OS/2", "cmap", "cvt ", "fpgm", "glyf", "head", "hhea",
-                                   "hmtx", "loca", "maxp", "name", "post", "prep"};
+// The tables an embedded TrueType face draws and measures with; the file
+// says which characters glyphs show, so the face's own map is not needed.
+constexpr const char* kTables[] = {"cvt ", "fpgm", "glyf", "head", "hhea", "hmtx", "loca", "maxp", "prep"};
 
 quint32 TableChecksum(const QByteArray& table)
 {
@@ -28,14 +27,84 @@ quint32 TableChecksum(const QByteArray& table)
     return sum;
 }
 
-// A font file made again from the face's tables.
-QByteArray FontFile(const QRawFont& raw)
+// The glyphs a composite glyph is made of.
+void AddComponents(const QByteArray& glyph, std::set<quint32>& into)
 {
+    constexpr quint16 kWords = 0x0001, kScale = 0x0008, kMore = 0x0020, kXYScale = 0x0040, kTwoByTwo = 0x0080;
+    if (glyph.size() < 10 || qFromBigEndian<qint16>(glyph.constData()) >= 0)
+        return;
+    qsizetype at = 10;
+    quint16 flags = kMore;
+    while ((flags & kMore) && at + 4 <= glyph.size()) {
+        flags = qFromBigEndian<quint16>(glyph.constData() + at);
+        into.insert(qFromBigEndian<quint16>(glyph.constData() + at + 2));
+        at += 4 + ((flags & kWords) ? 4 : 2);
+        at += (flags & kScale) ? 2 : (flags & kXYScale) ? 4 : (flags & kTwoByTwo) ? 8 : 0;
+    }
+}
+
+// The outlines of the glyphs used (with the parts of composite ones and the
+// missing glyph), every other glyph left empty: glyph ids stay as they are.
+// False when the tables do not read as a TrueType face.
+bool StripGlyphs(QByteArray& head, const QByteArray& maxp, QByteArray& loca, QByteArray& glyf,
+                 std::set<quint32> used)
+{
+    if (head.size() < 54 || maxp.size() < 6)
+        return false;
+    const int glyphs = qFromBigEndian<quint16>(maxp.constData() + 4);
+    const bool longOffsets = qFromBigEndian<qint16>(head.constData() + 50) == 1;
+    if (loca.size() < (glyphs + 1) * (longOffsets ? 4 : 2))
+        return false;
+    const auto offset = [&](int gid) -> qsizetype {
+        return longOffsets ? qsizetype(qFromBigEndian<quint32>(loca.constData() + 4 * gid))
+                           : qsizetype(qFromBigEndian<quint16>(loca.constData() + 2 * gid)) * 2;
+    };
+    const auto outline = [&](quint32 gid) {
+        const qsizetype from = offset(int(gid)), to = offset(int(gid) + 1);
+        return from <= to && to <= glyf.size() ? glyf.mid(from, to - from) : QByteArray();
+    };
+    used.insert(0);
+    // Composite glyphs name their parts, which may be composite again.
+    for (std::set<quint32> pending = used; !pending.empty();) {
+        std::set<quint32> parts;
+        for (quint32 gid : pending)
+            if (gid < quint32(glyphs))
+                AddComponents(outline(gid), parts);
+        pending.clear();
+        for (quint32 part : parts)
+            if (used.insert(part).second)
+                pending.insert(part);
+    }
+    QByteArray kept, offsets(4 * (glyphs + 1), '\0');
+    for (int gid = 0; gid < glyphs; ++gid) {
+        qToBigEndian<quint32>(quint32(kept.size()), offsets.data() + 4 * gid);
+        if (used.count(quint32(gid))) {
+            kept += outline(quint32(gid));
+            kept.append(QByteArray((4 - kept.size() % 4) % 4, '\0'));
+        }
+    }
+    qToBigEndian<quint32>(quint32(kept.size()), offsets.data() + 4 * glyphs);
+    qToBigEndian<qint16>(1, head.data() + 50);
+    // The whole file's checksum is not kept up to date by readers of
+    // embedded faces; it is cleared rather than left wrong.
+    qToBigEndian<quint32>(0, head.data() + 8);
+    loca = offsets;
+    glyf = kept;
+    return true;
+}
+
+// A font file made again from the face's tables, with only the glyphs used.
+QByteArray FontFile(const QRawFont& raw, const std::set<quint32>& used)
+{
+    QByteArray head = raw.fontTable("head"), loca = raw.fontTable("loca"), glyf = raw.fontTable("glyf");
+    if (!StripGlyphs(head, raw.fontTable("maxp"), loca, glyf, used))
+        return QByteArray();
     std::vector<std::pair<QByteArray, QByteArray>> tables;
     for (const char* tag : kTables) {
-        const QByteArray table = raw.fontTable(tag);
+        const QByteArray name(tag, 4);
+        const QByteArray table = name == "head" ? head : name == "loca" ? loca : name == "glyf" ? glyf : raw.fontTable(tag);
         if (!table.isEmpty())
-            tables.emplace_back(QByteArray(tag, 4), table);
+            tables.emplace_back(name, table);
     }
     const quint16 count = quint16(tables.size());
     quint16 power = 1, log = 0;
@@ -112,18 +181,22 @@ bool PdfCmykFonts::Embed(Face& face, int serial)
 {
     const QRawFont& raw = face.raw;
     const QByteArray head = raw.fontTable("head");
-    if (raw.fontTable("glyf").isEmpty() || raw.fontTable("loca").isEmpty() || head.size() < 54)
+    QByteArray trialHead = head, trialLoca = raw.fontTable("loca"), trialGlyf = raw.fontTable("glyf");
+    if (trialGlyf.isEmpty() || !StripGlyphs(trialHead, raw.fontTable("maxp"), trialLoca, trialGlyf, {}))
         return false;
-    const QByteArray file = FontFile(raw);
-    // Each face its own name, as two faces of a family may differ.
-    const QByteArray name = BaseName(raw) + '-' + QByteArray::number(serial);
+    // Each face its own name, as two faces of a family may differ; a face
+    // holding some of its glyphs only is named with a tag of six capitals.
+    QByteArray tag;
+    for (int i = 0, n = serial; i < 6; ++i, n /= 26)
+        tag.prepend(char('A' + n % 26));
+    const QByteArray name = tag + '+' + BaseName(raw);
     const double scale = 1000.0 / std::max(1.0, raw.unitsPerEm());
     const auto design = [&](int offset) { return double(qFromBigEndian<qint16>(head.constData() + offset)) * scale; };
 
     PdfVecObjects& objects = m_Document.GetObjects();
-    PdfObject* fontFile = objects.CreateObject();
-    fontFile->GetStream()->Set(file.constData(), file.size());
-    fontFile->GetDictionary().AddKey(PdfName("Length1"), PdfVariant(pdf_int64(file.size())));
+    // The file is written once the glyphs used are known.
+    face.file = objects.CreateObject();
+    PdfObject* fontFile = face.file;
 
     PdfDictionary descriptor;
     descriptor.AddKey(PdfName("Type"), PdfName("FontDescriptor"));
@@ -190,6 +263,9 @@ void PdfCmykFonts::Finish()
             widths.push_back(one);
         }
         face.descendant->GetDictionary().AddKey(PdfName("W"), widths);
+        const QByteArray file = FontFile(face.raw, face.used);
+        face.file->GetStream()->Set(file.constData(), file.size());
+        face.file->GetDictionary().AddKey(PdfName("Length1"), PdfVariant(pdf_int64(file.size())));
 
         // Which character each glyph shows: the lowest of the basic plane
         // the face's own map gives it.

@@ -14,7 +14,8 @@ class PdfObject;
 } // namespace PoDoFo
 
 // The fonts of a file whose pages are painted glyph by glyph: each face is
-// embedded whole from its own tables, its glyph ids are the codes of the
+// embedded from its own tables with the outlines of the glyphs used, its
+// glyph ids are the codes of the
 // text (Identity-H), and the file says which characters the glyphs used
 // show, so the text can be searched and copied.
 class PdfCmykFonts
@@ -37,6 +38,7 @@ private:
         QRawFont raw; // at a size of its design units
         PoDoFo::PdfObject* font = nullptr;
         PoDoFo::PdfObject* descendant = nullptr;
+        PoDoFo::PdfObject* file = nullptr;
         std::set<quint32> used;
         bool embeddable = false;
     };
