@@ -32,14 +32,6 @@ using namespace PoDoFo;
 
 namespace {
 
-// The page drawn by pdftoppm at 72 dots per inch.
-QImage Rendered(const QString& pdf, const QString& prefix)
-{
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                                          QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                          QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
 
 // The colour is plainly of that primary: its channel well above the others
 // (inks drawn back through a viewer's own CMYK conversion are not exact).
@@ -157,7 +149,7 @@ TEST(PdfCmykPages, EveryKindOfDrawingIsPaintedInInksAloneAndLooksAsDrawn)
             EXPECT_LT(QFileInfo(path).size(), 20000) << c.name;
         }
 
-        const QImage page = Rendered(path, dir.File(QStringLiteral("kinds")));
+        const QImage page = RenderedPage(path, dir.File(QStringLiteral("kinds")));
         ASSERT_EQ(page.size(), QSize(400, 320)) << c.name;
         EXPECT_TRUE(Shows(page.pixel(86, 60), 'r')) << c.name;
         EXPECT_TRUE(Shows(page.pixel(205, 60), 'b')) << c.name << " the ramp's start";
@@ -218,15 +210,6 @@ protected:
     DornelDoc m_Document;
 };
 
-// The page drawn by pdftoppm at 150 dots per inch.
-QImage RenderedPage(const QString& pdf, int page, const QString& prefix)
-{
-    const QString number = QString::number(page);
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"), number,
-                                          QStringLiteral("-l"), number, QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
 
 // Of the pixels either page inks, the share the other leaves white.
 double InkMismatch(const QImage& a, const QImage& b)
@@ -333,8 +316,8 @@ TEST_F(CmykPublishing, ThePagesInInksShowWhatTheRgbPagesShowWhereTheyShowIt)
     ASSERT_TRUE(Publish(rgb, rgbPath));
     ASSERT_TRUE(Publish(inks, inksPath));
     for (int page = 1; page <= 3; ++page) {
-        const QImage drawn = RenderedPage(rgbPath, page, m_Dir.File(QStringLiteral("rgb")));
-        const QImage inked = RenderedPage(inksPath, page, m_Dir.File(QStringLiteral("inks")));
+        const QImage drawn = RenderedPage(rgbPath, m_Dir.File(QStringLiteral("rgb")), page, 150);
+        const QImage inked = RenderedPage(inksPath, m_Dir.File(QStringLiteral("inks")), page, 150);
         ASSERT_FALSE(drawn.isNull()) << page;
         // Apart: glyph edges the two font forms smooth a little
         // differently, and light parts of the picture, which a viewer's

@@ -48,13 +48,6 @@ struct LayeredPage : PagedDocument
     }
 };
 
-// The page drawn by pdftoppm at 72 dots per inch.
-QImage Rendered(const QString& pdf, const QString& prefix)
-{
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
 
 // The colour at the middle of square i.
 QRgb SquareColour(const QImage& page, int i)
@@ -91,7 +84,7 @@ TEST(PdfPageDrawing, PrintableLayersAreDrawnHiddenOrNotAndASlidesExcludedLayerIs
         ASSERT_TRUE(publish.EndDocument());
         EXPECT_TRUE(QpdfChecks(pdf));
         EXPECT_EQ(PdfInfoField(pdf, QStringLiteral("Page size")), QStringLiteral("288 x 216 pts")) << c.name;
-        const QImage image = Rendered(pdf, dir.File(QStringLiteral("layers")));
+        const QImage image = RenderedPage(pdf, dir.File(QStringLiteral("layers")));
         ASSERT_FALSE(image.isNull()) << c.name;
         EXPECT_EQ(SquareColour(image, 0), c.first) << c.name;
         EXPECT_EQ(SquareColour(image, 1), c.second) << c.name;
@@ -137,7 +130,7 @@ TEST(PdfPageDrawing, PrinterMarksAreDrawnAroundTheDesignWhenAskedFor)
             ASSERT_TRUE(publish.WritePages());
             ASSERT_TRUE(publish.EndDocument());
             EXPECT_TRUE(QpdfChecks(pdf));
-            const QImage image = Rendered(pdf, dir.File(QStringLiteral("marks")));
+            const QImage image = RenderedPage(pdf, dir.File(QStringLiteral("marks")));
             ASSERT_FALSE(image.isNull());
             const QString trace = QStringLiteral("compatibility %1, marks %2").arg(compatibility).arg(marks);
             if (marks) {
