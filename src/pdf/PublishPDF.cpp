@@ -496,6 +496,23 @@ bool PublishPDF::FindTextAnchor(const CString& name, Spread*& spread, CPoint& at
     return false;
 }
 
+void PublishPDF::SetPageBoxes(int sheet, PdfPageExtras& extras) const
+{
+    // With bleed or marks the paper is larger than the design: the trim box
+    // is the design's pages where the sheet places them, the bleed box that
+    // grown by the bleed.
+    const PrintPlacementList& placements = m_pPaginator->GetSheet(sheet);
+    if (placements.empty() || !placements.front().m_pSpread)
+        return;
+    const PrintPlacement& first = placements.front();
+    const CRect pages = first.m_pSpread->GetPagesRect();
+    extras.trimBox = QRectF(ToPoints(first.m_Transform, pages.left, pages.top),
+                            ToPoints(first.m_Transform, pages.right, pages.bottom))
+                         .normalized();
+    const double bleed = m_pPrintInfo && m_pPrintInfo->GetBleedOn() ? m_pPrintInfo->GetBleed() / kUnitsPerPoint : 0;
+    extras.bleedBox = extras.trimBox.adjusted(-bleed, -bleed, bleed, bleed);
+}
+
 bool PublishPDF::MakeLink(const Hyperlink& link, const std::vector<int>& order, PdfLink& out)
 {
     switch (link.GetType()) {
@@ -655,6 +672,7 @@ bool PublishPDF::WritePages()
             m_pProgress->SetPage(unsigned(p + 1));
 
         PdfPageExtras extras;
+        SetPageBoxes(sheet, extras);
         CPDFRenderer renderer(m_pDocument, CRect(0, 0, paper.cx, paper.cy));
         renderer.SetSheet(&m_pPaginator->GetSheet(sheet));
         if (m_Settings.m_bSlideshow && slide)

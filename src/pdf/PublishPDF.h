@@ -83,6 +83,8 @@ protected:
     // kept inside the clip (spread units).
     void AddTreeLinks(const PrintPlacement& placement, Spread* root, const CPoint& offset, const CRect& clip,
                       const std::vector<int>& order, PdfPageExtras& extras);
+    // The trim and bleed boxes of the sheet's page.
+    void SetPageBoxes(int sheet, PdfPageExtras& extras) const;
     // What the file writes for the hyperlink; false when it writes nothing.
     bool MakeLink(const Hyperlink& link, const std::vector<int>& order, PdfLink& out);
     // An anchor in text: its spread and its top left corner there.

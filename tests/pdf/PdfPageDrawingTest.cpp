@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <podofo/podofo.h>
+
 #include "PdfTools.h"
 #include "document/print/PDFPageSettings.h"
 #include "document/print/PublishPDFPageSettings.h"
@@ -109,9 +111,10 @@ int DarkPixels(const QImage& page)
 
 } // namespace
 
-// With bleed and marks asked for, the page grows by their margins and the
-// marks are drawn around the design, in RGB and in PDF/X alike; without
-// them the page is the design and nothing dark is on it.
+// With bleed and marks asked for, the page grows by their margins, the
+// marks are drawn around the design and the trim and bleed boxes say where
+// it is, in RGB and in PDF/X alike; without them the page is the design and
+// nothing dark is on it.
 TEST(PdfPageDrawing, PrinterMarksAreDrawnAroundTheDesignWhenAskedFor)
 {
     TempDir dir;
@@ -133,13 +136,25 @@ TEST(PdfPageDrawing, PrinterMarksAreDrawnAroundTheDesignWhenAskedFor)
             const QImage image = RenderedPage(pdf, dir.File(QStringLiteral("marks")));
             ASSERT_FALSE(image.isNull());
             const QString trace = QStringLiteral("compatibility %1, marks %2").arg(compatibility).arg(marks);
+            PoDoFo::PdfMemDocument document;
+            document.Load(pdf.toLocal8Bit().constData());
+            const PoDoFo::PdfDictionary& sheet = document.GetPage(0)->GetObject()->GetDictionary();
+            const auto size = [&](const char* key) {
+                const PoDoFo::PdfArray& box = sheet.GetKey(PoDoFo::PdfName(key))->GetArray();
+                return QSizeF(box[2].GetReal() - box[0].GetReal(), box[3].GetReal() - box[1].GetReal());
+            };
             if (marks) {
                 EXPECT_GT(image.width(), 288 + 18) << trace.toStdString();
                 EXPECT_GT(image.height(), 216 + 18) << trace.toStdString();
                 EXPECT_GT(DarkPixels(image), 20) << trace.toStdString();
+                // Trimmed to the design, bleeding 9 points past it.
+                EXPECT_EQ(size("TrimBox"), QSizeF(288, 216)) << trace.toStdString();
+                EXPECT_EQ(size("BleedBox"), QSizeF(288 + 18, 216 + 18)) << trace.toStdString();
             } else {
                 EXPECT_EQ(image.size(), QSize(288, 216)) << trace.toStdString();
                 EXPECT_EQ(DarkPixels(image), 0) << trace.toStdString();
+                EXPECT_EQ(size("TrimBox"), QSizeF(288, 216)) << trace.toStdString();
+                EXPECT_EQ(size("BleedBox"), QSizeF(288, 216)) << trace.toStdString();
             }
         }
 }

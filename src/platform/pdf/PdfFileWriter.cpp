@@ -381,8 +381,13 @@ QByteArray PdfFileWriter::AddExtras(PdfMemDocument& document)
         const PdfPageExtras& extras = written.extras;
         const double height = written.size.height();
         const PdfArray box = Rect(0, 0, written.size.width(), height);
-        dictionary.AddKey(PdfName("TrimBox"), box);
-        dictionary.AddKey(PdfName("BleedBox"), box);
+        const QRectF whole(QPointF(0, 0), written.size);
+        const auto within = [&](const QRectF& area) {
+            const QRectF shown = area & whole;
+            return shown.isEmpty() ? box : PageRect(shown, height);
+        };
+        dictionary.AddKey(PdfName("TrimBox"), within(extras.trimBox));
+        dictionary.AddKey(PdfName("BleedBox"), within(extras.bleedBox));
         if (!extras.transition.isEmpty()) {
             PdfDictionary transition;
             transition.AddKey(PdfName("Type"), PdfName("Trans"));
