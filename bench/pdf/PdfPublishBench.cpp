@@ -1,9 +1,11 @@
 // PDF publishing of N pages (50, 200) against drawing the same pages into
-// pictures at the same resolution in the same run, and the slide list
+// pictures at the same resolution in the same run, the same pages in CMYK
+// against them in RGB, and the slide list
 // drawn twice: the first pass makes every thumbnail, the second draws
 // them from the cache.
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -17,7 +19,12 @@
 #include "pdf/PublishPDF.h"
 #include "pdf/PublishPDFSettings.h"
 #include "pdf/ui/CSelectPagesListBox.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "platform/geom/V2DLtTranslate.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/text/CStory.h"
 #include "platform/geom/V2DLtGeneral.h"
 
 namespace {
@@ -94,6 +101,74 @@ void BM_PublishPdf(benchmark::State& state)
     PublishAgainstDrawing(state, PublishPDFSettings::RGB);
 }
 BENCHMARK(BM_PublishPdf)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A frame of about 600 words of ten-point text on each page, below the
+// boxes, in two faces.
+void AddTextFrames(DornelDoc& document, int pages)
+{
+    static const char16_t* const words[] = {u"lights", u"over", u"the", u"quay", u"where", u"ferries",
+                                            u"turn", u"and", u"gulls", u"wait", u"for", u"evening"};
+    for (int page = 0; page < pages; ++page) {
+        QStringList text;
+        for (int i = 0; i < 600; ++i)
+            text << QString::fromUtf16(words[(i * 7 + page) % 12]);
+        auto* frame = new Frame;
+        frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+        frame->SetSize(CSize(540000, 300000));
+        frame->SetTransform(V2DLtTranslate(36000, 460000));
+        frame->SetColumnCount(2);
+        document.GetSpread(page)->GetNextLayer()->AddObject(frame, true);
+        Story::CGlyphAttsDelta glyphs;
+        glyphs.Add(Story::GlyphString::FontName, CString(page % 2 ? u"DejaVu Serif" : u"DejaVu Sans"));
+        glyphs.Add(Story::GlyphInt::Size, 10000);
+        frame->GetStory(0)->SetText(CString(text.join(u' ')), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+        frame->Compose();
+    }
+}
+
+// The same pages in CMYK inks against the RGB file, published by turns in
+// one run so both meet the same load; with text (second argument 1) each
+// page also has a frame of text.
+void BM_PublishPdfCmyk(benchmark::State& state)
+{
+    BenchApplication();
+    const int pages = int(state.range(0));
+    BoxesDocument boxes(pages);
+    if (state.range(1))
+        AddTextFrames(boxes.doc, pages);
+    QTemporaryDir folder;
+    PublishPDFSettings cmyk, rgb;
+    cmyk.m_nColourMode = PublishPDFSettings::CMYK;
+    rgb.m_nColourMode = PublishPDFSettings::RGB;
+    cmyk.m_nRasterResolution = rgb.m_nRasterResolution = kDpi;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    double inks = 0, colours = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!Publish(boxes.doc, cmyk, path)) {
+            state.SkipWithError("publishing in CMYK failed");
+            return;
+        }
+        const double inCmyk = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        if (!Publish(boxes.doc, rgb, path)) {
+            state.SkipWithError("publishing in RGB failed");
+            return;
+        }
+        colours += Seconds(start);
+        inks += inCmyk;
+        state.SetIterationTime(inCmyk);
+    }
+    state.counters["cmyk_ms"] = 1000 * inks / double(state.iterations());
+    state.counters["rgb_ms"] = 1000 * colours / double(state.iterations());
+    state.counters["cmyk_vs_rgb"] = colours > 0 ? inks / colours : 0;
+}
+BENCHMARK(BM_PublishPdfCmyk)
+    ->Args({50, 0})
+    ->Args({200, 0})
+    ->Args({50, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DrawPagesToImage(benchmark::State& state)
 {

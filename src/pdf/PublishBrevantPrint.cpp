@@ -14,6 +14,7 @@
 #include "pdf/PublishPDFSettings.h"
 #include "platform/common/ResourceStrings.h"
 #include "platform/gdi/render/CRenderContextStack.h"
+#include "print/CPageMarksHelper.h"
 #include "platform/geom/V2DLtGeneral.h"
 #include "platform/mfc/StringFormat.h"
 #include "print/BasePaginate.h"
@@ -86,7 +87,7 @@ bool PublishBrevantPrint::WritePages()
     return written;
 }
 
-QImage PublishBrevantPrint::RenderSheet(int sheet, const CRect& area, int dpi) const
+QImage PublishBrevantPrint::RenderSheet(int sheet, const CRect& area, int dpi, bool marks) const
 {
     const int width = std::max(1, Pixels(area.Width(), dpi));
     const int height = std::max(1, Pixels(area.Height(), dpi));
@@ -103,6 +104,8 @@ QImage PublishBrevantPrint::RenderSheet(int sheet, const CRect& area, int dpi) c
         CPDFRenderer renderer(m_pDocument, area);
         renderer.SetSheet(&m_pPaginator->GetSheet(sheet));
         renderer.Render(rc, area);
+        if (marks && m_pPrintInfo)
+            CPageMarksHelper().DrawAllPageMarks(*m_pPrintInfo, rc, *m_pPaginator, sheet, 0);
         rc.EndPainting();
     }
     return image;
@@ -120,7 +123,7 @@ bool PublishBrevantPrint::WritePageImages()
             written = false;
             break;
         }
-        QImage page = RenderSheet(sheet, CRect(0, 0, paper.cx, paper.cy), dpi);
+        QImage page = RenderSheet(sheet, CRect(0, 0, paper.cx, paper.cy), dpi, true);
         const QString path = PageImagePath(m_strPath.ToQString(), sheet + 1);
         if (!page.isNull()) {
             const int perMetre = qRound(dpi / 0.0254);

@@ -63,7 +63,8 @@ protected:
 private:
     bool WritePageImages();
     // Renders the sheet at the resolution over the paper; null on failure.
-    QImage RenderSheet(int sheet, const CRect& area, int dpi) const;
+    // With marks, the printer's marks the print information asks for too.
+    QImage RenderSheet(int sheet, const CRect& area, int dpi, bool marks = false) const;
     void CheckSheetEdges(int sheet, int page);
 
     QStringList m_PageImages;

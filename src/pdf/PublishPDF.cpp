@@ -18,6 +18,18 @@
 #include "model/CPageHint.h"
 #include "model/DrawObject.h"
 #include "model/Hyperlink.h"
+#include "model/Layer.h"
+#include "model/LayerInfo.h"
+#include "model/tables/TableObject.h"
+#include "model/text/BaseLayout.h"
+#include "model/text/arttext/ArtTextObject.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/ExportPDFHyperLinkVisitor.h"
+#include "model/visitors/GlyphAnchorLayoutVisitor.h"
+#include "document/MasterPageTranslate.h"
+#include "platform/story/atts/CHyperLinkAtt.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/table/CCell.h"
 #include "model/visitors/ObjectAnchorVisitor.h"
 #include "model/visitors/links/ObjectHyperlinkVisitor.h"
 #include "model/Spread.h"
@@ -34,6 +46,7 @@
 #include "platform/pdf/CPdfRC.h"
 #include "platform/pdf/PdfFileWriter.h"
 #include "platform/pdf/PdfPasswordText.h"
+#include "print/CPageMarksHelper.h"
 #include "print/PaginateFull.h"
 #include "print/PaginateSingle.h"
 
@@ -121,15 +134,65 @@ CRect SpreadBox(DrawObject& object)
 }
 
 // The part of a spread rectangle a placement shows, in page points.
-QRectF PlacedArea(const PrintPlacement& placement, const CRect& box)
+QRectF PlacedArea(const PrintPlacement& placement, const CRect& box, const CRect& clip)
 {
     CRect shown;
-    if (!shown.IntersectRect(box, placement.m_Clip))
+    if (!shown.IntersectRect(box, clip))
         return QRectF();
     return QRectF(ToPoints(placement.m_Transform, shown.left, shown.top),
                   ToPoints(placement.m_Transform, shown.right, shown.bottom))
         .normalized();
 }
+
+// The box of the rings through the transform; empty for none.
+CRect PlacedBox(const V2DPolyPolygon& rings, const V2DLtGeneral& placing)
+{
+    V2DPolyPolygon placed = rings;
+    placing.ApplyTo(placed.GetPointData(), placed.GetTotalPointCount());
+    return placed.GetBBox();
+}
+
+// The hyperlink a text link stands for; false for kinds a file cannot hold.
+bool AsHyperlink(const Story::CHyperLinkAtt& text, Hyperlink& link)
+{
+    switch (text.GetType()) {
+    case Story::GlyphHyperLink::Url:
+        link.SetURL(text.GetString());
+        return true;
+    case Story::GlyphHyperLink::Email:
+        link.SetEmail(text.GetString());
+        return true;
+    case Story::GlyphHyperLink::PageIndex: {
+        bool number = false;
+        const int page = text.GetString().ToQString().trimmed().toInt(&number);
+        if (number)
+            link.SetSitePage(page);
+        return number;
+    }
+    case Story::GlyphHyperLink::Anchor:
+        link.SetAnchor(text.GetString());
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The objects that hold text with anchors: frames, tables, artistic text.
+class TextObjectList : public Visitor
+{
+public:
+    int VisitFrame(Frame* frame) override { return Add(frame); }
+    int VisitTableObject(TableObject* table) override { return Add(table); }
+    int VisitArtTextObject(ArtTextObject* text) override { return Add(text); }
+    std::vector<DrawObject*> Objects;
+
+private:
+    int Add(DrawObject* object)
+    {
+        Objects.push_back(object);
+        return Visitor::SkipChildren;
+    }
+};
 
 } // namespace
 
@@ -154,6 +217,7 @@ bool PublishPDF::BeginDocument(const CString& path)
     m_strPath = path;
     PdfDocumentOptions options;
     options.version = VersionOf(m_Settings.m_nCompatibility);
+    options.cmyk = m_Settings.IsCMYK();
     if (!m_Settings.IsPDFX()) {
         if (m_Settings.m_bUserPasswordOn)
             options.userPassword = m_Settings.m_strUserPassword.ToQString();
@@ -389,53 +453,139 @@ bool PublishPDF::ResolveAnchor(const Hyperlink& link, const std::vector<int>& or
     anchors.VisitDocument(m_pDocument);
     DrawObject* anchor = anchors.GetCount() > 0 ? anchors.GetObject(0) : nullptr;
     Spread* spread = anchor ? SpreadOf(anchor) : nullptr;
-    if (!spread)
+    CPoint at;
+    if (spread) {
+        const CRect box = SpreadBox(*anchor);
+        at = CPoint(box.left, box.top);
+    } else if (!FindTextAnchor(name, spread, at)) {
         return false;
+    }
     const int anchorPage = m_pDocument->GetDocModel() ? m_pDocument->GetDocModel()->GetFirstPageIndex(spread) : -1;
     filePage = FilePageOf(anchorPage, order);
     const int sheet = SheetOfPage(anchorPage);
     if (filePage == 0 || sheet < 0 || m_pPaginator->GetSheet(sheet).empty())
         return false;
-    const CRect box = SpreadBox(*anchor);
-    point = ToPoints(m_pPaginator->GetSheet(sheet).front().m_Transform, box.left, box.top);
+    point = ToPoints(m_pPaginator->GetSheet(sheet).front().m_Transform, at.x, at.y);
     return true;
+}
+
+bool PublishPDF::FindTextAnchor(const CString& name, Spread*& spread, CPoint& at) const
+{
+    TextObjectList texts;
+    texts.VisitDocument(m_pDocument);
+    for (DrawObject* text : texts.Objects) {
+        GlyphAnchorLayoutVisitor anchors;
+        anchors.VisitTextObject(text);
+        for (const GlyphAnchorLayoutVisitor::Anchor& anchor : anchors.Anchors) {
+            if (!anchor.Glyph || anchor.Glyph->GetAnchorName() != name)
+                continue;
+            // The frame whose column shows the anchor, of the story's frames.
+            auto* layout = dynamic_cast<BaseLayout*>(anchor.TextLayout);
+            DrawObject* shown = layout ? layout->GetObjectForColumn(anchor.Column, nullptr) : nullptr;
+            if (!shown)
+                shown = text;
+            V2DLtGeneral placing = anchor.Cell ? anchor.Cell->GetTransform() : V2DLtGeneral();
+            placing += shown->GetWorldTransform();
+            spread = SpreadOf(shown);
+            POINT corner{anchor.Rect.left, anchor.Rect.top};
+            placing.ApplyTo(corner);
+            at = CPoint(corner.x, corner.y);
+            return spread != nullptr;
+        }
+    }
+    return false;
+}
+
+void PublishPDF::SetPageBoxes(int sheet, PdfPageExtras& extras) const
+{
+    // With bleed or marks the paper is larger than the design: the trim box
+    // is the design's pages where the sheet places them, the bleed box that
+    // grown by the bleed.
+    const PrintPlacementList& placements = m_pPaginator->GetSheet(sheet);
+    if (placements.empty() || !placements.front().m_pSpread)
+        return;
+    const PrintPlacement& first = placements.front();
+    const CRect pages = first.m_pSpread->GetPagesRect();
+    extras.trimBox = QRectF(ToPoints(first.m_Transform, pages.left, pages.top),
+                            ToPoints(first.m_Transform, pages.right, pages.bottom))
+                         .normalized();
+    const double bleed = m_pPrintInfo && m_pPrintInfo->GetBleedOn() ? m_pPrintInfo->GetBleed() / kUnitsPerPoint : 0;
+    extras.bleedBox = extras.trimBox.adjusted(-bleed, -bleed, bleed, bleed);
+}
+
+bool PublishPDF::MakeLink(const Hyperlink& link, const std::vector<int>& order, PdfLink& out)
+{
+    switch (link.GetType()) {
+    case Hyperlink::InternetPage:
+        out.address = link.GetURL().ToQString();
+        return true;
+    case Hyperlink::Email:
+        out.address = QStringLiteral("mailto:") + link.GetEmail().ToQString();
+        return true;
+    case Hyperlink::SitePage:
+        out.kind = PdfLink::Page;
+        out.page = FilePageOf(link.GetTargetPage(), order);
+        // No link to a page the file does not hold.
+        return out.page != 0;
+    case Hyperlink::Anchor:
+        out.kind = PdfLink::Anchor;
+        return ResolveAnchor(link, order, out.page, out.point);
+    default:
+        return false;
+    }
+}
+
+void PublishPDF::AddTreeLinks(const PrintPlacement& placement, Spread* root, const CPoint& offset,
+                              const CRect& clip, const std::vector<int>& order, PdfPageExtras& extras)
+{
+    const auto add = [&](const Hyperlink& link, CRect box) {
+        box.OffsetRect(offset.x, offset.y);
+        PdfLink out;
+        out.area = PlacedArea(placement, box, clip);
+        if (!out.area.isEmpty() && MakeLink(link, order, out))
+            extras.links.push_back(std::move(out));
+    };
+    for (DrawObject* object : m_LinkedObjects)
+        if (SpreadOf(object) == root && object->GetHyperlink())
+            add(*object->GetHyperlink(), SpreadBox(*object));
+    // Linked text: the box of each link's lines, where its column's frame
+    // stands.
+    ExportPDFHyperLinkVisitor text(m_pDocument, 2, false, true);
+    text.ClearAndVisitSpread(root);
+    for (const TextLink& run : text.links) {
+        Hyperlink link;
+        if (!run.link || run.area.IsEmpty() || !AsHyperlink(*run.link, link))
+            continue;
+        auto* layout = dynamic_cast<BaseLayout*>(run.layout);
+        DrawObject* frame = layout ? layout->GetObjectForColumn(run.column, nullptr) : nullptr;
+        if (!frame)
+            continue;
+        add(link, PlacedBox(run.area, frame->GetWorldTransform()));
+    }
 }
 
 void PublishPDF::AddLinks(int sheet, const std::vector<int>& order, PdfPageExtras& extras)
 {
     for (const PrintPlacement& placement : m_pPaginator->GetSheet(sheet)) {
-        for (DrawObject* object : m_LinkedObjects) {
-            if (!placement.m_pSpread || SpreadOf(object) != placement.m_pSpread)
+        Spread* spread = placement.m_pSpread;
+        if (!spread)
+            continue;
+        AddTreeLinks(placement, spread, CPoint(0, 0), placement.m_Clip, order, extras);
+        // The masters' links land where each master is drawn under the
+        // spread's first page: moved by the master's offset and inside it.
+        if (spread->GetPageCount() == 0)
+            continue;
+        std::set<Spread*> done;
+        for (Layer* layer = spread->GetNextLayer(nullptr); layer; layer = spread->GetNextLayer(layer)) {
+            const LayerInfo* info = layer->GetInfo();
+            Spread* master = layer->GetMasterSpread(0);
+            if (!info || !info->m_Printable || !info->m_MasterpageVisible || !master || !done.insert(master).second)
                 continue;
-            const Hyperlink* link = object->GetHyperlink();
-            const QRectF area = PlacedArea(placement, SpreadBox(*object));
-            if (!link || area.isEmpty())
-                continue;
-            PdfLink out;
-            out.area = area;
-            switch (link->GetType()) {
-            case Hyperlink::InternetPage:
-                out.address = link->GetURL().ToQString();
-                break;
-            case Hyperlink::Email:
-                out.address = QStringLiteral("mailto:") + link->GetEmail().ToQString();
-                break;
-            case Hyperlink::SitePage:
-                out.kind = PdfLink::Page;
-                out.page = FilePageOf(link->GetTargetPage(), order);
-                // No link to a page the file does not hold.
-                if (out.page == 0)
-                    continue;
-                break;
-            case Hyperlink::Anchor:
-                out.kind = PdfLink::Anchor;
-                if (!ResolveAnchor(*link, order, out.page, out.point))
-                    continue;
-                break;
-            default:
-                continue;
-            }
-            extras.links.push_back(std::move(out));
+            CRect rect;
+            CPoint offset;
+            if (MasterPageTranslate().GetPagePlacement(rect, offset, m_pDocument, spread, spread->GetPage(0),
+                                                       &placement.m_Clip))
+                AddTreeLinks(placement, master, offset, rect, order, extras);
         }
     }
 }
@@ -522,6 +672,7 @@ bool PublishPDF::WritePages()
             m_pProgress->SetPage(unsigned(p + 1));
 
         PdfPageExtras extras;
+        SetPageBoxes(sheet, extras);
         CPDFRenderer renderer(m_pDocument, CRect(0, 0, paper.cx, paper.cy));
         renderer.SetSheet(&m_pPaginator->GetSheet(sheet));
         if (m_Settings.m_bSlideshow && slide)
@@ -533,6 +684,8 @@ bool PublishPDF::WritePages()
             break;
         }
         renderer.Render(*m_pRenderContext, CRect(0, 0, paper.cx, paper.cy));
+        // The printer's marks the print information asks for, over the page.
+        CPageMarksHelper().DrawAllPageMarks(*m_pPrintInfo, *m_pRenderContext, *m_pPaginator, sheet, 0);
         m_pRenderContext->EndPage();
 
         if (m_Settings.m_bSlideshow) {

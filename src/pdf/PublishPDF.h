@@ -15,6 +15,10 @@ class QPointF;
 class IPublishPDFProgress;
 class PdfFileWriter;
 class PdfPrinter;
+struct PrintPlacement;
+struct PdfLink;
+class CPoint;
+class CRect;
 class PublishPDFPageSettings;
 class PublishPDFSettings;
 class Spread;
@@ -72,7 +76,19 @@ protected:
     bool AddMedia(const CString& path, PdfPageExtras& extras);
     void CollectPageBookmarks(Tree* node, const std::vector<int>& order, std::vector<PdfBookmarkNode>& into) const;
     void CollectDocumentBookmarks(Tree* node, const std::vector<int>& order, std::vector<PdfBookmarkNode>& into);
+    // The links of each placement's spread: its objects' and its text's,
+    // then those of the masters drawn under its first page.
     void AddLinks(int sheet, const std::vector<int>& order, PdfPageExtras& extras);
+    // The links of one spread's objects and text, moved by the offset and
+    // kept inside the clip (spread units).
+    void AddTreeLinks(const PrintPlacement& placement, Spread* root, const CPoint& offset, const CRect& clip,
+                      const std::vector<int>& order, PdfPageExtras& extras);
+    // The trim and bleed boxes of the sheet's page.
+    void SetPageBoxes(int sheet, PdfPageExtras& extras) const;
+    // What the file writes for the hyperlink; false when it writes nothing.
+    bool MakeLink(const Hyperlink& link, const std::vector<int>& order, PdfLink& out);
+    // An anchor in text: its spread and its top left corner there.
+    bool FindTextAnchor(const CString& name, Spread*& spread, CPoint& at) const;
     // The 1-based page of the file that shows the document page, 0 when
     // none does.
     int FilePageOf(int pageIndex, const std::vector<int>& order) const;

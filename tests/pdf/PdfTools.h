@@ -3,6 +3,7 @@
 // The PDF tools the tests read files back with: qpdf and poppler's.
 
 #include <QByteArray>
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -56,4 +57,15 @@ inline QStringList PageWords(const QString& path, int page)
                                  QString::number(page), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
                                  QStringLiteral("-")});
     return run.out.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// One 1-based page as pdftoppm draws it, at the resolution, through a PNG
+// file of that prefix.
+inline QImage RenderedPage(const QString& pdf, const QString& prefix, int page = 1, int dpi = 72)
+{
+    const QString number = QString::number(page);
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+                                          QStringLiteral("-l"), number, QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
 }

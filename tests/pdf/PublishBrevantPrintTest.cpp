@@ -185,3 +185,34 @@ TEST(PublishBrevantPrint, ABackgroundShortOfTheBleedIsReportedForItsPageOnlyWith
         EXPECT_EQ(publish.GetWarnings(), expected) << (bleed ? "bleed on" : "bleed off");
     }
 }
+
+// The page pictures carry the marks the print information asks for, in
+// the margin around the design.
+TEST(PublishBrevantPrint, PagePicturesCarryThePrintersMarksAroundTheDesign)
+{
+    TempDir dir;
+    DornelDoc document;
+    BuildTextSiteDocument(document, QStringLiteral("markword"));
+    PublishPDFSettings settings;
+    settings.m_bImagesOnly = true;
+    settings.m_nOutputResolution = 72;
+    settings.m_bBleedOn = true;
+    settings.m_nBleed = 9000;
+    settings.m_nCropMarks = 1;
+    settings.m_bRegMarks = true;
+    PublishBrevantPrint publish(&document, settings);
+    ASSERT_TRUE(publish.BeginDocument(CString(dir.File(QStringLiteral("marked.pdf")))));
+    EXPECT_TRUE(publish.WritePages());
+    ASSERT_TRUE(publish.EndDocument());
+    ASSERT_FALSE(publish.GetPageImages().isEmpty());
+    const QImage image(publish.GetPageImages().front());
+    ASSERT_FALSE(image.isNull());
+    ASSERT_GT(image.width(), 612 + 18);
+    // The margin left of the bleed holds nothing of the design.
+    const int margin = (image.width() - 612) / 2 - 9;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < margin - 1; ++x)
+            dark += qGray(image.pixel(x, y)) < 90 ? 1 : 0;
+    EXPECT_GT(dark, 5);
+}

@@ -322,8 +322,11 @@ TEST_F(PublishFormFieldsTest, PdfXHoldsNoFormAndWarns)
                                           QStringLiteral("-singlefile"), path, m_Dir.File(QStringLiteral("x"))});
     const QImage page(m_Dir.File(QStringLiteral("x.png")));
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(page.pixelColor(200, 82), QColor(255, 0, 0));
-    EXPECT_NE(page.pixelColor(200, 100), QColor(255, 0, 0));
+    // PDF/X is painted in inks: full magenta and yellow, which a viewer's
+    // own CMYK conversion shows as a red not quite pure.
+    const QColor drawn = page.pixelColor(200, 82);
+    EXPECT_TRUE(drawn.red() > 200 && drawn.green() < 60 && drawn.blue() < 60) << drawn.name().toStdString();
+    EXPECT_NE(page.pixelColor(200, 100), drawn);
 }
 
 // Hostile texts as tool tip, value, item, address and script arrive as

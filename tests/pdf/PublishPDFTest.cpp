@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <functional>
 
 #include <podofo/podofo.h>
@@ -17,6 +18,13 @@
 #include "model/Layer.h"
 #include "model/Spread.h"
 #include "model/shapes/QuickShape.h"
+#include "model/text/HyperLinkAttProxy.h"
+#include "model/text/frames/Frame.h"
+#include "model/text/frames/FrameLayout.h"
+#include "platform/story/atts/CGlyphAttsDelta.h"
+#include "platform/story/glyphs/CGlyphAnchor.h"
+#include "platform/story/text/CParagraph.h"
+#include "platform/story/text/CStory.h"
 #include "platform/geom/V2DLtTranslate.h"
 #include "document/print/PDFPageSettings.h"
 #include "document/print/PublishPDFPageSettings.h"
@@ -225,6 +233,67 @@ Hyperlink* MakeLink(const std::function<void(Hyperlink&)>& set)
     return link;
 }
 
+// A one-line frame of DejaVu Sans text on the spread, composed.
+Frame* AddTextFrame(DornelDoc& document, Spread* spread, const CRect& rect, const char16_t* text)
+{
+    auto* frame = new Frame;
+    frame->AttachStoryLayout(document.GetStoryRoot(), nullptr);
+    frame->SetSize(CSize(rect.Width(), rect.Height()));
+    frame->SetTransform(V2DLtTranslate(rect.left, rect.top));
+    frame->SetColumnCount(1);
+    spread->GetNextLayer()->AddObject(frame, true);
+    Story::CGlyphAttsDelta glyphs;
+    glyphs.Add(Story::GlyphString::FontName, CString(u"DejaVu Sans"));
+    glyphs.Add(Story::GlyphInt::Size, 12000);
+    frame->GetStory(0)->SetText(CString(text), Story::CGlyphAtts::GetDefault()->ApplyToCopy(glyphs));
+    return frame;
+}
+
+// A link of the kind over glyphs [first, end) of the frame's text.
+void LinkText(Frame& frame, int first, int end, int kind, const char16_t* target)
+{
+    auto* link = new HyperLinkAttProxy(kind);
+    link->SetString(CString(target));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphAtt::HyperLink, Kernel::CPtr<const Story::CAtt>(link));
+    frame.GetStory(0)->GetParagraph(0)->ApplyGlyphDelta(first, end, delta);
+}
+
+// The link annotations of a 0-based page.
+std::vector<const PdfDictionary*> LinksOf(PdfMemDocument& document, int page)
+{
+    std::vector<const PdfDictionary*> found;
+    const PdfObject* annots = Resolved(document, document.GetPage(page)->GetObject()->GetDictionary().GetKey(PdfName("Annots")));
+    for (size_t i = 0; annots && i < annots->GetArray().size(); ++i) {
+        const PdfDictionary& a = Resolved(document, &annots->GetArray()[i])->GetDictionary();
+        if (a.GetKey(PdfName("Subtype"))->GetName().GetName() == "Link")
+            found.push_back(&a);
+    }
+    return found;
+}
+
+// A web link's address; empty for another kind.
+std::string AddressOf(PdfMemDocument& document, const PdfDictionary& link)
+{
+    const PdfObject* action = Resolved(document, link.GetKey(PdfName("A")));
+    return action ? action->GetDictionary().GetKey(PdfName("URI"))->GetString().GetStringUtf8() : std::string();
+}
+
+const PdfDictionary* LinkTo(PdfMemDocument& document, int page, const std::string& address)
+{
+    for (const PdfDictionary* link : LinksOf(document, page))
+        if (AddressOf(document, *link) == address)
+            return link;
+    return nullptr;
+}
+
+// A link's rectangle: left, bottom, right, top.
+std::array<double, 4> RectOf(const PdfDictionary& link)
+{
+    const PdfArray& r = link.GetKey(PdfName("Rect"))->GetArray();
+    return {r[0].GetReal(), r[1].GetReal(), r[2].GetReal(), r[3].GetReal()};
+}
+
 } // namespace
 
 TEST_F(PublishPDFTest, ObjectLinksAndDocumentBookmarksLeadWhereTheDocumentSays)
@@ -396,4 +465,78 @@ TEST_F(PublishPDFTest, ASlideShowIsWrittenInItsSlidesOrderAPageOnceForEachSlide)
                                  ->GetDictionary().GetKey(PdfName("S"));
     ASSERT_TRUE(style && first);
     EXPECT_NE(style->GetName().GetName(), first->GetName().GetName()) << "the third slide has its own transition";
+}
+
+// Links in text over the words they cover, a master's link on every page
+// its master is drawn under, and a link to an anchor in the text of
+// another page; none to a page the file does not hold.
+TEST_F(PublishPDFTest, TextLinksMasterLinksAndTextAnchorsLeadWhereTheyShow)
+{
+    Spread* first = m_Document.GetSpreadOfPage(0);
+    Spread* third = m_Document.GetSpreadOfPage(2);
+    Spread* master = first->GetNextLayer()->GetMasterSpread(0);
+    ASSERT_TRUE(master);
+    AddLinkedBox(master, CRect(36000, 750000, 96000, 780000),
+                 MakeLink([](Hyperlink& l) { l.SetURL(CString(u"https://example.org/master")); }));
+    // "see the menu now" from 300 to 576 points across, 700 to 740 down.
+    Frame* linked = AddTextFrame(m_Document, first, CRect(300000, 700000, 576000, 740000), u"see the menu now");
+    LinkText(*linked, 4, 12, Story::GlyphHyperLink::Url, u"https://example.org/text");
+    LinkText(*linked, 0, 3, Story::GlyphHyperLink::Anchor, u"2#menu");
+    Frame* target = AddTextFrame(m_Document, third, CRect(300000, 700000, 576000, 740000), u"here is the menu");
+    Story::CStory& story = *target->GetStory(0);
+    story.Insert(8, {Story::CLogGlyphState(Kernel::CPtr<const Story::CGlyph>(new Story::CGlyphAnchor(u"menu", 1)),
+                                          story.GetState(7).GetAttsPtr())});
+    linked->Compose();
+    target->Compose();
+
+    const QString path = File("textlinks.pdf");
+    PublishPDFSettings settings;
+    ASSERT_TRUE(Publish(m_Document, settings, path));
+    EXPECT_TRUE(QpdfChecks(path));
+    PdfMemDocument document;
+    document.Load(path.toLocal8Bit().constData());
+    const double height = document.GetPage(0)->GetMediaBox().GetHeight();
+
+    const PdfDictionary* text = LinkTo(document, 0, "https://example.org/text");
+    ASSERT_TRUE(text);
+    const std::array<double, 4> words = RectOf(*text);
+    // Over the two words, inside the frame's line, past its start.
+    EXPECT_GT(words[0], 310);
+    EXPECT_LT(words[2], 420);
+    EXPECT_GE(words[1], height - 740);
+    EXPECT_LE(words[3], height - 700);
+    EXPECT_GT(words[2] - words[0], 30);
+
+    for (int page = 0; page < 3; ++page) {
+        const PdfDictionary* drawn = LinkTo(document, page, "https://example.org/master");
+        ASSERT_TRUE(drawn) << page;
+        const std::array<double, 4> box = RectOf(*drawn);
+        EXPECT_NEAR(box[0], 36, 0.5) << page;
+        EXPECT_NEAR(box[3], height - 750, 0.5) << page;
+        EXPECT_NEAR(box[2], 96, 0.5) << page;
+    }
+
+    const PdfDictionary* anchor = nullptr;
+    for (const PdfDictionary* link : LinksOf(document, 0))
+        if (link->HasKey(PdfName("Dest")))
+            anchor = link;
+    ASSERT_TRUE(anchor);
+    const PdfArray& destination = Resolved(document, anchor->GetKey(PdfName("Dest")))->GetArray();
+    EXPECT_EQ(destination[0].GetReference(), document.GetPage(2)->GetObject()->Reference());
+    ASSERT_EQ(destination[1].GetName().GetName(), "XYZ");
+    // At the anchor: after "here is " on the frame's line.
+    EXPECT_GT(destination[2].GetReal(), 330);
+    EXPECT_LT(destination[2].GetReal(), 420);
+    EXPECT_NEAR(destination[3].GetReal(), height - 700, 15);
+
+    // Without the third page the anchor link goes; the others stay.
+    settings.m_PageList = {1, 2};
+    const QString fewer = File("textlinks-fewer.pdf");
+    ASSERT_TRUE(Publish(m_Document, settings, fewer));
+    PdfMemDocument two;
+    two.Load(fewer.toLocal8Bit().constData());
+    EXPECT_TRUE(LinkTo(two, 0, "https://example.org/text"));
+    EXPECT_TRUE(LinkTo(two, 1, "https://example.org/master"));
+    for (const PdfDictionary* link : LinksOf(two, 0))
+        EXPECT_FALSE(link->HasKey(PdfName("Dest")));
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/pdf/PdfCmykPaintEngine.h"
 #include "platform/pdf/PdfFileWriter.h"
 
 namespace VorelGDI {
@@ -27,6 +28,14 @@ bool CPdfRC::BeginPage(PdfFileWriter& writer, const QSizeF& points)
 void CPdfRC::EndPage()
 {
     Detach();
+}
+
+void CPdfRC::DrawGlyphRun(QPainter& painter, const QGlyphRun& run)
+{
+    if (PdfCmykPaintEngine* engine = PdfCmykPaintEngine::Of(painter))
+        engine->DrawGlyphRun(run);
+    else
+        CPrinterRC::DrawGlyphRun(painter, run);
 }
 
 void CPdfRC::OutputWarning(const CString& text)

@@ -55,6 +55,10 @@ public:
     // The rectangle in document units.
     int FormImageTemplate(const CString& path, const CRect& rect);
 
+protected:
+    // A CMYK page keeps text as text of its own embedded fonts.
+    void DrawGlyphRun(QPainter& painter, const QGlyphRun& run) override;
+
 private:
     ColourOrder m_Order;
     std::vector<CString> m_Warnings;

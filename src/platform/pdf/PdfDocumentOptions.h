@@ -32,4 +32,9 @@ struct PdfDocumentOptions
     QString openScript, closeScript;
 
     bool IsPdfX() const { return version == PdfX1 || version == PdfX1a; }
+    // Pages painted in CMYK inks (always for PDF/X).
+    bool cmyk = false;
+    bool IsCmyk() const { return cmyk || IsPdfX(); }
+    // Whether pages may be see-through: never in PDF/X or PDF 1.3.
+    bool AllowsTransparency() const { return !IsPdfX() && version != Pdf13; }
 };

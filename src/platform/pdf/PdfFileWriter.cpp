@@ -11,6 +11,7 @@
 #include <openssl/provider.h>
 #include <podofo/podofo.h>
 
+#include "platform/pdf/PdfCmykPages.h"
 #include "platform/pdf/PdfFormWriter.h"
 #include "platform/pdf/PdfPasswordText.h"
 #include "platform/pdf/PdfStrings.h"
@@ -200,6 +201,10 @@ bool PdfFileWriter::Begin(const PdfDocumentOptions& options)
         m_pFile.reset();
         return false;
     }
+    if (options.IsCmyk()) {
+        m_pCmyk = std::make_unique<PdfCmykPages>(options.AllowsTransparency());
+        return true;
+    }
     m_Drawn.setData(QByteArray());
     m_Drawn.open(QIODevice::WriteOnly);
     m_pWriter = std::make_unique<QPdfWriter>(&m_Drawn);
@@ -211,6 +216,12 @@ bool PdfFileWriter::Begin(const PdfDocumentOptions& options)
 
 QPainter* PdfFileWriter::BeginPage(const QSizeF& points)
 {
+    if (m_pCmyk) {
+        QPainter* painter = m_pFile ? m_pCmyk->BeginPage(points) : nullptr;
+        if (painter)
+            m_Pages.push_back({points, {}});
+        return painter;
+    }
     if (!m_pWriter)
         return nullptr;
     const QPageLayout layout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
@@ -232,6 +243,8 @@ QPainter* PdfFileWriter::BeginPage(const QSizeF& points)
 
 void PdfFileWriter::EndPage(PdfPageExtras extras)
 {
+    if (m_pCmyk)
+        m_pCmyk->EndPage();
     if (m_pPainter)
         m_pPainter->restore();
     if (!m_Pages.empty())
@@ -242,6 +255,7 @@ void PdfFileWriter::Abandon()
 {
     m_pPainter.reset();
     m_pWriter.reset();
+    m_pCmyk.reset();
     m_Drawn.close();
     if (m_pFile) {
         m_pFile->cancelWriting();
@@ -251,22 +265,27 @@ void PdfFileWriter::Abandon()
 
 bool PdfFileWriter::Finish()
 {
-    if (!m_pFile || !m_pWriter) {
+    if (!m_pFile || (!m_pWriter && !m_pCmyk)) {
         m_strError = QStringLiteral("The file was not begun");
         return false;
     }
     // A file needs a page.
-    if (!m_pPainter && !BeginPage(QSizeF(612, 792))) {
+    if (m_Pages.empty() && !BeginPage(QSizeF(612, 792))) {
         m_strError = QStringLiteral("No page could be drawn");
         return false;
     }
-    m_pPainter->end();
+    if (m_pPainter)
+        m_pPainter->end();
     m_pPainter.reset();
     m_pWriter.reset();
     m_Drawn.close();
     QByteArray finished;
     try {
-        finished = AddExtras(m_Drawn.data());
+        if (m_pCmyk)
+            finished = AddExtras(m_pCmyk->Finish());
+        else
+            finished = AddExtras(m_Drawn.data());
+        m_pCmyk.reset();
     } catch (const PdfError& error) {
         m_strError = QString::fromUtf8(PdfError::ErrorMessage(error.GetError()));
         if (m_strError.isEmpty())
@@ -291,6 +310,13 @@ QByteArray PdfFileWriter::AddExtras(const QByteArray& drawn)
     PdfError::EnableDebug(false);
     PdfMemDocument document;
     document.LoadFromBuffer(drawn.constData(), long(drawn.size()));
+    return AddExtras(document);
+}
+
+QByteArray PdfFileWriter::AddExtras(PdfMemDocument& document)
+{
+    PdfError::EnableLogging(false);
+    PdfError::EnableDebug(false);
     Extras make(document);
     const PdfDocumentOptions& o = m_Options;
     const bool pdfx = o.IsPdfX();
@@ -355,8 +381,13 @@ QByteArray PdfFileWriter::AddExtras(const QByteArray& drawn)
         const PdfPageExtras& extras = written.extras;
         const double height = written.size.height();
         const PdfArray box = Rect(0, 0, written.size.width(), height);
-        dictionary.AddKey(PdfName("TrimBox"), box);
-        dictionary.AddKey(PdfName("BleedBox"), box);
+        const QRectF whole(QPointF(0, 0), written.size);
+        const auto within = [&](const QRectF& area) {
+            const QRectF shown = area & whole;
+            return shown.isEmpty() ? box : PageRect(shown, height);
+        };
+        dictionary.AddKey(PdfName("TrimBox"), within(extras.trimBox));
+        dictionary.AddKey(PdfName("BleedBox"), within(extras.bleedBox));
         if (!extras.transition.isEmpty()) {
             PdfDictionary transition;
             transition.AddKey(PdfName("Type"), PdfName("Trans"));

@@ -12,12 +12,16 @@
 #include "platform/pdf/PdfDocumentOptions.h"
 #include "platform/pdf/PdfPageExtras.h"
 
+class PdfCmykPages;
 class PdfFormCalls;
 class QPainter;
 class QPdfWriter;
+namespace PoDoFo {
+class PdfMemDocument;
+}
 
-// Writes one PDF file. Pages are drawn through a painter (text stays text,
-// fonts are subset); what a painter cannot say (information, security,
+// Writes one PDF file. Pages are drawn through a painter (text stays text),
+// in RGB or, for a CMYK file, in CMYK inks alone; what a painter cannot say (information, security,
 // boxes, links, notes, outline, transitions, media, scripts) is added when
 // the file is finished. The file is written beside the target and replaces
 // it only when finishing succeeds: an abandoned writer leaves the target.
@@ -57,6 +61,7 @@ private:
     };
 
     QByteArray AddExtras(const QByteArray& drawn);
+    QByteArray AddExtras(PoDoFo::PdfMemDocument& document);
 
     QString m_strTarget;
     PdfDocumentOptions m_Options;
@@ -64,6 +69,7 @@ private:
     QBuffer m_Drawn;
     std::unique_ptr<QPdfWriter> m_pWriter;
     std::unique_ptr<QPainter> m_pPainter;
+    std::unique_ptr<PdfCmykPages> m_pCmyk;
     std::vector<WrittenPage> m_Pages;
     std::vector<PdfBookmarkNode> m_Bookmarks;
     QString m_strError;

@@ -46,6 +46,9 @@ struct PdfMedia
 
 struct PdfPageExtras
 {
+    // Where the design is trimmed and how far its bleed reaches; empty for
+    // the whole page.
+    QRectF trimBox, bleedBox;
     // A transition keyword ("split", "fade", ...); empty for none.
     QByteArray transition;
     // Seconds before the next page; negative for none.

@@ -120,6 +120,15 @@ TEST(ColourKinds, CMYKRoundTripsThroughTheMapper)
     }
     EXPECT_EQ(mapper.RGBToCMYK(0), 0x000000FFu) << "black is black ink only";
     mapper.SetSemiPerm(false);
+
+    // Rows of pixels get the inks one colour at a time gets, cyan first.
+    const BYTE rgb[] = {255, 0, 0, 0, 128, 255, 10, 20, 30, 0, 0, 0};
+    BYTE inks[16] = {};
+    mapper.RGBToCMYK(rgb, inks, 4);
+    for (int i = 0; i < 4; ++i) {
+        const DWORD one = mapper.RGBToCMYK(MakeColourWord(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]));
+        EXPECT_EQ(CCMYKColour::Pack(inks[4 * i], inks[4 * i + 1], inks[4 * i + 2], inks[4 * i + 3]), one) << i;
+    }
 }
 
 // What is not a CMYK output profile leaves the plain formulas in force.

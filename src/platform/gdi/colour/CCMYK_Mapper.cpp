@@ -185,6 +185,26 @@ DWORD CCMYK_Mapper::RGBToCMYK(DWORD rgb) const
     return PackKYMC(out[0], out[1], out[2], out[3]);
 }
 
+void CCMYK_Mapper::RGBToCMYK(const BYTE* rgb, BYTE* cmyk, int count) const
+{
+    if (count <= 0)
+        return;
+    std::lock_guard<std::mutex> hold(m_lock);
+    if (BuildTransforms()) {
+        cmsDoTransform(m_toCMYK, rgb, cmyk, cmsUInt32Number(count));
+        if (!m_bSemiPerm)
+            DropTransforms();
+        return;
+    }
+    for (int i = 0; i < count; ++i, rgb += 3, cmyk += 4) {
+        const DWORD kymc = PlainRGBToCMYK(MakeColourWord(rgb[0], rgb[1], rgb[2]));
+        cmyk[0] = Cyan(kymc);
+        cmyk[1] = Magenta(kymc);
+        cmyk[2] = Yellow(kymc);
+        cmyk[3] = Black(kymc);
+    }
+}
+
 DWORD CCMYK_Mapper::PlainCMYKToRGB(DWORD kymc)
 {
     const int white = 255 - Black(kymc);

@@ -52,6 +52,9 @@ public:
     DWORD CMYKToRGB(DWORD kymc) const;
     // A colour word (the high byte ignored) to a KYMC word.
     DWORD RGBToCMYK(DWORD rgb) const;
+    // Pixels of red, green and blue bytes to cyan, magenta, yellow and black
+    // bytes, count of them, with one look at the profile for the lot.
+    void RGBToCMYK(const BYTE* rgb, BYTE* cmyk, int count) const;
 
     // The plain formulas, whatever the mapper holds.
     static DWORD PlainCMYKToRGB(DWORD kymc);

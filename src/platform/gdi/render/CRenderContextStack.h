@@ -23,6 +23,7 @@ class QByteArray;
 class QImage;
 class QPaintDevice;
 class VCFontMap;
+class QGlyphRun;
 class QPainter;
 class V2DPolyCurve;
 
@@ -448,6 +449,9 @@ protected:
     virtual void RecordShape(const QPainterPath& world, bool brushed);
     // The bitmap stretched onto the logical rectangle.
     virtual void RecordBitmap(const CLtBitmap& bitmap, const RECT& rect);
+    // Draws a run of glyphs in the painter's pen colour, at its transform;
+    // a device that keeps text as text of its own fonts takes it here.
+    virtual void DrawGlyphRun(QPainter& painter, const QGlyphRun& run);
     // The world transforms as Qt takes them.
     QTransform GetQWorldTransform() const;
     // Draws into the image from now on (null: no target).

@@ -13,6 +13,11 @@
 
 namespace VorelGDI {
 
+void CRenderContextStack::DrawGlyphRun(QPainter& painter, const QGlyphRun& run)
+{
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
 void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, const int* advances, int count,
                                      const RECT* clip, int options, bool glyphIndexes)
 {
@@ -70,7 +75,7 @@ void CRenderContextStack::ExtTextOut(const POINT& point, const CString& text, co
                 painter.save();
                 painter.setTransform(QTransform::fromScale(sx, sy) * device);
                 painter.setPen(brush.colour);
-                painter.drawGlyphRun(QPointF(0, 0), run);
+                DrawGlyphRun(painter, run);
                 painter.restore();
                 if (font.HasBars()) {
                     double width = 0;
