@@ -5,7 +5,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QMainWindow>
+#include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -30,8 +32,23 @@ CommandBarsLayout SampleLayout()
     layout.bars.push_back({CommandBarsLayout::kFirstUserBar, true, false, int(Qt::TopToolBarArea), QPoint()});
     layout.userBars.push_back({CommandBarsLayout::kFirstUserBar, QStringLiteral("Mine"), {57600, 57601}});
     layout.changedBars.push_back({31528, {34048, 57600}});
+    QImage icon(2, 3, QImage::Format_ARGB32);
+    icon.fill(qRgba(10, 20, 30, 40));
+    icon.setPixel(1, 2, qRgba(200, 0, 0, 255));
+    layout.customButtons.push_back({100, 57600, QStringLiteral("Nouveau \u00e9"), icon});
+    layout.customButtons.push_back({31528, 34048, QString(), icon});
+    layout.customButtons.push_back({100, 57601, QStringLiteral("Open it"), QImage()});
     layout.windowState = QByteArray("not a state", 11);
     return layout;
+}
+
+// A 16-pixel picture of one colour with a see-through corner.
+QImage Picture(QRgb colour)
+{
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(colour);
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    return picture;
 }
 
 // A window with three bars as the program makes them, under a config
@@ -77,12 +94,26 @@ TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
         older.windowState.clear();
         older.userBars.clear();
         older.changedBars.clear();
+        older.customButtons.clear();
         QByteArray bytes = older.ToBytes();
         bytes[3] = '1';
-        bytes.chop(8);
+        bytes.chop(12);
         CommandBarsLayout read;
         ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
         EXPECT_EQ(read, older);
+    }
+    // So is the second, without buttons of the user's own.
+    {
+        CommandBarsLayout older = SampleLayout();
+        older.windowState.clear();
+        older.customButtons.clear();
+        QByteArray bytes = older.ToBytes();
+        bytes[3] = '2';
+        bytes.chop(4);
+        CommandBarsLayout read;
+        ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
+        EXPECT_EQ(read, older);
+        EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes + QByteArray(4, '\0'), read)) << "a second form with more";
     }
     CommandBarsLayout layout = SampleLayout();
     layout.windowState.clear();
@@ -218,11 +249,49 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     QByteArray hugeTitle = good;
     // The user bar's title length, after its id: a length Qt would try to
     // allocate.
-    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 60) + 4;
+    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 200) + 4;
     ASSERT_GT(titleAt, 4);
     for (int i = 0; i < 4; ++i)
         hugeTitle[titleAt + i] = char(0x7f);
     rows.emplace_back("a title length of two billion", hugeTitle);
+    // Buttons of the user's own: of a bar listed, a command, once each,
+    // with a caption or a picture, both within bounds.
+    rows.emplace_back("a custom button of a bar not listed",
+                      user([](CommandBarsLayout& l) { l.customButtons[0].barId = 31529; }));
+    rows.emplace_back("a custom button of command 0", user([](CommandBarsLayout& l) { l.customButtons[0].command = 0; }));
+    rows.emplace_back("a custom button of no command",
+                      user([](CommandBarsLayout& l) { l.customButtons[0].command = 0x10000; }));
+    rows.emplace_back("a custom button twice",
+                      user([](CommandBarsLayout& l) { l.customButtons[2].command = l.customButtons[0].command; }));
+    rows.emplace_back("a custom button with nothing of its own", user([](CommandBarsLayout& l) {
+                          l.customButtons[2].caption.clear();
+                      }));
+    rows.emplace_back("a caption too long", user([](CommandBarsLayout& l) {
+                          l.customButtons[2].caption = QString(qsizetype(CommandBarsLayout::kLongestCaption) + 1, u'x');
+                      }));
+    rows.emplace_back("a picture too wide", user([](CommandBarsLayout& l) {
+                          l.customButtons[0].icon = QImage(CommandBarsLayout::kLargestIcon + 1, 2, QImage::Format_ARGB32);
+                          l.customButtons[0].icon.fill(Qt::red);
+                      }));
+    rows.emplace_back("too many custom buttons", user([](CommandBarsLayout& l) {
+                          l.customButtons.clear();
+                          for (UINT id = 1; id <= CommandBarsLayout::kMostCustomButtons + 1; ++id)
+                              l.customButtons.push_back({100, id, QStringLiteral("c"), QImage()});
+                      }));
+    // The last button's caption length, and the second's picture with a
+    // width but no height.
+    QByteArray hugeCaption = good;
+    const qsizetype captionAt = good.size() - 2 - 2 * 7 - 4;
+    ASSERT_EQ(good.mid(captionAt, 4), QByteArray("\0\0\0\x0e", 4));
+    for (int i = 0; i < 4; ++i)
+        hugeCaption[captionAt + i] = char(0x7f);
+    rows.emplace_back("a caption length of two billion", hugeCaption);
+    QByteArray flat = good;
+    const qsizetype secondSize = good.indexOf(QByteArray("\0\0\x7b\x28\0\0\x85\x00\0\0\0\0", 12)) + 12;
+    ASSERT_GT(secondSize, 12);
+    ASSERT_EQ(good.mid(secondSize, 2), QByteArray("\x02\x03", 2));
+    flat[secondSize + 1] = 0;
+    rows.emplace_back("a picture without height", flat);
     for (const auto& [why, bytes] : rows) {
         CommandBarsLayout read = SampleLayout();
         EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes, read)) << why << " " << bytes.size();
@@ -400,4 +469,84 @@ TEST(CommandBarsLayoutTest, ADropDownMovesAndGoesWhole)
     ASSERT_TRUE(frame.bars.RemoveButton(*frame.standard, 0));
     EXPECT_EQ(frame.standard->actions().size(), shown - 1);
     EXPECT_EQ(frame.bars.GetButtons(*frame.standard), std::vector<UINT>{57600});
+}
+
+// A button's own caption and picture show on the bar, keep the command's
+// state and run it, and come back after a restart; Reset takes them away.
+TEST(CommandBarsLayoutTest, AButtonsOwnCaptionAndPictureComeBackAfterARestart)
+{
+    ConfigFolder config;
+    const CString profile(u"%=ProductName%");
+    const auto buttonOf = [](Frame& frame, QToolBar& bar, int index) {
+        QAction* entry = frame.bars.GetCommandBar(bar)->EntryOf(*frame.bars.GetCommandBar(bar)->GetAt(index));
+        return qobject_cast<QToolButton*>(bar.widgetForAction(entry));
+    };
+    {
+        Frame first;
+        QToolBar* mine = first.bars.AddUserBar(QStringLiteral("Mine"));
+        ASSERT_TRUE(first.bars.InsertButton(*mine, 0, 57601));
+        ASSERT_TRUE(first.bars.SetControlCaption(*first.standard, 0, QStringLiteral("Brand new")));
+        const UINT red = first.bars.AddCustomIcon(Picture(qRgb(255, 0, 0)));
+        ASSERT_NE(red, 0u);
+        ASSERT_TRUE(first.bars.SetControlIcon(*first.standard, 1, red));
+        ASSERT_TRUE(first.bars.SetControlIcon(*mine, 0, first.bars.AddCustomIcon(Picture(qRgb(0, 0, 255)))));
+        ASSERT_TRUE(first.bars.SetControlStyle(*first.standard, 0, CXTPControl::kStyleIconAndCaption));
+        EXPECT_FALSE(first.bars.SetControlIcon(*first.standard, 0, 12345)) << "no such picture";
+        // The bar shows them; the other bars' buttons of the command do not.
+        QToolButton* renamed = buttonOf(first, *first.standard, 0);
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_EQ(renamed->text(), QStringLiteral("Brand new"));
+        EXPECT_EQ(first.bars.ControlCaption(*first.standard, 0), QStringLiteral("Brand new"));
+        EXPECT_EQ(first.bars.GetAction(57600)->iconText(), VUICommandBars::CommandTip(57600));
+        EXPECT_EQ(first.bars.ControlImage(*first.standard, 1).pixel(8, 8), qRgb(255, 0, 0));
+        EXPECT_EQ(buttonOf(first, *first.standard, 1)->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+        EXPECT_EQ(first.bars.ControlImage(*mine, 0).pixel(8, 8), qRgb(0, 0, 255));
+        // The state the command's update gives reaches the button as it
+        // reaches the command's own action.
+        QAction* shared = first.bars.GetAction(57600);
+        shared->setEnabled(!shared->isEnabled());
+        buttonOf(first, *first.standard, 0)->defaultAction()->setEnabled(shared->isEnabled());
+        first.bars.UpdateCommandUI();
+        first.bars.UpdateActions({shared});
+        EXPECT_EQ(buttonOf(first, *first.standard, 0)->isEnabled(), shared->isEnabled());
+        EXPECT_NE(buttonOf(first, *first.standard, 0)->defaultAction(), shared);
+        // The picture replaced shows on the button at once.
+        ASSERT_TRUE(first.bars.SetCustomIcon(red, Picture(qRgb(0, 255, 0))));
+        EXPECT_EQ(buttonOf(first, *first.standard, 1)->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 255, 0));
+        // A picture larger than a button's is made to fit.
+        const UINT large = first.bars.AddCustomIcon(QImage(64, 32, QImage::Format_RGB32));
+        EXPECT_EQ(first.bars.GetCustomIcon(large).size(), QSize(16, 8));
+        ASSERT_TRUE(first.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame second;
+        ASSERT_TRUE(second.bars.LoadCommandBars(profile));
+        QToolButton* renamed = buttonOf(second, *second.standard, 0);
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_EQ(renamed->text(), QStringLiteral("Brand new"));
+        EXPECT_EQ(renamed->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        EXPECT_EQ(second.bars.ControlImage(*second.standard, 1).pixel(8, 8), qRgb(0, 255, 0));
+        EXPECT_EQ(second.bars.ControlImage(*second.standard, 1).pixel(0, 0), qRgba(0, 0, 0, 0));
+        EXPECT_EQ(buttonOf(second, *second.standard, 1)->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 255, 0));
+        QToolBar* mine = second.bars.GetToolBar(CommandBarsLayout::kFirstUserBar);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(second.bars.ControlImage(*mine, 0).pixel(8, 8), qRgb(0, 0, 255));
+        EXPECT_EQ(second.bars.GetLayout().customButtons.size(), 3u);
+        // Reset of a control, and of the whole bar, leave the command's own.
+        ASSERT_TRUE(second.bars.ResetControl(*second.standard, 0));
+        EXPECT_EQ(buttonOf(second, *second.standard, 0)->text(), VUICommandBars::CommandTip(57600));
+        EXPECT_EQ(buttonOf(second, *second.standard, 0)->toolButtonStyle(), second.standard->toolButtonStyle());
+        ASSERT_TRUE(second.bars.ResetBar(100));
+        EXPECT_EQ(second.bars.GetCommandBar(*second.standard)->GetAt(1)->GetCustomIconID(), 0u);
+        const CommandBarsLayout left = second.bars.GetLayout();
+        ASSERT_EQ(left.customButtons.size(), 1u);
+        EXPECT_EQ(left.customButtons[0].barId, CommandBarsLayout::kFirstUserBar);
+        ASSERT_TRUE(second.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame third;
+        ASSERT_TRUE(third.bars.LoadCommandBars(profile));
+        EXPECT_EQ(buttonOf(third, *third.standard, 0)->text(), VUICommandBars::CommandTip(57600));
+        EXPECT_TRUE(third.bars.GetLayout().changedBars.empty());
+    }
 }

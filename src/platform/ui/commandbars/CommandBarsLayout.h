@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -63,9 +64,30 @@ struct CommandBarsLayout
         bool operator==(const ChangedBar&) const = default;
     };
 
+    // A button the user gave a caption or a picture of its own: the bar's
+    // button of the command (a bar holds one button of a command). An empty
+    // caption or a null picture is none.
+    struct CustomButton
+    {
+        UINT barId = 0;
+        UINT command = 0;
+        QString caption;
+        // ARGB32, at most kLargestIcon pixels each way.
+        QImage icon;
+
+        bool operator==(const CustomButton& other) const
+        {
+            return barId == other.barId && command == other.command && caption == other.caption &&
+                   icon.isNull() == other.icon.isNull() &&
+                   (icon.isNull() || icon.convertToFormat(QImage::Format_ARGB32) ==
+                                         other.icon.convertToFormat(QImage::Format_ARGB32));
+        }
+    };
+
     std::vector<Bar> bars;
     std::vector<UserBar> userBars;
     std::vector<ChangedBar> changedBars;
+    std::vector<CustomButton> customButtons;
     // QMainWindow::saveState of the bars, for the version below.
     QByteArray windowState;
 
@@ -82,9 +104,15 @@ struct CommandBarsLayout
     static constexpr UINT kLastUserBar = kFirstUserBar + UINT(kMostUserBars) - 1;
     static constexpr std::size_t kLongestTitle = 256;
     static constexpr std::size_t kMostButtons = 256;
-    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16 +
-                                                   kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons) +
-                                                   4 + kMostBars * (8 + 4 * kMostButtons);
+    // Buttons with a caption or picture of their own, their captions and
+    // pictures this large.
+    static constexpr std::size_t kMostCustomButtons = 1024;
+    static constexpr std::size_t kLongestCaption = 256;
+    static constexpr int kLargestIcon = 32;
+    static constexpr std::size_t kMostStoreBytes =
+        kMostStateBytes + kMostBars * 24 + 16 + kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons) + 4 +
+        kMostBars * (8 + 4 * kMostButtons) + 4 +
+        kMostCustomButtons * (21 + 2 * kLongestCaption + 4 * std::size_t(kLargestIcon * kLargestIcon));
     static bool IsUserBarId(UINT id) { return id >= kFirstUserBar && id <= kLastUserBar; }
 
     // The object name of a bar, by which Qt's dock state knows it.
@@ -112,6 +140,7 @@ private:
     // The user bars' part; false for anything our writer would not write.
     static bool ReadUserBars(QDataStream& in, CommandBarsLayout& layout);
     static bool ReadChangedBars(QDataStream& in, CommandBarsLayout& layout);
+    static bool ReadCustomButtons(QDataStream& in, CommandBarsLayout& layout);
     // A list of buttons as written; false past the bounds.
     static bool ReadButtons(QDataStream& in, std::vector<UINT>& buttons);
 };

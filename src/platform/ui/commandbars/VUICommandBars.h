@@ -124,6 +124,25 @@ public:
     bool SetBeginGroup(QToolBar& bar, int index, bool begin);
     // The control's own style (a CXTPControl style; 0 the bar's).
     bool SetControlStyle(QToolBar& bar, int index, int style);
+    // Pictures the user gives buttons, kept under ids of their own (never a
+    // command's). A picture over CommandBarsLayout::kLargestIcon pixels
+    // either way is made to fit 16 by 16. 0 for a null image.
+    UINT AddCustomIcon(const QImage& image);
+    // The picture of the id replaced, on every button showing it; false
+    // for an id not made here or a null image.
+    bool SetCustomIcon(UINT iconId, const QImage& image);
+    QImage GetCustomIcon(UINT iconId) const;
+    // A control's own caption (empty: the command's) and picture (a custom
+    // icon id, 0: the command's); false for no such control or icon.
+    bool SetControlCaption(QToolBar& bar, int index, const QString& caption);
+    bool SetControlIcon(QToolBar& bar, int index, UINT iconId);
+    // The control as the program made it: no caption, picture or style of
+    // its own.
+    bool ResetControl(QToolBar& bar, int index);
+    // The 16-pixel picture the control shows; null when it shows none.
+    QImage ControlImage(const QToolBar& bar, int index) const;
+    // The caption the control shows on the bar.
+    QString ControlCaption(const QToolBar& bar, int index) const;
     // The bar's controls in order, by command id.
     std::vector<UINT> GetButtons(const QToolBar& bar) const;
     // The bar's controls made those of the ids, in their order: the others
@@ -228,6 +247,12 @@ private:
     void WatchMenu(QMenu& menu);
     QToolBar* AddUserBar(UINT barId, const QString& title);
     void MarkCustomised(const QToolBar& bar);
+    // The control's caption and picture on its button: a plain button of
+    // a shared action gets an action of its own first, which keeps the
+    // command's state and runs it.
+    void ShowOwnFace(QToolBar& bar, CXTPControl& control);
+    // The custom captions and pictures of a bar's controls, for the layout.
+    void AddCustomButtons(UINT barId, const QToolBar& bar, CommandBarsLayout& layout) const;
     // A toolbar button shows its control's style.
     static void KeepIconButtonHeight(QToolBar& bar, QAction& action);
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
@@ -262,6 +287,9 @@ private:
     // program fills as it goes (the context bar).
     std::set<UINT> m_customisedBars;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
+    std::map<UINT, QImage> m_customIcons;
+    // Above every command id, so that no icon id is both.
+    UINT m_nNextCustomIcon = 0x10000;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
     // The sub-menus of the menu bar made by SetMenuDropDown.
     std::vector<std::unique_ptr<CXTPControlPopup>> m_menuPopups;
