@@ -128,7 +128,8 @@ protected:
 } // namespace
 
 // One category per menu of the menu bar, its commands once each in menu
-// order, then all of them; the page only with a menu.
+// order, then all of them, then the menu bar's menus and the user's new
+// menus; the page only with a menu.
 TEST_F(CustomizeTest, TheCategoriesAreTheMenusThenAllCommands)
 {
     Run(OptionsManager::IDD_CUSTOMIZE, [&](OptionsManager& dialog) {
@@ -136,23 +137,37 @@ TEST_F(CustomizeTest, TheCategoriesAreTheMenusThenAllCommands)
         ASSERT_EQ(dialog.GetShownPage()->GetID(), UINT(OptionsManager::IDD_CUSTOMIZE));
         auto& page = *static_cast<Page*>(dialog.GetShownPage());
         const std::vector<Page::Category>& categories = page.GetCategories();
-        ASSERT_GE(categories.size(), 3u);
+        ASSERT_GE(categories.size(), 5u);
         EXPECT_EQ(categories.front().name, QStringLiteral("File"));
-        EXPECT_EQ(categories.back().name, QStringLiteral("All Commands"));
+        const std::size_t allAt = categories.size() - 3;
+        EXPECT_EQ(categories[allAt].name, QStringLiteral("All Commands"));
+        EXPECT_EQ(categories[allAt + 1].name, QStringLiteral("Built-in Menus"));
+        EXPECT_EQ(categories[allAt + 2].name, QStringLiteral("New Menu"));
+        // A menu for each of the menu bar's, in its order.
+        const std::vector<UINT>& menus = categories[allAt + 1].commands;
+        ASSERT_EQ(menus.size(), allAt);
+        for (std::size_t i = 0; i < menus.size(); ++i)
+            EXPECT_EQ(m_bars.MenuCaption(menus[i]), categories[i].name) << i;
+        EXPECT_EQ(categories[allAt + 2].commands,
+                  (std::vector<UINT>{VUICommandBars::kFirstNewMenu, VUICommandBars::kFirstSplitMenu}));
         const std::vector<UINT>& file = categories.front().commands;
         ASSERT_GE(file.size(), 4u);
         EXPECT_EQ(std::vector<UINT>(file.begin(), file.begin() + 4), (std::vector<UINT>{57600, 34351, 57601, 57602}));
         EXPECT_NE(std::find(file.begin(), file.end(), 34901u), file.end()) << "a sub-menu's command";
-        const std::vector<UINT>& all = categories.back().commands;
-        for (std::size_t i = 0; i + 1 < categories.size(); ++i)
+        const std::vector<UINT>& all = categories[allAt].commands;
+        for (std::size_t i = 0; i < allAt; ++i)
             for (const UINT id : categories[i].commands)
                 EXPECT_EQ(std::count(all.begin(), all.end(), id), 1) << id;
         auto* list = Find<QListWidget>(dialog, Page::IDC_COMMANDS);
         ASSERT_EQ(list->count(), int(file.size()));
         EXPECT_EQ(list->item(0)->text(), QStringLiteral("New..."));
         EXPECT_EQ(list->item(0)->data(VUICustomizeMode::kCommandRole).toUInt(), 57600u);
-        Find<QListWidget>(dialog, Page::IDC_CATEGORIES)->setCurrentRow(int(categories.size()) - 1);
+        Find<QListWidget>(dialog, Page::IDC_CATEGORIES)->setCurrentRow(int(allAt));
         EXPECT_EQ(list->count(), int(all.size()));
+        Find<QListWidget>(dialog, Page::IDC_CATEGORIES)->setCurrentRow(int(allAt) + 2);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(0)->text(), QStringLiteral("New Menu"));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("New Split Menu"));
         EXPECT_EQ(page.GetCategoryControls(QStringLiteral("File")), &file);
         EXPECT_EQ(page.GetCategoryControls(QStringLiteral("Nothing")), nullptr);
     });
@@ -230,6 +245,59 @@ TEST_F(CustomizeTest, CommandsAreDraggedOntoAlongAndOffTheBar)
     });
     QTest::mouseClick(Button(57603), Qt::LeftButton);
     EXPECT_EQ(m_target.ran, std::vector<UINT>{57603});
+}
+
+// Menus dragged from the page: the menu bar's File menu, a new menu each
+// time "New Menu" is dragged, and a command dropped on a new menu goes into
+// it, not onto the bar.
+TEST_F(CustomizeTest, MenusAreDraggedOntoTheBarAndCommandsIntoThem)
+{
+    Run(OptionsManager::IDD_CUSTOMIZE, [&](OptionsManager& dialog) {
+        dialog.move(0, 320);
+        dialog.show();
+        QApplication::processEvents();
+        auto& page = *static_cast<Page*>(dialog.GetShownPage());
+        auto* categories = Find<QListWidget>(dialog, Page::IDC_CATEGORIES);
+        auto* list = Find<QListWidget>(dialog, Page::IDC_COMMANDS);
+        const auto show = [&](const QString& name) {
+            for (int row = 0; row < categories->count(); ++row)
+                if (categories->item(row)->text() == name)
+                    categories->setCurrentRow(row);
+            QApplication::processEvents();
+        };
+        const auto end = [&] {
+            // The bar lays out the buttons just put on it.
+            QApplication::processEvents();
+            QToolButton* save = ButtonAt(m_bars.GetCommandBar(*m_pBar)->GetCount() - 1);
+            return save->mapToGlobal(QPoint(save->width() - 2, save->height() / 2));
+        };
+        show(QStringLiteral("Built-in Menus"));
+        ASSERT_GT(list->count(), 1);
+        Drag(list->viewport(), list->visualItemRect(list->item(0)).center(), end());
+        EXPECT_EQ(Buttons(), (std::vector<UINT>{57600, 57601, 57603, VUICommandBars::kFirstBuiltInMenu}));
+        EXPECT_EQ(ButtonAt(3)->text(), QStringLiteral("File"));
+        show(QStringLiteral("New Menu"));
+        ASSERT_EQ(list->count(), 2);
+        const QPoint newMenu = list->visualItemRect(list->item(0)).center();
+        Drag(list->viewport(), newMenu, end());
+        Drag(list->viewport(), newMenu, end());
+        EXPECT_EQ(Buttons(), (std::vector<UINT>{57600, 57601, 57603, VUICommandBars::kFirstBuiltInMenu,
+                                                VUICommandBars::kFirstNewMenu, VUICommandBars::kFirstNewMenu + 1}));
+        // Close from the File category dropped on the first new menu.
+        show(QStringLiteral("File"));
+        ASSERT_EQ(list->item(3)->data(VUICustomizeMode::kCommandRole).toUInt(), 57602u);
+        QApplication::processEvents();
+        QToolButton* mine = ButtonAt(4);
+        Drag(list->viewport(), list->visualItemRect(list->item(3)).center(), mine->mapToGlobal(mine->rect().center()));
+        EXPECT_EQ(m_bars.GetMenuItems(*m_pBar, 4), std::vector<UINT>{57602});
+        EXPECT_EQ(m_bars.GetButtons(*m_pBar).size(), 6u) << "nothing new on the bar itself";
+        // The bar's Open button dragged into it leaves the bar.
+        Drag(Button(57601), QPoint(4, 4), mine->mapToGlobal(mine->rect().center()));
+        EXPECT_EQ(m_bars.GetMenuItems(*m_pBar, 3), (std::vector<UINT>{57602, 57601}));
+        EXPECT_EQ(m_bars.GetButtons(*m_pBar).size(), 5u);
+        EXPECT_NE(page.GetCategoryControls(QStringLiteral("New Menu")), nullptr);
+        dialog.hide();
+    });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
 #include <QImage>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +39,8 @@ CommandBarsLayout SampleLayout()
     layout.customButtons.push_back({100, 57600, QStringLiteral("Nouveau \u00e9"), icon});
     layout.customButtons.push_back({31528, 34048, QString(), icon});
     layout.customButtons.push_back({100, 57601, QStringLiteral("Open it"), QImage()});
+    layout.userBars[0].buttons.push_back(VUICommandBars::kFirstSplitMenu);
+    layout.menus.push_back({CommandBarsLayout::kFirstUserBar, VUICommandBars::kFirstSplitMenu, {57603, 57600}});
     layout.windowState = QByteArray("not a state", 11);
     return layout;
 }
@@ -95,9 +98,10 @@ TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
         older.userBars.clear();
         older.changedBars.clear();
         older.customButtons.clear();
+        older.menus.clear();
         QByteArray bytes = older.ToBytes();
         bytes[3] = '1';
-        bytes.chop(12);
+        bytes.chop(16);
         CommandBarsLayout read;
         ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
         EXPECT_EQ(read, older);
@@ -107,9 +111,10 @@ TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
         CommandBarsLayout older = SampleLayout();
         older.windowState.clear();
         older.customButtons.clear();
+        older.menus.clear();
         QByteArray bytes = older.ToBytes();
         bytes[3] = '2';
-        bytes.chop(4);
+        bytes.chop(8);
         CommandBarsLayout read;
         ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
         EXPECT_EQ(read, older);
@@ -249,7 +254,7 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     QByteArray hugeTitle = good;
     // The user bar's title length, after its id: a length Qt would try to
     // allocate.
-    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 200) + 4;
+    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8\0\0\0\x08", 8)) + 4;
     ASSERT_GT(titleAt, 4);
     for (int i = 0; i < 4; ++i)
         hugeTitle[titleAt + i] = char(0x7f);
@@ -281,7 +286,8 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     // The last button's caption length, and the second's picture with a
     // width but no height.
     QByteArray hugeCaption = good;
-    const qsizetype captionAt = good.size() - 2 - 2 * 7 - 4;
+    const qsizetype menusBytes = 4 + 12 + 2 * 4;
+    const qsizetype captionAt = good.size() - menusBytes - 2 - 2 * 7 - 4;
     ASSERT_EQ(good.mid(captionAt, 4), QByteArray("\0\0\0\x0e", 4));
     for (int i = 0; i < 4; ++i)
         hugeCaption[captionAt + i] = char(0x7f);
@@ -292,6 +298,23 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     ASSERT_EQ(good.mid(secondSize, 2), QByteArray("\x02\x03", 2));
     flat[secondSize + 1] = 0;
     rows.emplace_back("a picture without height", flat);
+    // The user's menus: of a bar listed, with an id of theirs, once, and
+    // holding commands, each once.
+    rows.emplace_back("a menu of a bar not listed", user([](CommandBarsLayout& l) { l.menus[0].barId = 31529; }));
+    rows.emplace_back("a menu with a command's id", user([](CommandBarsLayout& l) { l.menus[0].menu = 57600; }));
+    rows.emplace_back("a menu with a built-in menu's id",
+                      user([](CommandBarsLayout& l) { l.menus[0].menu = VUICommandBars::kFirstBuiltInMenu; }));
+    rows.emplace_back("a menu twice", user([](CommandBarsLayout& l) { l.menus.push_back(l.menus[0]); }));
+    rows.emplace_back("a menu without items", user([](CommandBarsLayout& l) { l.menus[0].items.clear(); }));
+    rows.emplace_back("a menu item twice", user([](CommandBarsLayout& l) { l.menus[0].items.push_back(57603); }));
+    rows.emplace_back("a menu in a menu",
+                      user([](CommandBarsLayout& l) { l.menus[0].items.push_back(VUICommandBars::kFirstNewMenu); }));
+    rows.emplace_back("a menu item 0", user([](CommandBarsLayout& l) { l.menus[0].items[0] = 0; }));
+    rows.emplace_back("too many menu items", user([](CommandBarsLayout& l) {
+                          l.menus[0].items.clear();
+                          for (UINT id = 1; id <= CommandBarsLayout::kMostButtons + 1; ++id)
+                              l.menus[0].items.push_back(id);
+                      }));
     for (const auto& [why, bytes] : rows) {
         CommandBarsLayout read = SampleLayout();
         EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes, read)) << why << " " << bytes.size();
@@ -548,5 +571,75 @@ TEST(CommandBarsLayoutTest, AButtonsOwnCaptionAndPictureComeBackAfterARestart)
         ASSERT_TRUE(third.bars.LoadCommandBars(profile));
         EXPECT_EQ(buttonOf(third, *third.standard, 0)->text(), VUICommandBars::CommandTip(57600));
         EXPECT_TRUE(third.bars.GetLayout().changedBars.empty());
+    }
+}
+
+// Menus put on a bar: one of the menu bar's shows its items; the user's own
+// take the commands given them, a split one runs the item last chosen; all
+// come back after a restart, and a menu cannot hold a menu.
+TEST(CommandBarsLayoutTest, MenusPutOnABarComeBackWithTheirItems)
+{
+    ConfigFolder config;
+    const CString profile(u"%=ProductName%");
+    const auto menuOf = [](VUICommandBars& bars, QToolBar& bar, int index) {
+        auto* popup = dynamic_cast<CXTPControlPopup*>(bars.GetCommandBar(bar)->GetAt(index));
+        return popup && popup->GetButton() ? popup->GetButton()->menu() : nullptr;
+    };
+    const UINT file = VUICommandBars::kFirstBuiltInMenu;
+    {
+        Frame first;
+        ASSERT_TRUE(first.bars.SetMenu(CString(u"Menu"), 101));
+        EXPECT_EQ(first.bars.MenuCaption(file), QStringLiteral("File"));
+        EXPECT_TRUE(first.bars.MenuCaption(VUICommandBars::kLastMenuControl).isEmpty()) << "no such menu";
+        ASSERT_TRUE(first.bars.InsertButton(*first.standard, 0, file));
+        QMenu* fileMenu = menuOf(first.bars, *first.standard, 0);
+        ASSERT_NE(fileMenu, nullptr);
+        EXPECT_TRUE(fileMenu->actions().contains(first.bars.GetAction(57601))) << "the File menu's own items";
+        EXPECT_EQ(first.bars.ControlCaption(*first.standard, 0), QStringLiteral("File"));
+
+        const UINT mine = first.bars.NewMenuId(false);
+        EXPECT_EQ(mine, VUICommandBars::kFirstNewMenu);
+        ASSERT_TRUE(first.bars.InsertButton(*first.standard, 1, mine));
+        EXPECT_EQ(first.bars.NewMenuId(false), mine + 1) << "taken";
+        EXPECT_TRUE(first.bars.AddMenuItem(*first.standard, 1, 57603));
+        EXPECT_TRUE(first.bars.AddMenuItem(*first.standard, 1, 57600));
+        EXPECT_TRUE(first.bars.AddMenuItem(*first.standard, 1, 57603)) << "once";
+        EXPECT_FALSE(first.bars.AddMenuItem(*first.standard, 1, VUICommandBars::kFirstSplitMenu)) << "a menu";
+        EXPECT_FALSE(first.bars.AddMenuItem(*first.standard, 0, 57603)) << "the menu bar's menus stay theirs";
+        EXPECT_FALSE(first.bars.AddMenuItem(*first.standard, 2, 57603)) << "a plain button";
+        EXPECT_EQ(first.bars.GetMenuItems(*first.standard, 1), (std::vector<UINT>{57603, 57600}));
+        QMenu* own = menuOf(first.bars, *first.standard, 1);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->actions().size(), 2);
+
+        const UINT split = first.bars.NewMenuId(true);
+        EXPECT_EQ(split, VUICommandBars::kFirstSplitMenu);
+        ASSERT_TRUE(first.bars.InsertButton(*first.arrange, 0, split));
+        ASSERT_TRUE(first.bars.AddMenuItem(*first.arrange, 0, 57601));
+        auto* popup = dynamic_cast<CXTPControlPopup*>(first.bars.GetCommandBar(*first.arrange)->GetAt(0));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetType(), int(CXTPControl::kTypeSplitButtonPopup));
+        EXPECT_EQ(popup->GetExecuteID(), 0);
+        menuOf(first.bars, *first.arrange, 0)->actions().at(0)->trigger();
+        EXPECT_EQ(popup->GetCommandID(), 57601u) << "the face runs the item chosen";
+        ASSERT_TRUE(first.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame second;
+        ASSERT_TRUE(second.bars.SetMenu(CString(u"Menu"), 101));
+        ASSERT_TRUE(second.bars.LoadCommandBars(profile));
+        const std::vector<UINT> standard = second.bars.GetButtons(*second.standard);
+        ASSERT_EQ(standard.size(), 4u);
+        EXPECT_EQ(standard[0], file);
+        EXPECT_EQ(standard[1], VUICommandBars::kFirstNewMenu);
+        ASSERT_NE(menuOf(second.bars, *second.standard, 0), nullptr);
+        EXPECT_TRUE(menuOf(second.bars, *second.standard, 0)->actions().contains(second.bars.GetAction(57601)));
+        EXPECT_EQ(second.bars.GetMenuItems(*second.standard, 1), (std::vector<UINT>{57603, 57600}));
+        EXPECT_EQ(second.bars.GetMenuItems(*second.arrange, 0), (std::vector<UINT>{57601}));
+        EXPECT_EQ(second.bars.ControlCaption(*second.standard, 1), QStringLiteral("New Menu"));
+        // Taken off, a menu goes with its items.
+        ASSERT_TRUE(second.bars.RemoveButton(*second.standard, 1));
+        EXPECT_TRUE(second.bars.GetLayout().menus.size() == 1u);
+        EXPECT_EQ(second.bars.NewMenuId(false), VUICommandBars::kFirstNewMenu);
     }
 }

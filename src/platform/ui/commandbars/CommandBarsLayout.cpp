@@ -178,6 +178,12 @@ QByteArray CommandBarsLayout::ToBytes() const
             for (int x = 0; x < icon.width(); ++x)
                 out << quint32(icon.pixel(x, y));
     }
+    out << quint32(menus.size());
+    for (const MenuItems& menu : menus) {
+        out << quint32(menu.barId) << quint32(menu.menu) << quint32(menu.items.size());
+        for (const UINT item : menu.items)
+            out << quint32(item);
+    }
     return bytes;
 }
 
@@ -218,7 +224,7 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
         return false;
     if (magic != kMagicWithoutUserBars && (!ReadUserBars(in, read) || !ReadChangedBars(in, read)))
         return false;
-    if (magic == kMagic && !ReadCustomButtons(in, read))
+    if (magic == kMagic && (!ReadCustomButtons(in, read) || !ReadMenus(in, read)))
         return false;
     // Nothing may follow: a longer store is not one we wrote.
     if (!in.atEnd())
@@ -339,6 +345,39 @@ bool CommandBarsLayout::ReadCustomButtons(QDataStream& in, CommandBarsLayout& la
         if (!listed || twice || (button.caption.isEmpty() && button.icon.isNull()))
             return false;
         layout.customButtons.push_back(std::move(button));
+    }
+    return true;
+}
+
+bool CommandBarsLayout::ReadMenus(QDataStream& in, CommandBarsLayout& layout)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > kMostMenus)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        MenuItems menu;
+        quint32 items = 0;
+        in >> menu.barId >> menu.menu >> items;
+        if (in.status() != QDataStream::Ok || !IsUserMenuId(menu.menu) || items == 0 || items > kMostButtons)
+            return false;
+        for (quint32 n = 0; n < items; ++n) {
+            quint32 item = 0;
+            in >> item;
+            // Commands only, each once.
+            if (in.status() != QDataStream::Ok || item == 0 || item > 0xffffu || IsMenuControlId(item) ||
+                std::find(menu.items.begin(), menu.items.end(), item) != menu.items.end())
+                return false;
+            menu.items.push_back(item);
+        }
+        const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
+                                        [&](const Bar& other) { return other.id == menu.barId; });
+        const bool twice = std::any_of(layout.menus.begin(), layout.menus.end(), [&](const MenuItems& other) {
+            return other.barId == menu.barId && other.menu == menu.menu;
+        });
+        if (!listed || twice)
+            return false;
+        layout.menus.push_back(std::move(menu));
     }
     return true;
 }

@@ -358,7 +358,8 @@ void VUICommandBars::MarkCustomised(const QToolBar& bar)
 bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
 {
     CXTPCommandBar* commandBar = GetCommandBar(bar);
-    if (!commandBar || id == 0 || CommandTip(id).isEmpty())
+    if (!commandBar || id == 0 || (!IsMenuControl(id) && CommandTip(id).isEmpty()) ||
+        (IsMenuControl(id) && MenuCaption(id).isEmpty()))
         return false;
     MarkCustomised(bar);
     const int count = commandBar->GetCount();
@@ -378,8 +379,10 @@ bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
             bar.insertAction(before, entry);
         return true;
     }
-    QAction* action = GetAction(id);
     const int at = index < 0 || index > count ? count : index;
+    if (IsMenuControl(id))
+        return InsertMenuControl(bar, at, id);
+    QAction* action = GetAction(id);
     QAction* before = nullptr;
     for (int i = at; i < count && !before; ++i)
         before = commandBar->EntryOf(*commandBar->GetAt(i));
@@ -547,8 +550,19 @@ void VUICommandBars::ShowOwnFace(QToolBar& bar, CXTPControl& control)
 {
     CXTPCommandBar* commandBar = GetCommandBar(bar);
     QAction* entry = commandBar ? commandBar->EntryOf(control) : nullptr;
-    if (!entry || qobject_cast<QWidgetAction*>(entry))
+    if (!entry)
         return;
+    if (auto* hosted = qobject_cast<QWidgetAction*>(entry)) {
+        // A menu's button shows the caption and picture itself.
+        auto* button = qobject_cast<QToolButton*>(hosted->defaultWidget());
+        if (!button || !IsMenuControl(control.GetID()))
+            return;
+        button->setText(control.GetCustomCaption().isEmpty() ? control.GetCaption() : control.GetCustomCaption());
+        button->setIcon(control.GetCustomIconID() != 0
+                            ? QIcon(QPixmap::fromImage(GetCustomIcon(control.GetCustomIconID())))
+                            : CommandIcons::Icon(control.GetIconID()));
+        return;
+    }
     const UINT id = control.GetID();
     const auto shared = m_actions.find(id);
     QAction* face = entry;
@@ -1075,6 +1089,9 @@ void VUICommandBars::UpdateControls(const QList<QAction*>& entries, const CXTPCo
         // A bar's own controls are updated as controls (execute ids); what
         // a tool added to its bar is a plain action.
         if (CXTPControl* control = commandBar ? commandBar->FindControl(*action) : nullptr) {
+            // A menu runs no command of its own to ask about.
+            if (IsMenuControl(control->GetCommandID()))
+                continue;
             CXTPControlCmdUI ui(*control);
             ui.DoUpdate(&m_target, true);
         } else if (CActionCmdUI::CommandIdOf(*action) != 0) {
@@ -1152,6 +1169,10 @@ CommandBarsLayout VUICommandBars::GetLayout() const
             }
         }
         AddCustomButtons(id, *bar, layout);
+        if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+            for (int i = 0; i < commandBar->GetCount() && layout.menus.size() < CommandBarsLayout::kMostMenus; ++i)
+                if (std::vector<UINT> items = GetMenuItems(*bar, i); !items.empty())
+                    layout.menus.push_back({id, commandBar->GetAt(i)->GetID(), std::move(items)});
     }
     layout.windowState =
         CommandBarsLayout::WithoutDockWidgets(m_frame.saveState(CommandBarsLayout::kWindowStateVersion));
@@ -1175,6 +1196,19 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
     for (const CommandBarsLayout::ChangedBar& changed : layout.changedBars)
         if (QToolBar* bar = IsUserBar(changed.id) ? nullptr : GetToolBar(changed.id))
             SetPackedButtons(*bar, changed.buttons);
+    // The user's menus hold the commands stored with them, no others.
+    for (const auto& [id, bar] : m_bars)
+        if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+            for (int i = 0; i < commandBar->GetCount(); ++i) {
+                const UINT menu = commandBar->GetAt(i)->GetID();
+                if (!IsUserMenu(menu))
+                    continue;
+                const auto stored = std::find_if(layout.menus.begin(), layout.menus.end(),
+                                                 [&](const CommandBarsLayout::MenuItems& items) {
+                                                     return items.barId == id && items.menu == menu;
+                                                 });
+                SetMenuItems(*bar, i, stored == layout.menus.end() ? std::vector<UINT>() : stored->items);
+            }
     // Captions and pictures of the buttons' own, on the buttons now there.
     for (const auto& [id, bar] : m_bars)
         if (CXTPCommandBar* commandBar = GetCommandBar(*bar))
