@@ -348,6 +348,16 @@ void CommandBarsLayoutSeeds()
     if (QToolBar* mine = bars.GetToolBar(CommandBarsLayout::kFirstUserBar)) {
         bars.SetControlIcon(*mine, 0, bars.AddCustomIcon(picture));
         bars.SetControlStyle(*mine, 0, 1);
+        // Menus: the menu bar's first, one of the user's with two commands
+        // and a split one with one.
+        bars.SetMenu(CString(u"Menu"), 101);
+        bars.InsertButton(*mine, 2, VUICommandBars::kFirstBuiltInMenu);
+        bars.InsertButton(*mine, 3, VUICommandBars::kFirstNewMenu);
+        bars.AddMenuItem(*mine, 3, 57600);
+        bars.AddMenuItem(*mine, 3, 57603);
+        bars.InsertButton(*standard, 0, VUICommandBars::kFirstSplitMenu);
+        bars.AddMenuItem(*standard, 0, 57601);
+        bars.SetControlCaption(*mine, 3, QStringLiteral("Mine"));
     }
     Seed("command_bars_layout", "own-buttons.bin", bars.GetLayout().ToBytes());
     CommandBarsLayout ownOnly = bars.GetLayout();

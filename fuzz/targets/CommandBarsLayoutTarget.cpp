@@ -31,6 +31,8 @@ struct Frame
     Frame()
     {
         const UINT ids[] = {57600, 57601, 0, 57603};
+        // The menu bar's menus can be put on bars.
+        bars.SetMenu(CString(u"Menu"), 101);
         for (UINT barId : {100u, 31528u, 31523u}) {
             if (QToolBar* bar = bars.Add(CString(u"Bar"), VUICommandBars::Top, barId))
                 bars.SetButtons(*bar, ids, 4);
