@@ -94,9 +94,11 @@ QByteArray Damaged(int kind)
         return whole.left(whole.size() / 2);
     case 2: { // the last caption claiming two billion characters
         QByteArray garbled = whole;
-        const qsizetype at = garbled.size() - 2 - 4 * CommandBarsLayout::kLargestIcon *
-                                                      CommandBarsLayout::kLargestIcon -
-                             2 * qsizetype(CommandBarsLayout::kLongestCaption) - 4;
+        // Before it: its picture, its size, its text; after them no menus.
+        const qsizetype at = garbled.size() - 4 - 4 * CommandBarsLayout::kLargestIcon * CommandBarsLayout::kLargestIcon -
+                             2 - 2 * qsizetype(CommandBarsLayout::kLongestCaption) - 4;
+        if (garbled.mid(at, 4) != QByteArray("\0\0\x02\0", 4))
+            std::abort();
         for (int i = 0; i < 4; ++i)
             garbled[at + i] = char(0x7f);
         return garbled;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <tuple>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -98,5 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The defaults have no buttons of the user's own.
     if (!frame.bars.GetLayout().customButtons.empty())
         std::abort();
+    // The menus and buttons taken off go now, as the event loop would take
+    // them, not at the end of the run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -130,6 +130,9 @@ OptionsCustomizeMenu::OptionsCustomizeMenu(VUICommandBars& bars, QWidget* parent
 
 OptionsCustomizeMenu::~OptionsCustomizeMenu()
 {
+    // The name edit loses the focus as it goes: that is no renaming.
+    if (m_pName)
+        m_pName->disconnect(this);
     delete m_pMenu;
 }
 

@@ -448,6 +448,17 @@ bool VUICommandBars::SetControlStyle(QToolBar& bar, int index, int style)
     return true;
 }
 
+namespace {
+
+// The bar's control at the index; null for none.
+CXTPControl* ControlOf(const VUICommandBars& bars, const QToolBar& bar, int index)
+{
+    const CXTPCommandBar* commandBar = bars.GetCommandBar(bar);
+    return commandBar ? commandBar->GetAt(index) : nullptr;
+}
+
+} // namespace
+
 UINT VUICommandBars::AddCustomIcon(const QImage& image)
 {
     if (image.isNull())
@@ -483,8 +494,7 @@ QImage VUICommandBars::GetCustomIcon(UINT iconId) const
 
 bool VUICommandBars::SetControlCaption(QToolBar& bar, int index, const QString& caption)
 {
-    CXTPCommandBar* commandBar = GetCommandBar(bar);
-    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    CXTPControl* control = ControlOf(*this, bar, index);
     if (!control)
         return false;
     MarkCustomised(bar);
@@ -495,8 +505,7 @@ bool VUICommandBars::SetControlCaption(QToolBar& bar, int index, const QString& 
 
 bool VUICommandBars::SetControlIcon(QToolBar& bar, int index, UINT iconId)
 {
-    CXTPCommandBar* commandBar = GetCommandBar(bar);
-    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    CXTPControl* control = ControlOf(*this, bar, index);
     if (!control || (iconId != 0 && !m_customIcons.count(iconId)))
         return false;
     MarkCustomised(bar);
@@ -507,8 +516,7 @@ bool VUICommandBars::SetControlIcon(QToolBar& bar, int index, UINT iconId)
 
 bool VUICommandBars::ResetControl(QToolBar& bar, int index)
 {
-    CXTPCommandBar* commandBar = GetCommandBar(bar);
-    CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    CXTPControl* control = ControlOf(*this, bar, index);
     if (!control)
         return false;
     if (control->GetStyle() != CXTPControl::kStyleDefault)
@@ -524,8 +532,7 @@ bool VUICommandBars::ResetControl(QToolBar& bar, int index)
 
 QImage VUICommandBars::ControlImage(const QToolBar& bar, int index) const
 {
-    const CXTPCommandBar* commandBar = GetCommandBar(bar);
-    const CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    const CXTPControl* control = ControlOf(*this, bar, index);
     if (!control)
         return QImage();
     if (control->GetCustomIconID() != 0)

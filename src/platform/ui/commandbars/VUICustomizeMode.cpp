@@ -82,7 +82,25 @@ int VUICustomizeMode::ControlIndexOf(const QToolBar& bar, const QWidget* widget)
 
 bool VUICustomizeMode::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        break;
+    default:
+        // Hover and paint events of every object pass untouched: Qt Quick's
+        // items among them are objects no cast should look into.
+        return false;
+    }
+    // The same events reach Qt Quick's items, which are no widgets.
+    auto* widget = dynamic_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
