@@ -194,11 +194,17 @@ TEST(RoadOptions, AToolbarHiddenOnTheToolbarsPageStaysHiddenAfterARestart)
 }
 
 // The Toolbars page's New: a bar named "Road Bar" is made and shows at
-// once; the program ended and started again shows it still.
+// once; on the Customize page below, the first command of the list (File's
+// New) and the menu bar's File menu are dragged onto it. The program ended
+// and started again shows the bar filled as it was left.
 TEST(RoadOptions, AToolbarMadeOnTheToolbarsPageIsThereAgainAfterARestart)
 {
     constexpr unsigned kFirstUserBar = 1000;
     constexpr unsigned kNew = 25789;
+    constexpr unsigned kCategories = 24338;
+    constexpr unsigned kCommands = 24551;
+    QRect filled;
+    QImage look;
     const QString bar = QStringLiteral("QToolBar");
     RoadDisplay display;
     ASSERT_TRUE(display.IsRunning()) << "scripts/install-deps.sh installs xvfb";
@@ -226,16 +232,48 @@ TEST(RoadOptions, AToolbarMadeOnTheToolbarsPageIsThereAgainAfterARestart)
         ASSERT_TRUE(program.Keys(ask, {QStringLiteral("Return")}));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^New Toolbar$")));
         SettledView(program);
-        EXPECT_FALSE(program.ControlRect(kFirstUserBar, bar).isEmpty()) << "the new bar shows at once";
+        const QRect empty = program.ControlRect(kFirstUserBar, bar);
+        EXPECT_FALSE(empty.isEmpty()) << "the new bar shows at once";
+        const QImage emptyLook = ScreenPart(program, empty);
+        // The Customize page, the row below.
+        ASSERT_TRUE(program.ClickControl(kTree, kDialog));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        const QRect commands = program.ControlRect(kCommands, kDialog);
+        ASSERT_FALSE(commands.isEmpty()) << "the Customize page lists the commands";
+        const QPoint firstRow(commands.left() + 40, commands.top() + 8);
+        ASSERT_TRUE(program.Drag(firstRow, program.ControlRect(kFirstUserBar, bar).center()));
+        SettledView(program);
+        const QRect one = program.ControlRect(kFirstUserBar, bar);
+        EXPECT_NE(ScreenPart(program, one), emptyLook) << "the command's button is on the bar";
+        // The Built-in Menus category: the row under All Commands.
+        const QRect categories = program.ControlRect(kCategories, kDialog);
+        ASSERT_FALSE(categories.isEmpty());
+        ASSERT_TRUE(program.Click(QPoint(categories.left() + 30, categories.top() + 8)));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
+        ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
+        SettledView(program);
+        const QImage withOne = ScreenPart(program, one);
+        ASSERT_TRUE(program.Drag(firstRow, QPoint(one.right() - 2, one.center().y())));
+        SettledView(program);
+        filled = program.ControlRect(kFirstUserBar, bar);
+        EXPECT_NE(ScreenPart(program, filled), withOne) << "the File menu is on the bar";
         ASSERT_TRUE(program.ClickControl(kOk, kDialog));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
+        SettledView(program);
+        filled = program.ControlRect(kFirstUserBar, bar);
+        look = ScreenPart(program, filled);
     });
     if (HasFatalFailure())
         return;
 
     RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
         SettledView(program);
-        EXPECT_FALSE(program.ControlRect(kFirstUserBar, bar).isEmpty()) << "the bar is back";
+        const QRect again = program.ControlRect(kFirstUserBar, bar);
+        EXPECT_FALSE(again.isEmpty()) << "the bar is back";
+        EXPECT_EQ(again.size(), filled.size()) << "with its button and menu";
+        EXPECT_EQ(ScreenPart(program, again), look);
     });
 }
 
@@ -283,14 +321,15 @@ TEST(RoadOptions, AButtonDraggedOffItsBarWhileCustomisingStaysOffAfterARestart)
     });
 }
 
-// While customising, a right click on the Standard bar's Save opens the
-// controls menu: Save takes the picture copied from Open and pasted, the
-// name "Road Save" typed in the menu, and the image-and-text style; after
-// OK and a restart the button looks as it was left.
+// While customising, a right click on the Standard bar's Open opens the
+// controls menu: Open takes the picture copied from New and pasted, the
+// name "Road Open" typed in the menu, and the image-and-text style; after
+// OK and a restart the button looks as it was left (both stay enabled,
+// whatever the document's state).
 TEST(RoadOptions, AButtonRenamedWithAPictureOfItsOwnLooksTheSameAfterARestart)
 {
+    constexpr unsigned kNew = 57600;
     constexpr unsigned kOpen = 57601;
-    constexpr unsigned kSave = 57603;
     constexpr unsigned kName = 9125;
     constexpr unsigned kCopyImage = 9126;
     constexpr unsigned kPasteImage = 9127;
@@ -306,7 +345,7 @@ TEST(RoadOptions, AButtonRenamedWithAPictureOfItsOwnLooksTheSameAfterARestart)
     RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
         const QString window = program.WaitForWindow(QStringLiteral("road"));
         SettledView(program);
-        const QRect plain = program.ButtonRect(kSave);
+        const QRect plain = program.ButtonRect(kOpen);
         ASSERT_FALSE(plain.isEmpty());
         const QImage plainLook = ScreenPart(program, plain);
         const QString dialog = OpenOptions(program, window);
@@ -315,33 +354,33 @@ TEST(RoadOptions, AButtonRenamedWithAPictureOfItsOwnLooksTheSameAfterARestart)
         ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("End")}));
         ASSERT_TRUE(program.Keys(dialog, {QStringLiteral("Up")}));
         SettledView(program);
-        // Open's picture to the clipboard.
-        const QRect open = program.ButtonRect(kOpen);
-        ASSERT_FALSE(open.isEmpty()) << "customising, the bars take the mouse";
-        ASSERT_TRUE(program.Click(open.center(), 3));
+        // New's picture to the clipboard.
+        const QRect fresh = program.ButtonRect(kNew);
+        ASSERT_FALSE(fresh.isEmpty()) << "customising, the bars take the mouse";
+        ASSERT_TRUE(program.Click(fresh.center(), 3));
         SettledView(program);
         const QRect copy = program.ButtonRect(kCopyImage);
         ASSERT_FALSE(copy.isEmpty()) << "a right click opens the controls menu";
         ASSERT_TRUE(program.Click(copy.center()));
         SettledView(program);
-        // Pasted on Save.
-        ASSERT_TRUE(program.Click(program.ButtonRect(kSave).center(), 3));
+        // Pasted on Open.
+        ASSERT_TRUE(program.Click(program.ButtonRect(kOpen).center(), 3));
         SettledView(program);
         const QRect paste = program.ButtonRect(kPasteImage);
         ASSERT_FALSE(paste.isEmpty()) << "with a picture on the clipboard, Paste is offered";
         ASSERT_TRUE(program.Click(paste.center()));
         SettledView(program);
         // Renamed in the menu's own edit.
-        ASSERT_TRUE(program.Click(program.ButtonRect(kSave).center(), 3));
+        ASSERT_TRUE(program.Click(program.ButtonRect(kOpen).center(), 3));
         SettledView(program);
         const QRect name = program.ButtonRect(kName);
         ASSERT_FALSE(name.isEmpty()) << "the menu holds the name edit";
         ASSERT_TRUE(program.Click(QPoint(name.right() - 12, name.center().y())));
         ASSERT_TRUE(program.TypeAtFocus(QString(), {QStringLiteral("ctrl+a")}));
-        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Road Save"), {QStringLiteral("Return")}));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("Road Open"), {QStringLiteral("Return")}));
         SettledView(program);
         // Shown with its caption.
-        ASSERT_TRUE(program.Click(program.ButtonRect(kSave).center(), 3));
+        ASSERT_TRUE(program.Click(program.ButtonRect(kOpen).center(), 3));
         SettledView(program);
         const QRect style = program.ButtonRect(kImageAndText);
         ASSERT_FALSE(style.isEmpty());
@@ -350,9 +389,9 @@ TEST(RoadOptions, AButtonRenamedWithAPictureOfItsOwnLooksTheSameAfterARestart)
         ASSERT_TRUE(program.ClickControl(kOk, kDialog));
         ASSERT_TRUE(program.WaitForWindowGone(QStringLiteral("^Options$")));
         SettledView(program);
-        const QRect save = program.ButtonRect(kSave);
-        EXPECT_GT(save.width(), plain.width()) << "the caption shows beside the picture";
-        left = ScreenPart(program, save);
+        const QRect open = program.ButtonRect(kOpen);
+        EXPECT_GT(open.width(), plain.width()) << "the caption shows beside the picture";
+        left = ScreenPart(program, open);
         EXPECT_NE(left, plainLook);
     });
     if (HasFatalFailure())
@@ -360,9 +399,11 @@ TEST(RoadOptions, AButtonRenamedWithAPictureOfItsOwnLooksTheSameAfterARestart)
 
     RunOnTheHomeAndExit(display, home, site, [&](RoadProgram& program) {
         SettledView(program);
-        const QRect save = program.ButtonRect(kSave);
-        ASSERT_FALSE(save.isEmpty());
-        EXPECT_EQ(save.size(), left.size()) << "the caption is there again";
-        EXPECT_EQ(ScreenPart(program, save), left) << "the button looks as it was left";
+        const QRect open = program.ButtonRect(kOpen);
+        ASSERT_FALSE(open.isEmpty());
+        EXPECT_EQ(open.size(), left.size()) << "the caption is there again";
+        EXPECT_FALSE(program.ButtonRect(kNew).isEmpty()) << "the bar's other buttons stay";
+        EXPECT_FALSE(program.ButtonRect(57603).isEmpty());
+        EXPECT_EQ(ScreenPart(program, open), left) << "the button looks as it was left";
     });
 }

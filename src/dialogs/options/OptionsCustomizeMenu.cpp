@@ -23,6 +23,7 @@
 #include "platform/ui/commandbars/CXTPCommandBar.h"
 #include "platform/ui/commandbars/CXTPControl.h"
 #include "platform/ui/commandbars/CommandBarsLayout.h"
+#include "platform/ui/commandbars/PointerLeave.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
 #include "platform/ui/commandbars/VUIImageEditorDlg.h"
 
@@ -87,6 +88,14 @@ OptionsCustomizeMenu::OptionsCustomizeMenu(VUICommandBars& bars, QWidget* parent
       m_pMenu(new QMenu(parent))
 {
     m_pMenu->setObjectName(QStringLiteral("customize-menu"));
+    // The button right-clicked is not left drawn raised.
+    connect(m_pMenu, &QMenu::aboutToHide, this, [this] {
+        const CXTPCommandBar* commandBar = m_pBar ? m_bars.GetCommandBar(*m_pBar) : nullptr;
+        const CXTPControl* control = commandBar ? commandBar->GetAt(m_nIndex) : nullptr;
+        QAction* entry = control ? commandBar->EntryOf(*control) : nullptr;
+        if (QWidget* button = entry ? m_pBar->widgetForAction(entry) : nullptr)
+            ForgetPointerUnlessOver(*button);
+    });
     for (const Entry& entry : kEntries) {
         if (entry.group)
             m_pMenu->addSeparator();

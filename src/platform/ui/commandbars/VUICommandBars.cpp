@@ -31,6 +31,7 @@
 #include "platform/ui/commandbars/CXTPCommandBar.h"
 #include "platform/ui/commandbars/CXTPControlCmdUI.h"
 #include "platform/ui/commandbars/CXTPControlPopup.h"
+#include "platform/ui/commandbars/PointerLeave.h"
 #include "platform/ui/commandbars/VUIMenuResource.h"
 
 namespace {
@@ -973,16 +974,8 @@ VUICommandBars::MakeDropDown(QToolBar& bar, CXTPCommandBar& commandBar, UINT id,
     face->setIcon(CommandIcons::Icon(id));
     auto* menu = new QMenu(toolButton);
     toolButton->setMenu(menu);
-    // The popup takes the pointer from the button without a leave event:
-    // left so, the button would stay drawn raised beside the current tool's.
-    QObject::connect(menu, &QMenu::aboutToHide, toolButton, [toolButton] {
-        if (toolButton->rect().contains(toolButton->mapFromGlobal(QCursor::pos())))
-            return;
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(toolButton, &leave);
-        toolButton->setAttribute(Qt::WA_UnderMouse, false);
-        toolButton->update();
-    });
+    // Else the button would stay drawn raised beside the current tool's.
+    QObject::connect(menu, &QMenu::aboutToHide, toolButton, [toolButton] { ForgetPointerUnlessOver(*toolButton); });
 
     auto popup = std::make_unique<CXTPControlPopup>(id, &commandBar);
     CXTPControlPopup& dropDown = *popup;
