@@ -489,6 +489,15 @@ TEST(CommandBarsLayoutTest, ADropDownMovesAndGoesWhole)
     EXPECT_EQ(frame.standard->actions().size(), shown);
     EXPECT_EQ(frame.standard->actions()[0], commandBar->EntryOf(*dropDown));
     EXPECT_EQ(frame.bars.GetButtons(*frame.standard), (std::vector<UINT>{57601, 57600}));
+    // Its own caption and picture show on its button, and go with Reset.
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 120, 0));
+    ASSERT_TRUE(frame.bars.SetControlCaption(*frame.standard, 0, QStringLiteral("Mine")));
+    ASSERT_TRUE(frame.bars.SetControlIcon(*frame.standard, 0, frame.bars.AddCustomIcon(picture)));
+    EXPECT_EQ(dropDown->GetButton()->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(dropDown->GetButton()->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 120, 0));
+    ASSERT_TRUE(frame.bars.ResetControl(*frame.standard, 0));
+    EXPECT_EQ(dropDown->GetButton()->text(), VUICommandBars::CommandTip(57601));
     ASSERT_TRUE(frame.bars.RemoveButton(*frame.standard, 0));
     EXPECT_EQ(frame.standard->actions().size(), shown - 1);
     EXPECT_EQ(frame.bars.GetButtons(*frame.standard), std::vector<UINT>{57600});

@@ -561,11 +561,13 @@ void VUICommandBars::ShowOwnFace(QToolBar& bar, CXTPControl& control)
     if (!entry)
         return;
     if (auto* hosted = qobject_cast<QWidgetAction*>(entry)) {
-        // A menu's button shows the caption and picture itself.
+        // A menu's or drop-down's button shows the caption and picture
+        // itself; a box or an edit shows neither.
         auto* button = qobject_cast<QToolButton*>(hosted->defaultWidget());
-        if (!button || !IsMenuControl(control.GetID()))
+        if (!button || !dynamic_cast<CXTPControlPopup*>(&control))
             return;
-        button->setText(control.GetCustomCaption().isEmpty() ? control.GetCaption() : control.GetCustomCaption());
+        const QString own = control.GetCaption().isEmpty() ? CommandTip(control.GetIconID()) : control.GetCaption();
+        button->setText(control.GetCustomCaption().isEmpty() ? own : control.GetCustomCaption());
         button->setIcon(control.GetCustomIconID() != 0
                             ? QIcon(QPixmap::fromImage(GetCustomIcon(control.GetCustomIconID())))
                             : CommandIcons::Icon(control.GetIconID()));
