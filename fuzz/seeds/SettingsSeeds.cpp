@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QImage>
 #include <QToolBar>
 
 #include <cstdio>
@@ -332,6 +333,36 @@ void CommandBarsLayoutSeeds()
     bars.InsertButton(*view, 0, 57603);
     bars.RemoveButton(*view, 2);
     Seed("command_bars_layout", "customised.bin", bars.GetLayout().ToBytes());
+    // Buttons renamed, given pictures (one with see-through pixels, one as
+    // large as a store takes) and styles of their own.
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(qRgba(200, 30, 30, 255));
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    QImage largest(CommandBarsLayout::kLargestIcon, CommandBarsLayout::kLargestIcon, QImage::Format_ARGB32);
+    largest.fill(qRgba(10, 20, 200, 128));
+    bars.SetControlCaption(*standard, 0, QStringLiteral("Nouveau \u00e9"));
+    bars.SetControlIcon(*standard, 1, bars.AddCustomIcon(picture));
+    bars.SetControlStyle(*standard, 1, 3);
+    bars.SetControlCaption(*view, 0, QString(qsizetype(CommandBarsLayout::kLongestCaption), u'c'));
+    bars.SetControlIcon(*view, 0, bars.AddCustomIcon(largest));
+    if (QToolBar* mine = bars.GetToolBar(CommandBarsLayout::kFirstUserBar)) {
+        bars.SetControlIcon(*mine, 0, bars.AddCustomIcon(picture));
+        bars.SetControlStyle(*mine, 0, 1);
+        // Menus: the menu bar's first, one of the user's with two commands
+        // and a split one with one.
+        bars.SetMenu(CString(u"Menu"), 101);
+        bars.InsertButton(*mine, 2, VUICommandBars::kFirstBuiltInMenu);
+        bars.InsertButton(*mine, 3, VUICommandBars::kFirstNewMenu);
+        bars.AddMenuItem(*mine, 3, 57600);
+        bars.AddMenuItem(*mine, 3, 57603);
+        bars.InsertButton(*standard, 0, VUICommandBars::kFirstSplitMenu);
+        bars.AddMenuItem(*standard, 0, 57601);
+        bars.SetControlCaption(*mine, 3, QStringLiteral("Mine"));
+    }
+    Seed("command_bars_layout", "own-buttons.bin", bars.GetLayout().ToBytes());
+    CommandBarsLayout ownOnly = bars.GetLayout();
+    ownOnly.windowState.clear();
+    Seed("command_bars_layout", "own-buttons-record-only.bin", ownOnly.ToBytes());
 }
 
 // Studio layouts as the tab manager writes them: the panes in one group,

@@ -177,6 +177,8 @@ void OptionsManager::BuildPageTree()
             auto* commands = new OptionsManagerCustomizeCommands(m_pDocument, *bars, this);
             commands->AddMenuCategories(bars->GetMenuId());
             commands->AddAllCommandsCategory(OptionsManagerCustomizeCommands::IDS_ALL_COMMANDS);
+            commands->AddBuiltInMenusCategory(bars->GetMenuId(), OptionsManagerCustomizeCommands::IDS_BUILT_IN_MENUS);
+            commands->AddNewMenuCategory(OptionsManagerCustomizeCommands::IDS_NEW_MENU);
             AddPage(commands, ui);
         }
     }

@@ -10,6 +10,7 @@
 
 #include "dialogs/options/OptionsManager.h"
 #include "platform/common/ResourceStrings.h"
+#include "platform/ui/commandbars/CommandIcons.h"
 #include "platform/ui/commandbars/MenuMnemonics.h"
 #include "platform/ui/commandbars/VUICommandBars.h"
 #include "platform/ui/commandbars/VUICustomizeMode.h"
@@ -79,6 +80,25 @@ void OptionsManagerCustomizeCommands::AddAllCommandsCategory(UINT nameId)
     m_categories.push_back(std::move(all));
 }
 
+void OptionsManagerCustomizeCommands::AddBuiltInMenusCategory(UINT menuId, UINT nameId)
+{
+    const VUIMenuResource* menu = VUIMenuResource::Find(menuId);
+    Category menus{LoadResString(nameId).ToQString(), {}};
+    const std::size_t count = menu ? menu->GetItems().size() : 0;
+    for (std::size_t top = 0; top < count; ++top) {
+        const UINT id = VUICommandBars::kFirstBuiltInMenu + UINT(top);
+        if (id <= VUICommandBars::kLastMenuControl && !m_bars.MenuCaption(id).isEmpty())
+            menus.commands.push_back(id);
+    }
+    m_categories.push_back(std::move(menus));
+}
+
+void OptionsManagerCustomizeCommands::AddNewMenuCategory(UINT nameId)
+{
+    m_categories.push_back(
+        Category{LoadResString(nameId).ToQString(), {VUICommandBars::kFirstNewMenu, VUICommandBars::kFirstSplitMenu}});
+}
+
 const std::vector<UINT>* OptionsManagerCustomizeCommands::GetCategoryControls(const QString& name) const
 {
     for (const Category& category : m_categories)
@@ -105,6 +125,13 @@ void OptionsManagerCustomizeCommands::ShowCategory(int index)
     if (index < 0 || index >= static_cast<int>(m_categories.size()))
         return;
     for (const UINT id : m_categories[static_cast<std::size_t>(index)].commands) {
+        if (VUICommandBars::IsMenuControl(id)) {
+            const bool split = id == VUICommandBars::kFirstSplitMenu;
+            auto* item = new QListWidgetItem(split ? CommandIcons::Icon(VUICommandBars::kSplitMenuIcon) : QIcon(),
+                                             m_bars.MenuCaption(id), m_pCommands);
+            item->setData(VUICustomizeMode::kCommandRole, id);
+            continue;
+        }
         QAction* action = m_bars.GetAction(id);
         const QString text = WithoutMnemonics(action->text()).section(QLatin1Char('\t'), 0, 0);
         auto* item = new QListWidgetItem(action->icon(), text.isEmpty() ? VUICommandBars::CommandTip(id) : text,

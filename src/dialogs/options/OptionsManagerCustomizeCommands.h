@@ -23,12 +23,14 @@ public:
         IDC_CATEGORIES = 24338,
         IDC_COMMANDS = 24551,
         IDS_ALL_COMMANDS = 9169,
+        IDS_BUILT_IN_MENUS = 9174,
+        IDS_NEW_MENU = 9162,
     };
 
     struct Category
     {
         QString name;
-        // Command ids in menu order, each once.
+        // Command ids in menu order, each once (or menu controls' ids).
         std::vector<UINT> commands;
     };
 
@@ -40,6 +42,12 @@ public:
     void AddMenuCategories(UINT menuId);
     // A category of every command of the categories so far.
     void AddAllCommandsCategory(UINT nameId);
+    // A category of the menu bar's menus, each to be put on a bar as a
+    // whole (VUICommandBars' menu controls).
+    void AddBuiltInMenusCategory(UINT menuId, UINT nameId);
+    // A category of menus of the user's own: a plain one named by the
+    // string, and a split one.
+    void AddNewMenuCategory(UINT nameId);
     const std::vector<Category>& GetCategories() const { return m_categories; }
     // The commands of the category of that name; null for none.
     const std::vector<UINT>* GetCategoryControls(const QString& name) const;

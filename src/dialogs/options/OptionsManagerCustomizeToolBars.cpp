@@ -156,6 +156,7 @@ void OptionsManagerCustomizeToolBars::OnNew()
     for (int row = 0; row < m_pToolbars->count(); ++row)
         if (m_bars.GetToolBar(m_pToolbars->item(row)->data(kBarRole).toUInt()) == bar)
             m_pToolbars->setCurrentRow(row);
+    m_bars.NotifyToolBar(VUICommandBars::kToolBarAdded, *bar);
 }
 
 bool OptionsManagerCustomizeToolBars::Confirm(UINT question, const QToolBar& bar)
@@ -173,6 +174,8 @@ void OptionsManagerCustomizeToolBars::OnDelete()
         return;
     if (!Confirm(IDS_CONFIRM_DELETE, *bar))
         return;
+    // The site hears while the bar still stands.
+    m_bars.NotifyToolBar(VUICommandBars::kToolBarRemoved, *bar);
     m_bars.RemoveUserBar(id);
     FillList();
 }

@@ -188,3 +188,62 @@ TEST_F(ToolbarsPageTest, ResetPutsTheProgramsBarsBackAsTheyWereGiven)
     EXPECT_EQ(boxes.GetShown()[0].text, CString(u"Are you sure you want to reset the changes made to the 'View' toolbar?"));
     EXPECT_FALSE(m_bars.ResetBar(CommandBarsLayout::kFirstUserBar));
 }
+
+namespace {
+
+// A window that notes the toolbar notifications its bars send it: the
+// message, and the bar's title and whether it is still among the bars.
+class HearingFrame : public CMDIFrameWnd
+{
+public:
+    bool OnCmdMsg(UINT id, int code, void* extra, CmdHandlerInfo* info) override
+    {
+        if (code == VUICommandBars::kNotifyToolBar && extra) {
+            auto* bar = static_cast<QToolBar*>(static_cast<CmdNotifyInfo*>(extra)->m_pData);
+            heard.push_back({id, bar->windowTitle(), bars && bars->ToolBarOf(bar) == bar});
+        }
+        return CMDIFrameWnd::OnCmdMsg(id, code, extra, info);
+    }
+    struct Heard
+    {
+        UINT message;
+        QString title;
+        bool standing;
+        bool operator==(const Heard&) const = default;
+    };
+    std::vector<Heard> heard;
+    VUICommandBars* bars = nullptr;
+};
+
+} // namespace
+
+// The bars' window hears of a bar made with New, and of one deleted while
+// it still stands; a deletion cancelled says nothing.
+TEST_F(ToolbarsPageTest, TheWindowHearsOfBarsMadeAndDeleted)
+{
+    HearingFrame frame;
+    VUICommandBars bars(frame, frame);
+    frame.bars = &bars;
+    ScriptedMessageBoxes boxes;
+    boxes.Answer(IDCANCEL);
+    boxes.Answer(IDOK);
+    ScriptedDialogs script;
+    script.AnswerCancel([&](QWidget& window) {
+        auto& dialog = static_cast<OptionsManager&>(window);
+        Find<QPushButton>(dialog, Page::IDC_NEW)->click();
+        ASSERT_EQ(frame.heard.size(), 1u);
+        Find<QPushButton>(dialog, Page::IDC_DELETE)->click();
+        EXPECT_EQ(frame.heard.size(), 1u) << "cancelled";
+        Find<QPushButton>(dialog, Page::IDC_DELETE)->click();
+    });
+    script.AnswerOK([](QWidget& window) {
+        static_cast<VUINewNameDlg&>(window).GetNameEdit()->setText(QStringLiteral("Heard"));
+    });
+    OptionsManager dialog(&m_fixture.GetDocument(), nullptr, OptionsManager::IDD_TOOLBARS);
+    dialog.SetCommandBars(&bars);
+    dialog.DoModal();
+    using Heard = HearingFrame::Heard;
+    EXPECT_EQ(frame.heard, (std::vector<Heard>{{VUICommandBars::kToolBarAdded, QStringLiteral("Heard"), true},
+                                               {VUICommandBars::kToolBarRemoved, QStringLiteral("Heard"), true}}));
+    EXPECT_EQ(bars.GetToolBar(CommandBarsLayout::kFirstUserBar), nullptr);
+}

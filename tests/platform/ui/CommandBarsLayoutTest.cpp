@@ -5,7 +5,10 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
+#include <QImage>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -30,8 +33,25 @@ CommandBarsLayout SampleLayout()
     layout.bars.push_back({CommandBarsLayout::kFirstUserBar, true, false, int(Qt::TopToolBarArea), QPoint()});
     layout.userBars.push_back({CommandBarsLayout::kFirstUserBar, QStringLiteral("Mine"), {57600, 57601}});
     layout.changedBars.push_back({31528, {34048, 57600}});
+    QImage icon(2, 3, QImage::Format_ARGB32);
+    icon.fill(qRgba(10, 20, 30, 40));
+    icon.setPixel(1, 2, qRgba(200, 0, 0, 255));
+    layout.customButtons.push_back({100, 57600, QStringLiteral("Nouveau \u00e9"), icon});
+    layout.customButtons.push_back({31528, 34048, QString(), icon});
+    layout.customButtons.push_back({100, 57601, QStringLiteral("Open it"), QImage()});
+    layout.userBars[0].buttons.push_back(VUICommandBars::kFirstSplitMenu);
+    layout.menus.push_back({CommandBarsLayout::kFirstUserBar, VUICommandBars::kFirstSplitMenu, {57603, 57600}});
     layout.windowState = QByteArray("not a state", 11);
     return layout;
+}
+
+// A 16-pixel picture of one colour with a see-through corner.
+QImage Picture(QRgb colour)
+{
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(colour);
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    return picture;
 }
 
 // A window with three bars as the program makes them, under a config
@@ -77,12 +97,28 @@ TEST(CommandBarsLayoutTest, WhatIsWrittenReadsBackEqual)
         older.windowState.clear();
         older.userBars.clear();
         older.changedBars.clear();
+        older.customButtons.clear();
+        older.menus.clear();
         QByteArray bytes = older.ToBytes();
         bytes[3] = '1';
+        bytes.chop(16);
+        CommandBarsLayout read;
+        ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
+        EXPECT_EQ(read, older);
+    }
+    // So is the second, without buttons of the user's own.
+    {
+        CommandBarsLayout older = SampleLayout();
+        older.windowState.clear();
+        older.customButtons.clear();
+        older.menus.clear();
+        QByteArray bytes = older.ToBytes();
+        bytes[3] = '2';
         bytes.chop(8);
         CommandBarsLayout read;
         ASSERT_TRUE(CommandBarsLayout::FromBytes(bytes, read));
         EXPECT_EQ(read, older);
+        EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes + QByteArray(4, '\0'), read)) << "a second form with more";
     }
     CommandBarsLayout layout = SampleLayout();
     layout.windowState.clear();
@@ -218,11 +254,67 @@ TEST(CommandBarsLayoutTest, ABrokenStoreReadsAsNothing)
     QByteArray hugeTitle = good;
     // The user bar's title length, after its id: a length Qt would try to
     // allocate.
-    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8", 4), good.size() - 60) + 4;
+    const qsizetype titleAt = good.indexOf(QByteArray("\0\0\x03\xe8\0\0\0\x08", 8)) + 4;
     ASSERT_GT(titleAt, 4);
     for (int i = 0; i < 4; ++i)
         hugeTitle[titleAt + i] = char(0x7f);
     rows.emplace_back("a title length of two billion", hugeTitle);
+    // Buttons of the user's own: of a bar listed, a command, once each,
+    // with a caption or a picture, both within bounds.
+    rows.emplace_back("a custom button of a bar not listed",
+                      user([](CommandBarsLayout& l) { l.customButtons[0].barId = 31529; }));
+    rows.emplace_back("a custom button of command 0", user([](CommandBarsLayout& l) { l.customButtons[0].command = 0; }));
+    rows.emplace_back("a custom button of no command",
+                      user([](CommandBarsLayout& l) { l.customButtons[0].command = 0x10000; }));
+    rows.emplace_back("a custom button twice",
+                      user([](CommandBarsLayout& l) { l.customButtons[2].command = l.customButtons[0].command; }));
+    rows.emplace_back("a custom button with nothing of its own", user([](CommandBarsLayout& l) {
+                          l.customButtons[2].caption.clear();
+                      }));
+    rows.emplace_back("a caption too long", user([](CommandBarsLayout& l) {
+                          l.customButtons[2].caption = QString(qsizetype(CommandBarsLayout::kLongestCaption) + 1, u'x');
+                      }));
+    rows.emplace_back("a picture too wide", user([](CommandBarsLayout& l) {
+                          l.customButtons[0].icon = QImage(CommandBarsLayout::kLargestIcon + 1, 2, QImage::Format_ARGB32);
+                          l.customButtons[0].icon.fill(Qt::red);
+                      }));
+    rows.emplace_back("too many custom buttons", user([](CommandBarsLayout& l) {
+                          l.customButtons.clear();
+                          for (UINT id = 1; id <= CommandBarsLayout::kMostCustomButtons + 1; ++id)
+                              l.customButtons.push_back({100, id, QStringLiteral("c"), QImage()});
+                      }));
+    // The last button's caption length, and the second's picture with a
+    // width but no height.
+    QByteArray hugeCaption = good;
+    const qsizetype menusBytes = 4 + 12 + 2 * 4;
+    const qsizetype captionAt = good.size() - menusBytes - 2 - 2 * 7 - 4;
+    ASSERT_EQ(good.mid(captionAt, 4), QByteArray("\0\0\0\x0e", 4));
+    for (int i = 0; i < 4; ++i)
+        hugeCaption[captionAt + i] = char(0x7f);
+    rows.emplace_back("a caption length of two billion", hugeCaption);
+    QByteArray flat = good;
+    const qsizetype secondSize = good.indexOf(QByteArray("\0\0\x7b\x28\0\0\x85\x00\0\0\0\0", 12)) + 12;
+    ASSERT_GT(secondSize, 12);
+    ASSERT_EQ(good.mid(secondSize, 2), QByteArray("\x02\x03", 2));
+    flat[secondSize + 1] = 0;
+    rows.emplace_back("a picture without height", flat);
+    // The user's menus: of a bar listed, with an id of theirs, once, and
+    // holding commands, each once.
+    rows.emplace_back("a menu of a bar not listed", user([](CommandBarsLayout& l) { l.menus[0].barId = 31529; }));
+    rows.emplace_back("a menu with a command's id", user([](CommandBarsLayout& l) { l.menus[0].menu = 57600; }));
+    rows.emplace_back("a menu with a built-in menu's id",
+                      user([](CommandBarsLayout& l) { l.menus[0].menu = VUICommandBars::kFirstBuiltInMenu; }));
+    rows.emplace_back("a menu twice", user([](CommandBarsLayout& l) { l.menus.push_back(l.menus[0]); }));
+    rows.emplace_back("a menu without items", user([](CommandBarsLayout& l) { l.menus[0].items.clear(); }));
+    rows.emplace_back("a menu item twice", user([](CommandBarsLayout& l) { l.menus[0].items.push_back(57603); }));
+    rows.emplace_back("a menu in a menu",
+                      user([](CommandBarsLayout& l) { l.menus[0].items.push_back(VUICommandBars::kFirstNewMenu); }));
+    rows.emplace_back("a menu item 0", user([](CommandBarsLayout& l) { l.menus[0].items[0] = 0; }));
+    rows.emplace_back("too many menu items", user([](CommandBarsLayout& l) {
+                          l.menus[0].items.clear();
+                          for (UINT id = 1; id <= CommandBarsLayout::kMostButtons + 1; ++id)
+                              l.menus[0].items.push_back(id);
+                      }));
     for (const auto& [why, bytes] : rows) {
         CommandBarsLayout read = SampleLayout();
         EXPECT_FALSE(CommandBarsLayout::FromBytes(bytes, read)) << why << " " << bytes.size();
@@ -397,7 +489,166 @@ TEST(CommandBarsLayoutTest, ADropDownMovesAndGoesWhole)
     EXPECT_EQ(frame.standard->actions().size(), shown);
     EXPECT_EQ(frame.standard->actions()[0], commandBar->EntryOf(*dropDown));
     EXPECT_EQ(frame.bars.GetButtons(*frame.standard), (std::vector<UINT>{57601, 57600}));
+    // Its own caption and picture show on its button, and go with Reset.
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(qRgb(0, 120, 0));
+    ASSERT_TRUE(frame.bars.SetControlCaption(*frame.standard, 0, QStringLiteral("Mine")));
+    ASSERT_TRUE(frame.bars.SetControlIcon(*frame.standard, 0, frame.bars.AddCustomIcon(picture)));
+    EXPECT_EQ(dropDown->GetButton()->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(dropDown->GetButton()->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 120, 0));
+    ASSERT_TRUE(frame.bars.ResetControl(*frame.standard, 0));
+    EXPECT_EQ(dropDown->GetButton()->text(), VUICommandBars::CommandTip(57601));
     ASSERT_TRUE(frame.bars.RemoveButton(*frame.standard, 0));
     EXPECT_EQ(frame.standard->actions().size(), shown - 1);
     EXPECT_EQ(frame.bars.GetButtons(*frame.standard), std::vector<UINT>{57600});
+}
+
+// A button's own caption and picture show on the bar, keep the command's
+// state and run it, and come back after a restart; Reset takes them away.
+TEST(CommandBarsLayoutTest, AButtonsOwnCaptionAndPictureComeBackAfterARestart)
+{
+    ConfigFolder config;
+    const CString profile(u"%=ProductName%");
+    const auto buttonOf = [](Frame& frame, QToolBar& bar, int index) {
+        QAction* entry = frame.bars.GetCommandBar(bar)->EntryOf(*frame.bars.GetCommandBar(bar)->GetAt(index));
+        return qobject_cast<QToolButton*>(bar.widgetForAction(entry));
+    };
+    {
+        Frame first;
+        QToolBar* mine = first.bars.AddUserBar(QStringLiteral("Mine"));
+        ASSERT_TRUE(first.bars.InsertButton(*mine, 0, 57601));
+        ASSERT_TRUE(first.bars.SetControlCaption(*first.standard, 0, QStringLiteral("Brand new")));
+        const UINT red = first.bars.AddCustomIcon(Picture(qRgb(255, 0, 0)));
+        ASSERT_NE(red, 0u);
+        ASSERT_TRUE(first.bars.SetControlIcon(*first.standard, 1, red));
+        ASSERT_TRUE(first.bars.SetControlIcon(*mine, 0, first.bars.AddCustomIcon(Picture(qRgb(0, 0, 255)))));
+        ASSERT_TRUE(first.bars.SetControlStyle(*first.standard, 0, CXTPControl::kStyleIconAndCaption));
+        EXPECT_FALSE(first.bars.SetControlIcon(*first.standard, 0, 12345)) << "no such picture";
+        // The bar shows them; the other bars' buttons of the command do not.
+        QToolButton* renamed = buttonOf(first, *first.standard, 0);
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_EQ(renamed->text(), QStringLiteral("Brand new"));
+        EXPECT_EQ(first.bars.ControlCaption(*first.standard, 0), QStringLiteral("Brand new"));
+        EXPECT_EQ(first.bars.GetAction(57600)->iconText(), VUICommandBars::CommandTip(57600));
+        EXPECT_EQ(first.bars.ControlImage(*first.standard, 1).pixel(8, 8), qRgb(255, 0, 0));
+        EXPECT_EQ(buttonOf(first, *first.standard, 1)->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(255, 0, 0));
+        EXPECT_EQ(first.bars.ControlImage(*mine, 0).pixel(8, 8), qRgb(0, 0, 255));
+        // The state the command's update gives reaches the button as it
+        // reaches the command's own action.
+        QAction* shared = first.bars.GetAction(57600);
+        shared->setEnabled(!shared->isEnabled());
+        buttonOf(first, *first.standard, 0)->defaultAction()->setEnabled(shared->isEnabled());
+        first.bars.UpdateCommandUI();
+        first.bars.UpdateActions({shared});
+        EXPECT_EQ(buttonOf(first, *first.standard, 0)->isEnabled(), shared->isEnabled());
+        EXPECT_NE(buttonOf(first, *first.standard, 0)->defaultAction(), shared);
+        // The picture replaced shows on the button at once.
+        ASSERT_TRUE(first.bars.SetCustomIcon(red, Picture(qRgb(0, 255, 0))));
+        EXPECT_EQ(buttonOf(first, *first.standard, 1)->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 255, 0));
+        // A picture larger than a button's is made to fit.
+        const UINT large = first.bars.AddCustomIcon(QImage(64, 32, QImage::Format_RGB32));
+        EXPECT_EQ(first.bars.GetCustomIcon(large).size(), QSize(16, 8));
+        ASSERT_TRUE(first.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame second;
+        ASSERT_TRUE(second.bars.LoadCommandBars(profile));
+        QToolButton* renamed = buttonOf(second, *second.standard, 0);
+        ASSERT_NE(renamed, nullptr);
+        EXPECT_EQ(renamed->text(), QStringLiteral("Brand new"));
+        EXPECT_EQ(renamed->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        EXPECT_EQ(second.bars.ControlImage(*second.standard, 1).pixel(8, 8), qRgb(0, 255, 0));
+        EXPECT_EQ(second.bars.ControlImage(*second.standard, 1).pixel(0, 0), qRgba(0, 0, 0, 0));
+        EXPECT_EQ(buttonOf(second, *second.standard, 1)->icon().pixmap(16, 16).toImage().pixel(8, 8), qRgb(0, 255, 0));
+        QToolBar* mine = second.bars.GetToolBar(CommandBarsLayout::kFirstUserBar);
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(second.bars.ControlImage(*mine, 0).pixel(8, 8), qRgb(0, 0, 255));
+        EXPECT_EQ(second.bars.GetLayout().customButtons.size(), 3u);
+        // Reset of a control, and of the whole bar, leave the command's own.
+        ASSERT_TRUE(second.bars.ResetControl(*second.standard, 0));
+        EXPECT_EQ(buttonOf(second, *second.standard, 0)->text(), VUICommandBars::CommandTip(57600));
+        EXPECT_EQ(buttonOf(second, *second.standard, 0)->toolButtonStyle(), second.standard->toolButtonStyle());
+        ASSERT_TRUE(second.bars.ResetBar(100));
+        EXPECT_EQ(second.bars.GetCommandBar(*second.standard)->GetAt(1)->GetCustomIconID(), 0u);
+        const CommandBarsLayout left = second.bars.GetLayout();
+        ASSERT_EQ(left.customButtons.size(), 1u);
+        EXPECT_EQ(left.customButtons[0].barId, CommandBarsLayout::kFirstUserBar);
+        ASSERT_TRUE(second.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame third;
+        ASSERT_TRUE(third.bars.LoadCommandBars(profile));
+        EXPECT_EQ(buttonOf(third, *third.standard, 0)->text(), VUICommandBars::CommandTip(57600));
+        EXPECT_TRUE(third.bars.GetLayout().changedBars.empty());
+    }
+}
+
+// Menus put on a bar: one of the menu bar's shows its items; the user's own
+// take the commands given them, a split one runs the item last chosen; all
+// come back after a restart, and a menu cannot hold a menu.
+TEST(CommandBarsLayoutTest, MenusPutOnABarComeBackWithTheirItems)
+{
+    ConfigFolder config;
+    const CString profile(u"%=ProductName%");
+    const auto menuOf = [](VUICommandBars& bars, QToolBar& bar, int index) {
+        auto* popup = dynamic_cast<CXTPControlPopup*>(bars.GetCommandBar(bar)->GetAt(index));
+        return popup && popup->GetButton() ? popup->GetButton()->menu() : nullptr;
+    };
+    const UINT file = VUICommandBars::kFirstBuiltInMenu;
+    {
+        Frame first;
+        ASSERT_TRUE(first.bars.SetMenu(CString(u"Menu"), 101));
+        EXPECT_EQ(first.bars.MenuCaption(file), QStringLiteral("File"));
+        EXPECT_TRUE(first.bars.MenuCaption(VUICommandBars::kLastMenuControl).isEmpty()) << "no such menu";
+        ASSERT_TRUE(first.bars.InsertButton(*first.standard, 0, file));
+        QMenu* fileMenu = menuOf(first.bars, *first.standard, 0);
+        ASSERT_NE(fileMenu, nullptr);
+        EXPECT_TRUE(fileMenu->actions().contains(first.bars.GetAction(57601))) << "the File menu's own items";
+        EXPECT_EQ(first.bars.ControlCaption(*first.standard, 0), QStringLiteral("File"));
+
+        const UINT mine = first.bars.NewMenuId(false);
+        EXPECT_EQ(mine, VUICommandBars::kFirstNewMenu);
+        ASSERT_TRUE(first.bars.InsertButton(*first.standard, 1, mine));
+        EXPECT_EQ(first.bars.NewMenuId(false), mine + 1) << "taken";
+        EXPECT_TRUE(first.bars.AddMenuItem(*first.standard, 1, 57603));
+        EXPECT_TRUE(first.bars.AddMenuItem(*first.standard, 1, 57600));
+        EXPECT_TRUE(first.bars.AddMenuItem(*first.standard, 1, 57603)) << "once";
+        EXPECT_FALSE(first.bars.AddMenuItem(*first.standard, 1, VUICommandBars::kFirstSplitMenu)) << "a menu";
+        EXPECT_FALSE(first.bars.AddMenuItem(*first.standard, 0, 57603)) << "the menu bar's menus stay theirs";
+        EXPECT_FALSE(first.bars.AddMenuItem(*first.standard, 2, 57603)) << "a plain button";
+        EXPECT_EQ(first.bars.GetMenuItems(*first.standard, 1), (std::vector<UINT>{57603, 57600}));
+        QMenu* own = menuOf(first.bars, *first.standard, 1);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->actions().size(), 2);
+
+        const UINT split = first.bars.NewMenuId(true);
+        EXPECT_EQ(split, VUICommandBars::kFirstSplitMenu);
+        ASSERT_TRUE(first.bars.InsertButton(*first.arrange, 0, split));
+        ASSERT_TRUE(first.bars.AddMenuItem(*first.arrange, 0, 57601));
+        auto* popup = dynamic_cast<CXTPControlPopup*>(first.bars.GetCommandBar(*first.arrange)->GetAt(0));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetType(), int(CXTPControl::kTypeSplitButtonPopup));
+        EXPECT_EQ(popup->GetExecuteID(), 0);
+        menuOf(first.bars, *first.arrange, 0)->actions().at(0)->trigger();
+        EXPECT_EQ(popup->GetCommandID(), 57601u) << "the face runs the item chosen";
+        ASSERT_TRUE(first.bars.SaveCommandBars(profile));
+    }
+    {
+        Frame second;
+        ASSERT_TRUE(second.bars.SetMenu(CString(u"Menu"), 101));
+        ASSERT_TRUE(second.bars.LoadCommandBars(profile));
+        const std::vector<UINT> standard = second.bars.GetButtons(*second.standard);
+        ASSERT_EQ(standard.size(), 4u);
+        EXPECT_EQ(standard[0], file);
+        EXPECT_EQ(standard[1], VUICommandBars::kFirstNewMenu);
+        ASSERT_NE(menuOf(second.bars, *second.standard, 0), nullptr);
+        EXPECT_TRUE(menuOf(second.bars, *second.standard, 0)->actions().contains(second.bars.GetAction(57601)));
+        EXPECT_EQ(second.bars.GetMenuItems(*second.standard, 1), (std::vector<UINT>{57603, 57600}));
+        EXPECT_EQ(second.bars.GetMenuItems(*second.arrange, 0), (std::vector<UINT>{57601}));
+        EXPECT_EQ(second.bars.ControlCaption(*second.standard, 1), QStringLiteral("New Menu"));
+        // Taken off, a menu goes with its items.
+        ASSERT_TRUE(second.bars.RemoveButton(*second.standard, 1));
+        EXPECT_TRUE(second.bars.GetLayout().menus.size() == 1u);
+        EXPECT_EQ(second.bars.NewMenuId(false), VUICommandBars::kFirstNewMenu);
+    }
 }

@@ -94,6 +94,14 @@ QAction* CXTPCommandBar::EntryOf(const CXTPControl& control) const
     return control.GetAction();
 }
 
+void CXTPCommandBar::SetEntry(const CXTPControl& control, QAction* entry)
+{
+    std::erase_if(m_entries, [&control](const auto& e) { return e.second == &control; });
+    for (const auto& placed : m_controls)
+        if (placed.get() == &control && entry)
+            m_entries[entry] = placed.get();
+}
+
 CXTPControl& CXTPCommandBar::InsertButton(int index, UINT id, const QString& caption, bool beginGroup)
 {
     index = std::clamp(index, 0, GetCount());

@@ -94,6 +94,8 @@ public:
     // The widget's action that places the control: the one it was added
     // with, else its own action; null for none.
     QAction* EntryOf(const CXTPControl& control) const;
+    // The control is placed by another action of the widget from now on.
+    void SetEntry(const CXTPControl& control, QAction* entry);
 
 private:
     void Append(std::unique_ptr<CXTPControl> control, QAction* entry);

@@ -85,6 +85,12 @@ public:
     void SetFlags(DWORD flags) { m_dwFlags = flags; }
     const QString& GetCaption() const { return m_strCaption; }
     void SetCaption(const QString& caption) { m_strCaption = caption; }
+    // What the user made of the control: a caption of its own (empty for
+    // none) and a picture of the bars' custom icons (0 for none).
+    const QString& GetCustomCaption() const { return m_strCustomCaption; }
+    void SetCustomCaption(const QString& caption) { m_strCustomCaption = caption; }
+    UINT GetCustomIconID() const { return m_nCustomIconID; }
+    void SetCustomIconID(UINT id) { m_nCustomIconID = id; }
     // The tip shown over the control and the prompt on the status bar.
     virtual void SetTooltip(const QString& tip);
     const QString& GetTooltip() const { return m_strTooltip; }
@@ -130,6 +136,8 @@ private:
     int m_nStyle = kStyleDefault;
     DWORD m_dwFlags = 0;
     QString m_strCaption;
+    QString m_strCustomCaption;
+    UINT m_nCustomIconID = 0;
     QString m_strTooltip;
     QString m_strDescription;
     CRect m_rect;

@@ -8,9 +8,11 @@
 
 namespace {
 
-// The first form had no user bars; it is still read.
-constexpr quint32 kMagicWithoutUserBars = 0x54424C31; // "TBL1"
-constexpr quint32 kMagic = 0x54424C32;                // "TBL2"
+// The first form had no user bars, the second no buttons of the user's
+// own captions and pictures; both are still read.
+constexpr quint32 kMagicWithoutUserBars = 0x54424C31;     // "TBL1"
+constexpr quint32 kMagicWithoutCustomButtons = 0x54424C32; // "TBL2"
+constexpr quint32 kMagic = 0x54424C33;                    // "TBL3"
 constexpr int kLargestArea = 0xf;
 
 // The markers and limits of Qt's dock state of a main window.
@@ -27,6 +29,32 @@ constexpr quint8 kQtWidgetMarker = 0xfb;
 constexpr quint8 kQtSequenceMarker = 0xfc;
 constexpr qint32 kMostDockItems = 1024;
 constexpr int kDeepestDockNesting = 16;
+
+// A string as QDataStream writes one (its length in bytes, then UTF-16),
+// its length checked before anything is allocated; false for a null one,
+// an odd length or one over the most characters.
+bool ReadString(QDataStream& in, std::size_t mostChars, QString& text)
+{
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok || bytes == 0xffffffffu || bytes % 2 != 0 || bytes > 2 * mostChars)
+        return false;
+    QByteArray raw(qsizetype(bytes), '\0');
+    if (in.readRawData(raw.data(), int(bytes)) != int(bytes))
+        return false;
+    text = QString(qsizetype(bytes / 2), QChar());
+    for (qsizetype c = 0; c < text.size(); ++c)
+        text[c] = QChar(char16_t((quint8(raw[2 * c]) << 8) | quint8(raw[2 * c + 1])));
+    return true;
+}
+
+// Written as ReadString reads it: never null, so an empty text reads back.
+void WriteString(QDataStream& out, const QString& text)
+{
+    out << quint32(text.size() * 2);
+    for (const QChar c : text)
+        out << quint16(c.unicode());
+}
 
 // Reads past one dock area's arrangement (a sequence or tab group of dock
 // widgets and nested groups); false for anything Qt would not write.
@@ -140,6 +168,22 @@ QByteArray CommandBarsLayout::ToBytes() const
         for (const UINT button : bar.buttons)
             out << quint32(button);
     }
+    out << quint32(customButtons.size());
+    for (const CustomButton& button : customButtons) {
+        out << quint32(button.barId) << quint32(button.command);
+        WriteString(out, button.caption);
+        const QImage icon = button.icon.isNull() ? QImage() : button.icon.convertToFormat(QImage::Format_ARGB32);
+        out << quint8(icon.width()) << quint8(icon.height());
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                out << quint32(icon.pixel(x, y));
+    }
+    out << quint32(menus.size());
+    for (const MenuItems& menu : menus) {
+        out << quint32(menu.barId) << quint32(menu.menu) << quint32(menu.items.size());
+        for (const UINT item : menu.items)
+            out << quint32(item);
+    }
     return bytes;
 }
 
@@ -151,7 +195,8 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
     quint32 magic = 0;
     quint32 count = 0;
     in >> magic >> count;
-    if (in.status() != QDataStream::Ok || (magic != kMagic && magic != kMagicWithoutUserBars) || count > kMostBars)
+    if (in.status() != QDataStream::Ok ||
+        (magic != kMagic && magic != kMagicWithoutCustomButtons && magic != kMagicWithoutUserBars) || count > kMostBars)
         return false;
     CommandBarsLayout read;
     for (quint32 i = 0; i < count; ++i) {
@@ -177,7 +222,9 @@ bool CommandBarsLayout::FromBytes(const QByteArray& bytes, CommandBarsLayout& la
     read.windowState.resize(qsizetype(size));
     if (size > 0 && in.readRawData(read.windowState.data(), int(size)) != int(size))
         return false;
-    if (magic == kMagic && (!ReadUserBars(in, read) || !ReadChangedBars(in, read)))
+    if (magic != kMagicWithoutUserBars && (!ReadUserBars(in, read) || !ReadChangedBars(in, read)))
+        return false;
+    if (magic == kMagic && (!ReadCustomButtons(in, read) || !ReadMenus(in, read)))
         return false;
     // Nothing may follow: a longer store is not one we wrote.
     if (!in.atEnd())
@@ -198,19 +245,8 @@ bool CommandBarsLayout::ReadUserBars(QDataStream& in, CommandBarsLayout& layout)
         UserBar bar;
         quint32 id = 0;
         in >> id;
-        // The title's length is checked before Qt reads it.
-        quint32 titleBytes = 0;
-        in >> titleBytes;
-        if (in.status() != QDataStream::Ok || !IsUserBarId(id) || titleBytes == 0xffffffffu || titleBytes % 2 != 0 ||
-            titleBytes > 2 * kLongestTitle)
-            return false;
-        QByteArray raw(qsizetype(titleBytes), '\0');
-        if (in.readRawData(raw.data(), int(titleBytes)) != int(titleBytes))
-            return false;
-        bar.title = QString(qsizetype(titleBytes / 2), QChar());
-        for (qsizetype c = 0; c < bar.title.size(); ++c)
-            bar.title[c] = QChar(char16_t((quint8(raw[2 * c]) << 8) | quint8(raw[2 * c + 1])));
-        if (!ReadButtons(in, bar.buttons))
+        if (in.status() != QDataStream::Ok || !IsUserBarId(id) || !ReadString(in, kLongestTitle, bar.title) ||
+            !ReadButtons(in, bar.buttons))
             return false;
         bar.id = id;
         // Each user bar once, and among the bars.
@@ -265,6 +301,87 @@ bool CommandBarsLayout::ReadChangedBars(QDataStream& in, CommandBarsLayout& layo
     return true;
 }
 
+bool CommandBarsLayout::ReadCustomButtons(QDataStream& in, CommandBarsLayout& layout)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > kMostCustomButtons)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        CustomButton button;
+        quint32 barId = 0;
+        quint32 command = 0;
+        in >> barId >> command;
+        if (in.status() != QDataStream::Ok || command == 0 || command > 0xffffu ||
+            !ReadString(in, kLongestCaption, button.caption))
+            return false;
+        quint8 width = 0;
+        quint8 height = 0;
+        in >> width >> height;
+        // Both sides or neither: a picture has pixels.
+        if (in.status() != QDataStream::Ok || width > kLargestIcon || height > kLargestIcon ||
+            (width == 0) != (height == 0))
+            return false;
+        if (width > 0) {
+            button.icon = QImage(width, height, QImage::Format_ARGB32);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    quint32 pixel = 0;
+                    in >> pixel;
+                    button.icon.setPixel(x, y, pixel);
+                }
+            if (in.status() != QDataStream::Ok)
+                return false;
+        }
+        button.barId = barId;
+        button.command = command;
+        // A button of a bar listed, once, with something of its own.
+        const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
+                                        [&](const Bar& other) { return other.id == barId; });
+        const bool twice = std::any_of(layout.customButtons.begin(), layout.customButtons.end(),
+                                       [&](const CustomButton& other) {
+                                           return other.barId == barId && other.command == command;
+                                       });
+        if (!listed || twice || (button.caption.isEmpty() && button.icon.isNull()))
+            return false;
+        layout.customButtons.push_back(std::move(button));
+    }
+    return true;
+}
+
+bool CommandBarsLayout::ReadMenus(QDataStream& in, CommandBarsLayout& layout)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || count > kMostMenus)
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        MenuItems menu;
+        quint32 items = 0;
+        in >> menu.barId >> menu.menu >> items;
+        if (in.status() != QDataStream::Ok || !IsUserMenuId(menu.menu) || items == 0 || items > kMostButtons)
+            return false;
+        for (quint32 n = 0; n < items; ++n) {
+            quint32 item = 0;
+            in >> item;
+            // Commands only, each once.
+            if (in.status() != QDataStream::Ok || item == 0 || item > 0xffffu || IsMenuControlId(item) ||
+                std::find(menu.items.begin(), menu.items.end(), item) != menu.items.end())
+                return false;
+            menu.items.push_back(item);
+        }
+        const bool listed = std::any_of(layout.bars.begin(), layout.bars.end(),
+                                        [&](const Bar& other) { return other.id == menu.barId; });
+        const bool twice = std::any_of(layout.menus.begin(), layout.menus.end(), [&](const MenuItems& other) {
+            return other.barId == menu.barId && other.menu == menu.menu;
+        });
+        if (!listed || twice)
+            return false;
+        layout.menus.push_back(std::move(menu));
+    }
+    return true;
+}
+
 bool CommandBarsLayout::IsWindowStateOfBars(const QByteArray& state, const std::vector<Bar>& bars)
 {
     QDataStream in(state);
@@ -308,16 +425,9 @@ bool CommandBarsLayout::IsWindowStateOfBars(const QByteArray& state, const std::
             return false;
         items += std::size_t(count);
         for (qint32 item = 0; item < count; ++item) {
-            quint32 nameBytes = 0;
-            in >> nameBytes;
-            if (in.status() != QDataStream::Ok || nameBytes % 2 != 0 || nameBytes > 2 * kLongestBarName)
+            QString name;
+            if (!ReadString(in, std::size_t(kLongestBarName), name))
                 return false;
-            QByteArray raw(qsizetype(nameBytes), '\0');
-            if (in.readRawData(raw.data(), int(nameBytes)) != int(nameBytes))
-                return false;
-            QString name(qsizetype(nameBytes / 2), QChar());
-            for (qsizetype i = 0; i < name.size(); ++i)
-                name[i] = QChar(char16_t((quint8(raw[2 * i]) << 8) | quint8(raw[2 * i + 1])));
             std::size_t index = bars.size();
             for (std::size_t i = 0; i < bars.size(); ++i)
                 if (name == BarObjectName(bars[i].id))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -63,9 +64,49 @@ struct CommandBarsLayout
         bool operator==(const ChangedBar&) const = default;
     };
 
+    // A button the user gave a caption or a picture of its own: the bar's
+    // button of the command (a bar holds one button of a command). An empty
+    // caption or a null picture is none.
+    struct CustomButton
+    {
+        UINT barId = 0;
+        UINT command = 0;
+        QString caption;
+        // ARGB32, at most kLargestIcon pixels each way.
+        QImage icon;
+
+        bool operator==(const CustomButton& other) const
+        {
+            return barId == other.barId && command == other.command && caption == other.caption &&
+                   icon.isNull() == other.icon.isNull() &&
+                   (icon.isNull() || icon.convertToFormat(QImage::Format_ARGB32) ==
+                                         other.icon.convertToFormat(QImage::Format_ARGB32));
+        }
+    };
+
+    // The commands of a menu of the user's own on a bar (a plain or split
+    // menu, by its id on that bar), in order.
+    struct MenuItems
+    {
+        UINT barId = 0;
+        UINT menu = 0;
+        std::vector<UINT> items;
+
+        bool operator==(const MenuItems&) const = default;
+    };
+    // The ids of menus of the user's own, kept among a bar's buttons; the
+    // menu bar's menus put on bars follow them. No command has such an id.
+    static constexpr UINT kFirstUserMenu = 0xfc00;
+    static constexpr UINT kLastUserMenu = 0xfdff;
+    static constexpr UINT kLastMenuControl = 0xfeff;
+    static bool IsUserMenuId(UINT id) { return id >= kFirstUserMenu && id <= kLastUserMenu; }
+    static bool IsMenuControlId(UINT id) { return id >= kFirstUserMenu && id <= kLastMenuControl; }
+
     std::vector<Bar> bars;
     std::vector<UserBar> userBars;
     std::vector<ChangedBar> changedBars;
+    std::vector<CustomButton> customButtons;
+    std::vector<MenuItems> menus;
     // QMainWindow::saveState of the bars, for the version below.
     QByteArray windowState;
 
@@ -82,9 +123,18 @@ struct CommandBarsLayout
     static constexpr UINT kLastUserBar = kFirstUserBar + UINT(kMostUserBars) - 1;
     static constexpr std::size_t kLongestTitle = 256;
     static constexpr std::size_t kMostButtons = 256;
-    static constexpr std::size_t kMostStoreBytes = kMostStateBytes + kMostBars * 24 + 16 +
-                                                   kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons) +
-                                                   4 + kMostBars * (8 + 4 * kMostButtons);
+    // Buttons with a caption or picture of their own, their captions and
+    // pictures this large.
+    static constexpr std::size_t kMostCustomButtons = 1024;
+    static constexpr std::size_t kLongestCaption = 256;
+    static constexpr int kLargestIcon = 32;
+    // Menus of the user's own with items, over all bars.
+    static constexpr std::size_t kMostMenus = 512;
+    static constexpr std::size_t kMostStoreBytes =
+        kMostStateBytes + kMostBars * 24 + 16 + kMostUserBars * (12 + 2 * kLongestTitle + 4 * kMostButtons) + 4 +
+        kMostBars * (8 + 4 * kMostButtons) + 4 +
+        kMostCustomButtons * (21 + 2 * kLongestCaption + 4 * std::size_t(kLargestIcon * kLargestIcon)) + 4 +
+        kMostMenus * (12 + 4 * kMostButtons);
     static bool IsUserBarId(UINT id) { return id >= kFirstUserBar && id <= kLastUserBar; }
 
     // The object name of a bar, by which Qt's dock state knows it.
@@ -112,6 +162,8 @@ private:
     // The user bars' part; false for anything our writer would not write.
     static bool ReadUserBars(QDataStream& in, CommandBarsLayout& layout);
     static bool ReadChangedBars(QDataStream& in, CommandBarsLayout& layout);
+    static bool ReadCustomButtons(QDataStream& in, CommandBarsLayout& layout);
+    static bool ReadMenus(QDataStream& in, CommandBarsLayout& layout);
     // A list of buttons as written; false past the bounds.
     static bool ReadButtons(QDataStream& in, std::vector<UINT>& buttons);
 };

@@ -36,6 +36,20 @@ bool CommandDragGesture::Drop(const QPoint& global)
         // Off every bar a button is taken away; a command from a list goes
         // nowhere.
         return m_pFrom && m_bars.RemoveButton(*m_pFrom, m_nFromIndex);
+    // A command dropped on a menu of the user's joins its items.
+    const int under = m_bars.ControlIndexAt(*target, target->mapFromGlobal(global));
+    const CXTPCommandBar* commandBar = m_bars.GetCommandBar(*target);
+    if (under >= 0 && !VUICommandBars::IsMenuControl(m_nCommand) &&
+        VUICommandBars::IsUserMenu(commandBar->GetAt(under)->GetID())) {
+        if (!m_bars.AddMenuItem(*target, under, m_nCommand))
+            return false;
+        if (m_pFrom)
+            m_bars.RemoveButton(*m_pFrom, m_nFromIndex);
+        return true;
+    }
+    // A menu of the user's from a list is a new one each time.
+    if (!m_pFrom && VUICommandBars::IsUserMenu(m_nCommand))
+        m_nCommand = m_bars.NewMenuId(m_nCommand >= VUICommandBars::kFirstSplitMenu);
     int index = m_bars.DropIndexAt(*target, target->mapFromGlobal(global));
     if (m_pFrom && m_pFrom != target)
         m_bars.RemoveButton(*m_pFrom, m_nFromIndex);

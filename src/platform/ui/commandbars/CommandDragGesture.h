@@ -11,7 +11,8 @@ class VUICommandBars;
 // Dragging a command in customise mode: a toolbar's button (moved to where
 // it is dropped; dropped off every bar, it is taken away) or a command from
 // a list (a new button where it is dropped, nothing elsewhere). The drop
-// goes before the button under the pointer.
+// goes before the button under the pointer; a command dropped on a menu of
+// the user's goes into it. A menu of the user's from a list is a new one.
 class CommandDragGesture
 {
 public:

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -29,6 +31,7 @@
 #include "platform/ui/commandbars/CXTPCommandBar.h"
 #include "platform/ui/commandbars/CXTPControlCmdUI.h"
 #include "platform/ui/commandbars/CXTPControlPopup.h"
+#include "platform/ui/commandbars/PointerLeave.h"
 #include "platform/ui/commandbars/VUIMenuResource.h"
 
 namespace {
@@ -144,7 +147,12 @@ QString VUICommandBars::CommandPrompt(UINT id)
 QString VUICommandBars::ButtonTooltip(const QAction& action) const
 {
     QString title = action.toolTip();
-    const QKeySequence shortcut = action.shortcut();
+    QKeySequence shortcut = action.shortcut();
+    // A button with a face of its own runs the command's action, which
+    // alone holds the keys (two actions of one shortcut would both lose it).
+    if (const auto shared = m_actions.find(CActionCmdUI::CommandIdOf(action));
+        shortcut.isEmpty() && shared != m_actions.end())
+        shortcut = shared->second->shortcut();
     if (m_bTooltipAccelerators && !shortcut.isEmpty())
         title += QStringLiteral(" (%1)").arg(shortcut.toString(QKeySequence::NativeText));
     QString tooltip = QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
@@ -351,7 +359,8 @@ void VUICommandBars::MarkCustomised(const QToolBar& bar)
 bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
 {
     CXTPCommandBar* commandBar = GetCommandBar(bar);
-    if (!commandBar || id == 0 || CommandTip(id).isEmpty())
+    if (!commandBar || id == 0 || (!IsMenuControl(id) && CommandTip(id).isEmpty()) ||
+        (IsMenuControl(id) && MenuCaption(id).isEmpty()))
         return false;
     MarkCustomised(bar);
     const int count = commandBar->GetCount();
@@ -371,8 +380,10 @@ bool VUICommandBars::InsertButton(QToolBar& bar, int index, UINT id)
             bar.insertAction(before, entry);
         return true;
     }
-    QAction* action = GetAction(id);
     const int at = index < 0 || index > count ? count : index;
+    if (IsMenuControl(id))
+        return InsertMenuControl(bar, at, id);
+    QAction* action = GetAction(id);
     QAction* before = nullptr;
     for (int i = at; i < count && !before; ++i)
         before = commandBar->EntryOf(*commandBar->GetAt(i));
@@ -438,6 +449,182 @@ bool VUICommandBars::SetControlStyle(QToolBar& bar, int index, int style)
     return true;
 }
 
+namespace {
+
+// The bar's control at the index; null for none.
+CXTPControl* ControlOf(const VUICommandBars& bars, const QToolBar& bar, int index)
+{
+    const CXTPCommandBar* commandBar = bars.GetCommandBar(bar);
+    return commandBar ? commandBar->GetAt(index) : nullptr;
+}
+
+} // namespace
+
+UINT VUICommandBars::AddCustomIcon(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    const UINT id = m_nNextCustomIcon++;
+    m_customIcons[id] = QImage();
+    SetCustomIcon(id, image);
+    return id;
+}
+
+bool VUICommandBars::SetCustomIcon(UINT iconId, const QImage& image)
+{
+    const auto found = m_customIcons.find(iconId);
+    if (found == m_customIcons.end() || image.isNull())
+        return false;
+    QImage kept = image.convertToFormat(QImage::Format_ARGB32);
+    if (kept.width() > CommandBarsLayout::kLargestIcon || kept.height() > CommandBarsLayout::kLargestIcon)
+        kept = kept.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    found->second = kept;
+    for (const auto& [barId, bar] : m_bars)
+        if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+            for (int i = 0; i < commandBar->GetCount(); ++i)
+                if (commandBar->GetAt(i)->GetCustomIconID() == iconId)
+                    ShowOwnFace(*bar, *commandBar->GetAt(i));
+    return true;
+}
+
+QImage VUICommandBars::GetCustomIcon(UINT iconId) const
+{
+    const auto found = m_customIcons.find(iconId);
+    return found == m_customIcons.end() ? QImage() : found->second;
+}
+
+bool VUICommandBars::SetControlCaption(QToolBar& bar, int index, const QString& caption)
+{
+    CXTPControl* control = ControlOf(*this, bar, index);
+    if (!control)
+        return false;
+    MarkCustomised(bar);
+    control->SetCustomCaption(caption.left(qsizetype(CommandBarsLayout::kLongestCaption)));
+    ShowOwnFace(bar, *control);
+    return true;
+}
+
+bool VUICommandBars::SetControlIcon(QToolBar& bar, int index, UINT iconId)
+{
+    CXTPControl* control = ControlOf(*this, bar, index);
+    if (!control || (iconId != 0 && !m_customIcons.count(iconId)))
+        return false;
+    MarkCustomised(bar);
+    control->SetCustomIconID(iconId);
+    ShowOwnFace(bar, *control);
+    return true;
+}
+
+bool VUICommandBars::ResetControl(QToolBar& bar, int index)
+{
+    CXTPControl* control = ControlOf(*this, bar, index);
+    if (!control)
+        return false;
+    if (control->GetStyle() != CXTPControl::kStyleDefault)
+        SetControlStyle(bar, index, CXTPControl::kStyleDefault);
+    if (!control->GetCustomCaption().isEmpty() || control->GetCustomIconID() != 0) {
+        MarkCustomised(bar);
+        control->SetCustomCaption(QString());
+        control->SetCustomIconID(0);
+        ShowOwnFace(bar, *control);
+    }
+    return true;
+}
+
+QImage VUICommandBars::ControlImage(const QToolBar& bar, int index) const
+{
+    const CXTPControl* control = ControlOf(*this, bar, index);
+    if (!control)
+        return QImage();
+    if (control->GetCustomIconID() != 0)
+        return GetCustomIcon(control->GetCustomIconID());
+    const QIcon icon = CommandIcons::Icon(control->GetIconID());
+    return icon.isNull() ? QImage() : icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QString VUICommandBars::ControlCaption(const QToolBar& bar, int index) const
+{
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    const CXTPControl* control = commandBar ? commandBar->GetAt(index) : nullptr;
+    if (!control)
+        return QString();
+    if (!control->GetCustomCaption().isEmpty())
+        return control->GetCustomCaption();
+    const QAction* entry = commandBar->EntryOf(*control);
+    return entry ? entry->iconText() : control->GetCaption();
+}
+
+void VUICommandBars::ShowOwnFace(QToolBar& bar, CXTPControl& control)
+{
+    CXTPCommandBar* commandBar = GetCommandBar(bar);
+    QAction* entry = commandBar ? commandBar->EntryOf(control) : nullptr;
+    if (!entry)
+        return;
+    if (auto* hosted = qobject_cast<QWidgetAction*>(entry)) {
+        // A menu's or drop-down's button shows the caption and picture
+        // itself; a box or an edit shows neither.
+        auto* button = qobject_cast<QToolButton*>(hosted->defaultWidget());
+        if (!button || !dynamic_cast<CXTPControlPopup*>(&control))
+            return;
+        const QString own = control.GetCaption().isEmpty() ? CommandTip(control.GetIconID()) : control.GetCaption();
+        button->setText(control.GetCustomCaption().isEmpty() ? own : control.GetCustomCaption());
+        button->setIcon(control.GetCustomIconID() != 0
+                            ? QIcon(QPixmap::fromImage(GetCustomIcon(control.GetCustomIconID())))
+                            : CommandIcons::Icon(control.GetIconID()));
+        return;
+    }
+    const UINT id = control.GetID();
+    const auto shared = m_actions.find(id);
+    QAction* face = entry;
+    if (shared != m_actions.end() && entry == shared->second) {
+        if (control.GetCustomCaption().isEmpty() && control.GetCustomIconID() == 0)
+            return;
+        // The bar's own action for this button, in the shared one's place;
+        // the idle update keeps its state as the control's.
+        face = new QAction(&bar);
+        face->setData(id);
+        face->setObjectName(QStringLiteral("button-%1").arg(id));
+        face->setText(entry->text());
+        face->setStatusTip(entry->statusTip());
+        face->setToolTip(entry->toolTip());
+        face->setCheckable(entry->isCheckable());
+        face->setChecked(entry->isChecked());
+        face->setEnabled(entry->isEnabled());
+        QObject::connect(face, &QAction::triggered, this,
+                         [this, command = control.GetCommandID()] { DispatchCommand(m_target, command); });
+        bar.insertAction(entry, face);
+        bar.removeAction(entry);
+        commandBar->SetEntry(control, face);
+        control.SetAction(face);
+        ApplyButtonStyle(control, bar);
+        KeepIconButtonHeight(bar, *face);
+    }
+    face->setIconText(control.GetCustomCaption().isEmpty() ? face->toolTip() : control.GetCustomCaption());
+    face->setIcon(control.GetCustomIconID() != 0 ? QIcon(QPixmap::fromImage(GetCustomIcon(control.GetCustomIconID())))
+                                                 : CommandIcons::Icon(control.GetIconID()));
+}
+
+void VUICommandBars::AddCustomButtons(UINT barId, const QToolBar& bar, CommandBarsLayout& layout) const
+{
+    const CXTPCommandBar* commandBar = GetCommandBar(bar);
+    for (int i = 0; commandBar && i < commandBar->GetCount(); ++i) {
+        const CXTPControl* control = commandBar->GetAt(i);
+        if (layout.customButtons.size() >= CommandBarsLayout::kMostCustomButtons)
+            return;
+        if (control->GetID() == 0 || control->GetID() > 0xffffu ||
+            (control->GetCustomCaption().isEmpty() && control->GetCustomIconID() == 0))
+            continue;
+        // One record of a command to a bar, as the reader takes it.
+        if (std::any_of(layout.customButtons.begin(), layout.customButtons.end(),
+                        [&](const CommandBarsLayout::CustomButton& other) {
+                            return other.barId == barId && other.command == control->GetID();
+                        }))
+            continue;
+        layout.customButtons.push_back({barId, control->GetID(), control->GetCustomCaption(),
+                                        GetCustomIcon(control->GetCustomIconID())});
+    }
+}
+
 std::vector<UINT> VUICommandBars::GetButtons(const QToolBar& bar) const
 {
     std::vector<UINT> ids;
@@ -474,6 +661,9 @@ bool VUICommandBars::ResetBar(UINT barId)
     const auto defaults = m_defaultButtons.find(barId);
     if (!bar || defaults == m_defaultButtons.end())
         return false;
+    if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+        for (int i = 0; i < commandBar->GetCount(); ++i)
+            ResetControl(*bar, i);
     const bool reset = SetPackedButtons(*bar, defaults->second);
     m_customisedBars.erase(barId);
     return reset;
@@ -786,16 +976,8 @@ VUICommandBars::MakeDropDown(QToolBar& bar, CXTPCommandBar& commandBar, UINT id,
     face->setIcon(CommandIcons::Icon(id));
     auto* menu = new QMenu(toolButton);
     toolButton->setMenu(menu);
-    // The popup takes the pointer from the button without a leave event:
-    // left so, the button would stay drawn raised beside the current tool's.
-    QObject::connect(menu, &QMenu::aboutToHide, toolButton, [toolButton] {
-        if (toolButton->rect().contains(toolButton->mapFromGlobal(QCursor::pos())))
-            return;
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(toolButton, &leave);
-        toolButton->setAttribute(Qt::WA_UnderMouse, false);
-        toolButton->update();
-    });
+    // Else the button would stay drawn raised beside the current tool's.
+    QObject::connect(menu, &QMenu::aboutToHide, toolButton, [toolButton] { ForgetPointerUnlessOver(*toolButton); });
 
     auto popup = std::make_unique<CXTPControlPopup>(id, &commandBar);
     CXTPControlPopup& dropDown = *popup;
@@ -909,6 +1091,9 @@ void VUICommandBars::UpdateControls(const QList<QAction*>& entries, const CXTPCo
         // A bar's own controls are updated as controls (execute ids); what
         // a tool added to its bar is a plain action.
         if (CXTPControl* control = commandBar ? commandBar->FindControl(*action) : nullptr) {
+            // A menu runs no command of its own to ask about.
+            if (IsMenuControl(control->GetCommandID()))
+                continue;
             CXTPControlCmdUI ui(*control);
             ui.DoUpdate(&m_target, true);
         } else if (CActionCmdUI::CommandIdOf(*action) != 0) {
@@ -985,6 +1170,11 @@ CommandBarsLayout VUICommandBars::GetLayout() const
                 layout.changedBars.push_back({id, std::move(now)});
             }
         }
+        AddCustomButtons(id, *bar, layout);
+        if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+            for (int i = 0; i < commandBar->GetCount() && layout.menus.size() < CommandBarsLayout::kMostMenus; ++i)
+                if (std::vector<UINT> items = GetMenuItems(*bar, i); !items.empty())
+                    layout.menus.push_back({id, commandBar->GetAt(i)->GetID(), std::move(items)});
     }
     layout.windowState =
         CommandBarsLayout::WithoutDockWidgets(m_frame.saveState(CommandBarsLayout::kWindowStateVersion));
@@ -1008,6 +1198,49 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
     for (const CommandBarsLayout::ChangedBar& changed : layout.changedBars)
         if (QToolBar* bar = IsUserBar(changed.id) ? nullptr : GetToolBar(changed.id))
             SetPackedButtons(*bar, changed.buttons);
+    // The user's menus hold the commands stored with them, no others.
+    for (const auto& [id, bar] : m_bars)
+        if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+            for (int i = 0; i < commandBar->GetCount(); ++i) {
+                const UINT menu = commandBar->GetAt(i)->GetID();
+                if (!IsUserMenu(menu))
+                    continue;
+                const auto stored = std::find_if(layout.menus.begin(), layout.menus.end(),
+                                                 [&](const CommandBarsLayout::MenuItems& items) {
+                                                     return items.barId == id && items.menu == menu;
+                                                 });
+                SetMenuItems(*bar, i, stored == layout.menus.end() ? std::vector<UINT>() : stored->items);
+            }
+    // Captions and pictures of the buttons' own, on the buttons now there.
+    for (const auto& [id, bar] : m_bars)
+        if (CXTPCommandBar* commandBar = GetCommandBar(*bar))
+            for (int i = 0; i < commandBar->GetCount(); ++i) {
+                CXTPControl* control = commandBar->GetAt(i);
+                const auto custom = std::find_if(layout.customButtons.begin(), layout.customButtons.end(),
+                                                 [&](const CommandBarsLayout::CustomButton& button) {
+                                                     return button.barId == id && button.command == control->GetID();
+                                                 });
+                if (custom == layout.customButtons.end()) {
+                    if (!control->GetCustomCaption().isEmpty() || control->GetCustomIconID() != 0) {
+                        control->SetCustomCaption(QString());
+                        control->SetCustomIconID(0);
+                        ShowOwnFace(*bar, *control);
+                    }
+                    continue;
+                }
+                control->SetCustomCaption(custom->caption);
+                control->SetCustomIconID(AddCustomIcon(custom->icon));
+                ShowOwnFace(*bar, *control);
+            }
+    // Pictures no button shows any more go.
+    std::erase_if(m_customIcons, [this](const auto& icon) {
+        for (const auto& [id, bar] : m_bars)
+            if (const CXTPCommandBar* commandBar = GetCommandBar(*bar))
+                for (int i = 0; i < commandBar->GetCount(); ++i)
+                    if (commandBar->GetAt(i)->GetCustomIconID() == icon.first)
+                        return false;
+        return true;
+    });
     const bool restored = !layout.windowState.isEmpty() &&
                           m_frame.restoreState(layout.windowState, CommandBarsLayout::kWindowStateVersion);
     for (const CommandBarsLayout::Bar& record : layout.bars) {

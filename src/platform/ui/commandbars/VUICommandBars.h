@@ -114,8 +114,45 @@ public:
     QToolBar* ToolBarOf(const QWidget* widget) const;
     // A plain button of the command put on the bar at the index among its
     // controls (appended past the end); one already there moves. False
-    // when the bar has no controls of ours or the command no text.
+    // when the bar has no controls of ours or the command no text. A menu
+    // control's id (below) puts that menu there.
     bool InsertButton(QToolBar& bar, int index, UINT id);
+
+    // Menus the user puts on bars, by ids no command has: the menu bar's
+    // menus by their place in it (kFirstBuiltInMenu + the index of its top
+    // level), and menus of the user's own, plain ones from kFirstNewMenu
+    // and split ones (their face runs the item last chosen) from
+    // kFirstSplitMenu, filled with the commands dropped on them.
+    static constexpr UINT kFirstNewMenu = CommandBarsLayout::kFirstUserMenu;
+    static constexpr UINT kFirstSplitMenu = kFirstNewMenu + 0x100;
+    static constexpr UINT kFirstBuiltInMenu = CommandBarsLayout::kLastUserMenu + 1;
+    static constexpr UINT kLastMenuControl = CommandBarsLayout::kLastMenuControl;
+    // The picture of a split menu before an item is chosen.
+    static constexpr UINT kSplitMenuIcon = 31321;
+    static bool IsMenuControl(UINT id) { return CommandBarsLayout::IsMenuControlId(id); }
+    static bool IsUserMenu(UINT id) { return CommandBarsLayout::IsUserMenuId(id); }
+    // The user's menu at the index given exactly these items (commands
+    // without text passed over).
+    bool SetMenuItems(QToolBar& bar, int index, const std::vector<UINT>& items);
+    // The caption a menu control starts with: the menu's text, or the
+    // user's menus' names (strings 9162 and 9236).
+    QString MenuCaption(UINT id) const;
+    // An id of the kind that no bar uses yet; 0 when every one is used.
+    UINT NewMenuId(bool split) const;
+    // A command appended to the user's menu at the index of the bar; false
+    // for another control or a command without text.
+    bool AddMenuItem(QToolBar& bar, int index, UINT command);
+    std::vector<UINT> GetMenuItems(const QToolBar& bar, int index) const;
+    // The index of the control under the point (bar coordinates); -1 for
+    // none.
+    int ControlIndexAt(const QToolBar& bar, const QPoint& at) const;
+    // The bar's site hears of a bar the user made (kToolBarAdded) and of
+    // one about to go (kToolBarRemoved), the bar as the data of a
+    // notification of that id.
+    static constexpr UINT kToolBarAdded = 10341;
+    static constexpr UINT kToolBarRemoved = 10342;
+    static constexpr int kNotifyToolBar = 100;
+    void NotifyToolBar(UINT message, QToolBar& bar) { Notify(message, kNotifyToolBar, &bar); }
     // Takes the control at the index off the bar.
     bool RemoveButton(QToolBar& bar, int index);
     // Whether a group starts before the control at the index (a separator
@@ -124,6 +161,25 @@ public:
     bool SetBeginGroup(QToolBar& bar, int index, bool begin);
     // The control's own style (a CXTPControl style; 0 the bar's).
     bool SetControlStyle(QToolBar& bar, int index, int style);
+    // Pictures the user gives buttons, kept under ids of their own (never a
+    // command's). A picture over CommandBarsLayout::kLargestIcon pixels
+    // either way is made to fit 16 by 16. 0 for a null image.
+    UINT AddCustomIcon(const QImage& image);
+    // The picture of the id replaced, on every button showing it; false
+    // for an id not made here or a null image.
+    bool SetCustomIcon(UINT iconId, const QImage& image);
+    QImage GetCustomIcon(UINT iconId) const;
+    // A control's own caption (empty: the command's) and picture (a custom
+    // icon id, 0: the command's); false for no such control or icon.
+    bool SetControlCaption(QToolBar& bar, int index, const QString& caption);
+    bool SetControlIcon(QToolBar& bar, int index, UINT iconId);
+    // The control as the program made it: no caption, picture or style of
+    // its own.
+    bool ResetControl(QToolBar& bar, int index);
+    // The 16-pixel picture the control shows; null when it shows none.
+    QImage ControlImage(const QToolBar& bar, int index) const;
+    // The caption the control shows on the bar.
+    QString ControlCaption(const QToolBar& bar, int index) const;
     // The bar's controls in order, by command id.
     std::vector<UINT> GetButtons(const QToolBar& bar) const;
     // The bar's controls made those of the ids, in their order: the others
@@ -228,6 +284,14 @@ private:
     void WatchMenu(QMenu& menu);
     QToolBar* AddUserBar(UINT barId, const QString& title);
     void MarkCustomised(const QToolBar& bar);
+    // The menu control of the id put on the bar at the index.
+    bool InsertMenuControl(QToolBar& bar, int index, UINT id);
+    // The control's caption and picture on its button: a plain button of
+    // a shared action gets an action of its own first, which keeps the
+    // command's state and runs it.
+    void ShowOwnFace(QToolBar& bar, CXTPControl& control);
+    // The custom captions and pictures of a bar's controls, for the layout.
+    void AddCustomButtons(UINT barId, const QToolBar& bar, CommandBarsLayout& layout) const;
     // A toolbar button shows its control's style.
     static void KeepIconButtonHeight(QToolBar& bar, QAction& action);
     void ApplyButtonStyle(const CXTPControl& control, QToolBar& bar) const;
@@ -262,6 +326,9 @@ private:
     // program fills as it goes (the context bar).
     std::set<UINT> m_customisedBars;
     std::map<const QToolBar*, ContextToolbarSite*> m_sites;
+    std::map<UINT, QImage> m_customIcons;
+    // Above every command id, so that no icon id is both.
+    UINT m_nNextCustomIcon = 0x10000;
     std::map<const QToolBar*, std::unique_ptr<CXTPCommandBar>> m_commandBars;
     // The sub-menus of the menu bar made by SetMenuDropDown.
     std::vector<std::unique_ptr<CXTPControlPopup>> m_menuPopups;

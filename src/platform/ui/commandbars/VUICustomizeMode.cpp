@@ -82,10 +82,14 @@ int VUICustomizeMode::ControlIndexOf(const QToolBar& bar, const QWidget* widget)
 
 bool VUICustomizeMode::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
+    // Input reaches Qt Quick's items too, which are no widgets: only the
+    // events looked at here are asked what they were sent to, and with a
+    // cast that does not take the object for a widget.
+    const auto widgetOf = [watched] { return dynamic_cast<QWidget*>(watched); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        QWidget* widget = widgetOf();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (IsRefused(widget))
             return true;
@@ -106,6 +110,7 @@ bool VUICustomizeMode::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::MouseButtonRelease: {
+        QWidget* widget = widgetOf();
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (m_pGesture && mouse->button() == Qt::LeftButton) {
             std::unique_ptr<CommandDragGesture> gesture = std::move(m_pGesture);
@@ -122,7 +127,7 @@ bool VUICustomizeMode::eventFilter(QObject* watched, QEvent* event)
     case QEvent::ShortcutOverride:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-        return IsRefused(widget);
+        return IsRefused(widgetOf());
     default:
         return false;
     }
