@@ -1,5 +1,8 @@
 #include "platform/data/DataSession.h"
 
+#include <sql.h>
+#include <sqlext.h>
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -9,6 +12,31 @@
 
 #include "platform/data/DataConnection.h"
 #include "platform/data/DataRowset.h"
+
+namespace {
+
+// The driver's identifier quote, asked through the narrow call into a
+// zeroed buffer of our own. Qt's escaping asks through the wide call into
+// four characters; a driver that leaves its answer unterminated (the
+// mdbtools one does) then has the driver manager convert whatever follows
+// it into those four, past their end. Empty when the driver does not say.
+QString DriverQuote(const QSqlDatabase& database)
+{
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<SQLHANDLE>())
+        return {};
+    const SQLHDBC connection = *static_cast<const SQLHANDLE*>(handle.constData());
+    char quote[16] = {};
+    SQLSMALLINT length = 0;
+    if (!connection ||
+        !SQL_SUCCEEDED(SQLGetInfo(connection, SQL_IDENTIFIER_QUOTE_CHAR, quote, sizeof(quote) - 1, &length)))
+        return {};
+    if (length >= 0 && size_t(length) < sizeof(quote))
+        quote[length] = '\0';
+    return QString::fromLatin1(quote, int(qstrnlen(quote, sizeof(quote))));
+}
+
+} // namespace
 
 DataSession::DataSession(DataConnection* connection) : m_pConnection(connection) {}
 
@@ -42,15 +70,13 @@ QString DataSession::FindTable(const QString& name) const
 
 QString DataSession::QuoteIdentifier(const QString& identifier) const
 {
-    // The driver's own quote character, as its escaping puts it round a
-    // plain name; its escaping itself leaves names that begin or end with
-    // a quote unquoted, so the quoting is done here.
+    // The driver's own quote character; Qt's escaping leaves names that
+    // begin or end with a quote unquoted, so the quoting is done here.
     QString quote = QStringLiteral("\"");
     if (IsOpen()) {
-        const QSqlDatabase database = m_pConnection->GetDatabase();
-        const QString probe = database.driver()->escapeIdentifier(QStringLiteral("a"), QSqlDriver::TableName);
-        if (probe.size() == 3 && probe.at(1) == u'a' && probe.at(0) != u'a')
-            quote = probe.left(1);
+        const QString said = DriverQuote(m_pConnection->GetDatabase());
+        if (said.size() == 1 && !said.at(0).isLetterOrNumber() && !said.at(0).isSpace())
+            quote = said;
     }
     QString inner = identifier;
     inner.replace(quote, quote + quote);

@@ -11,7 +11,9 @@
 
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
+#include "platform/mfc/DialogResults.h"
 #include "support/DatabaseFixtures.h"
+#include "support/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 #include "web/ecommerce/ui/ECommMergePreviewDlg.h"
 
@@ -139,4 +141,102 @@ TEST_F(ECommMergePreviewDlgTest, CancelChangesNothing)
     dialog.GetList()->clearSelection();
     Button(ECommMergePreviewDlg::IDC_EDIT_RECORD)->click();
     EXPECT_EQ(runs, 2);
+}
+
+namespace {
+
+// The merge list on a source that refuses writes: a view SQLite cannot
+// change, over a table of the products.
+class ECommMergePreviewReadOnlyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        path = dir.File(QStringLiteral("shop.db"));
+        Exec(path, {QStringLiteral("CREATE TABLE Stock (ItemName TEXT, ItemID TEXT, Price TEXT)"),
+                    QStringLiteral("INSERT INTO Stock VALUES ('Mug', 'M1', '9.99')"),
+                    QStringLiteral("INSERT INTO Stock VALUES ('Cap', 'C1', '5.00')"),
+                    QStringLiteral("INSERT INTO Stock VALUES ('Tea towel', 'T1', '3.50')"),
+                    QStringLiteral("CREATE VIEW Products AS SELECT ItemName, ItemID, Price FROM Stock")});
+        bytes = ReadAll(path);
+        provider = std::make_unique<CADO_MM_Provider>(CString(DatabaseFixtures::SqliteConnection(path)),
+                                                      CString(path), CString(u"Products"));
+        ASSERT_TRUE(provider->Open());
+        dialog.SetProvider(provider.get());
+        dialog.SetWizardRunner([this](NameValueList& record, bool) {
+            ++runs;
+            record.SetValue(u"ItemName", u"Jug");
+            record.SetValue(u"ItemID", u"J1");
+            record.SetValue(u"Price", u"4.25");
+            return true;
+        });
+        ASSERT_TRUE(dialog.InitDialog());
+    }
+
+    // Each row as the list shows it: the tick, then the cells.
+    std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        QTreeWidget* list = dialog.GetList();
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = list->topLevelItem(row);
+            QStringList cells{item->checkState(0) == Qt::Checked ? QStringLiteral("x") : QStringLiteral("-")};
+            for (int column = 1; column < list->columnCount(); ++column)
+                cells.append(item->text(column));
+            rows.push_back(cells.join(u'|').toStdString());
+        }
+        return rows;
+    }
+
+    MessageBoxAnswers answers;
+    TempDir dir;
+    QString path;
+    QByteArray bytes;
+    std::unique_ptr<CADO_MM_Provider> provider;
+    ECommMergePreviewDlg dialog{nullptr, 1};
+    int runs = 0;
+};
+
+} // namespace
+
+// Adding, editing and deleting a product are each refused with the saving
+// failure naming the file; the list keeps every row, cell and tick, the
+// source its rows and the file its bytes.
+TEST_F(ECommMergePreviewReadOnlyTest, EveryChangeIsRefusedAndTheListStays)
+{
+    const std::vector<std::string> listed = Rows();
+    ASSERT_EQ(listed, (std::vector<std::string>{"x|Mug|M1|9.99", "x|Cap|C1|5.00", "x|Tea towel|T1|3.50"}));
+    struct Case
+    {
+        const char* what;
+        UINT button;
+        int row;
+    };
+    const Case cases[] = {
+        {"add", ECommMergePreviewDlg::IDC_ADD, -1},
+        {"edit", ECommMergePreviewDlg::IDC_EDIT_RECORD, 0},
+        {"delete", ECommMergePreviewDlg::IDC_DELETE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.asked.clear();
+        answers.texts.clear();
+        answers.types.clear();
+        dialog.GetList()->clearSelection();
+        if (c.row >= 0)
+            dialog.GetList()->topLevelItem(c.row)->setSelected(true);
+        dialog.GetButton(c.button)->click();
+        EXPECT_EQ(answers.asked, (std::vector<UINT>{ECommMergePreviewDlg::IDS_SAVE_FAILED}));
+        for (size_t i = 0; i < answers.texts.size(); ++i) {
+            const QString& text = answers.texts[i];
+            EXPECT_TRUE(text.startsWith(path)) << text.toStdString();
+            EXPECT_TRUE(text.endsWith(QStringLiteral("There was an error saving this database file.")))
+                << text.toStdString();
+            EXPECT_EQ(answers.types[i], UINT(MB_OK | MB_ICONWARNING));
+        }
+        EXPECT_EQ(Rows(), listed);
+        EXPECT_EQ(ReadAll(path), bytes);
+    }
+    EXPECT_EQ(runs, 2) << "the wizard runs for the add and the edit";
+    EXPECT_EQ(Products(path), (std::vector<std::string>{"Mug|M1|9.99", "Cap|C1|5.00", "Tea towel|T1|3.50"}));
 }
