@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -145,22 +151,67 @@ TEST_F(ECommMergePreviewDlgTest, CancelChangesNothing)
 
 namespace {
 
-// The merge list on a source that refuses writes: a view SQLite cannot
-// change, over a table of the products.
-class ECommMergePreviewReadOnlyTest : public ::testing::Test
+// The rows of the mdb file as mdbtools' own export reads them.
+std::vector<std::string> ExportedProducts(const QString& path)
+{
+    QProcess exporter;
+    exporter.start(QStringLiteral("mdb-export"), {path, QStringLiteral("Products")});
+    EXPECT_TRUE(exporter.waitForFinished(30000));
+    std::vector<std::string> rows;
+    for (const QByteArray& line : exporter.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+            rows.push_back(line.toStdString());
+    return rows;
+}
+
+// A source that refuses writes, with its products as the list shows them
+// (tick, then cells) and as a direct read of the file gives them.
+struct ReadOnlySource
+{
+    const char* name;
+    // Makes the source at the path; its connection string.
+    QString (*make)(const QString& path);
+    std::vector<std::string> listed;
+    std::vector<std::string> (*stored)(const QString& path);
+    std::vector<std::string> rows;
+};
+
+QString MakeSqliteView(const QString& path)
+{
+    Exec(path, {QStringLiteral("CREATE TABLE Stock (ItemName TEXT, ItemID TEXT, Price TEXT)"),
+                QStringLiteral("INSERT INTO Stock VALUES ('Mug', 'M1', '9.99')"),
+                QStringLiteral("INSERT INTO Stock VALUES ('Cap', 'C1', '5.00')"),
+                QStringLiteral("INSERT INTO Stock VALUES ('Tea towel', 'T1', '3.50')"),
+                QStringLiteral("CREATE VIEW Products AS SELECT ItemName, ItemID, Price FROM Stock")});
+    return DatabaseFixtures::SqliteConnection(path);
+}
+
+QString MakeAccessFile(const QString& path)
+{
+    EXPECT_TRUE(DatabaseFixtures::CopyProductsMdb(path));
+    return DatabaseFixtures::MdbConnection(path);
+}
+
+const ReadOnlySource kReadOnlySources[] = {
+    // A view SQLite cannot change, over a table of the products.
+    {"SqliteView", MakeSqliteView, {"x|Mug|M1|9.99", "x|Cap|C1|5.00", "x|Tea towel|T1|3.50"}, Products,
+     {"Mug|M1|9.99", "Cap|C1|5.00", "Tea towel|T1|3.50"}},
+    // An Access file through the mdbtools driver, which only reads.
+    {"AccessFile", MakeAccessFile, {"x|Mug|M1|9.99|12", "x|Cap|C1|5|40", "x|Tea towel|T1|3.5|7"},
+     ExportedProducts,
+     {"ItemName,ItemID,Price,Stock", "\"Mug\",\"M1\",9.99,12", "\"Cap\",\"C1\",5,40", "\"Tea towel\",\"T1\",3.5,7"}},
+};
+
+// The merge list on a source that refuses writes.
+class ECommMergePreviewReadOnlyTest : public ::testing::TestWithParam<ReadOnlySource>
 {
 protected:
     void SetUp() override
     {
-        path = dir.File(QStringLiteral("shop.db"));
-        Exec(path, {QStringLiteral("CREATE TABLE Stock (ItemName TEXT, ItemID TEXT, Price TEXT)"),
-                    QStringLiteral("INSERT INTO Stock VALUES ('Mug', 'M1', '9.99')"),
-                    QStringLiteral("INSERT INTO Stock VALUES ('Cap', 'C1', '5.00')"),
-                    QStringLiteral("INSERT INTO Stock VALUES ('Tea towel', 'T1', '3.50')"),
-                    QStringLiteral("CREATE VIEW Products AS SELECT ItemName, ItemID, Price FROM Stock")});
+        path = dir.File(QString::fromLatin1(GetParam().name == std::string("AccessFile") ? "shop.mdb" : "shop.db"));
+        const QString connection = GetParam().make(path);
         bytes = ReadAll(path);
-        provider = std::make_unique<CADO_MM_Provider>(CString(DatabaseFixtures::SqliteConnection(path)),
-                                                      CString(path), CString(u"Products"));
+        provider = std::make_unique<CADO_MM_Provider>(CString(connection), CString(path), CString(u"Products"));
         ASSERT_TRUE(provider->Open());
         dialog.SetProvider(provider.get());
         dialog.SetWizardRunner([this](NameValueList& record, bool) {
@@ -202,10 +253,10 @@ protected:
 // Adding, editing and deleting a product are each refused with the saving
 // failure naming the file; the list keeps every row, cell and tick, the
 // source its rows and the file its bytes.
-TEST_F(ECommMergePreviewReadOnlyTest, EveryChangeIsRefusedAndTheListStays)
+TEST_P(ECommMergePreviewReadOnlyTest, EveryChangeIsRefusedAndTheListStays)
 {
     const std::vector<std::string> listed = Rows();
-    ASSERT_EQ(listed, (std::vector<std::string>{"x|Mug|M1|9.99", "x|Cap|C1|5.00", "x|Tea towel|T1|3.50"}));
+    ASSERT_EQ(listed, GetParam().listed);
     struct Case
     {
         const char* what;
@@ -225,7 +276,19 @@ TEST_F(ECommMergePreviewReadOnlyTest, EveryChangeIsRefusedAndTheListStays)
         dialog.GetList()->clearSelection();
         if (c.row >= 0)
             dialog.GetList()->topLevelItem(c.row)->setSelected(true);
-        dialog.GetButton(c.button)->click();
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            // The mdbtools driver's SQL parser keeps the pieces of every
+            // statement it refuses until the process ends: its leaks, not
+            // ours (the same clicks on the SQLite view run fully checked).
+            // This program's leak hook is the browser's, so they are let
+            // pass here, for the refused clicks on the Access file only.
+            std::optional<__lsan::ScopedDisabler> driverLeaks;
+            if (GetParam().name == std::string("AccessFile"))
+                driverLeaks.emplace();
+#endif
+            dialog.GetButton(c.button)->click();
+        }
         EXPECT_EQ(answers.asked, (std::vector<UINT>{ECommMergePreviewDlg::IDS_SAVE_FAILED}));
         for (size_t i = 0; i < answers.texts.size(); ++i) {
             const QString& text = answers.texts[i];
@@ -238,5 +301,8 @@ TEST_F(ECommMergePreviewReadOnlyTest, EveryChangeIsRefusedAndTheListStays)
         EXPECT_EQ(ReadAll(path), bytes);
     }
     EXPECT_EQ(runs, 2) << "the wizard runs for the add and the edit";
-    EXPECT_EQ(Products(path), (std::vector<std::string>{"Mug|M1|9.99", "Cap|C1|5.00", "Tea towel|T1|3.50"}));
+    EXPECT_EQ(GetParam().stored(path), GetParam().rows);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, ECommMergePreviewReadOnlyTest, ::testing::ValuesIn(kReadOnlySources),
+                         [](const ::testing::TestParamInfo<ReadOnlySource>& info) { return info.param.name; });
