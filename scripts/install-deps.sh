@@ -34,7 +34,7 @@ packages=(
   default-jdk-headless
   qt6-webengine-dev qt6-webchannel-dev qt6-declarative-dev
   libsane-dev libsane1
-  libqt6sql6-odbc libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc
+  libqt6sql6-sqlite unixodbc-dev odbcinst libsqliteodbc odbc-mdbtools mdbtools
   libglib2.0-bin libglib2.0-dev
   icc-profiles-free
 )

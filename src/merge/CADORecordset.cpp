@@ -160,7 +160,7 @@ bool CADORecordset::Open(const CString& table)
     m_strSelect = QStringLiteral("SELECT * FROM ") + QuoteName(listed) + u' ';
     // The columns first: the filters name them by index and their types
     // decide how each value is read.
-    if (!session->RunQuery(m_strSelect + QStringLiteral("WHERE 1 = 0;"), {}, listed, m_columns)) {
+    if (!session->ReadColumns(listed, m_columns)) {
         m_nFailure = FailureQuery;
         m_nResult = kResultFailed;
         return false;

@@ -1,8 +1,5 @@
 #include "merge/OdbcRecordEdit.h"
 
-#include <QSqlDatabase>
-#include <QSqlIndex>
-
 #include "platform/data/DataSession.h"
 
 OdbcRecordEdit::~OdbcRecordEdit()
@@ -21,9 +18,8 @@ bool OdbcRecordEdit::Open(const CString& connectionString, const QString& table)
         Close();
         return false;
     }
-    const QSqlIndex key = m_Connection.GetDatabase().primaryIndex(m_strTable);
-    for (int i = 0; i < key.count(); ++i)
-        if (const int column = m_rows.FindColumn(key.fieldName(i)); column >= 0)
+    for (const QString& key : session.GetPrimaryKeys(m_strTable))
+        if (const int column = m_rows.FindColumn(key); column >= 0)
             m_KeyColumns.push_back(column);
     return true;
 }

@@ -98,3 +98,35 @@ TEST(OdbcRecordEditTest, AKeyFindsTheRecord)
     EXPECT_EQ(Rows(path, QStringLiteral("Products")), (std::vector<std::string>{"2|Ink"}));
     EXPECT_FALSE(edit.Open(CString(DatabaseFixtures::SqliteConnection(path)), QStringLiteral("Missing")));
 }
+
+// A source that refuses writes (a view SQLite cannot change): writing,
+// adding and deleting each fail with the driver's words, the rows read stay
+// as they were and the file is not touched.
+TEST(OdbcRecordEditTest, ASourceThatRefusesWritesKeepsItsRows)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("shop.db"));
+    Exec(path, {QStringLiteral("CREATE TABLE Stock (ItemName TEXT, ItemID TEXT)"),
+                QStringLiteral("INSERT INTO Stock VALUES ('Mug', 'M1')"),
+                QStringLiteral("INSERT INTO Stock VALUES ('Cap', 'C1')"),
+                QStringLiteral("CREATE VIEW Products AS SELECT ItemName, ItemID FROM Stock")});
+    const QByteArray bytes = ReadAll(path);
+    OdbcRecordEdit edit;
+    ASSERT_TRUE(edit.Open(CString(DatabaseFixtures::SqliteConnection(path)), QStringLiteral("Products")));
+    ASSERT_EQ(edit.GetRecordCount(), 2);
+    ASSERT_TRUE(edit.SetCurrentIndex(0));
+
+    EXPECT_FALSE(edit.SetCurrentRecord({CString(u"Jug"), CString(u"J1")}));
+    EXPECT_FALSE(edit.GetErrorDescription().IsEmpty());
+    edit.AddRecord();
+    EXPECT_FALSE(edit.SetCurrentRecord({CString(u"Hat"), CString(u"H1")}));
+    EXPECT_FALSE(edit.DeleteRecord(1));
+
+    EXPECT_EQ(edit.GetRecordCount(), 2);
+    ASSERT_TRUE(edit.SetCurrentIndex(0));
+    OdbcRecordEdit::Values values;
+    ASSERT_TRUE(edit.GetCurrentRecord(values));
+    EXPECT_EQ(values, (OdbcRecordEdit::Values{CString(u"Mug"), CString(u"M1")}));
+    EXPECT_EQ(Rows(path, QStringLiteral("Products")), (std::vector<std::string>{"Mug|M1", "Cap|C1"}));
+    EXPECT_EQ(ReadAll(path), bytes);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdlib>
 #include <vector>
 
 #include "merge/CVDBEdit.h"
@@ -49,10 +51,44 @@ inline bool MakeMembersDatabase(const QString& path, int rows, const QString& ta
     return ok;
 }
 
+// Runs the statements on a SQLite file through Qt's own driver; false at
+// the first that fails.
+inline bool ExecSqlite(const QString& path, const QStringList& statements)
+{
+    const QString name = QStringLiteral("exec-") + path;
+    bool ok = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        ok = database.open();
+        QSqlQuery query(database);
+        for (const QString& statement : statements)
+            ok = ok && query.exec(statement);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 // The DSN-less connection string of a SQLite file for unixODBC.
 inline QString SqliteConnection(const QString& path)
 {
     return QStringLiteral("Driver={SQLite3};Database=%1;").arg(path);
+}
+
+// The read-only Access file of three products (table "Products":
+// ItemName, ItemID, Price, Stock), copied to the path; its driver is
+// mdbtools'.
+inline bool CopyProductsMdb(const QString& path)
+{
+    const char* data = std::getenv("TESSARY_TEST_DATA");
+    const QString fixture =
+        QDir(QString::fromUtf8(data ? data : "tests/data")).filePath(QStringLiteral("merge/products.mdb"));
+    return QFile::copy(fixture, path);
+}
+
+inline QString MdbConnection(const QString& path)
+{
+    return QStringLiteral("Driver={MDBTools};DBQ=%1;").arg(path);
 }
 
 // An own database file with the same members, separated by commas.

@@ -4,13 +4,11 @@
 
 #include "platform/mfc/CString.h"
 
-class QSqlDatabase;
-
-// One open connection to an ODBC data source through Qt SQL's ODBC driver
-// on unixODBC: a data-source name ("DSN=Club;") or a driver's own string
-// ("Driver={SQLite3};Database=/data/club.db;"). Each connection has a name
-// of its own in Qt's connection list, so several may be open at once. The
-// driver manager never prompts the user.
+// One open connection to an ODBC data source through unixODBC's driver
+// manager: a data-source name ("DSN=Club;", or the name alone) or a
+// driver's own string ("Driver={SQLite3};Database=/data/club.db;"). Each
+// connection has an environment of its own, so several may be open at
+// once. The driver manager never prompts the user.
 class DataConnection
 {
 public:
@@ -33,11 +31,17 @@ public:
     void SetError(const CString& source, const CString& description);
     void ClearError();
 
-    // The connection as Qt holds it; invalid while closed.
-    QSqlDatabase GetDatabase() const;
+    // The driver manager's connection handle (an SQLHDBC); null while
+    // closed.
+    void* GetHandle() const { return m_hConnection; }
+    // The driver's identifier quote, asked once at opening; empty when the
+    // driver does not say.
+    const QString& GetIdentifierQuote() const { return m_strQuote; }
 
 private:
-    QString m_strName;
+    void* m_hEnvironment = nullptr;
+    void* m_hConnection = nullptr;
+    QString m_strQuote;
     CString m_strConnection;
     CString m_strErrorSource;
     CString m_strErrorDescription;

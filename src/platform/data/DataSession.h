@@ -32,6 +32,15 @@ public:
     // dot stays part of the name.
     QString QuoteIdentifier(const QString& identifier) const;
 
+    // The table's key columns in key order; empty when it has none or the
+    // driver cannot say (its records are then found by all their values).
+    QStringList GetPrimaryKeys(const QString& table) const;
+
+    // The table's columns into the rowset (its name, no row), as the
+    // driver's catalogue gives them; false, with the driver's report, when
+    // the driver cannot say or the table has none.
+    bool ReadColumns(const QString& table, DataRowset& rowset) const;
+
     // Reads every row of the table into the rowset; false, with the
     // driver's report on the connection, when the table is not listed or
     // the read fails.

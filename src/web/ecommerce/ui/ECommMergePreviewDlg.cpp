@@ -1,5 +1,7 @@
 #include "web/ecommerce/ui/ECommMergePreviewDlg.h"
 
+#include <vector>
+
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,7 +11,9 @@
 #include "merge/CADOMappedRecordset.h"
 #include "merge/CADO_MM_Provider.h"
 #include "model/forms/NameValueList.h"
+#include "platform/common/ResourceStrings.h"
 #include "platform/mfc/CWinApp.h"
+#include "platform/mfc/StringFormat.h"
 #include "platform/ui/services/DialogText.h"
 #include "web/ecommerce/ui/ProductWizardRun.h"
 
@@ -121,6 +125,19 @@ void ECommMergePreviewDlg::SelectRow(int row)
     GetList()->scrollToItem(item);
 }
 
+void ECommMergePreviewDlg::ReportRefusal()
+{
+    // Named by its file where it has one; a connection string can hold a
+    // password, so it is never shown.
+    CString source = GetProvider() ? GetProvider()->GetFilename() : CString();
+    if (source.IsEmpty() && GetRecordset())
+        source = GetRecordset()->GetTableName();
+    CString text;
+    text.Format(LoadResString(IDS_SAVE_FAILED), source);
+    if (CWinApp* app = CWinApp::Get())
+        app->DoMessageBox(text, MB_OK | MB_ICONWARNING, IDS_SAVE_FAILED);
+}
+
 int ECommMergePreviewDlg::EditorRowOf(int listRow)
 {
     const QTreeWidgetItem* item = GetList()->topLevelItem(listRow);
@@ -157,8 +174,10 @@ void ECommMergePreviewDlg::OnAdd()
     for (const CString& name : names)
         values.push_back(headers.contains(name.ToQString()) ? record.GetValue(name) : CString());
     m_Edit.AddRecord();
-    if (!m_Edit.SetCurrentRecord(values))
+    if (!m_Edit.SetCurrentRecord(values)) {
+        ReportRefusal();
         return;
+    }
     Refresh();
     const int last = GetList()->topLevelItemCount() - 1;
     if (QTreeWidgetItem* item = GetList()->topLevelItem(last))
@@ -181,15 +200,21 @@ void ECommMergePreviewDlg::OnEditRecord()
         record.SetValue(names[f], values[f]);
     if (RunWizard(record, false)) {
         const QStringList headers = Headers();
-        QTreeWidgetItem* item = GetList()->topLevelItem(listRow);
+        std::vector<int> columns;
         for (size_t f = 0; f < names.size(); ++f) {
-            const int column = int(headers.indexOf(names[f].ToQString()));
-            if (column < 0)
-                continue;
-            values[f] = record.GetValue(names[f]);
-            item->setText(column + 1, values[f].ToQString());
+            columns.push_back(int(headers.indexOf(names[f].ToQString())));
+            if (columns.back() >= 0)
+                values[f] = record.GetValue(names[f]);
         }
-        m_Edit.SetCurrentRecord(values);
+        // The row shows the new values only once the source holds them.
+        if (m_Edit.SetCurrentRecord(values)) {
+            QTreeWidgetItem* item = GetList()->topLevelItem(listRow);
+            for (size_t f = 0; f < names.size(); ++f)
+                if (columns[f] >= 0)
+                    item->setText(columns[f] + 1, values[f].ToQString());
+        } else {
+            ReportRefusal();
+        }
     }
     SelectRow(listRow);
 }
@@ -198,7 +223,11 @@ void ECommMergePreviewDlg::OnDelete()
 {
     const int listRow = SelectedRow();
     const int row = listRow < 0 ? -1 : EditorRowOf(listRow);
-    if (row < 0 || !m_Edit.DeleteRecord(row))
+    if (row < 0)
         return;
+    if (!m_Edit.DeleteRecord(row)) {
+        ReportRefusal();
+        return;
+    }
     Refresh();
 }

@@ -22,6 +22,7 @@ public:
         IDC_EDIT_RECORD = 31061,
         IDC_ADD = 31062,
         IDC_DELETE = 31064,
+        IDS_SAVE_FAILED = 5401,
         kHelpTopic = 336,
     };
 
@@ -41,9 +42,10 @@ public:
     void OnAdd();
     // The first selected row's record through the wizard and back.
     void OnEditRecord();
-    // The first selected row's record out of the source; a refusal leaves
-    // the list as it was.
+    // The first selected row's record out of the source.
     void OnDelete();
+    // Each of the three reports a source that refuses the change (one that
+    // reads only, say) and leaves the list as it was.
 
 protected:
     BOOL OnInitDialog() override;
@@ -60,6 +62,7 @@ private:
     int EditorRowOf(int listRow);
     QStringList Headers() const;
     void SelectRow(int row);
+    void ReportRefusal();
 
     IDornelDoc* m_pDocument;
     int m_nProvider;
