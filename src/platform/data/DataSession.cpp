@@ -160,7 +160,7 @@ bool DataSession::RunQuery(const QString& statement, const QVariantList& values,
     }
     rowset.SetTable(table);
     const int count = query.GetColumnCount();
-    std::vector<QMetaType> types(size_t(count), QMetaType(QMetaType::QString));
+    std::vector<QMetaType> types(static_cast<size_t>(count), QMetaType(QMetaType::QString));
     for (int i = 0; i < count; ++i) {
         QString name;
         query.DescribeColumn(i, name, types[size_t(i)]);
