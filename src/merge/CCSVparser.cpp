@@ -12,9 +12,9 @@ bool CCSVparser::Open(const CString& path)
     if (!OpenFile(path))
         return false;
     m_nLines = 0;
-    while (ReadLine() >= 0)
+    while (SkipLine())
         ++m_nLines;
-    m_file.seek(0);
+    Seek(0);
     m_values.clear();
     m_nValues = 0;
     return true;

@@ -16,21 +16,28 @@ bool CVDBparser::Open(const CString& path)
     m_nLines = 0;
     m_recordOffsets.clear();
     m_fieldNames.clear();
-    bool first = true;
+    // Only the line ends are found here: the header and the last line are
+    // the only lines split.
+    qint64 last = -1;
     for (;;) {
-        const qint64 start = m_file.pos();
-        if (ReadLine() < 0)
+        const qint64 start = Tell();
+        if (!SkipLine())
             break;
-        ++m_nLines;
-        if (first) {
-            m_fieldNames = m_values;
-            first = false;
-        } else {
+        if (m_nLines > 0)
             m_recordOffsets.push_back(start);
-        }
+        last = start;
+        ++m_nLines;
     }
-    // The values of the last line stay, as the count does.
-    m_file.seek(0);
+    if (m_nLines > 0) {
+        Seek(0);
+        ReadLine();
+        m_fieldNames = m_values;
+        Seek(last);
+        ReadLine();
+    }
+    // The count of the last line stays; its values do not.
+    m_values.clear();
+    Seek(0);
     return true;
 }
 
@@ -69,7 +76,7 @@ bool CVDBparser::GoToRecord(int index)
 {
     if (!m_bOpen || index < 0 || index >= int(m_recordOffsets.size()))
         return false;
-    if (!m_file.seek(m_recordOffsets[size_t(index)]))
+    if (!Seek(m_recordOffsets[size_t(index)]))
         return false;
     return ReadLine() >= 0;
 }

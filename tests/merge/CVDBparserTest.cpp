@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QStringList>
 
 #include "merge/CCSVparser.h"
 #include "merge/CVDBparser.h"
@@ -38,6 +39,8 @@ TEST(CVDBparserTest, LinesSplitIntoValues)
         {R"(a"b,c)", {"a\"b", "c"}},
         {"", {""}},
         {R"("a,b",c)", {"a,b", "c"}},
+        {R"("a""""b",x""y,"","""")", {"a\"\"b", "x\"y", "", "\""}},
+        {R"(plain text, "x")", {"plain text", " \"x\""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -161,4 +164,87 @@ TEST(CVDBparserTest, TheCsvReaderKeepsValuesRaw)
     ASSERT_EQ(parser.ReadNext(), 1);
     EXPECT_EQ(parser.GetField(0)->ToQString().toStdString(), "x\"y");
     EXPECT_EQ(parser.ReadNext(), -1);
+}
+
+// Where one line ends and the next begins, byte for byte: CR LF and LF end
+// a line, a CR elsewhere stays, a piece ends after its limit (a line end
+// just past it gives an empty line), every byte is one character.
+TEST(CVDBparserTest, LineEndsAndPiecesAsStored)
+{
+    const QByteArray piece(CVDBparser::kLinePiece, 'x');
+    const QString pieceText(CVDBparser::kLinePiece, u'x');
+    const QString shorter(CVDBparser::kLinePiece - 1, u'x');
+    struct Row
+    {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {"empty file", QByteArray(), {}},
+        {"one line end", "\n", {QString()}},
+        {"no end on the last line", "a\nb", {"a", "b"}},
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"a lone CR stays", "a\rb\n", {"a\rb"}},
+        {"one CR taken of two", "a\r\r\n", {"a\r"}},
+        {"LF just past a piece", piece + "\n", {pieceText, QString()}},
+        {"CR LF just past a piece", piece + "\r\nz", {pieceText, QString(), "z"}},
+        {"CR ending a piece", piece.left(CVDBparser::kLinePiece - 1) + "\ry\n", {shorter, "y"}},
+        {"bytes above 127 and zero", QByteArray("\xe9\x00\xff\n", 4), {QString::fromLatin1("\xe9\x00\xff", 3)}},
+    };
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("lines.csv"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteAll(path, row.bytes);
+        CCSVparser parser(u',', u'"');
+        ASSERT_TRUE(parser.Open(CString(path)));
+        EXPECT_EQ(parser.GetRowCount(), row.lines.size());
+        QStringList read;
+        CStringArray values;
+        while (parser.ReadNext(values) >= 0) {
+            ASSERT_EQ(values.GetSize(), 1);
+            read.append(values[0].ToQString());
+        }
+        EXPECT_EQ(read, row.lines);
+    }
+}
+
+// A file of many blocks: records across the blocks' edges are found in any
+// order, again and again, and only the last line's count is kept after
+// opening.
+TEST(CVDBparserTest, RecordsAcrossAManyBlockFile)
+{
+    TempDir dir;
+    const QString path = dir.File(QStringLiteral("big.vdb"));
+    QByteArray bytes = "\"Code\",\"Text\"\r\n";
+    const int records = 800;
+    auto text = [](int r) { return QString(QStringLiteral("%1 \"q\" ").arg(r)).repeated(1 + r % 97); };
+    for (int r = 0; r < records; ++r)
+        bytes += "\"" + QByteArray::number(r) + "\",\"" + text(r).replace(u'"', QStringLiteral("\"\"")).toLatin1() + "\"\r\n";
+    bytes += "\"last\"";
+    WriteAll(path, bytes);
+    ASSERT_GT(bytes.size(), 4 * 64 * 1024);
+
+    CVDBparser parser(u',', u'"');
+    ASSERT_TRUE(parser.Open(CString(path)));
+    EXPECT_EQ(parser.GetRecordCount(), records + 1);
+    EXPECT_EQ(parser.GetFieldCount(), 1) << "the last line's count";
+    EXPECT_TRUE(parser.GetField(0).IsEmpty()) << "but not its values";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int r = records - 1; r >= 0; r -= 7) {
+            SCOPED_TRACE(r);
+            ASSERT_TRUE(parser.GoToRecord(r));
+            ASSERT_EQ(parser.GetFieldCount(), 2);
+            EXPECT_EQ(parser.GetField(0).ToQString(), QString::number(r));
+            EXPECT_EQ(parser.GetField(1).ToQString(), text(r));
+        }
+    ASSERT_TRUE(parser.GoToRecord(records));
+    EXPECT_EQ(parser.GetField(0).ToQString(), QStringLiteral("last"));
+    parser.Close();
+
+    CStringArray names;
+    ASSERT_TRUE(parser.ReadHeader(CString(path), names));
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[1].ToQString(), QStringLiteral("Text"));
 }
