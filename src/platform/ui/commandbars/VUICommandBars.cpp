@@ -1205,9 +1205,11 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
                 const UINT menu = commandBar->GetAt(i)->GetID();
                 if (!IsUserMenu(menu))
                     continue;
+                // A named copy: a structured binding cannot be captured everywhere yet.
+                const auto barId = id;
                 const auto stored = std::find_if(layout.menus.begin(), layout.menus.end(),
                                                  [&](const CommandBarsLayout::MenuItems& items) {
-                                                     return items.barId == id && items.menu == menu;
+                                                     return items.barId == barId && items.menu == menu;
                                                  });
                 SetMenuItems(*bar, i, stored == layout.menus.end() ? std::vector<UINT>() : stored->items);
             }
@@ -1216,9 +1218,10 @@ void VUICommandBars::ApplyLayout(const CommandBarsLayout& layout)
         if (CXTPCommandBar* commandBar = GetCommandBar(*bar))
             for (int i = 0; i < commandBar->GetCount(); ++i) {
                 CXTPControl* control = commandBar->GetAt(i);
+                const auto barId = id;
                 const auto custom = std::find_if(layout.customButtons.begin(), layout.customButtons.end(),
                                                  [&](const CommandBarsLayout::CustomButton& button) {
-                                                     return button.barId == id && button.command == control->GetID();
+                                                     return button.barId == barId && button.command == control->GetID();
                                                  });
                 if (custom == layout.customButtons.end()) {
                     if (!control->GetCustomCaption().isEmpty() || control->GetCustomIconID() != 0) {
