@@ -40,14 +40,16 @@ namespace QtThreadsUnchecked {
 // they give themselves: the file model's gatherer reads the disc, the D-Bus
 // connection (a desktop's theme and accessibility) talks to the bus, and the
 // X connection's reader takes the display's events; each hands what it
-// found over through Qt's own queues.
+// found over through Qt's own queues. The pool's threads too, by the name
+// each gives itself as it starts: a program copy, which does not start them
+// ahead (LeaveQtPoolThreadsUnchecked), leaves them unchecked so.
 // Compared as the system keeps them, to their first 15 characters.
 inline bool IsQtOwnThread(const char* name)
 {
     constexpr std::size_t kKept = 15;
     if (!name)
         return false;
-    for (const char* own : {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue"})
+    for (const char* own : {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue", "Thread (pooled)"})
         if (std::strncmp(name, own, kKept) == 0)
             return true;
     return false;
