@@ -7,7 +7,8 @@
 // QSemaphore, which lock through futexes ThreadSanitizer cannot see, from
 // places inside Qt that have no symbol to suppress by. So are the threads Qt
 // starts for itself by name (the file model's gatherer, the D-Bus
-// connection, the X event reader), for the same reason. What the program's
+// connection, the X event reader), for the same reason, and those the
+// browser engine, GLib and the GL driver start for themselves. What the program's
 // own threads do, through Qt's functions too, stays checked. Elsewhere this
 // does nothing.
 
@@ -25,6 +26,7 @@
 #include <QThreadPool>
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 
 #include <cstdarg>
@@ -75,6 +77,22 @@ inline bool IsBrowserEngineThread(const char* name)
     return false;
 }
 
+// Threads the system libraries start for themselves: GIO's main-context and
+// D-Bus workers (the desktop's file types) and the software GL driver's
+// rasteriser threads, named "llvmpipe-" and a number. They run only their
+// libraries' code, which hands memory over through futexes of its own.
+inline bool IsSystemLibraryThread(const char* name)
+{
+    constexpr std::size_t kKept = 15;
+    if (!name)
+        return false;
+    for (const char* own : {"gmain", "gdbus"})
+        if (std::strncmp(name, own, kKept) == 0)
+            return true;
+    constexpr const char kRasteriser[] = "llvmpipe-";
+    return std::strncmp(name, kRasteriser, sizeof kRasteriser - 1) == 0;
+}
+
 // On the thread itself, as it starts (before its first piece of work); the
 // mark comes off as it finishes, as for the pool's threads.
 inline void LeaveCurrentThreadUnchecked()
@@ -121,6 +139,18 @@ extern "C" inline int prctl(int option, ...) noexcept
     return result;
 }
 
+// GLib and the GL driver name their threads through pthread_setname_np,
+// whose own call of prctl stays inside the C library. Forwarded likewise.
+extern "C" inline int pthread_setname_np(pthread_t thread, const char* name) noexcept
+{
+    using Next = int (*)(pthread_t, const char*);
+    static const Next next = reinterpret_cast<Next>(dlsym(RTLD_NEXT, "pthread_setname_np"));
+    const int result = next ? next(thread, name) : -1;
+    if (pthread_equal(thread, pthread_self()) && QtThreadsUnchecked::IsSystemLibraryThread(name))
+        QtThreadsUnchecked::LeaveCurrentForeignThreadUnchecked();
+    return result;
+}
+
 // Every thread the pool may use is started now, marked and kept: each job
 // holds its thread until all have one. A thread that ended unchecked would
 // itself be reported, so the mark comes off as the thread finishes.
@@ -129,7 +159,9 @@ inline void LeaveQtPoolThreadsUnchecked()
     // Kept in the program, so that Qt's own threads find it when they name
     // themselves.
     static int (*const volatile namer)(int, ...) noexcept = &prctl;
+    static int (*const volatile threadNamer)(pthread_t, const char*) noexcept = &pthread_setname_np;
     (void)namer;
+    (void)threadNamer;
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
     const int threads = pool->maxThreadCount();

@@ -13,6 +13,7 @@ namespace {
 
 // Keeps the interposing functions in the library's symbol table.
 int (*const volatile kNamer)(int, ...) noexcept = &prctl;
+int (*const volatile kThreadNamer)(pthread_t, const char*) noexcept = &pthread_setname_np;
 int (*const volatile kStarter)(int (*)(void*), void*, int, void*, ...) noexcept = &clone;
 
 } // namespace
