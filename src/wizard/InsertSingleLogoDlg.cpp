@@ -393,12 +393,26 @@ void InsertSingleLogoDlg::ChooseVariation(int variation)
 {
     if (variation < 0 || variation >= int(m_variations.size()))
         return;
+    // Gathering the parameters lays the chosen logo's text out again: the
+    // preview thread must not be drawing the variations meanwhile. What it
+    // drew is shown; the variations are drawn again afterwards.
+    bool drawing = false;
+    {
+        std::lock_guard lock(m_lock);
+        drawing = m_pThread && m_pThread->IsExecuting();
+    }
+    if (drawing) {
+        StopThread();
+        QCoreApplication::sendPostedEvents(this);
+    }
     {
         std::lock_guard lock(m_lock);
         m_pChosen = m_variations[std::size_t(variation)].logo;
     }
     m_pPreview->SetObject(m_pChosen);
     FillParameters();
+    if (drawing)
+        Populate(false);
     m_pPreview->SetZoom(1.0);
     m_pPreview->UpdateView();
     UpdateZoomText();

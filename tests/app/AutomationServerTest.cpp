@@ -76,6 +76,10 @@ TEST(AutomationServerTest, TheProgramStartedForAutomationServesMetadataWithoutAW
     environment.insert(QStringLiteral("DISPLAY"), server.Display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+#if defined(TESSARY_TSAN_PRELOAD)
+    // Under ThreadSanitizer, the thread set-up the test programs have.
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSARY_TSAN_PRELOAD));
+#endif
     for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "TMPDIR"}) {
         QDir().mkpath(dir.File(QString::fromLatin1(name)));
         environment.insert(QString::fromLatin1(name), dir.File(QString::fromLatin1(name)));

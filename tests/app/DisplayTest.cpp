@@ -48,6 +48,10 @@ TEST(DisplayTest, TheProgramOpensItsWindowOnADisplay)
     // The display libraries keep allocations to the end; the program's own
     // leaks are the other tests' business.
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+#if defined(TESSARY_TSAN_PRELOAD)
+    // Under ThreadSanitizer, the thread set-up the test programs have.
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TESSARY_TSAN_PRELOAD));
+#endif
     // Its own temporary folder too: backups other runs left must not open.
     for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "TMPDIR"}) {
         QDir().mkpath(dir.File(QString::fromLatin1(name)));

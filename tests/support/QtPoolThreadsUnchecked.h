@@ -7,7 +7,8 @@
 // QSemaphore, which lock through futexes ThreadSanitizer cannot see, from
 // places inside Qt that have no symbol to suppress by. So are the threads Qt
 // starts for itself by name (the file model's gatherer, the D-Bus
-// connection, the X event reader), for the same reason. What the program's
+// connection, the X event reader), for the same reason, and those the
+// browser engine, GLib and the GL driver start for themselves. What the program's
 // own threads do, through Qt's functions too, stays checked. Elsewhere this
 // does nothing.
 
@@ -25,6 +26,7 @@
 #include <QThreadPool>
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/prctl.h>
 
 #include <cstdarg>
@@ -40,14 +42,16 @@ namespace QtThreadsUnchecked {
 // they give themselves: the file model's gatherer reads the disc, the D-Bus
 // connection (a desktop's theme and accessibility) talks to the bus, and the
 // X connection's reader takes the display's events; each hands what it
-// found over through Qt's own queues.
+// found over through Qt's own queues. The pool's threads too, by the name
+// each gives itself as it starts: a program copy, which does not start them
+// ahead (LeaveQtPoolThreadsUnchecked), leaves them unchecked so.
 // Compared as the system keeps them, to their first 15 characters.
 inline bool IsQtOwnThread(const char* name)
 {
     constexpr std::size_t kKept = 15;
     if (!name)
         return false;
-    for (const char* own : {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue"})
+    for (const char* own : {"QFileInfoGatherer", "QDBusConnectionManager", "QXcbEventQueue", "Thread (pooled)"})
         if (std::strncmp(name, own, kKept) == 0)
             return true;
     return false;
@@ -71,6 +75,22 @@ inline bool IsBrowserEngineThread(const char* name)
         if (std::strncmp(name, own, kKept) == 0)
             return true;
     return false;
+}
+
+// Threads the system libraries start for themselves: GIO's main-context and
+// D-Bus workers (the desktop's file types) and the software GL driver's
+// rasteriser threads, named "llvmpipe-" and a number. They run only their
+// libraries' code, which hands memory over through futexes of its own.
+inline bool IsSystemLibraryThread(const char* name)
+{
+    constexpr std::size_t kKept = 15;
+    if (!name)
+        return false;
+    for (const char* own : {"gmain", "gdbus"})
+        if (std::strncmp(name, own, kKept) == 0)
+            return true;
+    constexpr const char kRasteriser[] = "llvmpipe-";
+    return std::strncmp(name, kRasteriser, sizeof kRasteriser - 1) == 0;
 }
 
 // On the thread itself, as it starts (before its first piece of work); the
@@ -119,6 +139,18 @@ extern "C" inline int prctl(int option, ...) noexcept
     return result;
 }
 
+// GLib and the GL driver name their threads through pthread_setname_np,
+// whose own call of prctl stays inside the C library. Forwarded likewise.
+extern "C" inline int pthread_setname_np(pthread_t thread, const char* name) noexcept
+{
+    using Next = int (*)(pthread_t, const char*);
+    static const Next next = reinterpret_cast<Next>(dlsym(RTLD_NEXT, "pthread_setname_np"));
+    const int result = next ? next(thread, name) : -1;
+    if (pthread_equal(thread, pthread_self()) && QtThreadsUnchecked::IsSystemLibraryThread(name))
+        QtThreadsUnchecked::LeaveCurrentForeignThreadUnchecked();
+    return result;
+}
+
 // Every thread the pool may use is started now, marked and kept: each job
 // holds its thread until all have one. A thread that ended unchecked would
 // itself be reported, so the mark comes off as the thread finishes.
@@ -127,7 +159,9 @@ inline void LeaveQtPoolThreadsUnchecked()
     // Kept in the program, so that Qt's own threads find it when they name
     // themselves.
     static int (*const volatile namer)(int, ...) noexcept = &prctl;
+    static int (*const volatile threadNamer)(pthread_t, const char*) noexcept = &pthread_setname_np;
     (void)namer;
+    (void)threadNamer;
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
     const int threads = pool->maxThreadCount();

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "support/ChildStartsCopied.h"
 #include "support/QtPoolThreadsUnchecked.h"
 
 #if defined(TESSARY_TEST_WIDGETS)
@@ -57,6 +58,7 @@ std::unique_ptr<QTemporaryDir> UseOwnUserFolders()
 
 int main(int argc, char** argv)
 {
+    StartChildrenWithACopy();
     const auto userFolders = UseOwnUserFolders();
     // Qt keeps its own settings (the file dialogs' history) where the config
     // folder was at their first use; a test's folder standing in then would

@@ -92,6 +92,12 @@ TEST(ThemeGraphicParamsCompare, ACopyIsEqualUntilItsFallbackDiffers)
 // schema holds, each a count and its entries.
 QByteArray ArchiveOfSchema(int schema, const std::vector<std::pair<CString, CString>>& texts)
 {
+    // Every object written lives until the archive ends: one made in the
+    // place of another gone would be written as a reference to it.
+    VorelGDI::CRGBColour ink(1, 2, 3);
+    VorelGDI::CFillSolid back(DWORD(0x0a0b0c));
+    Story::CGlyphAttsDelta delta;
+    delta.Add(Story::GlyphBool::Bold, true);
     return ArchiveBytes([&](CArchive& ar) {
         int stored = schema;
         VCFF::SerializeSchema(ar, stored);
@@ -100,21 +106,17 @@ QByteArray ArchiveOfSchema(int schema, const std::vector<std::pair<CString, CStr
             ar << key << value;
         ar << DWORD(1); // colours
         ar << CString(u"Ink");
-        VorelGDI::CRGBColour ink(1, 2, 3);
         ar.WriteObject(&ink);
         if (schema >= 1)
             ar << DWORD(0); // nested
         if (schema >= 2) {
             ar << DWORD(1);
             ar << CString(u"Back");
-            VorelGDI::CFillSolid back(DWORD(0x0a0b0c));
             ar.WriteObject(&back);
         }
         if (schema >= 3) {
             ar << DWORD(1);
             ar << CString(u"Bold");
-            Story::CGlyphAttsDelta delta;
-            delta.Add(Story::GlyphBool::Bold, true);
             ar.WriteObject(&delta);
         }
         if (schema >= 4) {

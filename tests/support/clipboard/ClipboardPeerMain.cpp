@@ -88,6 +88,8 @@
 #include "platform/story/text/CStory.h"
 #include "platform/common/clipboard/COleDataSource.h"
 #include "platform/ui/services/MessageBoxService.h"
+#include "support/ChildStartsCopied.h"
+#include "support/QtPoolThreadsUnchecked.h"
 #include "support/document/DocumentDump.h"
 #include "support/document/FixtureBox.h"
 #include "support/view/ViewHarness.h"
@@ -355,7 +357,9 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
+    StartChildrenWithACopy();
     QApplication app(argc, argv);
+    LeaveQtPoolThreadsUnchecked();
     TessaryRegisterAllClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(FixtureBox));
     ClipboardFormatIds::RegisterAll();

@@ -15,6 +15,7 @@
 
 #include "document/DornelDoc.h"
 #include "platform/common/files/AtomicReplace.h"
+#include "support/ChildStartsCopied.h"
 #include "support/QtPoolThreadsUnchecked.h"
 #include "support/document/PackageDocument.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: package_saver <path> <pages>\n");
         return 2;
     }
+    StartChildrenWithACopy();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     LeaveQtPoolThreadsUnchecked();
