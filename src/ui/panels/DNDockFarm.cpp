@@ -878,8 +878,11 @@ void DNDockFarm::ApplyFieldExtent(const FieldState& field)
 {
     if (!m_pFrame || field.extent <= 0)
         return;
+    // Sized through its shed's front pane: a tab behind another is not laid
+    // out, so its size would not reach the field.
     for (DNDockPane* pane : GetRegisteredPanes()) {
-        if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed())
+        if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed() ||
+            GetFrontPane(pane) != pane)
             continue;
         m_pFrame->resizeDocks({pane}, {field.extent}, IsSideField(field.id) ? Qt::Horizontal : Qt::Vertical);
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "model/text/TextLink.h"
 #include "platform/story/atts/CHyperLinkAtt.h"
@@ -27,6 +28,14 @@ struct ECommDocElement
         TextLink = 4,
         RepeatingForm = 5,
     };
+
+    ECommDocElement() = default;
+    // Made in place by the walk's lists.
+    ECommDocElement(int kind, DrawObject* object, Hyperlink* hyperlink = nullptr,
+                    WebTreeExternalLink* siteLink = nullptr, std::shared_ptr<const ::TextLink> text = nullptr)
+        : m_nKind(kind), m_pObject(object), m_pHyperlink(hyperlink), m_pSiteLink(siteLink), m_pText(std::move(text))
+    {
+    }
 
     int m_nKind = Form;
     // The form, button or linked object; for text, the frame that shows it.
