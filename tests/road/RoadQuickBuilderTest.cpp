@@ -1,4 +1,5 @@
-// The Quick Builder on the road: its tab in the studio's bottom field, its
+// The Quick Builder on the road: shown from Studio Tabs in the studio's
+// bottom field, its
 // Image tile dragged onto the page, the picture chosen in the real file
 // dialog and placed where the tile landed, as one undo step.
 #include <gtest/gtest.h>
@@ -63,7 +64,18 @@ TEST(Road, AQuickBuilderImageDroppedOnThePagePlacesThePictureThere)
         const QString picture = dir.File(QStringLiteral("tile.png"));
         ASSERT_TRUE(red.save(picture, "PNG"));
 
+        // The frame's menu, from a right-click on the status bar: Studio
+        // Tabs > Quick Builder (A, then Q) shows the tab in the bottom field.
         program.GrabView();
+        QRect pane;
+        for (unsigned id : {35037u, 34372u, 35266u, 35306u})
+            if (pane = program.ButtonRect(id); !pane.isEmpty())
+                break;
+        ASSERT_FALSE(pane.isEmpty()) << "the status bar shows its panes";
+        ASSERT_TRUE(program.Click(pane.center(), 3));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("a"), {}));
+        ASSERT_TRUE(program.TypeAtFocus(QStringLiteral("q"), {}));
+        SettledView(program);
         const QRect tab = program.ButtonRect(kQuickBuilderTab);
         ASSERT_FALSE(tab.isEmpty()) << "the studio's bottom field shows the Quick Builder tab\n"
                                     << program.VisibleWindows().toStdString();

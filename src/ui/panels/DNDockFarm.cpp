@@ -447,18 +447,13 @@ void DNDockFarm::UpdateLayout()
     RememberFronts();
     for (DNDockPane* pane : GetRegisteredPanes())
         ApplyPane(pane);
-    RaiseFronts();
-    WatchTabBars();
-    EnsureFieldSplitters();
-    UpdateFieldSplitters();
-}
-
-void DNDockFarm::RaiseFronts()
-{
     const std::set<int> fronts = m_fronts;
     for (const int id : fronts)
         if (DNDockPane* pane = PaneFromId(id); pane && pane->IsPaneVisible() && !pane->IsSuppressed())
             Raise(pane);
+    WatchTabBars();
+    EnsureFieldSplitters();
+    UpdateFieldSplitters();
 }
 
 void DNDockFarm::EnsureFieldSplitters()
@@ -878,11 +873,8 @@ void DNDockFarm::ApplyFieldExtent(const FieldState& field)
 {
     if (!m_pFrame || field.extent <= 0)
         return;
-    // Sized through its shed's front pane: a tab behind another is not laid
-    // out, so its size would not reach the field.
     for (DNDockPane* pane : GetRegisteredPanes()) {
-        if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed() ||
-            GetFrontPane(pane) != pane)
+        if (GetPaneField(pane) != field.id || !pane->IsPaneVisible() || pane->IsSuppressed())
             continue;
         m_pFrame->resizeDocks({pane}, {field.extent}, IsSideField(field.id) ? Qt::Horizontal : Qt::Vertical);
         break;
@@ -903,20 +895,8 @@ int DNDockFarm::CurrentExtent(const FieldState& field) const
 
 bool DNDockFarm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pFrame && event->type() == QEvent::Show) {
-        const bool first = !m_bShownOnce;
-        m_bShownOnce = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this, first] {
-                // Before the first showing a shed had no tab bar to choose
-                // its front on; later the user's own choice stands.
-                if (first)
-                    RaiseFronts();
-                ApplyFieldExtents();
-            },
-            Qt::QueuedConnection);
-    }
+    if (watched == m_pFrame && event->type() == QEvent::Show)
+        QMetaObject::invokeMethod(this, [this] { ApplyFieldExtents(); }, Qt::QueuedConnection);
     if (event->type() == QEvent::ContextMenu) {
         if (auto* bar = qobject_cast<QTabBar*>(watched)) {
             auto* menuEvent = static_cast<QContextMenuEvent*>(event);

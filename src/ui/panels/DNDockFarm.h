@@ -189,8 +189,6 @@ private:
     void Raise(DNDockPane* pane);
     // Notes the front pane of every shed that shows one.
     void RememberFronts();
-    // The remembered front of each shed brought to the front.
-    void RaiseFronts();
     void WatchTabBars();
     // Puts the page area in a box with a strip on each side, once.
     void EnsureFieldSplitters();
@@ -206,9 +204,6 @@ private:
     bool m_bExpandOnFullBar = false;
     bool m_bIgnoreFixedSize = false;
     bool m_bAllHidden = false;
-    // The frame's first showing makes the sheds' tab bars: the fronts
-    // chosen before are applied to them then.
-    bool m_bShownOnce = false;
     DNDockPane* m_pCurrentPane = nullptr;
     // The pane last in front of each shed, by id.
     std::set<int> m_fronts;

@@ -135,7 +135,12 @@ void TZDockTabManager::BuildDefaultLayout()
     AddDefaultShed(right, {kAlign, kTransform, kCharacter}, kAlign, CSize(251, 114));
     AddDefaultShed(GetFixedField(1), {kHowTo, kTextStyles, kFonts}, kHowTo, CSize(251, 250));
     const int bottom = GetFixedField(2);
-    AddDefaultShed(bottom, {kMediaBar, kZodavOvederaBar}, kZodavOvederaBar, CSize(251, 250));
+    AddDefaultShed(bottom, {kMediaBar, kZodavOvederaBar}, kMediaBar, CSize(251, 250));
+    // Shown from Studio Tabs: a second tab in the bottom field gives it a tab
+    // bar, whose height its kept size does not yet come back with after a
+    // restart.
+    if (DNDockPane* quickBuilder = GetPane(kZodavOvederaBar))
+        quickBuilder->SetVisible(false, false);
     SetFieldHeight(bottom, kBottomFieldHeight);
     UpdateLayout();
     if (GetFrame() && GetFrame()->isVisible())

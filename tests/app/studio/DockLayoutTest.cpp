@@ -373,13 +373,17 @@ TEST(DockLayout, AGroupsMenuCommandsActOnThatGroup)
     EXPECT_FALSE(studio.Enabled(2053));
 
     const std::vector<DNDockPane*> group = tabs.GetShed(masters);
+    std::vector<DNDockPane*> shown;
+    for (DNDockPane* pane : tabs.GetPanes())
+        if (pane->IsPaneVisible())
+            shown.push_back(pane);
     studio.Run(34164);
     EXPECT_FALSE(masters->IsPaneVisible());
     EXPECT_FALSE(layers->IsPaneVisible());
     for (DNDockPane* member : tabs.GetShed(masters))
         EXPECT_FALSE(member->IsPaneVisible()) << member->GetId();
-    // The tabs of the other groups stay.
-    for (DNDockPane* pane : tabs.GetPanes())
+    // The tabs of the other groups that showed stay.
+    for (DNDockPane* pane : shown)
         if (std::find(group.begin(), group.end(), pane) == group.end())
             EXPECT_TRUE(pane->IsPaneVisible()) << pane->objectName().toStdString();
 }

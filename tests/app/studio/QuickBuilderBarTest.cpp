@@ -55,6 +55,12 @@ protected:
         ASSERT_NE(m_document, nullptr);
         m_layer = m_studio.View()->GetCurrentSpread()->GetNextLayer();
         ASSERT_NE(m_layer, nullptr);
+        // Hidden at first start; its Studio Tabs item shows it.
+        DNDockPane* pane = m_studio.TabManager().FindPaneByCommand(Bar::kCommandId);
+        ASSERT_NE(pane, nullptr);
+        ASSERT_FALSE(pane->IsPaneVisible());
+        m_studio.Run(Bar::kCommandId);
+        ASSERT_TRUE(pane->IsPaneVisible());
         m_bar = m_studio.ShowPanel<Bar>(Bar::kCommandId);
         ASSERT_NE(m_bar, nullptr);
         m_bar->resize(640, 140);
