@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+class DornelDoc;
 class QWidget;
 class VideoObject;
 
@@ -7,3 +10,6 @@ class VideoObject;
 // at 750 units a pixel, as its default size. False, with the message shown
 // over the parent, when the file reads as no movie.
 bool TakeFlashStageSize(VideoObject& movie, QWidget* parent);
+// The movie chosen in the Flash dialog, sized to its stage; null when the
+// dialog is cancelled or the file is no movie (said then).
+std::unique_ptr<VideoObject> ChooseFlashMovie(DornelDoc* document, QWidget* parent);

@@ -978,14 +978,9 @@ void InsertCmdTarget::OnInsertFlash()
     DornelView* view = GetPageView();
     if (!document || !view)
         return;
-    ShockwaveDlg dialog(document, nullptr, view->GetWidget());
-    if (dialog.DoModal() != IDOK)
-        return;
-    std::unique_ptr<VideoObject> movie(dialog.CreateObject());
-    if (!movie)
-        return;
     // The movie's stage size from its header decides the object's size.
-    if (!TakeFlashStageSize(*movie, view->GetWidget()))
+    std::unique_ptr<VideoObject> movie = ChooseFlashMovie(document, view->GetWidget());
+    if (!movie)
         return;
     movie->FitToRect(CRect(CPoint(0, 0), movie->GetDefaultSize()), false);
     PlaceNewObject(movie.release());

@@ -5,9 +5,7 @@
 #include "app/cmdtargets/FlashMovieStage.h"
 #include "app/view/DornelView.h"
 #include "document/DornelDoc.h"
-#include "platform/mfc/DialogResults.h"
 #include "web/objects/VideoObject.h"
-#include "web/objects/ui/ShockwaveDlg.h"
 
 void InsertFlashObjectCommand::Execute(const CPoint& point)
 {
@@ -15,13 +13,8 @@ void InsertFlashObjectCommand::Execute(const CPoint& point)
     DornelDoc* document = GetActiveDocument();
     if (!view || !document)
         return;
-    ShockwaveDlg dialog(document, nullptr, view->GetWidget());
-    if (dialog.DoModal() != IDOK)
-        return;
-    std::unique_ptr<VideoObject> movie(dialog.CreateObject());
+    std::unique_ptr<VideoObject> movie = ChooseFlashMovie(document, view->GetWidget());
     if (!movie)
-        return;
-    if (!TakeFlashStageSize(*movie, view->GetWidget()))
         return;
     const CSize size = movie->GetDefaultSize();
     movie->FitToRect(CRect(ToCurrentSpread(*view, point), size), false);
