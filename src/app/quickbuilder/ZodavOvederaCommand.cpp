@@ -10,6 +10,7 @@
 #include "model/DrawObject.h"
 #include "model/Layer.h"
 #include "model/Spread.h"
+#include "platform/ui/commandbars/VUICommandBars.h"
 
 DornelView* ZodavOvederaCommand::GetActiveView()
 {
@@ -22,6 +23,14 @@ DornelDoc* ZodavOvederaCommand::GetActiveDocument()
 {
     DornelView* view = GetActiveView();
     return view ? dynamic_cast<DornelDoc*>(view->GetDocument()) : nullptr;
+}
+
+void ZodavOvederaCommand::RunMenuCommand(UINT id)
+{
+    DornelApp* app = DornelApp::Get();
+    CMainFrame* frame = app ? app->GetMainFrame() : nullptr;
+    if (frame && GetActiveView())
+        VUICommandBars::DispatchCommand(*frame, id);
 }
 
 CPoint ZodavOvederaCommand::ToCurrentSpread(DornelView& view, const CPoint& point)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/mfc/CPoint.h"
+#include "platform/mfc/Types.h"
 
 class CmdTransaction;
 class DornelDoc;
@@ -23,6 +24,9 @@ public:
     static CPoint ToCurrentSpread(DornelView& view, const CPoint& point);
 
 protected:
+    // A menu command of the main window, run while a page view is active:
+    // the tiles whose dialogs the menus already open.
+    static void RunMenuCommand(UINT id);
     // Into the parent as its first child, as a document command of the
     // transaction; without a transaction, appended directly.
     static void InsertIntoParent(CmdTransaction* transaction, DrawObject* parent, DrawObject* object);
