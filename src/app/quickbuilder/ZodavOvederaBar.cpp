@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "app/DornelApp.h"
 #include "app/quickbuilder/InsertFlashObjectCommand.h"
 #include "app/quickbuilder/InsertImageCommand.h"
@@ -88,7 +90,11 @@ BOOL ZodavOvederaBar::OnInitDialog()
     const int unitX = metrics.averageCharWidth();
     const int unitY = metrics.height();
     m_pPrompt = new QLabel(Text(IDS_PROMPT), this);
-    m_pPrompt->setGeometry(7 * unitX / 4, 6 * unitY / 8, 132 * unitX / 4, 11 * unitY / 8);
+    // Never narrower than its text: the font may be wider than the
+    // template's.
+    m_pPrompt->setGeometry(7 * unitX / 4, 6 * unitY / 8,
+                           std::max(132 * unitX / 4, m_pPrompt->sizeHint().width()),
+                           std::max(11 * unitY / 8, m_pPrompt->sizeHint().height()));
 
     m_pGrid->Create(this, QRect(), IDC_GRID, VorelUiGdi::CGridCtrl::GS_DRAG | VorelUiGdi::CGridCtrl::GS_CLIENTEDGE);
     m_pGrid->setObjectName(QString::number(IDC_GRID));

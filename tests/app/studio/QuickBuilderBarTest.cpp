@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <cstdlib>
@@ -143,6 +144,11 @@ TEST_F(QuickBuilderBar, ShowsItsTilesWithTheirTextsInColumnsByWidth)
         EXPECT_EQ(cell->GetCommand(), m_bar->GetTileCommand(Bar::Tile(i)));
     }
     EXPECT_EQ(Grid().GetCellHeight(), 90);
+    // The prompt above the tiles shows whole.
+    const auto* prompt = m_bar->findChild<QLabel*>();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), QStringLiteral("Drag items from here onto your page..."));
+    EXPECT_GE(prompt->width(), prompt->sizeHint().width());
 }
 
 // The grid's columns are as many 75-pixel steps as its width holds, its
